@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+
+// The app's addresses, local file paths and service keys: one read-only asset
+// loaded on first use from "Configuration/AppConfig_LIVE_Qorv".
+class AppConfig {
+public:
+    // The loaded asset, or null while it cannot be loaded (each use tries again).
+    static AppConfig* Instance();
+    // Drops the cached asset (a new engine, or a test, loads it afresh).
+    static void Reset();
+    // Reads an asset from JSON text; null when the text is not a JSON object.
+    static AppConfig* FromJson(const std::string& text);
+
+    static constexpr const char* kResourcePath = "Configuration/AppConfig_LIVE_Qorv";
+
+    // Fields in declaration order: base URLs, whole endpoint URLs, local paths, keys.
+    std::string skRemoteConfigURL;
+    std::string skRemoteConfigImagesURL;
+    std::string remoteConfigURLForLogin;
+    std::string remoteConfigURLForUser;
+    std::string remoteConfigURLForPurchaseWithCoin;
+    std::string remoteConfigURLForStaging;
+    std::string remoteConfigURLForLogOut;
+    std::string remoteConfigURLForTeamsList;
+    std::string remoteConfigURLForBanners;
+    std::string remoteConfigURLForTrade;
+    std::string remoteConfigURLForIAPPurchase;
+    std::string remoteConfigURLForCardBack;
+    std::string remoteConfigURLForOfferWallClaim;
+    std::string remoteConfigURLForVideoAdClaim;
+    std::string remoteConfigURLForStoreBrand;
+    std::string remoteConfigURLForUserCardMeta;
+    std::string remoteConfigURLForPromoCode;
+    std::string remoteConfigURLFortimeStamp;
+    std::string remoteConfigURLForAchievements;
+    std::string remoteConfigURLForAchievementStats;
+    std::string remoteConfigURLForOnboardingStore;
+    std::string remoteConfigURLForOnboardingTrade;
+    std::string remoteConfigURLForAvatarPics;
+    std::string remoteContestsDataURL;
+    std::string remoteContestseligibleTeamCardsURL;
+    std::string remoteContestsUserIDs;
+    std::string remoteNotificationURL;
+    std::string remoteTicketURL;
+    std::string createbattle;
+    std::string fetchcardsinbattle;
+    std::string updatebattle;
+    std::string listingpackwarinstore;
+    std::string listingpackwarininventory;
+    std::string exchangecards;
+    std::string fetchPendingbattleinfo;
+    std::string userbattlesHistory;
+    std::string battleSummary;
+    std::string freeBattlePack;
+    std::string leaderBoardBP;
+    std::string winperLeaderBoard;
+    std::string logPackWarNetworkError;
+    std::string remoteTradeSubCollectionFilterURL;
+    std::string remoteTradeCardFilterURL;
+    std::string remoteLatestInsertCardsURL;
+    std::string GetUserCovers;
+    std::string GetUserDetails;
+    std::string ClaimCovers;
+    std::string ReduceCoversToUser;
+    std::string cardHunterBaseUrl;
+    std::string storeUrl;
+    std::string purchaseCover;
+    std::string CaptureCard;
+    std::string GetFeaturePoints;
+    std::string LockCard;
+    std::string CardHunterSettings;
+    std::string CardHunterUserInstantCardVenu;
+    std::string TEAMS_INFO_PATH;
+    std::string LOGIN_BANNES_INFO_PATH;
+    std::string TIMESTAMP_PATH;
+    std::string TOKEN_DATA_PATH;
+    std::string LINK_TOKEN_PATH;
+    std::string SOCIAL_DATA_PATH;
+    std::string PROFILEIMAGES_PATH;
+    std::string LOGO_IMAGES_PATH;
+    std::string LOGO_IMAGES_FOLDER;
+    std::string HELMENT_IMAGES_PATH;
+    std::string LAUNCH_BANNERS_CACHE_PATH;
+    std::string SCHEDULES_INFO_PATH;
+    std::string pushKey;
+    std::string apKey;
+    std::string googleTranslateAPIKey;
+    std::string signingKey;
+    std::string appId;
+    std::string encryptionPassPhrase;
+    std::string encryptedFileSuffix;
+
+    // Device folder joined with a path field by plain concatenation: the field
+    // carries its own leading separator.
+    std::string SchedulesInfoPath() const;
+    std::string TeamsInfoPath() const;
+    std::string LoginBannersInfoPath() const;
+    std::string ImagesPath() const;
+    std::string LogoImagesPath() const;
+    std::string HelmetImagesPath() const;
+    std::string SocialImagesPath() const;
+    std::string TokenPath() const;
+    std::string LinkTokenPath() const;
+    std::string TimeStampsPath() const;
+    std::string LaunchBannersCachePath() const;
+    std::string ProfilePicsPath() const;
+
+    const std::string& AndroidPushKey() const { return pushKey; }
+    const std::string& ANDROID_PUBLIC_KEY() const { return apKey; }
+
+private:
+    static AppConfig* _instance;
+};

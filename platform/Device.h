@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the app can ask about the device. Values are settable so tests and
+// command-line flags can play any device.
+struct DeviceInfo {
+    std::string operatingSystem;        // e.g. "Android OS 13 / API-33"
+    std::string operatingSystemFamily;  // e.g. "Linux"
+    std::string deviceModel;
+    std::string appVersion;
+    std::string systemLanguage;  // English name of the language, e.g. "English", "German"
+    int apiLevel = 0;            // Android API level; 0 where there is none
+    int utcOffsetMinutes = 0;    // local time minus UTC
+    std::string numberDecimalSeparator = ".";
+
+    // The machine's own values (OS release, locale, time zone).
+    static DeviceInfo Detect();
+};
+
+class Device {
+public:
+    static DeviceInfo& Info();
+    static void Set(const DeviceInfo& info);
+    static void Reset();  // back to the detected values
+};
+
+}  // namespace platform
