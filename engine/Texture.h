@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Decoded pixels, 8-bit RGBA, rows from the top.
+struct Texture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4
+    std::string name;
+};
+
+// A region of a texture with a pivot (in pixels from the region's lower-left corner).
+struct Sprite {
+    std::shared_ptr<const Texture> texture;
+    Rect rect;
+    Vector2 pivot;
+    std::string name;
+    Vector2 Size() const { return rect.Size(); }
+};
+
+}  // namespace engine
