@@ -14,6 +14,7 @@ std::unique_ptr<AppConfig>& Owned() {
     static std::unique_ptr<AppConfig> owned;
     return owned;
 }
+uint64_t gLoadedRun = 0;  // the engine run the cached asset was loaded in
 
 using Field = std::string AppConfig::*;
 const std::pair<const char*, Field> kFields[] = {
@@ -107,8 +108,8 @@ AppConfig* AppConfig::FromJson(const std::string& text) {
 }
 
 AppConfig* AppConfig::Instance() {
-    if (_instance) return _instance;
     engine::Engine* e = engine::Engine::Current();
+    if (_instance && (!e || e->RunId() == gLoadedRun)) return _instance;
     if (!e) return nullptr;
     auto asset = e->GetResources().Load<engine::TextAsset>(kResourcePath);
     if (!asset) {
@@ -122,11 +123,13 @@ AppConfig* AppConfig::Instance() {
     }
     Owned().reset(config);
     _instance = config;
+    gLoadedRun = e->RunId();
     return _instance;
 }
 
 void AppConfig::Reset() {
     _instance = nullptr;
+    gLoadedRun = 0;
     Owned().reset();
 }
 

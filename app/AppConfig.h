@@ -7,6 +7,7 @@
 class AppConfig {
 public:
     // The loaded asset, or null while it cannot be loaded (each use tries again).
+    // Cached for the rest of the run; a new engine is a new run.
     static AppConfig* Instance();
     // Drops the cached asset (a new engine, or a test, loads it afresh).
     static void Reset();

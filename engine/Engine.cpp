@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gRunCounter = 0;
 }
 
 struct RoutineTask {
@@ -157,7 +158,7 @@ struct Engine::Impl {
         for (uint64_t id : ids) {
             RoutineTask* t = FindTask(id);
             if (!t || t->done || t->stopped) continue;
-            if (!t->host) {
+            if (!t->host || t->host->destroying_) {
                 t->stopped = true;
                 continue;
             }
@@ -178,7 +179,7 @@ struct Engine::Impl {
         for (size_t i = 0; i < n && i < invokes.size(); ++i) {
             InvokeEntry* e = invokes[i].get();
             if (e->cancelled) continue;
-            if (!e->owner) {
+            if (!e->owner || e->owner->destroying_) {
                 e->cancelled = true;
                 continue;
             }
@@ -205,6 +206,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : impl_(std::make_unique<Impl>()), 
     assert(gCurrent == nullptr && "one engine at a time");
     if (!clock_) clock_ = std::make_unique<RealClock>();
     gCurrent = this;
+    runId_ = ++gRunCounter;
     Time::Reset();
     scenes_.reset(new SceneManager());
     resources_.reset(new Resources());

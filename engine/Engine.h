@@ -49,6 +49,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Distinct for every engine made in this process: caches keyed on it last one run.
+    uint64_t RunId() const { return runId_; }
 
     // One frame of dt unscaled seconds.
     void Tick(double dt);
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<Resources> resources_;
     bool inFrame_ = false;
     double lastClock_ = 0.0;
+    uint64_t runId_ = 0;
 
     // Called by Object and Component.
     void OnComponentAttached(Component* c);

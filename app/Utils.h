@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/TimeCalculation.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+// Small shared helpers: distances, files and folders, texts.
+class Utils {
+public:
+    static float deg2rad(float deg);
+    // Haversine distance on a sphere of radius 6371 km, in single precision.
+    static float getDistanceFromLatLonInKm(float lat1, float lon1, float lat2, float lon2);
+    static float getDistanceFromLatLonInMetres(float lat1, float lon1, float lat2, float lon2);
+    // A point spawnDistance away from center in a random whole-degree direction of the xy plane.
+    static engine::Vector3 getpoints(float spawnDistance, const engine::Vector3& center);
+    static DateTime UnixTimeStampToDateTime(int64_t unixSeconds);
+
+    static bool FileExist(const std::string& filePath, const std::string& fileName);
+    static std::filesystem::path GetFileInfo(const std::string& _BasePath, const std::string& _FileName,
+                                             const std::string& _Extension, const std::string& _FolderName);
+    static void CreateDirectory(const std::string& path);
+    // Deletes the folder with everything in it. Links are removed, never followed,
+    // so nothing outside the folder is touched.
+    static void DeleteDirectory(const std::string& path);
+
+    static void DestroyAllchild(engine::Object* container);
+
+    // count of 1 or less: text + "'S" (caps) or "'s"; above 1: text unchanged.
+    static std::string UpdateTextWithcout(int count, const std::string& text, bool caps);
+    // True when the text holds, ignoring case, any word of a fixed offensive list.
+    static bool CheckBadWords(const std::string& text);
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "app/Extensions.h"
+#include "app/HelperMethods.h"
+#include "app/TimeCalculation.h"
+#include "app/Utils.h"
+#include "support/Harness.h"
+
+namespace fs = std::filesystem;
+
+TEST(UtilsTest, GreatCircleDistances) {
+    EXPECT_FLOAT_EQ(Utils::getDistanceFromLatLonInKm(48.1f, 11.5f, 48.1f, 11.5f), 0.0f);
+    EXPECT_NEAR(Utils::getDistanceFromLatLonInKm(0, 0, 0, 1), 111.19f, 0.01f);
+    EXPECT_NEAR(Utils::getDistanceFromLatLonInMetres(0, 0, 0, 1), 111195.0f, 10.0f);
+    // Munich to Berlin, about 504 km.
+    EXPECT_NEAR(Utils::getDistanceFromLatLonInKm(48.1374f, 11.5755f, 52.5200f, 13.4050f), 504.0f, 2.0f);
+}
+
+TEST(UtilsTest, SpawnPointsLieOnTheCircle) {
+    engine::Vector3 center{10, 20, 5};
+    for (int i = 0; i < 50; ++i) {
+        engine::Vector3 p = Utils::getpoints(3.0f, center);
+        EXPECT_NEAR(engine::Vector2::Distance(p.XY(), center.XY()), 3.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(p.z, 5);
+    }
+}
+
+TEST(UtilsTest, DecodeHtmlChars) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"A&#66;C", "ABC"},
+        {"A&#x42;C", "Ax42;C"},              // hexadecimal does not read; the marker still goes
+        {"no refs", "no refs"},
+        {"&#233;t&#233;", "\xC3\xA9t\xC3\xA9"},
+        {"tail&#", "tail"},
+        {"&#65601;", "A"},                   // codes wrap at 65536
+        {"&# 66 ;", "B"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringExtensions::DecodeHtmlChars(c.in), c.out) << c.in;
+}
+
+TEST(UtilsTest, StringHelpers) {
+    EXPECT_EQ(StringExtensions::ToCamelCase("PlayerName"), "playerName");
+    EXPECT_EQ(StringExtensions::ToCamelCase(""), "");
+    EXPECT_EQ(StringExtensions::ToCamelCase("\xC3\x89" "cole"), "\xC3\xA9" "cole");
+    EXPECT_TRUE(StringExtensions::Contains("Hello World", "world", StringComparison::OrdinalIgnoreCase));
+    EXPECT_FALSE(StringExtensions::Contains("Hello World", "world", StringComparison::Ordinal));
+    std::vector<std::pair<std::string, int>> table{{"b", 2}, {"a", 1}};
+    EXPECT_EQ(StringExtensions::ToDelimString(table, ","), "2,1");
+    EXPECT_EQ(Utils::UpdateTextWithcout(0, "Card", false), "Card's");
+    EXPECT_EQ(Utils::UpdateTextWithcout(1, "CARD", true), "CARD'S");
+    EXPECT_EQ(Utils::UpdateTextWithcout(2, "Cards", true), "Cards");
+    EXPECT_TRUE(Utils::CheckBadWords("what the SHIT"));
+    EXPECT_FALSE(Utils::CheckBadWords("Great goal"));
+}
+
+TEST(UtilsTest, SequenceHelpers) {
+    std::vector<int> v{4, 5, 6};
+    EXPECT_EQ(ListExtensions::First(v), 4);
+    EXPECT_EQ(ListExtensions::Last(v), 6);
+    int r = ListExtensions::Random(v);
+    EXPECT_TRUE(r >= 4 && r <= 6);
+    std::vector<int> empty;
+    EXPECT_THROW(ListExtensions::First(empty), std::out_of_range);
+    std::array<int, 2> a{7, 8};
+    EXPECT_EQ(ArrayExtensions::Last(a), 8);
+}
+
+TEST(UtilsTest, TimeConversions) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    DateTime d = TimeCalculation::FromUnixTime(1700000000123LL);
+    EXPECT_EQ(d, (DateTime{2023, 11, 14, 22, 13, 20, 123}));
+    EXPECT_EQ(Utils::UnixTimeStampToDateTime(0), (DateTime{1970, 1, 1, 0, 0, 0, 0}));
+    EXPECT_NEAR(static_cast<double>(TimeCalculation::LocalTimeStamp()), static_cast<double>(std::time(nullptr)), 1.0);
+    TimeCalculation::GameStartLocalTimeStamp = TimeCalculation::LocalTimeStamp();
+    TimeCalculation::SetServerTimeStamp(100000);
+    EXPECT_NEAR(static_cast<double>(TimeCalculation::ServerTimeStamp()), 100000.0 - 36000.0, 1.0);
+    // Central European time: one hour ahead now and in 1970, so no shift.
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    EXPECT_NEAR(static_cast<double>(TimeCalculation::LocalTimeStamp()), static_cast<double>(std::time(nullptr)), 3601.0);
+    DateTime berlin = Utils::UnixTimeStampToDateTime(0);
+    EXPECT_EQ(berlin.hour, 1);
+    unsetenv("TZ");
+    tzset();
+}
+
+class UtilsFilesTest : public ::testing::Test {
+protected:
+    test::Harness h;
+};
+
+TEST_F(UtilsFilesTest, DeleteDirectoryRemovesLinksButNotTheirTargets) {
+    std::string outside = h.DataDir() + "/outside";
+    fs::create_directories(outside);
+    std::ofstream(outside + "/keep.txt") << "keep";
+    std::string dir = h.DataDir() + "/doomed";
+    Utils::CreateDirectory(dir + "/sub");
+    std::ofstream(dir + "/a.txt") << "a";
+    std::ofstream(dir + "/sub/b.txt") << "b";
+    fs::permissions(dir + "/sub/b.txt", fs::perms::owner_read);
+    fs::create_directory_symlink(outside, dir + "/sub/link");
+    fs::create_symlink(outside + "/keep.txt", dir + "/filelink");
+    EXPECT_TRUE(Utils::FileExist(dir, "a.txt"));
+    Utils::DeleteDirectory(dir);
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+    // A link given as the folder itself is removed, its target kept.
+    fs::create_directory_symlink(outside, h.DataDir() + "/alias");
+    Utils::DeleteDirectory(h.DataDir() + "/alias");
+    EXPECT_FALSE(fs::exists(h.DataDir() + "/alias"));
+    EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+    EXPECT_EQ(Utils::GetFileInfo("/base", "card", ".png", "TBImages"), fs::path("/base/TBImages/card.png"));
+}
+
+TEST_F(UtilsFilesTest, CallAfterWaitsScaledTimeAndNeverCallsSynchronously) {
+    struct Host : engine::Behaviour {};
+    auto* host = engine::Object::Create("host")->AddComponent<Host>();
+    int now = 0, later = 0;
+    host->StartRoutine(HelperMethods::CallAfter(0, [&] { ++now; }));
+    host->StartRoutine(HelperMethods::CallAfter(1.0f, [&] { ++later; }));
+    EXPECT_EQ(now, 0);
+    h.Frame();
+    EXPECT_EQ(now, 1);
+    h.Step(0.9);
+    EXPECT_EQ(later, 0);
+    h.Step(0.2);
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(UtilsFilesTest, SceneObjectHelpers) {
+    struct Thing : engine::Behaviour {};
+    engine::Object* o = engine::Object::Create("o");
+    EXPECT_FALSE(SceneObjectExtensions::HasComponent<Thing>(o));
+    Thing* t = SceneObjectExtensions::GetOrAddComponent<Thing>(o);
+    EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Thing>(o), t);
+    engine::Object::Create("a", o);
+    engine::Object::Create("b", o);
+    Utils::DestroyAllchild(o);
+    h.Frame();
+    EXPECT_EQ(o->ChildCount(), 0u);
+}
