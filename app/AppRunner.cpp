@@ -1,0 +1,61 @@
+#include "app/AppRunner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <thread>
+
+#include "app/AppConfig.h"
+#include "app/SceneType.h"
+#include "engine/Engine.h"
+#include "platform/Files.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+void RegisterScenes(engine::SceneManager& scenes) {
+    for (int i = 0; i < kSceneTypeCount; ++i) {
+        scenes.RegisterScene(i, SceneTypeName(static_cast<SceneType>(i)), [](engine::Scene&) {});
+    }
+}
+}  // namespace
+
+int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
+    if (!options.dataDir.empty()) platform::Files::SetPersistentDataPath(options.dataDir);
+    if (!options.cacheDir.empty()) platform::Files::SetTemporaryCachePath(options.cacheDir);
+    platform::Files::EnsureDirectory(platform::Files::PersistentDataPath());
+    platform::Files::EnsureDirectory(platform::Files::TemporaryCachePath());
+    platform::PlayerPrefs::Open(platform::Files::PersistentDataPath() + "/prefs.json");
+
+    engine::Engine eng;
+    if (!options.configFile.empty()) {
+        if (!std::filesystem::is_regular_file(options.configFile)) {
+            out << "qorv: configuration file " << options.configFile << " not found\n";
+            return 2;
+        }
+        eng.GetResources().AddFileOverride(AppConfig::kResourcePath, options.configFile);
+    }
+    if (!AppConfig::Instance()) {
+        out << "qorv: the configuration could not be loaded\n";
+        return 2;
+    }
+
+    engine::SceneManager& scenes = eng.Scenes();
+    RegisterScenes(scenes);
+    scenes.activeSceneChanged.Add([&out](engine::Scene*, engine::Scene* now) {
+        if (now && now->BuildIndex() >= 0) out << "scene: " << now->Name() << std::endl;
+    });
+    scenes.LoadScene(static_cast<int>(SceneType::Video));
+
+    // Headless frames at 60 a second in real time, so timed replies arrive as they would for a person.
+    const double frame = 1.0 / 60.0;
+    auto next = std::chrono::steady_clock::now();
+    while (!engine::Application::IsQuitRequested()) {
+        if (options.seconds && engine::Time::unscaledTime >= *options.seconds) break;
+        eng.Tick(frame);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
+        std::this_thread::sleep_until(next);
+    }
+    engine::Application::Quit();
+    platform::PlayerPrefs::Save();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of a run of the app.
+struct LaunchOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string cacheDir;
+    std::string configFile;
+    std::optional<double> seconds;  // quit after this much game time
+    bool help = false;
+
+    // Empty error on success.
+    static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

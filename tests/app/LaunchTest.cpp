@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppRunner.h"
+#include "app/LaunchOptions.h"
+
+TEST(LaunchOptionsTest, ParsesEveryFlag) {
+    std::string error;
+    LaunchOptions o = LaunchOptions::Parse(
+        {"--headless", "--data-dir", "/d", "--cache-dir", "/c", "--config", "cfg.json", "--seconds", "2.5"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.cacheDir, "/c");
+    EXPECT_EQ(o.configFile, "cfg.json");
+    ASSERT_TRUE(o.seconds);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+}
+
+TEST(LaunchOptionsTest, RejectsBadInput) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--data-dir"}, {"--frobnicate"}}) {
+        std::string error;
+        LaunchOptions::Parse(args, error);
+        EXPECT_NE(error, "") << args[0];
+    }
+}
+
+class LaunchRunTest : public ::testing::Test {
+protected:
+    std::string base = (std::filesystem::temp_directory_path() / ("qorv-run-" + std::to_string(::getpid()))).string();
+    void TearDown() override { std::filesystem::remove_all(base); }
+};
+
+TEST_F(LaunchRunTest, HeadlessRunLogsTheFirstSceneAndQuitsAfterItsSeconds) {
+    LaunchOptions o;
+    o.headless = true;
+    o.dataDir = base + "/data";
+    o.cacheDir = base + "/cache";
+    o.seconds = 0.2;
+    std::ostringstream out;
+    EXPECT_EQ(AppRunner::Run(o, out), 0);
+    EXPECT_EQ(out.str(), "scene: Video\n");
+    EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
+    EXPECT_TRUE(std::filesystem::is_directory(o.cacheDir));
+}
+
+TEST_F(LaunchRunTest, AMissingOrBrokenConfigurationFileStopsTheRun) {
+    LaunchOptions o;
+    o.dataDir = base + "/data";
+    o.cacheDir = base + "/cache";
+    o.seconds = 0.1;
+    o.configFile = base + "/nope.json";
+    std::ostringstream out;
+    EXPECT_EQ(AppRunner::Run(o, out), 2);
+    std::filesystem::create_directories(base);
+    std::ofstream(base + "/broken.json") << "not json";
+    o.configFile = base + "/broken.json";
+    std::ostringstream out2;
+    EXPECT_EQ(AppRunner::Run(o, out2), 2);
+    EXPECT_NE(out2.str().find("configuration"), std::string::npos);
+}
