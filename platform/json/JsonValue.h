@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// One value of a JSON text being read, valid only inside the callback that hands
+// it out. A thin cursor over the streaming parser: each value is read once, in
+// document order; keys and elements not asked for are skipped.
+class JsonValue {
+public:
+    enum class Type { Null, Bool, Number, String, Array, Object, Invalid };
+
+    Type GetType();
+
+    bool GetBool(bool& out);
+    // A number: integral numbers come back exactly, others as double.
+    struct Number {
+        bool integral = false;  // fits in int64 and has no fraction or exponent
+        bool isUnsigned = false;  // an integer above INT64_MAX
+        int64_t i = 0;
+        uint64_t u = 0;
+        double d = 0.0;
+    };
+    bool GetNumber(Number& out);
+    // The unescaped text of a string value; valid until the next read.
+    bool GetString(std::string_view& out);
+    // The JSON text of this value as it stands in the document (objects and arrays too).
+    bool GetRawJson(std::string_view& out);
+
+    using FieldFn = bool (*)(void* ctx, std::string_view key, JsonValue& value);
+    using ElementFn = bool (*)(void* ctx, JsonValue& value);
+    // Stops and gives false when fn does, or when the text is malformed.
+    bool ForEachField(FieldFn fn, void* ctx);
+    bool ForEachElement(ElementFn fn, void* ctx);
+
+    template <class F>
+    bool Fields(F&& f) {
+        return ForEachField([](void* c, std::string_view k, JsonValue& v) { return (*static_cast<F*>(c))(k, v); }, &f);
+    }
+    template <class F>
+    bool Elements(F&& f) {
+        return ForEachElement([](void* c, JsonValue& v) { return (*static_cast<F*>(c))(v); }, &f);
+    }
+
+    explicit JsonValue(void* impl) : impl_(impl) {}
+
+private:
+    void* impl_;  // the parser's value
+};
+
+// Parses text and hands its top-level object or array to fn. Fails (false, with
+// a reason in error) on empty text, a scalar document, malformed JSON, text
+// after the value, or when fn fails. Never throws.
+class JsonDocument {
+public:
+    using RootFn = bool (*)(void* ctx, JsonValue& root);
+    static bool Read(std::string_view text, RootFn fn, void* ctx, std::string* error);
+
+    template <class F>
+    static bool Read(std::string_view text, F&& f, std::string* error) {
+        return Read(text, [](void* c, JsonValue& v) { return (*static_cast<F*>(c))(v); }, &f, error);
+    }
+};
+
+}  // namespace platform
