@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FixtureFiles.h"
+#include "engine/Engine.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/image/PngWriter.h"
+#include "support/Harness.h"
+
+using platform::ImageDecoder;
+
+namespace {
+
+std::vector<uint8_t> Pixel(const engine::Texture& t, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+    return {t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]};
+}
+
+TEST(ImageDecoder, PngPixelsRowsFromTheTopWithAlpha) {
+    auto tex = ImageDecoder::Decode(fixtures::Bytes("rgba_3x2.png"), "logo");
+    ASSERT_TRUE(tex.has_value());
+    EXPECT_EQ(tex->width, 3);
+    EXPECT_EQ(tex->height, 2);
+    EXPECT_EQ(tex->name, "logo");
+    EXPECT_EQ(Pixel(*tex, 0, 0), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(*tex, 2, 0), (std::vector<uint8_t>{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(*tex, 0, 1), (std::vector<uint8_t>{255, 255, 255, 128}));
+    EXPECT_EQ(Pixel(*tex, 2, 1), (std::vector<uint8_t>{0, 0, 0, 0}));
+}
+
+TEST(ImageDecoder, JpegDecodesOpaque) {
+    auto tex = ImageDecoder::Decode(fixtures::Bytes("red_16x8.jpg"));
+    ASSERT_TRUE(tex.has_value());
+    EXPECT_EQ(tex->width, 16);
+    EXPECT_EQ(tex->height, 8);
+    auto p = Pixel(*tex, 5, 5);
+    EXPECT_GT(p[0], 240);
+    EXPECT_LT(p[1], 20);
+    EXPECT_EQ(p[3], 255);
+}
+
+TEST(ImageDecoder, BrokenBytesAreAFailure) {
+    std::string png = fixtures::Bytes("rgba_3x2.png");
+    std::string jpg = fixtures::Bytes("red_16x8.jpg");
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpg.empty());
+    std::string corruptPng = png;
+    corruptPng[40] = static_cast<char>(corruptPng[40] ^ 0xFF);  // inside the compressed data
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"text", "<html>404 Not Found</html>"},
+        {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"},
+        {"png signature only", png.substr(0, 8)},
+        {"truncated png", png.substr(0, png.size() / 2)},
+        {"corrupt png", corruptPng},
+        {"truncated jpeg", jpg.substr(0, jpg.size() / 2)},
+        {"jpeg header only", jpg.substr(0, 20)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        std::string error;
+        EXPECT_FALSE(ImageDecoder::Decode(bytes, "x", &error).has_value()) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+}
+
+TEST(ImageDecoder, SpriteHasPivotInPixelsAndName) {
+    auto tex = std::make_shared<const engine::Texture>(*ImageDecoder::Decode(fixtures::Bytes("red_16x8.jpg"), "card"));
+    auto centred = ImageDecoder::MakeSprite(tex);
+    ASSERT_TRUE(centred);
+    EXPECT_EQ(centred->name, "card");
+    EXPECT_FLOAT_EQ(centred->rect.width, 16);
+    EXPECT_FLOAT_EQ(centred->rect.height, 8);
+    EXPECT_FLOAT_EQ(centred->pivot.x, 8);
+    EXPECT_FLOAT_EQ(centred->pivot.y, 4);
+    auto corner = ImageDecoder::MakeSprite(tex, {0, 1}, "fbpic");
+    EXPECT_EQ(corner->name, "fbpic");
+    EXPECT_FLOAT_EQ(corner->pivot.x, 0);
+    EXPECT_FLOAT_EQ(corner->pivot.y, 8);
+    EXPECT_EQ(ImageDecoder::MakeSprite(nullptr), nullptr);
+}
+
+TEST(ImageDecoder, DecodeAsyncDeliversOnTheMainThread) {
+    test::Harness h;
+    std::shared_ptr<const engine::Texture> good, bad;
+    int calls = 0;
+    bool onMain = true;
+    ImageDecoder::DecodeAsync(fixtures::Bytes("rgba_3x2.png"), "a", [&](std::shared_ptr<const engine::Texture> t) {
+        good = t;
+        ++calls;
+        onMain = onMain && h.Engine().MainThread().IsMainThread() && h.Engine().InFrame();
+    });
+    ImageDecoder::DecodeAsync("not an image", "b", [&](std::shared_ptr<const engine::Texture> t) {
+        bad = t;
+        ++calls;
+    });
+    ASSERT_TRUE(h.RunUntilReal([&] { return calls == 2; }, 5));
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->width, 3);
+    EXPECT_FALSE(bad);
+    EXPECT_TRUE(onMain);
+}
+
+TEST(ImageDecoder, ResourcesLoadSpritesFromImageFiles) {
+    test::Harness h;
+    auto& res = h.Engine().GetResources();
+    ImageDecoder::RegisterLoaders(res);
+    res.AddFileOverride("Images/TestLogo.png", fixtures::Path("rgba_3x2.png"));
+    auto sprite = res.Load<engine::Sprite>("Images/TestLogo.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->width, 3);
+    EXPECT_EQ(sprite->name, "TestLogo.png");
+    EXPECT_FALSE(res.Load<engine::Sprite>("Images/NoSuchImage"));
+}
+
+TEST(PngWriter, WritesWhatTheDecoderReadsBack) {
+    test::Harness h;
+    engine::Texture t;
+    t.width = 4;
+    t.height = 3;
+    for (int i = 0; i < 12; ++i) {
+        uint8_t v = static_cast<uint8_t>(i * 20);
+        t.pixels.insert(t.pixels.end(), {v, static_cast<uint8_t>(255 - v), 7, static_cast<uint8_t>(i * 10)});
+    }
+    std::string path = h.CacheDir() + "/SharedImage.png";
+    ASSERT_TRUE(platform::PngWriter::Write(t, path));
+    auto read = ImageDecoder::Decode(*platform::Files::ReadAll(path));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->width, 4);
+    EXPECT_EQ(read->height, 3);
+    EXPECT_EQ(read->pixels, t.pixels);
+
+    engine::Texture broken;
+    broken.width = 2;
+    broken.height = 2;
+    broken.pixels.resize(3);
+    EXPECT_FALSE(platform::PngWriter::Encode(broken).has_value());
+}
+
+}  // namespace
