@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "net/EHeaderType.h"
+
+namespace API {
+
+enum class RequestMethod { Get, Post, Put, Delete, MultipartPost, MultipartPut };
+
+// Whether a reply's `timestamp` re-anchors the server clock.
+enum class ClockRule {
+    Leave,            // never
+    Anchor,           // before the status is looked at, so a refusal moves it too
+    AnchorOnSuccess,  // only with status 200
+};
+
+// Which refusals show the status alert.
+enum class AlertRule {
+    Standard,       // every status other than 200
+    None,           // refusals report failure without an alert
+    Only401And426,  // only the logout and update alerts
+};
+
+// What an empty reply (a failure to communicate) or an unreadable one does.
+enum class ReplyFallback {
+    Fail,  // callback with failure, no alert
+    Drop,  // no callback at all
+};
+
+// What a refusal hands the caller.
+enum class RefusalPayload {
+    Empty,  // empty values
+    Reply,  // the reply record as read
+};
+
+// The differences between endpoints; everything else is the standard pipeline.
+struct EndpointRow {
+    std::string_view name;
+    RequestMethod method = RequestMethod::Get;
+    // No value: the request carries no header at all.
+    std::optional<EHeaderType> headers = EHeaderType::Generic;
+    ClockRule clock = ClockRule::Leave;
+    AlertRule alert = AlertRule::Standard;
+    // Empty: the localized "Warning".
+    std::string_view alertTitle = {};
+    ReplyFallback onEmpty = ReplyFallback::Fail;
+    ReplyFallback onUnreadable = ReplyFallback::Fail;
+    RefusalPayload refusal = RefusalPayload::Empty;
+};
+
+// Every endpoint of the client. The endpoint families add theirs here and a
+// row to the table in EndpointTable.cpp, in the same order.
+enum class Endpoint {
+    GetServerTimeStamp,
+    Count,
+};
+
+const EndpointRow& EndpointRule(Endpoint endpoint);
+
+}  // namespace API

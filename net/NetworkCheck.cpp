@@ -1,0 +1,20 @@
+#include "net/NetworkCheck.h"
+
+#include "app/AppConfig.h"
+#include "net/ShellHooks.h"
+#include "platform/http/HttpClient.h"
+
+void NetworkCheck::CheckConnectivity(std::function<void(bool)> callback, bool) {
+    if (!API::ShellHooks::IsNetworkReachable()) {
+        if (callback) callback(false);
+        return;
+    }
+    AppConfig* config = AppConfig::Instance();
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::Get;
+    request.url = config ? config->remoteConfigURLFortimeStamp : std::string();
+    request.timeoutSeconds = kProbeTimeOutSeconds;
+    platform::HttpClient::Instance().Send(std::move(request), [callback](const platform::HttpResponse& response) {
+        if (callback) callback(response.Answered());
+    });
+}

@@ -1,0 +1,50 @@
+#include "net/ShellHooks.h"
+
+#include "engine/Log.h"
+
+namespace API {
+
+ShellHooks& ShellHooks::Current() {
+    static ShellHooks hooks;
+    return hooks;
+}
+
+void ShellHooks::Reset() { Current() = ShellHooks{}; }
+
+void ShellHooks::QueueAlert(AlertRequest alert) {
+    if (Current().queueAlert) {
+        Current().queueAlert(std::move(alert));
+        return;
+    }
+    engine::Debug::Log("alert without a queue: " + alert.title + ": " + alert.description);
+}
+
+std::string ShellHooks::GetText(const std::string& key) {
+    return Current().getText ? Current().getText(key) : key;
+}
+
+std::string ShellHooks::SelectedLanguage() {
+    return Current().selectedLanguage ? Current().selectedLanguage() : std::string("English");
+}
+
+std::string ShellHooks::Region() { return Current().region ? Current().region() : std::string("English"); }
+
+void ShellHooks::Logout() {
+    if (Current().logout) Current().logout();
+}
+
+void ShellHooks::GoHome() {
+    if (Current().goHome) Current().goHome();
+}
+
+bool ShellHooks::OpenUrl(const std::string& url) {
+    if (Current().openUrl) return Current().openUrl(url);
+    engine::Debug::Log("no URL opener for " + url);
+    return false;
+}
+
+bool ShellHooks::IsNetworkReachable() {
+    return Current().isNetworkReachable ? Current().isNetworkReachable() : true;
+}
+
+}  // namespace API

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace API {
+
+// One information alert for the shell's alert queue.
+struct AlertRequest {
+    std::string title;
+    std::string description;
+    std::vector<std::string> buttonTitles;
+    // Called with true when the user presses the button.
+    std::function<void(bool)> buttonTapped;
+};
+
+// The shell and device services the backend client calls. The shell connects
+// them at start-up; until then each has a quiet default, so the client works
+// headless.
+struct ShellHooks {
+    std::function<void(AlertRequest)> queueAlert;                // default: logged, never answered
+    std::function<std::string(const std::string&)> getText;      // default: the key itself
+    std::function<std::string()> selectedLanguage;               // default: "English"
+    std::function<std::string()> region;                         // default: "English"
+    std::function<void()> logout;                                // default: nothing
+    std::function<void()> goHome;                                // default: nothing
+    std::function<bool(const std::string&)> openUrl;             // default: logged, false
+    std::function<bool()> isNetworkReachable;                    // default: true
+
+    static ShellHooks& Current();
+    // Back to the defaults.
+    static void Reset();
+
+    static void QueueAlert(AlertRequest alert);
+    static std::string GetText(const std::string& key);
+    static std::string SelectedLanguage();
+    static std::string Region();
+    static void Logout();
+    static void GoHome();
+    static bool OpenUrl(const std::string& url);
+    static bool IsNetworkReachable();
+};
+
+}  // namespace API

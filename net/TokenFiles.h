@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "net/TokenModel.h"
+
+namespace API {
+
+// The token file (the signed-in session) and the link-token file (a guest's
+// session kept until the guest links a registered account), both encrypted.
+// A file that is missing, torn, undecryptable or not a session reads as none.
+class TokenFiles {
+public:
+    static std::optional<TokenModel> ReadToken();
+    static std::optional<TokenModel> ReadLinkToken();
+    static bool HasToken() { return ReadToken().has_value(); }
+    static bool WriteToken(const TokenModel& model);
+    static bool WriteLinkToken(const TokenModel& model);
+    static bool DeleteToken();
+    static bool DeleteLinkToken();
+
+    // The writers of the login and sign-up flows: each completes the login
+    // reply's session and stores it.
+    // A new guest: token file and link-token file get the same text.
+    static bool StoreGuestStart(TokenModel reply, const std::string& guestId);
+    static bool StoreEmailLogin(TokenModel reply, const std::string& email);
+    // An empty social user name keeps the reply's e-mail.
+    static bool StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network);
+    // Read, change, write back; false when there is no stored session.
+    static bool MarkSignedUp();
+    static bool MarkGuestGameSession(bool value);
+};
+
+}  // namespace API
