@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Event.h"
+#include "platform/json/Json.h"
+
+namespace platform {
+
+// The engagement-analytics service: named events with parameters, page views,
+// campaign activities shown by tag, user information, push hand-over, and
+// campaign actions that carry a deep-link payload back to the app.
+class EngagementAnalytics {
+public:
+    virtual ~EngagementAnalytics() = default;
+    virtual void Initialize(const Json& options) = 0;
+    virtual void TrackEvent(const std::string& name, const Json& parameters) = 0;
+    virtual void TrackPageView(const std::string& page) = 0;
+    virtual void ShowActivity(const std::string& tag) = 0;
+    virtual void SetUserInfo(const Json& info) = 0;
+    virtual void HandlePushPayload(const Json& payload) = 0;
+    // A campaign action the user took (a JSON object; "deepLink" holds the payload).
+    engine::Event<const Json&> campaignAction;
+};
+
+}  // namespace platform

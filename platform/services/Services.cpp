@@ -1,0 +1,33 @@
+#include "platform/services/Services.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/Worker.h"
+
+namespace platform {
+
+Sandboxes& Services::Sandbox() {
+    static std::unique_ptr<Sandboxes> current;
+    static uint64_t run = 0;
+    engine::Engine* e = engine::Engine::Current();
+    uint64_t now = e ? e->RunId() : 0;
+    if (!current || (now != 0 && now != run)) {
+        current = std::make_unique<Sandboxes>();
+        run = now;
+        Worker::Bind();
+    }
+    return *current;
+}
+
+SocialSignIn& Services::SocialLogin(SocialProvider provider) {
+    Sandboxes& s = Sandbox();
+    switch (provider) {
+        case SocialProvider::Facebook: return s.facebook;
+        case SocialProvider::Google: return s.google;
+        case SocialProvider::Apple: return s.apple;
+    }
+    return s.facebook;
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/services/AdNetworkSandbox.h"
+#include "platform/services/AndroidSandbox.h"
+#include "platform/services/AttributionSandbox.h"
+#include "platform/services/BillingSandbox.h"
+#include "platform/services/ConnectivitySandbox.h"
+#include "platform/services/CrashReportingSandbox.h"
+#include "platform/services/EngagementAnalyticsSandbox.h"
+#include "platform/services/OfferWallSandbox.h"
+#include "platform/services/PushMessagingSandbox.h"
+#include "platform/services/ShareSheetSandbox.h"
+#include "platform/services/SocialSignInSandbox.h"
+#include "platform/services/UrlOpenerSandbox.h"
+
+namespace platform {
+
+// The sandbox behind every outside service.
+struct Sandboxes {
+    BillingSandbox billing;
+    SocialSignInSandbox facebook{SocialProvider::Facebook};
+    SocialSignInSandbox google{SocialProvider::Google};
+    SocialSignInSandbox apple{SocialProvider::Apple};
+    ShareSheetSandbox shareSheet;
+    EngagementAnalyticsSandbox engagement;
+    AttributionSandbox attribution;
+    CrashReportingSandbox crashReporting;
+    PushMessagingSandbox push;
+    AdNetworkSandbox ads;
+    OfferWallSandbox offerWall;
+    AndroidSandbox android;
+    UrlOpenerSandbox urlOpener;
+    ConnectivitySandbox connectivity;
+};
+
+// The outside services of the current run. Each engine (one per test) starts
+// with fresh sandboxes; the app calls the interfaces, tests script and inspect
+// the same objects through Sandbox(). Main thread only.
+class Services {
+public:
+    static BillingService& Billing() { return Sandbox().billing; }
+    static SocialSignIn& SocialLogin(SocialProvider provider);
+    static ShareSheet& Sharing() { return Sandbox().shareSheet; }
+    static EngagementAnalytics& Engagement() { return Sandbox().engagement; }
+    static Attribution& InstallAttribution() { return Sandbox().attribution; }
+    static CrashReporting& Crashes() { return Sandbox().crashReporting; }
+    static PushMessaging& Push() { return Sandbox().push; }
+    static AdNetwork& Ads() { return Sandbox().ads; }
+    static OfferWall& Offers() { return Sandbox().offerWall; }
+    static AndroidSystem& Android() { return Sandbox().android; }
+    static UrlOpener& Urls() { return Sandbox().urlOpener; }
+    static Connectivity& Network() { return Sandbox().connectivity; }
+
+    static Sandboxes& Sandbox();
+};
+
+}  // namespace platform
