@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ Resources::Resources() {
         asset->text = std::move(*bytes);
         return asset;
     });
+    RegisterAudioClipLoader(*this);
 }
 
 Resources& Resources::Get() { return Engine::Current()->GetResources(); }

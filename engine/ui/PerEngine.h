@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+// One instance of T per engine run, made on first use. A new engine replaces the
+// previous run's instance; the systems it registered died with that engine.
+template <class T>
+class PerEngine {
+public:
+    // The instance for the current engine, made when missing; nullptr without an engine.
+    static T* Get() {
+        Engine* e = Engine::Current();
+        if (!e) return nullptr;
+        Slot& s = slot();
+        if (!s.instance || s.runId != e->RunId()) {
+            s.instance.reset();
+            s.runId = e->RunId();
+            s.instance = std::make_unique<T>(*e);
+        }
+        return s.instance.get();
+    }
+    // The instance only when it already exists for the current engine.
+    static T* Find() {
+        Engine* e = Engine::Current();
+        if (!e) return nullptr;
+        Slot& s = slot();
+        return s.instance && s.runId == e->RunId() ? s.instance.get() : nullptr;
+    }
+
+private:
+    struct Slot {
+        uint64_t runId = 0;
+        std::unique_ptr<T> instance;
+    };
+    static Slot& slot() {
+        static Slot s;
+        return s;
+    }
+};
+
+}  // namespace engine
