@@ -1,3 +1,4 @@
+#include "engine/Object.h"
 #include "engine/ui/AspectRatioFitter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "engine/Object.h"
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/ui/LayoutUtility.h"
