@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "platform/Worker.h"
 #include "platform/crypto/Md5.h"
 #include "platform/json/Json.h"
@@ -75,6 +76,7 @@ std::optional<BillingProduct> BillingSandbox::Product(const std::string& product
 
 void BillingSandbox::InitiatePurchase(const std::string& productId) {
     log_.Record("InitiatePurchase", {productId});
+    engine::Debug::Log("sandbox store: purchase of " + productId);
     Outcome outcome = Outcome::Succeed();
     if (!outcomes_.empty()) {
         outcome = outcomes_.front();

@@ -1,5 +1,6 @@
 #include "platform/services/ShareSheetSandbox.h"
 
+#include "engine/Log.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 
@@ -16,6 +17,7 @@ void ShareSheetSandbox::Share(const ShareRequest& request, std::function<void(bo
     if (shared) {
         std::string base = Folder() + "/share-" + std::to_string(requests_.size());
         Files::EnsureDirectory(Folder());
+        engine::Debug::Log("sandbox share sheet: wrote " + base + ".txt");
         Files::WriteAtomic(base + ".txt", "Subject: " + request.subject + "\n\n" + request.text + "\n");
         if (!request.imagePath.empty()) {
             if (auto image = Files::ReadAll(request.imagePath)) Files::WriteAtomic(base + ".png", *image);

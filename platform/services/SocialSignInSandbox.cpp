@@ -3,6 +3,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/Log.h"
 #include "platform/Worker.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ SocialProfile SocialSignInSandbox::DefaultProfile() const {
 
 void SocialSignInSandbox::Login(std::function<void(const SignInResult&)> done) {
     log_.Record("Login");
+    engine::Debug::Log(std::string("sandbox sign-in: ") + SocialProviderName(provider_));
     SignInResult result;
     if (!results_.empty()) {
         result = std::move(results_.front());

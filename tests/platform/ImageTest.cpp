@@ -138,3 +138,41 @@ TEST(PngWriter, WritesWhatTheDecoderReadsBack) {
 }
 
 }  // namespace
+
+#include "platform/image/TextureDownload.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+TEST(TextureDownload, DecodedImageOrNothingWithTheReason) {
+    test::Harness h;
+    test::LoopbackServer server;
+    server.On("GET", "/thumbs/12.png", test::LoopbackReply::Of(200, fixtures::Bytes("rgba_3x2.png"), "image/png"));
+    server.On("GET", "/thumbs/html.png", test::LoopbackReply::Of(200, "<html>oops</html>", "text/html"));
+    server.On("GET", "/thumbs/gone.png", test::LoopbackReply::Of(404, "gone", "text/plain"));
+    struct Got {
+        bool called = false;
+        std::shared_ptr<const engine::Texture> texture;
+        int status = 0;
+    };
+    Got ok, html, gone;
+    auto fetch = [&](const std::string& path, Got& into) {
+        platform::TextureDownload::Get(server.Url(path), [&into](std::shared_ptr<const engine::Texture> t,
+                                                                 const platform::HttpResponse& r) {
+            into = {true, std::move(t), r.status};
+        });
+    };
+    fetch("/thumbs/12.png", ok);
+    fetch("/thumbs/html.png", html);
+    fetch("/thumbs/gone.png", gone);
+    ASSERT_TRUE(h.RunUntilReal([&] { return ok.called && html.called && gone.called; }, 10));
+    ASSERT_TRUE(ok.texture);
+    EXPECT_EQ(ok.texture->width, 3);
+    EXPECT_EQ(ok.texture->name, "12.png");
+    EXPECT_FALSE(html.texture);
+    EXPECT_EQ(html.status, 200);
+    EXPECT_FALSE(gone.texture);
+    EXPECT_EQ(gone.status, 404);
+}
+
+}  // namespace
