@@ -27,6 +27,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     void OnEnable() override;
+    void Start() override { ShowGraphic(); }
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -24,6 +24,12 @@ protected:
     UiTest() : ui(h) { engine::Screen::SetSize(800, 600); }
     ~UiTest() override { engine::Screen::SetSize(1080, 1920); }
 
+public:
+    static RectTransform* MakeRectFor(const std::string& name, Object* parent, Vector2 pos, Vector2 size) {
+        return MakeRect(name, parent, pos, size);
+    }
+
+protected:
     Object* MakeCanvas(const std::string& name, int order = 0) {
         Object* o = Object::Create(name);
         RectTransform::Ensure(o);
