@@ -13,7 +13,9 @@
 #include "net/TokenFiles.h"
 #include "platform/Device.h"
 #include "platform/crypto/Md5.h"
+#include "platform/services/Services.h"
 #include "platform/crypto/Uuid.h"
+#include "platform/text/Text.h"
 
 namespace API {
 namespace {
@@ -26,12 +28,6 @@ std::string OsVersion() {
     const std::string& os = platform::Device::Info().operatingSystem;
     size_t bracket = os.find('(');
     return bracket == std::string::npos ? os : os.substr(0, bracket);
-}
-
-std::string AsciiUpper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 bool IsWebLink(const std::string& url) {
@@ -150,14 +146,14 @@ bool APIHandler::CreateAlert(const std::string& title, const std::string& messag
     AlertRequest alert;
     alert.title = title;
     alert.description = message;
-    alert.buttonTitles = {AsciiUpper(ShellHooks::GetText("Ok"))};
+    alert.buttonTitles = {platform::Text::ToUpper(ShellHooks::GetText("Ok"))};
     alert.buttonTapped = [statusCode, updateLink](bool pressed) {
         if (!pressed) return;
         if (statusCode == kStatusUnauthorized) {
             ShellHooks::Logout();
         } else if (statusCode == kStatusForceUpdate) {
             // The link comes from the reply: only web links are opened.
-            if (IsWebLink(updateLink)) ShellHooks::OpenUrl(updateLink);
+            if (IsWebLink(updateLink)) platform::Services::Urls().OpenUrl(updateLink);
             else if (!updateLink.empty()) engine::Debug::LogWarning("update link is not a web link; not opened");
         } else if (statusCode == kStatusGoHome) {
             ShellHooks::GoHome();

@@ -1,11 +1,11 @@
 #include "net/NetworkCheck.h"
 
 #include "app/AppConfig.h"
-#include "net/ShellHooks.h"
 #include "platform/http/HttpClient.h"
+#include "platform/services/Services.h"
 
 void NetworkCheck::CheckConnectivity(std::function<void(bool)> callback, bool) {
-    if (!API::ShellHooks::IsNetworkReachable()) {
+    if (platform::Services::Network().Reachability() == platform::NetworkReachability::NotReachable) {
         if (callback) callback(false);
         return;
     }

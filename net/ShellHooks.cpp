@@ -37,14 +37,8 @@ void ShellHooks::GoHome() {
     if (Current().goHome) Current().goHome();
 }
 
-bool ShellHooks::OpenUrl(const std::string& url) {
-    if (Current().openUrl) return Current().openUrl(url);
-    engine::Debug::Log("no URL opener for " + url);
-    return false;
-}
-
-bool ShellHooks::IsNetworkReachable() {
-    return Current().isNetworkReachable ? Current().isNetworkReachable() : true;
+void ShellHooks::StopLoadingSpinner() {
+    if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
 }
 
 }  // namespace API

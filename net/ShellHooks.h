@@ -15,7 +15,7 @@ struct AlertRequest {
     std::function<void(bool)> buttonTapped;
 };
 
-// The shell and device services the backend client calls. The shell connects
+// The shell services the backend client calls. The shell connects
 // them at start-up; until then each has a quiet default, so the client works
 // headless.
 struct ShellHooks {
@@ -25,8 +25,7 @@ struct ShellHooks {
     std::function<std::string()> region;                         // default: "English"
     std::function<void()> logout;                                // default: nothing
     std::function<void()> goHome;                                // default: nothing
-    std::function<bool(const std::string&)> openUrl;             // default: logged, false
-    std::function<bool()> isNetworkReachable;                    // default: true
+    std::function<void()> stopLoadingSpinner;                    // default: nothing
 
     static ShellHooks& Current();
     // Back to the defaults.
@@ -38,8 +37,7 @@ struct ShellHooks {
     static std::string Region();
     static void Logout();
     static void GoHome();
-    static bool OpenUrl(const std::string& url);
-    static bool IsNetworkReachable();
+    static void StopLoadingSpinner();
 };
 
 }  // namespace API

@@ -28,18 +28,6 @@ std::string ShortestDecimal(T value) {
 std::string UrlArgs::Number(double value) { return ShortestDecimal(value); }
 std::string UrlArgs::Number(float value) { return ShortestDecimal(value); }
 
-std::string UrlArgs::EscapeQueryValue(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_' || c == '.' || c == '~';
-        if (unreserved) out += static_cast<char>(c);
-        else AppendEscaped(out, c);
-    }
-    return out;
-}
-
 std::string UrlArgs::AbsoluteUri(std::string_view url) {
     std::string out;
     out.reserve(url.size());

@@ -5,15 +5,13 @@
 
 namespace API {
 
-// How endpoint arguments are written into URLs.
+// How endpoint arguments are written into URLs. Text the user typed into a
+// query value goes through platform::Text::PercentEncode.
 class UrlArgs {
 public:
     // Shortest round-trip decimal form with a dot, whatever the device's locale.
     static std::string Number(double value);
     static std::string Number(float value);
-    // A text the user typed, as a query value: every byte but A-Z a-z 0-9 - _ . ~
-    // becomes %XX.
-    static std::string EscapeQueryValue(std::string_view text);
     // The URL in absolute URI form: bytes a URI cannot hold (controls, blanks,
     // non-ASCII, "<>\^`{|}) are percent-encoded; everything else stays.
     static std::string AbsoluteUri(std::string_view url);

@@ -12,6 +12,7 @@
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/services/Services.h"
 #include "support/FakeBackend.h"
 #include "support/Harness.h"
 
@@ -27,10 +28,6 @@ protected:
         hooks.getText = [](const std::string& key) { return key == "Warning" ? std::string("Warnung") : key; };
         hooks.logout = [this] { ++logouts; };
         hooks.goHome = [this] { ++homes; };
-        hooks.openUrl = [this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        };
         ASSERT_TRUE(backend.Running());
         ASSERT_NE(Config(), nullptr);
         api = API::APIHandler::FindOrCreate();
@@ -58,7 +55,8 @@ protected:
     test::FakeBackend backend;
     API::APIHandler* api = nullptr;
     std::vector<API::AlertRequest> alerts;
-    std::vector<std::string> opened;
+    // The URLs handed to the platform's opener.
+    const std::vector<std::string>& Opened() { return platform::Services::Sandbox().urlOpener.Opened(); }
     int logouts = 0;
     int homes = 0;
 };

@@ -251,6 +251,14 @@ FakeBackend::FakeBackend() : impl_(std::make_unique<Impl>()) {
     server.Patch(".*", serve);
     server.Delete(".*", serve);
     server.set_idle_interval(0, 50000);
+    // The server would parse multipart bodies itself (and refuse some the app
+    // sends); the log has the raw bytes, so it is told the body is opaque.
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        auto& headers = const_cast<httplib::Request&>(req).headers;
+        auto it = headers.find("Content-Type");
+        if (it != headers.end() && it->second.rfind("multipart/", 0) == 0) it->second = "application/octet-stream";
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     impl_->port = server.bind_to_any_port("127.0.0.1");
     if (impl_->port <= 0) {
         impl_->port = 0;
