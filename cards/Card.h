@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/BaseResponse.h"
 #include "platform/json/JsonRecord.h"
 
 // A card as the backend hands it out: a catalogue card, or a copy a user owns.
@@ -98,3 +99,23 @@ struct CardResponse {
     CardData data;
 };
 JSON_RECORD(CardResponse, status, message, data)
+
+// A page of the user's or a friend's cards, and the copies lookup.
+struct UserCardMetaResponse : BaseResponse {
+    int64_t ts = 0;
+    std::vector<Card> data;
+    bool next_page = false;  // another page follows
+};
+JSON_RECORD_EXTENDS(UserCardMetaResponse, BaseResponse, ts, data, next_page)
+
+// The bookmark list and the wish lists.
+struct UserCardResponse : BaseResponse {
+    std::vector<Card> data;
+};
+JSON_RECORD_EXTENDS(UserCardResponse, BaseResponse, data)
+
+// The cards an open trade can ask for.
+struct FilterTradeCardResponse : BaseResponse {
+    std::vector<Card> data;
+};
+JSON_RECORD_EXTENDS(FilterTradeCardResponse, BaseResponse, data)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/BaseResponse.h"
 #include "platform/json/JsonRecord.h"
 
 // One football team of the teams list.
@@ -43,3 +44,13 @@ struct TeamsZipModel {
     std::string zip_last_modified_time;
 };
 JSON_RECORD(TeamsZipModel, zip_url, list, zip_last_modified_time)
+
+struct TeamsZipResponseModel : BaseResponse {
+    TeamsZipModel data;
+};
+JSON_RECORD_EXTENDS(TeamsZipResponseModel, BaseResponse, data)
+
+struct TeamResponseModel : BaseResponse {
+    TeamDetailsModel data;
+};
+JSON_RECORD_EXTENDS(TeamResponseModel, BaseResponse, data)

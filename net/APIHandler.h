@@ -4,18 +4,55 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "net/APIHandlerNativeAndroid.h"
 #include "net/EHeaderType.h"
 #include "net/EndpointTable.h"
+#include "net/TokenModel.h"
 #include "platform/json/JsonEscape.h"
 #include "platform/json/JsonRecord.h"
+
+// ---- Records of the endpoint families (defined in net/records and cards) ----
+struct Album;
+struct AchievementCellData;
+struct AvatarDataResponseModel;
+struct BannerDetailsModel;
+struct BlockedUserDetails;
+struct Card;
+struct CardBackDetail;
+struct Collection;
+struct CollectionGroup;
+struct CollectionTeamData;
+struct FilterBody;
+struct HomeInsertCardModel;
+struct Modules;
+struct Notification;
+struct ReferralBonus;
+struct TeamDetailsModel;
+struct TeamsZipModel;
+struct UnlockedModule;
+struct UserAccountDeleteDeactivateModel;
+struct UserCountResponseModel;
+struct UserDetailsResponseModel;
+namespace engine {
+struct Sprite;
+}
+namespace API {
+class LoginBody;
+struct RegisterModel;
+struct UpdatePasswordModel;
+}  // namespace API
+// ---- end of the endpoint families' records ----
 
 namespace API {
 
@@ -117,6 +154,164 @@ public:
     template <ReplyRecord Reply>
     static void HandleReply(APIHandler* clock, const EndpointRow& row, const std::string& text,
                             const ReplyHandler<Reply>& handler);
+
+    // ---- Account and session endpoints (net/endpoints/AccountEndpoints.cpp) ----
+    using TextPairs = std::vector<std::pair<std::string, std::string>>;
+    // Whole addresses; empty: derived from the configuration's service bases.
+    std::string contactSupportURL;     // user service + "/contact/email"
+    std::string referralLinkURL;       // user service + "/v4/addUserReferralLink"
+    std::string deleteAccountURL;      // login service + "/api/auth/delete-user-account"
+    std::string deactivateAccountURL;  // login service + "/api/auth/deactivate-user-account"
+    // The access token last received from the token refresh.
+    std::string authToken;
+
+    void UserLogin(ELoginType _LoginType, const LoginBody& loginModel, bool isAsync,
+                   std::function<void(bool, const TokenModel&)> action);
+    void UserLogin(ELoginType _LoginType, const LoginBody& loginModel, std::function<void(bool, const TokenModel&)> action);
+    void RegisterUser(const RegisterModel& model, bool isAsync, std::function<void(bool)> action);
+    void ForgotPassword(const std::string& email, std::function<void(bool)> action);
+    void UpdatePassword(const UpdatePasswordModel& model, std::function<void(bool, const std::string&)> callback);
+    void GetToken();
+    void GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&)> action);
+    // userData: the form fields (one "attributes" field, see UserDetailsForm); the
+    // file arguments are accepted and ignored.
+    void AddUserDetails(const TextPairs& userData, const std::string& fileToUpload, const std::string& fileMimeType,
+                        const std::string& fileFormKey, std::function<void(bool)> action);
+    void UpdateUserDetails(const TextPairs& userData, const std::string& fileToUpload, const std::string& fileMimeType,
+                           const std::string& fileFormKey, std::function<void(bool)> action);
+    // (success, reply, no reply): never an alert.
+    void DeleteUserDetails(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action);
+    void DeactivateUserAccount(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action);
+    void UpdateLogOutDetails(bool isAsync, std::function<void(bool)> action);
+    // Any readable reply counts as sent; never an alert.
+    void UpdateContactTokenDetails(const std::string& userId, const std::string& userName, const std::string& nickname,
+                                   int32_t level, const std::string& emailId, int32_t issueType,
+                                   const std::string& number, const std::string& description,
+                                   std::function<void(bool)> action);
+    void ClaimPromoCodeRewards(bool isAsync, const std::string& promoCode, const std::string& nickname,
+                               std::function<void(bool, const std::string&)> action);
+    // (success, first bonus of the first tier, that tier's price_from).
+    void GetReferralSettings(std::function<void(bool, const ReferralBonus&, double)> action);
+    // (success, code, no reply).
+    void GetUserReferralCode(std::function<void(bool, const std::string&, bool)> action);
+    void GetProfilePics(std::function<void(bool, const AvatarDataResponseModel&)> action);
+    // The list, or nothing after a refusal; an unreadable reply stops the
+    // loading spinner and does not call back.
+    void GetAchievementsList(std::function<void(const std::optional<std::vector<AchievementCellData>>&)> action);
+    void UpdateAchivementClaimDetails(int32_t count, const std::string& achivementType, std::function<void(bool)> action);
+    // ---- end of account and session endpoints ----
+
+    // ---- Social endpoints (net/endpoints/SocialEndpoints.cpp) ----
+    // (success, page, the reply's timestamp, searchKey); failure: empty, "0", "".
+    void GetAllUsers(const std::string& timeStamp, const std::string& limit, const std::string& searchKey,
+                     std::function<void(bool, const UserCountResponseModel&, const std::string&, const std::string&)>
+                         action);
+    using UserListCallback =
+        std::function<void(bool, const std::vector<UserDetailsResponseModel>&, int32_t, const std::string&)>;
+    void GetFriendsList(bool isAsync, const std::string& pageno, const std::string& limit, const std::string& searchKey,
+                        UserListCallback action);
+    void GetFollowersList(bool isAsync, const std::string& pageno, const std::string& limit,
+                          const std::string& searchKey, UserListCallback action);
+    void GetFollowingList(bool isAsync, const std::string& pageno, const std::string& limit,
+                          const std::string& searchKey, UserListCallback action);
+    using UserSearchCallback = std::function<void(bool, const std::vector<UserDetailsResponseModel>&, int32_t)>;
+    void SearchForUsers(const std::string& _SearchString, bool isAsync, const std::string& pageno,
+                        const std::string& limit, UserSearchCallback action);
+    void SearchForFriends(const std::string& _SearchString, bool isAsync, const std::string& pageno,
+                          const std::string& limit, UserSearchCallback action);
+    void SearchForFollowers(const std::string& _SearchString, bool isAsync, const std::string& pageno,
+                            const std::string& limit, UserSearchCallback action);
+    void SearchForFollowing(const std::string& _SearchString, bool isAsync, const std::string& pageno,
+                            const std::string& limit, UserSearchCallback action);
+    // The user's record, or nothing.
+    void GetUserForId(const std::string& _UserID, bool isAsync,
+                      std::function<void(const std::optional<UserDetailsResponseModel>&)> action);
+    void FollowUser(const std::string& _UserID, bool isAsync, std::function<void(bool)> action);
+    void UnfollowUser(const std::string& _UserID, bool isAsync, std::function<void(bool)> action);
+    void BlockUser(const std::string& _UserID, bool isAsync, std::function<void(bool)> action);
+    void UnBlockUser(const std::string& _UserID, bool isAsync, std::function<void(bool)> action);
+    void GetBlockedUsers(const std::string& timeStamp, const std::string& limit, const std::string& pageNo,
+                         std::function<void(bool, const std::vector<BlockedUserDetails>&)> action);
+    // ---- end of social endpoints ----
+
+    // ---- Home endpoints (net/endpoints/HomeEndpoints.cpp) ----
+    // Whole address; empty: the inventory service base + "/v3/getModulesStatus".
+    std::string modulesStatusURL;
+
+    // A refusal still hands over the banners the reply carried.
+    void GetBannersData(const std::string& type, std::function<void(bool, const std::vector<BannerDetailsModel>&)> action);
+    void GetAllUnreadNotifications(bool isAsync, const std::string& userId, int32_t pageNo,
+                                   std::function<void(bool, const std::vector<Notification>&)> action);
+    void UpdateNotificationDetails(bool isAsync, const std::string& notificationId, const std::string& userId,
+                                   std::function<void(bool)> action);
+    void GetLatestInsertCards(std::function<void(bool, const std::vector<HomeInsertCardModel>&)> action);
+    void GetUnlockedModules(
+        std::function<void(bool, const std::vector<Modules>&, const std::vector<UnlockedModule>&)> action);
+    // ---- end of home endpoints ----
+
+    // ---- Collection endpoints (net/endpoints/CollectionEndpoints.cpp) ----
+    using CardsCallback = std::function<void(bool, const std::vector<Card>&)>;
+    void GetAlbums(const std::string& timeStamp, const std::string& limit,
+                   std::function<void(bool, const std::vector<Album>&)> action);
+    void GetAllCollectionForAlbumId(const std::string& albumId, const std::string& timeStamp, const std::string& limit,
+                                    std::function<void(bool, const std::vector<Collection>&)> action);
+    void GetCollectionGroupForCollectionId(const std::string& collectionParentId, const std::string& timeStamp,
+                                           const std::string& limit,
+                                           std::function<void(bool, const std::vector<CollectionGroup>&)> action);
+    void GetTeamsForCollectionIdAndGroupId(const std::string& groupId,
+                                           std::function<void(bool, const CollectionTeamData&)> action);
+    void GetCardForCollectionIdAndGroupId(const std::string& collectionId, const std::string& groupId, int32_t teamId,
+                                          CardsCallback action);
+    // (success, the query's keyword, cards, next page).
+    void GetAllUserCardMetas(const FilterBody& body, int32_t page,
+                             std::function<void(bool, const std::string&, const std::vector<Card>&, bool)> action);
+    // (success, cards, the query's keyword, next page).
+    void GetFriendAllCards(const FilterBody& body, const std::string& friend_id, int32_t page,
+                           std::function<void(bool, const std::vector<Card>&, const std::string&, bool)> action);
+    // (success, copies, no reply).
+    void GetUserCardIDsFromMeta(const std::string& body, const std::string& user_id, int32_t limit,
+                                std::function<void(bool, const std::vector<Card>&, bool)> action);
+    void BookMarkUserCard(const std::string& card_id, std::function<void(bool)> action);
+    void RemoveBookmarkUserCard(const std::string& card_id, std::function<void(bool)> action);
+    void GetAllBookMarkCard(const FilterBody& body, const std::string& timeStamp, const std::string& limit,
+                            CardsCallback action);
+    void WishlistUserCard(const std::string& card_meta_id, std::function<void(bool)> action);
+    void RemoveWishlistUserCard(const std::string& _id, std::function<void(bool)> action);
+    void GetAllWishlistCard(const std::string& timeStamp, const std::string& limit, CardsCallback action);
+    void GetFriendAllWishlistCards(const std::string& friend_id, const std::string& timestamp, const std::string& limit,
+                                   CardsCallback action);
+    // Refusals other than 401 and 426 fail without an alert.
+    void GetCardBackDetail(bool isAsync, const std::string& card_meta_id,
+                           std::function<void(bool, const CardBackDetail&)> action);
+    void GetNeedCards(const std::string& page, const std::string& limit, const FilterBody& body, CardsCallback action);
+    // Sent without any header, so also before anyone has signed in.
+    void GetTeamsList(std::function<void(bool, const TeamsZipModel&)> callback);
+    void GetTeamDetails(int32_t teamId, bool isAsync, std::function<void(bool, const TeamDetailsModel&)> callback);
+    // Card queries; nothing is sent. is_L_N is true exactly when lockType is empty.
+    static FilterBody GetFilterBody(std::vector<std::string> teamIds, const std::string& collectionIds,
+                                    std::vector<std::string> groupIds, std::vector<std::string> positions,
+                                    int32_t level, int32_t sortBy, int32_t sortOrder,
+                                    std::vector<std::string> lockType, bool isFeatured, int32_t filter_Card_Type);
+    static FilterBody GetFilterBody(int32_t level, bool isFeatured, int32_t filter_Card_Type);
+    // ---- end of collection endpoints ----
+
+    // ---- Image and file downloads (net/LaunchDownloads.cpp) ----
+    using ImageCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
+    // The image stored as FilePath/FileName, downloaded and stored first when it
+    // is not there; null when there is none. Run it on a host component.
+    engine::Routine DownloadImage(std::string URL, std::string FilePath, std::string FileName, ImageCallback callback);
+    // Downloads url into filePath/fileName, replacing it; true only for a
+    // complete 2xx download. Runs on this client's object.
+    void Download(const std::string& url, const std::string& filePath, const std::string& fileName,
+                  std::function<void(bool)> callback);
+    // jpg, jpeg, png or gif, by the text after the last ".".
+    static bool IsImage(const std::string& name);
+    // Reads the file on a worker; callback runs on the main thread (nothing when unreadable).
+    static void LoadSprite(const std::string& path, std::function<void(std::optional<std::string>)> callback);
+    static std::optional<std::string> LoadTexture(const std::string& path);
+    // Time limit of launch and image downloads.
+    static constexpr double kDownloadTimeoutSeconds = 120;
+    // ---- end of image and file downloads ----
 
     void OnDestroy() override;
 

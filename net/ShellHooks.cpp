@@ -41,4 +41,8 @@ void ShellHooks::StopLoadingSpinner() {
     if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
 }
 
+void ShellHooks::StopLoadingSpinner() {
+    if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
+}
+
 }  // namespace API

@@ -26,6 +26,7 @@ struct ShellHooks {
     std::function<void()> logout;                                // default: nothing
     std::function<void()> goHome;                                // default: nothing
     std::function<void()> stopLoadingSpinner;                    // default: nothing
+    std::function<void()> stopLoadingSpinner;                    // default: nothing
 
     static ShellHooks& Current();
     // Back to the defaults.
@@ -37,6 +38,7 @@ struct ShellHooks {
     static std::string Region();
     static void Logout();
     static void GoHome();
+    static void StopLoadingSpinner();
     static void StopLoadingSpinner();
 };
 

@@ -159,8 +159,15 @@ bool ReadValue(JsonValue& v, T& out, ReadState& s) {
             if (type != JsonValue::Type::Array) return false;
             out.clear();
             return v.Elements([&](JsonValue& e) {
-                out.emplace_back();
-                return ReadValue(e, out.back(), s);
+                if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                    bool item = false;  // vector<bool> has no element to read into
+                    if (!ReadValue(e, item, s)) return false;
+                    out.push_back(item);
+                    return true;
+                } else {
+                    out.emplace_back();
+                    return ReadValue(e, out.back(), s);
+                }
             });
         } else if constexpr (IsStringMap<T>::value) {
             if (type != JsonValue::Type::Object) return false;
@@ -199,7 +206,7 @@ Json WriteValue(const T& value) {
         return Json(value);
     } else if constexpr (IsVector<T>::value) {
         Json arr = Json::array();
-        for (const auto& item : value) arr.push_back(WriteValue(item));
+        for (const auto& item : value) arr.push_back(WriteValue(static_cast<const typename T::value_type&>(item)));
         return arr;
     } else if constexpr (IsStringMap<T>::value) {
         Json obj = Json::object();

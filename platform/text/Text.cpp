@@ -18,15 +18,21 @@ locale_t UnicodeLocale() {
     return loc;
 }
 
-template <class Map>
-std::string MapCase(std::string_view text, Map map) {
+std::string MapCase(std::string_view text, bool upper) {
     std::string out;
     out.reserve(text.size());
     locale_t loc = UnicodeLocale();
     size_t i = 0;
     while (i < text.size()) {
         uint32_t cp = Utf8::Next(text, i);
-        if (loc) cp = static_cast<uint32_t>(map(static_cast<wint_t>(cp), loc));
+        if (loc) {
+            auto wc = static_cast<wint_t>(cp);
+            cp = static_cast<uint32_t>(upper ? towupper_l(wc, loc) : towlower_l(wc, loc));
+        } else if (upper && cp >= 'a' && cp <= 'z') {  // without the Unicode tables, ASCII at least
+            cp -= 32;
+        } else if (!upper && cp >= 'A' && cp <= 'Z') {
+            cp += 32;
+        }
         Utf8::Append(out, cp);
     }
     return out;
@@ -68,9 +74,9 @@ size_t Text::Utf16Length(std::string_view text) {
     return units;
 }
 
-std::string Text::ToUpper(std::string_view text) { return MapCase(text, towupper_l); }
+std::string Text::ToUpper(std::string_view text) { return MapCase(text, true); }
 
-std::string Text::ToLower(std::string_view text) { return MapCase(text, towlower_l); }
+std::string Text::ToLower(std::string_view text) { return MapCase(text, false); }
 
 std::string Text::PercentEncode(std::string_view text) { return Escape(text, "-._~", false); }
 

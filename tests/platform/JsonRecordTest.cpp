@@ -40,6 +40,14 @@ JSON_RECORD_EXTENDS(Item, Base, count, added_on, haveIt, gp, ratio, nm, kind, c_
 
 struct Copy : Item {};  // adds nothing; reads and writes as Item
 
+struct Containers {
+    std::vector<bool> flags;
+    std::map<std::string, int> counts;
+    uint64_t big = 0;
+    std::optional<int> maybe;
+};
+JSON_RECORD(Containers, flags, counts, big, maybe)
+
 }  // namespace sample
 
 namespace {
@@ -111,6 +119,7 @@ const ReadCase kReadCases[] = {
     {"EmptyOptionalTextDiffersFromNull", R"({"note":""})", true,
      [](const Item& i) { EXPECT_EQ(i.note, std::optional<std::string>("")); }},
     {"LastRepeatedKeyWins", R"({"nm":"a","nm":"b"})", true, [](const Item& i) { EXPECT_EQ(i.nm, "b"); }},
+    {"EscapedKey", R"({"n\u006d":"esc"})", true, [](const Item& i) { EXPECT_EQ(i.nm, "esc"); }},
     {"EscapedText", R"({"nm":"M\u00fcller \"Tom\"\n"})", true,
      [](const Item& i) { EXPECT_EQ(i.nm, "M\xC3\xBCller \"Tom\"\n"); }},
     {"IntegerFromNumericString", R"({"count":"42","added_on":"-9"})", true,
@@ -171,6 +180,18 @@ TEST(JsonRecordReading, DerivedWithoutOwnTableReadsAsItsBase) {
     ASSERT_TRUE(copy.has_value());
     EXPECT_EQ(copy->status, 9);
     EXPECT_EQ(copy->nm, "c");
+}
+
+TEST(JsonRecordReading, ContainersOfFlagsMapsAndWideIntegers) {
+    auto c = platform::FromJson<sample::Containers>(
+        R"({"flags":[true,false,1],"counts":{"a":1,"b":2},"big":18446744073709551615,"maybe":0})");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->flags, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(c->counts.at("b"), 2);
+    EXPECT_EQ(c->big, 18446744073709551615ull);
+    EXPECT_EQ(c->maybe, 0);
+    EXPECT_EQ(platform::ToJson(*c), R"({"flags":[true,false,true],"counts":{"a":1,"b":2},"big":18446744073709551615,"maybe":0})");
+    EXPECT_FALSE(platform::FromJson<sample::Containers>(R"({"big":-1})").has_value()) << "negative into unsigned";
 }
 
 TEST(JsonRecordWriting, EveryFieldInDeclarationOrderBaseFirst) {

@@ -1,0 +1,333 @@
+#include "net/LaunchDownloads.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "app/AppConfig.h"
+#include "cards/TeamDetailsModel.h"
+#include "engine/Log.h"
+#include "net/FileEncryptor.h"
+#include "platform/Files.h"
+#include "platform/Worker.h"
+#include "platform/http/HttpClient.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/text/Text.h"
+#include "platform/zip/ZipExtractor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The stored part of the stamps.
+struct TimeStampsFile {
+    std::string teams = "-1";
+    std::string loginBanners;
+};
+JSON_RECORD(TimeStampsFile, teams, loginBanners)
+
+const AppConfig* Config() { return AppConfig::Instance(); }
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool HasFile(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) return true;
+    return false;
+}
+
+void RemoveFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+std::shared_ptr<engine::Sprite> SpriteFrom(std::string_view bytes, const std::string& name) {
+    auto texture = platform::ImageDecoder::Decode(bytes, name);
+    if (!texture) return nullptr;
+    return platform::ImageDecoder::MakeSprite(std::make_shared<const engine::Texture>(std::move(*texture)),
+                                              {0.5f, 0.5f}, name);
+}
+
+// Safe to hand a deferred step: it checks the stamps are still alive.
+template <class F>
+auto Guarded(const std::shared_ptr<TimeStamps>& self, F f) {
+    return [weak = std::weak_ptr<TimeStamps>(self), f = std::move(f)](auto&&... args) {
+        if (auto s = weak.lock()) f(*s, std::forward<decltype(args)>(args)...);
+    };
+}
+
+}  // namespace
+
+// ---- Downloads of the backend client ----
+
+namespace API {
+
+bool APIHandler::IsImage(const std::string& name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = platform::Text::ToLower(name.substr(dot + 1));
+    return ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "gif";
+}
+
+std::optional<std::string> APIHandler::LoadTexture(const std::string& path) { return platform::Files::ReadAll(path); }
+
+void APIHandler::LoadSprite(const std::string& path, std::function<void(std::optional<std::string>)> callback) {
+    platform::Worker::Run<std::optional<std::string>>([path] { return LoadTexture(path); }, std::move(callback));
+}
+
+engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath, std::string FileName,
+                                          ImageCallback callback) {
+    if (URL.empty()) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    platform::Files::EnsureDirectory(FilePath);
+    // An empty name is downloaded every time and never stored. A name that
+    // would leave the folder is refused.
+    std::optional<std::string> target;
+    if (!FileName.empty()) {
+        target = platform::SafeJoin(FilePath, FileName);
+        if (!target) {
+            engine::Debug::LogWarning("image file name leaves its folder; not downloaded");
+            if (callback) callback(nullptr);
+            co_return;
+        }
+    }
+
+    if (target && platform::Files::Exists(*target)) {
+        if (!callback) co_return;
+        if (!IsImage(FileName)) {
+            callback(nullptr);
+            co_return;
+        }
+        auto bytes = std::make_shared<std::optional<std::optional<std::string>>>();
+        LoadSprite(*target, [bytes](std::optional<std::string> read) { *bytes = std::move(read); });
+        co_await engine::Until([bytes] { return bytes->has_value(); });
+        const std::optional<std::string>& read = **bytes;
+        callback(read ? SpriteFrom(*read, FileName) : nullptr);
+        co_return;
+    }
+
+    platform::HttpRequest request;
+    request.url = URL;
+    request.timeoutSeconds = kDownloadTimeoutSeconds;
+    auto op = platform::HttpClient::Instance().Send(std::move(request));
+    co_await op;
+    const platform::HttpResponse& response = op->Response();
+    if (!response.IsSuccessStatus()) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    if (target) {
+        if (response.body.find("AccessDenied") != std::string::npos) {
+            if (callback) callback(nullptr);
+            co_return;
+        }
+        if (!response.body.empty() && !platform::Files::WriteAtomic(*target, response.body))
+            engine::Debug::LogWarning("downloaded image could not be stored");
+    }
+    if (!callback) co_return;
+    callback(SpriteFrom(response.body, FileName));
+}
+
+namespace {
+
+engine::Routine DownloadRoutine(std::string url, std::string target, std::function<void(bool)> callback) {
+    platform::HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = APIHandler::kDownloadTimeoutSeconds;
+    // Written (atomically) only for a 2xx answer: an error page never replaces the file.
+    request.downloadPath = target;
+    auto op = platform::HttpClient::Instance().Send(std::move(request));
+    co_await op;
+    bool ok = op->Response().IsSuccessStatus();
+    if (callback) callback(ok);
+}
+
+}  // namespace
+
+void APIHandler::Download(const std::string& url, const std::string& filePath, const std::string& fileName,
+                          std::function<void(bool)> callback) {
+    std::optional<std::string> target = platform::SafeJoin(filePath, fileName);
+    if (!target || !platform::Files::EnsureDirectory(filePath)) {
+        if (callback) callback(false);
+        return;
+    }
+    StartRoutine(DownloadRoutine(url, *target, std::move(callback)));
+}
+
+}  // namespace API
+
+// ---- Launch downloads ----
+
+std::shared_ptr<TimeStamps> TimeStamps::Read() {
+    auto stamps = std::make_shared<TimeStamps>();
+    const AppConfig* config = Config();
+    if (!config) return stamps;
+    std::optional<std::string> text = FileEncryptor::Read(config->TimeStampsPath());
+    TimeStampsFile stored;
+    if (text && platform::ReadJson(*text, stored)) {
+        stamps->teams = stored.teams;
+        stamps->loginBanners = stored.loginBanners;
+    }
+    return stamps;
+}
+
+bool TimeStamps::Write() const {
+    const AppConfig* config = Config();
+    if (!config) return false;
+    return FileEncryptor::Write(config->TimeStampsPath(), platform::ToJson(TimeStampsFile{teams, loginBanners}));
+}
+
+void TimeStamps::GetLatestTimeStamps(RootServices root) {
+    IsLaunchDownloadFinished = false;
+    gameManager = std::move(root);
+    downloads.clear();
+    DownloadTeams();
+    DownloadLoginBanners();
+    // Both replies come later, so this always holds here; nobody listens yet.
+    if (downloads.empty()) {
+        OnLaunchDownloadsFinished.Raise();
+        Write();
+    }
+}
+
+void TimeStamps::OnDownloadFinished() {
+    if (!downloads.empty()) {
+        OnSingleLaunchAPIFinished.Raise(5);
+        downloads.erase(downloads.begin());
+    }
+    if (downloads.empty()) {
+        IsLaunchDownloadFinished = true;
+        OnLaunchDownloadsFinished.Raise();
+    }
+    Write();
+}
+
+void TimeStamps::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
+                              API::APIHandler::ImageCallback callback) {
+    if (gameManager.downloadFile) {
+        gameManager.downloadFile(url, folder, fileName, std::move(callback));
+        return;
+    }
+    API::APIHandler* api = gameManager.apiHandler.Get();
+    if (!api) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    api->StartRoutine(api->DownloadImage(url, folder, fileName, std::move(callback)));
+}
+
+void TimeStamps::DownloadTeams() {
+    const AppConfig* config = Config();
+    API::APIHandler* api = gameManager.apiHandler.Get();
+    if (!config || !api) return;
+    const std::string logoFolder = config->LogoImagesPath();
+    if (!IsFolder(logoFolder)) platform::Files::EnsureDirectory(logoFolder);
+    const bool logoFolderEmpty = !HasFile(logoFolder);
+
+    api->GetTeamsList(Guarded(shared_from_this(), [logoFolder, logoFolderEmpty](TimeStamps& self, bool ok,
+                                                                                 const TeamsZipModel& model) {
+        if (!ok) return;
+        const AppConfig* config = Config();
+        if (!config) return;
+        if (!FileEncryptor::Write(config->TeamsInfoPath(), platform::ToJson(model)))
+            engine::Debug::LogWarning("teams file could not be written");
+        if (self.gameManager.setAllTeams) {
+            std::vector<TeamDetailsModel> shown;
+            std::copy_if(model.list.begin(), model.list.end(), std::back_inserter(shown),
+                         [](const TeamDetailsModel& team) { return !team.hideInFil; });
+            self.gameManager.setAllTeams(std::move(shown));
+        }
+        if (model.zip_url.empty()) return;
+
+        std::optional<std::string> archive =
+            platform::SafeJoin(platform::Files::TemporaryCachePath(), config->LOGO_IMAGES_FOLDER + ".zip");
+        if (!archive) return;
+        const bool current = !model.zip_last_modified_time.empty() && model.zip_last_modified_time == self.teams &&
+                             platform::Files::Exists(*archive);
+        if (current && !logoFolderEmpty) return;
+
+        API::APIHandler* api = self.gameManager.apiHandler.Get();
+        if (!api) return;
+        self.downloads.push_back("teams");
+        api->Download(model.zip_url, platform::Files::TemporaryCachePath(), config->LOGO_IMAGES_FOLDER + ".zip",
+                      Guarded(self.shared_from_this(),
+                              [archive = *archive, stamp = model.zip_last_modified_time](TimeStamps& s, bool done) {
+                                  s.OnArchiveDownloaded(done, archive, stamp);
+                              }));
+    }));
+}
+
+void TimeStamps::OnArchiveDownloaded(bool ok, const std::string& archivePath, const std::string& stamp) {
+    if (!ok) {
+        // The stamp stays, so the next launch fetches the archive again.
+        OnDownloadFinished();
+        return;
+    }
+    const AppConfig* config = Config();
+    const std::string logoFolder = config ? config->LogoImagesPath() : std::string();
+    auto result = std::make_shared<platform::ZipResult>();
+    platform::Worker::Run([archivePath, logoFolder, result] {
+        if (!logoFolder.empty()) *result = platform::ZipExtractor::ExtractFile(archivePath, logoFolder);
+    },
+                          Guarded(shared_from_this(), [result, stamp](TimeStamps& self) {
+                              if (result->ok) self.teams = stamp;
+                              else engine::Debug::LogWarning("logo archive refused: " + result->error);
+                              self.OnDownloadFinished();
+                          }));
+}
+
+void TimeStamps::DownloadLoginBanners() {
+    API::APIHandler* api = gameManager.apiHandler.Get();
+    if (!api) return;
+    api->GetBannersData("login", Guarded(shared_from_this(), [](TimeStamps& self, bool ok,
+                                                                 const std::vector<BannerDetailsModel>& list) {
+        if (const AppConfig* config = Config()) {
+            BannerResponseModel file;
+            file.data = list;
+            if (!FileEncryptor::Write(config->LoginBannersInfoPath(), platform::ToJson(file)))
+                engine::Debug::LogWarning("login-banner file could not be written");
+        }
+        if (!ok || list.empty()) {
+            self.loginBanners = "loginBanners";
+            self.downloads.push_back("loginBanners");
+            self.OnDownloadFinished();
+            return;
+        }
+        self.bannerDetailsList = list;
+        self.downloads.push_back("loginBanners");
+        const AppConfig* config = Config();
+        const std::string folder = config ? config->LaunchBannersCachePath() : std::string();
+        const std::string& first = list.front().c_dt;
+        if (!IsFolder(folder) || self.loginBanners != first || !platform::Files::Exists(folder + "/0")) {
+            if (IsFolder(folder)) RemoveFolder(folder);
+            platform::Files::EnsureDirectory(folder);
+            self.loginBanners = first;
+            self.DownloadBanner(0);
+            return;
+        }
+        self.OnDownloadFinished();
+    }));
+}
+
+void TimeStamps::DownloadBanner(size_t index) {
+    if (index >= bannerDetailsList.size()) return;
+    const AppConfig* config = Config();
+    const std::string folder = config ? config->LaunchBannersCachePath() : std::string();
+    DownloadFile(bannerDetailsList[index].a_img, folder, std::to_string(index),
+                 Guarded(shared_from_this(), [index](TimeStamps& self, std::shared_ptr<engine::Sprite>) {
+                     if (index + 1 >= self.bannerDetailsList.size()) {
+                         self.OnDownloadFinished();
+                         return;
+                     }
+                     self.OnSingleLaunchAPIFinished.Raise(1);
+                     self.DownloadBanner(index + 1);
+                 }));
+}
