@@ -2,71 +2,11 @@
 
 #include <cctype>
 #include <climits>
-#include <cwctype>
-#include <locale>
+
+#include "platform/text/Text.h"
+#include "platform/text/Utf8.h"
 
 namespace {
-
-// Minimal UTF-8 decoding and encoding for case folding; invalid bytes pass through as U+FFFD.
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? len : 1;
-    }
-    return out;
-}
-
-void Append(std::string& out, char32_t cp) {
-    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-const std::ctype<wchar_t>& WideCType() {
-    static const std::locale loc = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (...) {
-            return std::locale::classic();
-        }
-    }();
-    return std::use_facet<std::ctype<wchar_t>>(loc);
-}
-
-char32_t Lower(char32_t c) { return static_cast<char32_t>(WideCType().tolower(static_cast<wchar_t>(c))); }
-
-std::u32string LowerAll(std::u32string s) {
-    for (char32_t& c : s) c = Lower(c);
-    return s;
-}
 
 // Reads a whole decimal integer the way a lenient int parser does: spaces around,
 // an optional sign, digits only, within 32 bits.
@@ -98,7 +38,7 @@ bool StringExtensions::Contains(const std::string& source, const std::string& ta
                       comparison == StringComparison::CurrentCultureIgnoreCase ||
                       comparison == StringComparison::InvariantCultureIgnoreCase;
     if (!ignoreCase) return source.find(target) != std::string::npos;
-    return LowerAll(Decode(source)).find(LowerAll(Decode(target))) != std::u32string::npos;
+    return platform::Text::ToLower(source).find(platform::Text::ToLower(target)) != std::string::npos;
 }
 
 std::string StringExtensions::DecodeHtmlChars(const std::string& source) {
@@ -117,7 +57,9 @@ std::string StringExtensions::DecodeHtmlChars(const std::string& source) {
         long long code = 0;
         if (semi != std::string::npos && ReadDecimal(piece.substr(0, semi), code)) {
             long long unit = ((code % 65536) + 65536) % 65536;
-            Append(out, static_cast<char32_t>(unit));
+            // A lone surrogate has no UTF-8 form.
+            if (unit >= 0xD800 && unit <= 0xDFFF) unit = platform::Utf8::kReplacement;
+            platform::Utf8::Append(out, static_cast<uint32_t>(unit));
             out += piece.substr(semi + 1);
         } else {
             out += piece;
@@ -128,16 +70,9 @@ std::string StringExtensions::DecodeHtmlChars(const std::string& source) {
 
 std::string StringExtensions::ToCamelCase(const std::string& source) {
     if (source.empty()) return source;
-    std::u32string chars = Decode(source);
-    if (chars[0] == 0xFFFD) return source;
-    std::string out;
-    Append(out, Lower(chars[0]));
-    // The rest stays byte for byte as it was.
-    size_t firstLen = 1;
-    unsigned char c = static_cast<unsigned char>(source[0]);
-    if (c >= 0xF0) firstLen = 4;
-    else if (c >= 0xE0) firstLen = 3;
-    else if (c >= 0xC0) firstLen = 2;
-    out += source.substr(std::min(firstLen, source.size()));
-    return out;
+    size_t firstLen = 0;
+    uint32_t first = platform::Utf8::Next(source, firstLen);
+    if (first == platform::Utf8::kReplacement) return source;
+    // Only the first character changes; the rest stays byte for byte.
+    return platform::Text::ToLower(source.substr(0, firstLen)) + source.substr(firstLen);
 }

@@ -5,7 +5,10 @@
 #include <map>
 #include <vector>
 
+#include "app/Extension.h"
 #include "app/Extensions.h"
+#include "app/SpriteReturn.h"
+#include "platform/image/PngWriter.h"
 #include "app/HelperMethods.h"
 #include "app/TimeCalculation.h"
 #include "app/Utils.h"
@@ -147,4 +150,60 @@ TEST_F(UtilsFilesTest, SceneObjectHelpers) {
     Utils::DestroyAllchild(o);
     h.Frame();
     EXPECT_EQ(o->ChildCount(), 0u);
+}
+
+namespace {
+struct Inner {
+    int level = 0;
+};
+JSON_RECORD(Inner, level)
+struct Outer {
+    std::string name;
+    Inner score;
+    std::vector<Inner> history;
+};
+JSON_RECORD(Outer, name, score, history)
+}  // namespace
+
+TEST(UtilsTest, ObjectFromADictionary) {
+    platform::Json dict = {{"name", "Ada"}, {"unknown", 1}, {"score", {{"level", 3}}},
+                           {"history", platform::Json::array({{{"level", 1}}, {{"level", 2}}})}};
+    auto o = Extension::GetObject<Outer>(dict);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->name, "Ada");
+    EXPECT_EQ(o->score.level, 3);
+    ASSERT_EQ(o->history.size(), 2u);
+    EXPECT_EQ(o->history[1].level, 2);
+    EXPECT_FALSE(Extension::GetObject<Outer>(platform::Json::array()));
+    EXPECT_FALSE(Extension::GetObject<Outer>({{"score", "not an object"}}));
+}
+
+class SpriteReturnTest : public ::testing::Test {
+protected:
+    test::Harness h;
+};
+
+TEST_F(SpriteReturnTest, FilesToSprites) {
+    engine::Texture tex;
+    tex.width = 3;
+    tex.height = 2;
+    tex.pixels.assign(3 * 2 * 4, 200);
+    std::string png = h.DataDir() + "/pic.png";
+    ASSERT_TRUE(platform::PngWriter::Write(tex, png));
+    auto sprite = SpriteReturn::Instance().getSprite(png);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 3, 2}));
+    EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 0}));
+    EXPECT_FALSE(SpriteReturn::Instance().getSprite(h.DataDir() + "/missing.png"));
+    std::ofstream(h.DataDir() + "/broken.png") << "\x89PNG broken";
+    EXPECT_FALSE(SpriteReturn::Instance().LoadTexture(h.DataDir() + "/broken.png"));
+}
+
+TEST(SpriteReturnNamesTest, LastSegmentOfAPictureAddress) {
+    struct Case {
+        const char* url;
+        const char* name;
+    } cases[] = {{"a/b/c.png", "c.png"}, {"/c.png", "/c.png"}, {"c.png", "c.png"}, {"", ""},
+                 {"https://host/x/avatar.jpg", "avatar.jpg"}, {"dir/", ""}};
+    for (const Case& c : cases) EXPECT_EQ(SpriteReturn::getOnlyProfilePicFileName(c.url), c.name) << c.url;
 }
