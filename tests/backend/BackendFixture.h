@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "platform/Files.h"
+#include "platform/json/Json.h"
+#include "tools/backend/BackendServer.h"
+
+namespace backendtest {
+
+// The header set a request carries, built the way the app builds it.
+enum class Set { Token, Login, Generic, Basic, None, Headerless };
+
+struct Sent {
+    int httpStatus = 0;
+    std::string body;
+    platform::Json json;  // the reply as JSON, null when it is not JSON
+    int Status() const { return json.is_object() && json.contains("status") ? json["status"].get<int>() : -1; }
+};
+
+// A local backend on a free port with a clock the test moves, and a client
+// that signs requests as the app does: MD5 of the Authorization value, the
+// signing key, the nonce and the body (a form's compact JSON object).
+class BackendFixture : public ::testing::Test {
+public:
+    static constexpr int64_t kStart = 1798200000;  // Unix seconds
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts (or restarts) the server; stateDir empty keeps nothing on disk.
+    void StartServer(const std::string& stateDir = "");
+
+public:
+    struct Request {
+        std::string method = "GET";
+        std::string path;  // with the query
+        Set set = Set::Generic;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> form;  // sent as multipart when not empty
+        std::string token;                                     // the bearer
+        std::optional<std::string> nonce;                      // a fresh one when empty
+        std::optional<std::string> signature;                  // the right one when empty
+        std::string appId;                                     // the configured one when empty
+    };
+protected:
+    Sent Send(const Request& request);
+
+    Sent Get(const std::string& path, const std::string& token, Set set = Set::Generic);
+    Sent PostJson(const std::string& path, const platform::Json& body, const std::string& token, Set set = Set::Generic);
+    Sent SendForm(const std::string& method, const std::string& path,
+                  const std::vector<std::pair<std::string, std::string>>& form, const std::string& token);
+
+    // Signs in as a new guest and returns the session token.
+    std::string NewGuest(const std::string& guestId);
+    static std::string NewNonce();
+
+    std::atomic<int64_t> now_{kStart};
+    std::unique_ptr<backend::BackendServer> server_;
+    std::filesystem::path tempDir_;
+    std::string signingKey_;
+    std::string appId_;
+
+    // Seeded sessions (tools/seed/users.json).
+    static constexpr const char* kDemoToken = "seed-demo-token";
+    static constexpr const char* kGuestToken = "seed-guest-token";
+    static constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
+    static constexpr const char* kGuestUserId = "5f1a0c0de0000000000000b1";
+};
+
+}  // namespace backendtest

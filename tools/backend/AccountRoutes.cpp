@@ -1,0 +1,246 @@
+#include "tools/backend/AccountRoutes.h"
+
+#include <algorithm>
+
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonFields.h"
+#include "tools/backend/UserRecordUpdate.h"
+
+namespace backend {
+namespace {
+
+using platform::Json;
+
+constexpr int kEmailLogin = 1, kSocialLogin = 2, kGuestLogin = 3;
+
+int SocialNetworkType(const std::string& provider) {
+    if (provider == "Facebook") return 1;
+    if (provider == "GooglePlus") return 2;
+    if (provider == "Apple") return 3;
+    return 0;
+}
+
+bool LooksLikeEmail(const std::string& email) {
+    size_t at = email.find('@');
+    return email.size() <= 254 && at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos &&
+           email.find(' ') == std::string::npos;
+}
+
+bool LooksLikeGuestId(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+}
+
+BackendReply Unreadable(const BackendCall& call) { return BackendReply::Json(call, 400, "The request body is not readable."); }
+
+// The session record as the login reply's data carries it.
+BackendReply Session(BackendCall& call, UserAccount& user, int loginType, int socialType) {
+    auto [token, refresh] = call.state.IssueSession(user);
+    Json data = {{"token", token},
+                 {"refreshToken", refresh},
+                 {"isLoggedIn", true},
+                 {"guestId", loginType == kGuestLogin ? user.guestId : std::string()},
+                 {"firstName", user.Text("first_name")},
+                 {"lastName", user.Text("last_name")},
+                 {"isSignedUp", loginType != kGuestLogin},
+                 {"isGuestGameSession", false},
+                 {"email", loginType == kEmailLogin ? user.email : user.Text("email_id")},
+                 {"eSocialNetworkType", socialType},
+                 {"eLoginType", loginType}};
+    return BackendReply::Json(call, 200, "Login successful.", {{"data", data}}, true);
+}
+
+BackendReply Login(BackendCall& call) {
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
+    std::string type = JsonFields::Text(body, "loginType");
+    if (type == "byUserName") {
+        UserAccount* user = call.state.FindByEmail(JsonFields::Text(body, "username"));
+        if (!user || !PasswordHash::Matches(JsonFields::Text(body, "password"), user->password))
+            return BackendReply::Json(call, 400, "The e-mail address or the password is wrong.");
+        return Session(call, *user, kEmailLogin, 0);
+    }
+    if (type == "guest") {
+        std::string guestId = JsonFields::Text(body, "guestId");
+        if (!LooksLikeGuestId(guestId)) return BackendReply::Json(call, 400, "A guest id is required.");
+        UserAccount* user = call.state.FindByGuestId(guestId);
+        if (!user) {
+            user = &call.state.CreateUser("Guest", call.now);
+            user->guestId = guestId;
+        }
+        return Session(call, *user, kGuestLogin, 0);
+    }
+    if (type == "byUserId") {
+        std::string provider = JsonFields::Text(body, "oAuthProvider");
+        std::string socialId = JsonFields::Text(body, "socialNetworkId");
+        int network = SocialNetworkType(provider);
+        if (network == 0 || socialId.empty() || socialId.size() > 256 || JsonFields::Text(body, "at").empty())
+            return BackendReply::Json(call, 400, "The social sign-in is not valid.");
+        UserAccount* user = call.state.FindBySocial(provider, socialId);
+        if (!user) {
+            user = &call.state.CreateUser("Social", call.now);
+            user->socialProvider = provider;
+            user->socialId = socialId;
+            user->record["first_name"] = JsonFields::Text(body, "firstName");
+            user->record["last_name"] = JsonFields::Text(body, "lastName");
+            user->record["email_id"] = JsonFields::Text(body, "username");
+        }
+        return Session(call, *user, kSocialLogin, network);
+    }
+    return BackendReply::Json(call, 400, "Unknown login type.");
+}
+
+BackendReply RegisterUser(BackendCall& call) {
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
+    std::string email = JsonFields::Text(body, "email");
+    std::string password = JsonFields::Text(body, "password");
+    if (!LooksLikeEmail(email)) return BackendReply::Json(call, 400, "Please enter a valid e-mail address.");
+    if (password.empty() || password.size() > 128) return BackendReply::Json(call, 400, "Please enter a password.");
+    if (call.state.FindByEmail(email)) return BackendReply::Json(call, 400, "An account with this e-mail address already exists.");
+    UserAccount& user = call.state.CreateUser("Email", call.now);
+    user.email = email;
+    for (char& c : user.email) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    user.password = PasswordHash::Make(password);
+    user.record["first_name"] = JsonFields::Text(body, "firstName");
+    user.record["last_name"] = JsonFields::Text(body, "secondName");
+    user.record["email_id"] = email;
+    return BackendReply::Json(call, 200, "Your account has been created. Please sign in.", {{"data", ""}}, true);
+}
+
+BackendReply ForgotPassword(BackendCall& call) {
+    std::string email = call.Query("q");
+    if (!call.state.FindByEmail(email))
+        return BackendReply::Json(call, 404, "No account is registered with this e-mail address.", {{"data", ""}});
+    return BackendReply::Json(call, 200, "We have sent password reset instructions to " + email + ".", {{"data", ""}});
+}
+
+BackendReply GetUser(BackendCall& call) {
+    return BackendReply::Json(call, 200, "Success", {{"data", call.user->record}});
+}
+
+// POST creates the user's details and answers with the record; PUT updates
+// them and answers with the envelope alone.
+BackendReply SaveUser(BackendCall& call, bool create) {
+    if (!call.multipart) return BackendReply::Json(call, 400, "The user details must be sent as a form.");
+    auto field = std::find_if(call.form.begin(), call.form.end(), [](const auto& f) { return f.first == "attributes"; });
+    Json attributes;
+    if (field == call.form.end() || !JsonFields::ParseObject(field->second, attributes))
+        return BackendReply::Json(call, 400, "The user details are not readable.");
+    std::string message;
+    if (!UserRecordUpdate::Apply(call.state, *call.user, attributes, call.base, message))
+        return BackendReply::Json(call, 400, message);
+    if (create) return BackendReply::Json(call, 200, "User details saved.", {{"data", call.user->record}}, true);
+    return BackendReply::Json(call, 200, "User details updated.", Json::object(), true);
+}
+
+BackendReply Avatars(BackendCall& call) {
+    return BackendReply::Json(call, 200, "Success", {{"ts", call.now * 1000}, {"data", call.state.avatars}});
+}
+
+const std::vector<int>& Claimed(const UserAccount& user, const std::string& key) {
+    static const std::vector<int> none;
+    auto it = user.claimedRules.find(key);
+    return it == user.claimedRules.end() ? none : it->second;
+}
+
+BackendReply Achievements(BackendCall& call) {
+    Json list = Json::array();
+    for (const Json& achievement : call.state.achievements) {
+        std::string key = JsonFields::Text(achievement, "activity_key");
+        auto count = call.user->achievementCounts.find(key);
+        int current = count == call.user->achievementCounts.end() ? 0 : count->second;
+        const std::vector<int>& claimed = Claimed(*call.user, key);
+        Json rules = Json::array();
+        for (const Json& rule : achievement.value("rules", Json::array())) {
+            int target = static_cast<int>(JsonFields::Int(rule, "count"));
+            bool achieved = std::find(claimed.begin(), claimed.end(), target) != claimed.end();
+            rules.push_back({{"count", target},
+                             {"achieved", achieved},
+                             {"can_claim", !achieved && current >= target},
+                             {"reward", rule.value("reward", Json::array())}});
+        }
+        list.push_back({{"name", JsonFields::Text(achievement, "name")},
+                        {"activity_key", key},
+                        {"current_count", current},
+                        {"rules", rules}});
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", list}});
+}
+
+BackendReply ClaimAchievement(BackendCall& call) {
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
+    const Json& attributes = JsonFields::Object(body, "attributes");
+    std::string key = JsonFields::Text(attributes, "activity_key");
+    int target = static_cast<int>(JsonFields::Int(attributes, "count", -1));
+    auto achievement = std::find_if(call.state.achievements.begin(), call.state.achievements.end(),
+                                    [&](const Json& a) { return JsonFields::Text(a, "activity_key") == key; });
+    if (achievement == call.state.achievements.end()) return BackendReply::Json(call, 400, "Unknown achievement.");
+    const Json rules = achievement->value("rules", Json::array());
+    const Json* rule = nullptr;
+    for (const Json& r : rules)
+        if (JsonFields::Int(r, "count", -2) == target) rule = &r;
+    UserAccount& user = *call.user;
+    const std::vector<int>& claimed = Claimed(user, key);
+    int current = user.achievementCounts.count(key) ? user.achievementCounts[key] : 0;
+    if (!rule || current < target || std::find(claimed.begin(), claimed.end(), target) != claimed.end())
+        return BackendReply::Json(call, 400, "This achievement cannot be claimed.");
+
+    int xp = 0, coins = 0, packs = 0;
+    for (const Json& reward : rule->value("reward", Json::array())) {
+        std::string type = JsonFields::Text(reward, "type");
+        int value = static_cast<int>(JsonFields::Int(reward, "value"));
+        (type == "xp" ? xp : type == "pack" ? packs : coins) += value;
+    }
+    Json& score = user.record["score"];
+    score["xp_points"] = score.value("xp_points", 0) + xp;
+    score["coins"] = score.value("coins", 0) + coins;
+    score["packs"] = score.value("packs", 0) + packs;
+    score["level"] = std::max(score.value("level", 1), call.state.LevelForXp(score["xp_points"].get<int>()));
+    user.record["achievement"] = user.Int("achievement") + 1;
+    user.claimedRules[key].push_back(target);
+    Json data = {{"xp", xp},
+                 {"coin", coins},
+                 {"level", score["level"]},
+                 {"name", JsonFields::Text(*achievement, "name")},
+                 {"description", "Badge " + std::to_string(target) + " claimed."}};
+    return BackendReply::Json(call, 200, "Achievement claimed.", {{"data", data}}, true);
+}
+
+}  // namespace
+
+void AccountRoutes::Register(BackendServer& server) {
+    const ServiceConfig& c = server.config();
+    auto literal = [](const std::string& path) { return BackendServer::Literal(path); };
+
+    // The connectivity probe asks the same address with no headers at all.
+    if (std::string path = c.PathOf("remoteConfigURLFortimeStamp"); !path.empty())
+        server.Add("GET", literal(path),
+                   [](const httplib::Request& req) {
+                       return RequestGuard::Classify(req.headers) == HeaderSet::Headerless ? HeaderSet::Headerless
+                                                                                           : HeaderSet::Generic;
+                   },
+                   Stamp::Int64, [](BackendCall& call) { return BackendReply::Json(call, 200, "Success"); });
+
+    std::string login = c.PathOf("remoteConfigURLForLogin");
+    server.Add("POST", literal(login + "/login"), HeaderSet::Login, Stamp::Int64, Login);
+    server.Add("POST", literal(login + "/register"), HeaderSet::Login, Stamp::Int64, RegisterUser);
+    server.Add("GET", literal(login + "/forgot-pwd"), HeaderSet::Login, Stamp::Int64, ForgotPassword);
+
+    std::string user = c.PathOf("remoteConfigURLForUser");
+    server.Add("GET", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text, GetUser);
+    server.Add("POST", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
+               [](BackendCall& call) { return SaveUser(call, true); });
+    server.Add("PUT", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
+               [](BackendCall& call) { return SaveUser(call, false); });
+
+    if (std::string path = c.PathOf("remoteConfigURLForAvatarPics"); !path.empty())
+        server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Avatars);
+    if (std::string path = c.PathOf("remoteConfigURLForAchievements"); !path.empty()) {
+        server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Achievements);
+        server.Add("POST", literal(path), HeaderSet::Generic, Stamp::Int32, ClaimAchievement);
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/json/Json.h"
+#include "tools/backend/PasswordHash.h"
+
+namespace backend {
+
+// Stands for the server's own origin in stored URLs; replies carry the real
+// one, so a state survives a change of port.
+inline constexpr const char* kBasePlaceholder = "{{base}}";
+
+// One account: the user record the replies carry, and what only the backend
+// knows about it.
+struct UserAccount {
+    platform::Json record;  // every field of the user record, in wire order
+    std::string email;      // lower case; set for e-mail accounts
+    PasswordHash::Stored password;
+    std::string guestId;
+    std::string socialProvider;
+    std::string socialId;
+    std::string deviceToken;
+    std::string referredBy;
+    int64_t vipExpiresAt = 0;        // Unix seconds; 0 = never had VIP time
+    platform::Json dailyBonus;       // rwrd, typ, _id, exp_at, start_at, time_zn
+    std::map<std::string, int> achievementCounts;
+    std::map<std::string, std::vector<int>> claimedRules;
+    platform::Json notifications = platform::Json::array();
+    std::vector<std::pair<std::string, std::string>> sessions;  // (token, refresh token), newest last
+
+    std::string Id() const;
+    std::string Text(const char* key) const;
+    int Int(const char* key) const;
+};
+
+// Everything the backend holds: the catalogues it serves and the accounts with
+// their sessions. Plain data; the server serializes access.
+class BackendState {
+public:
+    static constexpr size_t kSessionsPerUser = 20;
+
+    // Reads the seed files of a folder (users, teams, catalogue, home, news).
+    bool LoadSeed(const std::string& folder, int64_t now, std::string* error = nullptr);
+    // A state saved with Save; replaces everything.
+    bool Load(const std::string& path, std::string* error = nullptr);
+    // Written atomically with owner-only access: it holds sessions and password digests.
+    bool Save(const std::string& path) const;
+
+    platform::Json ToJson() const;
+    bool FromJson(const platform::Json& state, std::string* error = nullptr);
+
+    UserAccount* UserForToken(const std::string& token);
+    UserAccount* UserForRefreshToken(const std::string& token);
+    UserAccount* FindUser(const std::string& userId);
+    UserAccount* FindByEmail(const std::string& email);
+    UserAccount* FindByGuestId(const std::string& guestId);
+    UserAccount* FindBySocial(const std::string& provider, const std::string& socialId);
+    UserAccount* FindByNickname(const std::string& nickname);  // ignoring case
+
+    // A new account with the new-user defaults of the seed: source "Guest",
+    // "Email" or "Social".
+    UserAccount& CreateUser(const std::string& source, int64_t now);
+    void RemoveUser(const std::string& userId);
+
+    // A new (token, refresh token) pair for the user; the oldest pairs past
+    // kSessionsPerUser stop working.
+    std::pair<std::string, std::string> IssueSession(UserAccount& user);
+
+    // The level whose experience range holds xp (the last level past the table).
+    int LevelForXp(int xp) const;
+
+    // A fresh record id (24 lower-case hex digits).
+    static std::string NewId();
+    // A fresh session token.
+    static std::string NewToken();
+    // A full user record: every field at its empty value, overlaid with values.
+    static platform::Json UserRecord(const platform::Json& values);
+    // ISO 8601 UTC text of Unix seconds, with milliseconds (".000Z").
+    static std::string IsoTime(int64_t seconds);
+
+    platform::Json teams = platform::Json::array();
+    std::string teamsStamp;
+    platform::Json banners = platform::Json::object();  // kind -> list
+    platform::Json modules = platform::Json::object();
+    platform::Json inserts = platform::Json::array();
+    platform::Json iapBundles = platform::Json::array();
+    platform::Json levels = platform::Json::array();
+    platform::Json avatars = platform::Json::object();
+    platform::Json achievements = platform::Json::array();
+    platform::Json newsChannel = platform::Json::object();
+    platform::Json newsArticles = platform::Json::array();
+    platform::Json newUser = platform::Json::object();  // score and daily bonus of a new account
+
+    std::map<std::string, UserAccount> users;
+
+private:
+    void IndexSessions();
+    // Claimable at once, with the seed's reward.
+    platform::Json NewDailyBonus(int64_t now) const;
+    bool ReadUsers(const platform::Json& users, int64_t now, bool fromSeed, std::string* error);
+
+    std::map<std::string, std::string> accessTokens_;   // token -> user id
+    std::map<std::string, std::string> refreshTokens_;  // refresh token -> user id
+};
+
+}  // namespace backend

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// The team-image archive of the teams list: for each team id a
+// "<id>_logo.png" and a "<id>_icon.png" at the archive's root.
+class LogoArchive {
+public:
+    // Zip bytes; empty when the archive cannot be built.
+    static std::string Build(const std::vector<int>& teamIds);
+};
+
+}  // namespace backend

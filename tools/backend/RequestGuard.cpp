@@ -1,0 +1,137 @@
+#include "tools/backend/RequestGuard.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/crypto/Md5.h"
+
+namespace backend {
+namespace {
+
+// The app's headers in the order of the sets' table.
+enum Header { kRequestedWith, kAuthorization, kAppVersion, kOsVersion, kOsType, kSignature, kNonce, kCountry, kAppId,
+              kLanguage, kHeaderCount };
+constexpr std::array<const char*, kHeaderCount> kHeaderNames = {
+        "X-Requested-With", "Authorization", "appversion", "osversion", "ostype",
+        "signature",        "nonce",         "cnty_code",  "appid",     "Accept-Language"};
+
+using Mask = unsigned;
+constexpr Mask Bit(Header h) { return 1u << h; }
+constexpr Mask kDeviceHeaders = Bit(kAppVersion) | Bit(kOsVersion) | Bit(kOsType);
+constexpr Mask kTailHeaders = Bit(kCountry) | Bit(kAppId) | Bit(kLanguage);
+constexpr Mask kSignedHeaders = Bit(kSignature) | Bit(kNonce);
+
+constexpr std::array<std::pair<HeaderSet, Mask>, 6> kSets = {{
+        {HeaderSet::Token, Bit(kRequestedWith) | Bit(kAuthorization) | kDeviceHeaders | kSignedHeaders | kTailHeaders},
+        {HeaderSet::Login, Bit(kRequestedWith) | kDeviceHeaders | kSignedHeaders | kTailHeaders},
+        {HeaderSet::Generic, Bit(kAuthorization) | kDeviceHeaders | kSignedHeaders | kTailHeaders},
+        {HeaderSet::Basic, kDeviceHeaders | kTailHeaders},
+        {HeaderSet::None, kTailHeaders},
+        {HeaderSet::Headerless, 0},
+}};
+
+Mask Present(const httplib::Headers& headers) {
+    Mask mask = 0;
+    for (int h = 0; h < kHeaderCount; ++h)
+        if (headers.find(kHeaderNames[h]) != headers.end()) mask |= Bit(static_cast<Header>(h));
+    return mask;
+}
+
+std::string Value(const httplib::Headers& headers, Header h) {
+    auto it = headers.find(kHeaderNames[h]);
+    return it == headers.end() ? std::string() : it->second;
+}
+
+bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+}  // namespace
+
+const char* HeaderSetName(HeaderSet set) {
+    switch (set) {
+        case HeaderSet::None: return "None";
+        case HeaderSet::Token: return "Token";
+        case HeaderSet::Login: return "Login";
+        case HeaderSet::Generic: return "Generic";
+        case HeaderSet::Basic: return "Basic";
+        case HeaderSet::Headerless: return "none";
+        case HeaderSet::Unknown: return "unknown";
+    }
+    return "unknown";
+}
+
+bool NonceRegistry::Remember(const std::string& nonce) {
+    if (!seen_.insert(nonce).second) return false;
+    order_.push_back(nonce);
+    while (order_.size() > capacity_) {
+        seen_.erase(order_.front());
+        order_.pop_front();
+    }
+    return true;
+}
+
+RequestGuard::RequestGuard(std::string signingKey, std::string appId)
+    : signingKey_(std::move(signingKey)), appId_(std::move(appId)) {}
+
+HeaderSet RequestGuard::Classify(const httplib::Headers& headers) {
+    Mask present = Present(headers);
+    for (const auto& [set, mask] : kSets)
+        if (present == mask) return set;
+    return HeaderSet::Unknown;
+}
+
+std::string RequestGuard::Sign(std::string_view authorization, std::string_view signingKey, std::string_view nonce,
+                               std::string_view body) {
+    std::string text;
+    text.reserve(authorization.size() + signingKey.size() + nonce.size() + body.size());
+    text.append(authorization).append(signingKey).append(nonce).append(body);
+    return platform::Md5::Hex(text);
+}
+
+bool RequestGuard::IsNonceWellFormed(std::string_view nonce) {
+    constexpr size_t kUuidLength = 36;
+    if (nonce.size() <= kUuidLength || nonce.size() > kUuidLength + 19) return false;
+    for (size_t i = 0; i < kUuidLength; ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? nonce[i] != '-' : !IsLowerHex(nonce[i])) return false;
+    }
+    for (size_t i = kUuidLength; i < nonce.size(); ++i)
+        if (nonce[i] < '0' || nonce[i] > '9') return false;
+    return true;
+}
+
+std::optional<Refusal> RequestGuard::Check(HeaderSet expected, const httplib::Headers& headers,
+                                           const std::string& signedText, std::string& bearer) {
+    bearer.clear();
+    HeaderSet actual = Classify(headers);
+    if (expected == HeaderSet::Headerless) return std::nullopt;  // open endpoint: nothing to check
+    if (actual != expected)
+        return Refusal{kMalformed, std::string("This request needs the ") + HeaderSetName(expected) +
+                                           " header set, not " + HeaderSetName(actual) + "."};
+    if (Value(headers, kAppId) != appId_) return Refusal{kMalformed, "Unknown app id."};
+    if (expected == HeaderSet::None) return std::nullopt;
+    if (Value(headers, kOsType) != "Android") return Refusal{kMalformed, "Unsupported os type."};
+    if ((expected == HeaderSet::Token || expected == HeaderSet::Login) &&
+        Value(headers, kRequestedWith) != "XMLHttpRequest")
+        return Refusal{kMalformed, "Missing X-Requested-With."};
+    if (expected == HeaderSet::Basic) return std::nullopt;
+
+    std::string authorization = Value(headers, kAuthorization);
+    if (expected != HeaderSet::Login) {
+        constexpr std::string_view kBearer = "Bearer ";
+        if (authorization.compare(0, kBearer.size(), kBearer) != 0)
+            return Refusal{kUnauthorized, "Your session has expired. Please sign in again."};
+        std::string token = authorization.substr(kBearer.size());
+        size_t blank = token.find(' ');
+        if (blank != std::string::npos) token.resize(blank);
+        if (token.empty()) return Refusal{kUnauthorized, "Your session has expired. Please sign in again."};
+        bearer = token;
+    }
+    std::string nonce = Value(headers, kNonce);
+    if (!IsNonceWellFormed(nonce)) return Refusal{kMalformed, "Invalid nonce."};
+    std::string expectedSignature = Sign(authorization, signingKey_, nonce, signedText);
+    if (Value(headers, kSignature) != expectedSignature) return Refusal{kForbidden, "Invalid request signature."};
+    if (!nonces_.Remember(nonce)) return Refusal{kForbidden, "This request was already received."};
+    return std::nullopt;
+}
+
+}  // namespace backend

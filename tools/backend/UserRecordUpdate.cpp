@@ -1,0 +1,147 @@
+#include "tools/backend/UserRecordUpdate.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace backend {
+namespace {
+
+using platform::Json;
+
+constexpr const char* kTextFields[] = {"nick_name", "first_name", "last_name", "profile_picture",
+                                       "email_id",  "fav_team",   "team_id",   "source"};
+constexpr const char* kNumberFields[] = {"phone", "on_boarding", "on_boarding_stage", "on_boarding_step_count"};
+constexpr const char* kScoreFields[] = {"level", "xp_points", "coins", "cards", "packs", "box"};
+constexpr const char* kAddedOnJoin[] = {"xp_points", "coins", "cards", "packs", "box", "trades"};
+constexpr size_t kMaxText = 512;
+
+std::optional<std::string> AsText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+    return std::nullopt;
+}
+
+std::optional<int> AsNumber(const Json& value) {
+    if (value.is_number_integer()) {
+        int64_t v = value.get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        int v = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return v;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json& attributes, const std::string& base,
+                             std::string& message) {
+    if (!attributes.is_object()) {
+        message = "The user details are not readable.";
+        return false;
+    }
+    Json record = user.record;
+    std::string deviceToken = user.deviceToken;
+    std::string referredBy = user.referredBy;
+
+    for (const char* key : kTextFields) {
+        auto it = attributes.find(key);
+        if (it == attributes.end()) continue;
+        auto text = AsText(*it);
+        if (!text || text->size() > kMaxText) {
+            message = std::string("The value of ") + key + " is not valid.";
+            return false;
+        }
+        record[key] = *text;
+    }
+    for (const char* key : kNumberFields) {
+        auto it = attributes.find(key);
+        if (it == attributes.end()) continue;
+        auto number = AsNumber(*it);
+        if (!number || *number < 0) {
+            message = std::string("The value of ") + key + " is not valid.";
+            return false;
+        }
+        record[key] = *number;
+    }
+    if (auto it = attributes.find("score"); it != attributes.end()) {
+        if (!it->is_object()) {
+            message = "The score is not valid.";
+            return false;
+        }
+        for (const char* key : kScoreFields) {
+            auto field = it->find(key);
+            if (field == it->end()) continue;
+            auto number = AsNumber(*field);
+            if (!number || *number < 0) {
+                message = std::string("The score value of ") + key + " is not valid.";
+                return false;
+            }
+            record["score"][key] = *number;
+        }
+    }
+    // Kept beside the record, not in it.
+    for (auto [key, target] : {std::pair{"device_token", &deviceToken}, std::pair{"referred_uname", &referredBy}}) {
+        auto it = attributes.find(key);
+        if (it == attributes.end()) continue;
+        auto text = AsText(*it);
+        if (!text || text->size() > kMaxText) {
+            message = std::string("The value of ") + key + " is not valid.";
+            return false;
+        }
+        *target = *text;
+    }
+
+    const std::string source = record["source"].get<std::string>();
+    if (source != "Email" && source != "Social" && source != "Guest") {
+        message = "Unknown account source.";
+        return false;
+    }
+    if (record["on_boarding"].get<int>() > 1) {
+        message = "The value of on_boarding is not valid.";
+        return false;
+    }
+    const std::string nickname = record["nick_name"].get<std::string>();
+    if (UserAccount* other = state.FindByNickname(nickname); other && other != &user) {
+        message = "This nickname is already taken.";
+        return false;
+    }
+    // Pictures on this server are kept relative to its origin.
+    std::string picture = record["profile_picture"].get<std::string>();
+    if (!base.empty() && picture.rfind(base, 0) == 0)
+        record["profile_picture"] = std::string(kBasePlaceholder) + picture.substr(base.size());
+    if (source != "Guest" && record["type"] == "GUEST") record["type"] = "USER";
+
+    // A guest who signs in to an account brings the guest session's progress.
+    UserAccount* guest = nullptr;
+    if (auto it = attributes.find("kcolco6"); it != attributes.end()) {
+        auto token = AsText(*it);
+        if (!token) {
+            message = "The link token is not valid.";
+            return false;
+        }
+        guest = token->empty() ? nullptr : state.UserForToken(*token);
+        if (guest == &user || (guest && guest->Text("source") != "Guest")) guest = nullptr;
+    }
+    if (guest) {
+        for (const char* key : kAddedOnJoin)
+            record["score"][key] = record["score"].value(key, 0) + guest->record["score"].value(key, 0);
+        if (record["team_id"].get<std::string>().empty()) {
+            record["team_id"] = guest->record["team_id"];
+            record["fav_team"] = guest->record["fav_team"];
+        }
+        for (const auto& [key, count] : guest->achievementCounts) user.achievementCounts[key] += count;
+    }
+    user.record = std::move(record);
+    user.deviceToken = std::move(deviceToken);
+    user.referredBy = std::move(referredBy);
+    if (guest) state.RemoveUser(guest->Id());
+    return true;
+}
+
+}  // namespace backend

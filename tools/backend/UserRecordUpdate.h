@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/Json.h"
+#include "tools/backend/BackendState.h"
+
+namespace backend {
+
+// Applies the "attributes" object of a user-details form to an account, as
+// the backend reads it: only the keys present change; numbers may come as
+// numbers or decimal text; a "score" object sets the counters it names; a
+// "kcolco6" guest token joins that guest's progress to the account.
+class UserRecordUpdate {
+public:
+    // False with a message for the user when the attributes are refused; the
+    // account is then unchanged.
+    static bool Apply(BackendState& state, UserAccount& user, const platform::Json& attributes,
+                      const std::string& base, std::string& message);
+};
+
+}  // namespace backend
