@@ -41,8 +41,4 @@ void ShellHooks::StopLoadingSpinner() {
     if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
 }
 
-void ShellHooks::StopLoadingSpinner() {
-    if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
-}
-
 }  // namespace API

@@ -26,7 +26,6 @@ struct ShellHooks {
     std::function<void()> logout;                                // default: nothing
     std::function<void()> goHome;                                // default: nothing
     std::function<void()> stopLoadingSpinner;                    // default: nothing
-    std::function<void()> stopLoadingSpinner;                    // default: nothing
 
     static ShellHooks& Current();
     // Back to the defaults.
@@ -38,7 +37,6 @@ struct ShellHooks {
     static std::string Region();
     static void Logout();
     static void GoHome();
-    static void StopLoadingSpinner();
     static void StopLoadingSpinner();
 };
 
