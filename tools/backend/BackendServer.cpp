@@ -252,7 +252,7 @@ bool BackendServer::Start(int port, std::string* error) {
     server_.set_read_timeout(5, 0);
     server_.set_write_timeout(5, 0);
     server_.set_keep_alive_max_count(100);
-    server_.set_keep_alive_timeout(5);
+    server_.set_keep_alive_timeout(1);  // also how long Stop waits for an idle connection
     // cpp-httplib's own form reader wants a line break after the closing
     // boundary, which the app does not send; the handlers read forms themselves.
     server_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
