@@ -5,6 +5,9 @@
 #include <system_error>
 
 #include "app/Extensions.h"
+#include "engine/Log.h"
+#include "platform/Files.h"
+#include "platform/http/HttpClient.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +79,20 @@ void Utils::DeleteDirectory(const std::string& path) {
         return;
     }
     if (fs::is_directory(st)) DeleteTree(path);
+}
+
+void Utils::CopyDirectory(const std::string& _SourcePath, const std::string& _DestinationPath) {
+    CreateDirectory(_DestinationPath);
+    for (int i = 0; i < 12; ++i) {
+        std::string name = std::to_string(i) + ".png";
+        platform::HttpRequest request;
+        request.url = _SourcePath + "/" + name;
+        platform::HttpResponse response = platform::HttpClient::SendBlocking(request);
+        engine::Debug::Log(request.url);
+        engine::Debug::Log("Bytes: " + std::to_string(response.body.size()));
+        if (!response.IsSuccessStatus()) continue;
+        platform::Files::WriteAtomic(_DestinationPath + "/" + name, response.body);
+    }
 }
 
 void Utils::DestroyAllchild(engine::Object* container) { SceneObjectExtensions::DestroyAllChild(container); }

@@ -25,6 +25,10 @@ public:
     // Deletes the folder with everything in it. Links are removed, never followed,
     // so nothing outside the folder is touched.
     static void DeleteDirectory(const std::string& path);
+    // Fetches source/0.png to source/11.png (blocking) into the destination folder.
+    // A fetch that fails writes nothing; an existing link in the destination is
+    // replaced, never written through.
+    static void CopyDirectory(const std::string& _SourcePath, const std::string& _DestinationPath);
 
     static void DestroyAllchild(engine::Object* container);
 

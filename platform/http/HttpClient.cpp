@@ -471,6 +471,18 @@ std::shared_ptr<HttpOperation> HttpClient::Delete(const std::string& url, std::s
     return Send(MakeRequest(HttpMethod::Delete, url, std::move(headers), std::move(body)), std::move(done));
 }
 
+HttpResponse HttpClient::SendBlocking(HttpRequest request) {
+    auto owner = std::make_shared<HttpOperation::Owner>();
+    auto op = owner->Start(owner, std::move(request), {});
+    while (!op->IsDone()) {
+        owner->Step();
+        if (op->IsDone()) break;
+        int ready = 0;
+        curl_multi_wait(owner->multi, nullptr, 0, 50, &ready);
+    }
+    return op->Response();
+}
+
 void HttpClient::Step() { owner_->Step(); }
 
 size_t HttpClient::ActiveCount() const { return owner_->active.size() + owner_->refused.size(); }

@@ -42,6 +42,11 @@ public:
     std::shared_ptr<HttpOperation> Delete(const std::string& url, std::string body = {}, HttpHeaders headers = {},
                                           Callback done = {});
 
+    // Runs one request to its end on the calling thread, on a transfer handle of its
+    // own, and returns the answer or the failure. Blocks: for the few places that
+    // read synchronously (feeds, tools), never for backend calls.
+    static HttpResponse SendBlocking(HttpRequest request);
+
     // Moves transfers on and delivers completions; the frame loop calls it.
     void Step();
     size_t ActiveCount() const;

@@ -12,6 +12,9 @@
 #include "app/HelperMethods.h"
 #include "app/TimeCalculation.h"
 #include "app/Utils.h"
+#include "app/VeltraUtility.h"
+#include "platform/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/Harness.h"
 
 namespace fs = std::filesystem;
@@ -206,4 +209,51 @@ TEST(SpriteReturnNamesTest, LastSegmentOfAPictureAddress) {
     } cases[] = {{"a/b/c.png", "c.png"}, {"/c.png", "/c.png"}, {"c.png", "c.png"}, {"", ""},
                  {"https://host/x/avatar.jpg", "avatar.jpg"}, {"dir/", ""}};
     for (const Case& c : cases) EXPECT_EQ(SpriteReturn::getOnlyProfilePicFileName(c.url), c.name) << c.url;
+}
+
+class BlockingFetchTest : public ::testing::Test {
+protected:
+    test::Harness h;
+    test::LoopbackServer server;
+    std::string Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.Port()) + path; }
+};
+
+TEST_F(BlockingFetchTest, HtmlFromUriKeepsEightyCharactersOfASuccessfulAnswer) {
+    std::string longBody(50, 'a');
+    longBody += std::string(40, 'b');
+    server.On("GET", "/ok", test::LoopbackReply::Of(200, longBody, "text/html"));
+    server.On("GET", "/edge", test::LoopbackReply::Of(299, "x", "text/html"));
+    server.On("GET", "/fail", test::LoopbackReply::Of(500, "oops", "text/html"));
+    EXPECT_EQ(VeltraUtility::GetHtmlFromUri(Url("/ok")), longBody.substr(0, 80));
+    EXPECT_EQ(VeltraUtility::GetHtmlFromUri(Url("/edge")), "");
+    EXPECT_EQ(VeltraUtility::GetHtmlFromUri(Url("/fail")), "");
+    EXPECT_EQ(VeltraUtility::GetHtmlFromUri("http://127.0.0.1:1/none"), "");
+}
+
+TEST_F(BlockingFetchTest, InternetCheckWantsTheMarker) {
+    server.On("GET", "/portal", test::LoopbackReply::Of(200, "<html>log in to the hotel wifi</html>", "text/html"));
+    server.On("GET", "/real", test::LoopbackReply::Of(200, "<html itemtype=\"http://schema.org/WebPage\">", "text/html"));
+    VeltraUtility::probePage = Url("/portal");
+    EXPECT_FALSE(VeltraUtility::IsInternetAvailable());
+    VeltraUtility::probePage = Url("/real");
+    EXPECT_TRUE(VeltraUtility::IsInternetAvailable());
+}
+
+TEST_F(BlockingFetchTest, CopyDirectoryFetchesTwelveImagesAndSkipsFailures) {
+    for (int i = 0; i < 12; ++i) {
+        if (i == 5) continue;  // missing on the server: 404
+        server.On("GET", "/pics/" + std::to_string(i) + ".png", test::LoopbackReply::Of(200, "img" + std::to_string(i), "image/png"));
+    }
+    std::string dest = h.DataDir() + "/copied";
+    std::string outside = h.DataDir() + "/outside.txt";
+    std::ofstream(outside) << "untouched";
+    fs::create_directories(dest);
+    fs::create_symlink(outside, dest + "/3.png");
+    Utils::CopyDirectory(Url("/pics"), dest);
+    EXPECT_EQ(platform::Files::ReadAll(dest + "/0.png").value_or(""), "img0");
+    EXPECT_EQ(platform::Files::ReadAll(dest + "/11.png").value_or(""), "img11");
+    EXPECT_FALSE(fs::exists(dest + "/5.png"));
+    EXPECT_FALSE(fs::is_symlink(dest + "/3.png"));
+    EXPECT_EQ(platform::Files::ReadAll(dest + "/3.png").value_or(""), "img3");
+    EXPECT_EQ(platform::Files::ReadAll(outside).value_or(""), "untouched");
 }
