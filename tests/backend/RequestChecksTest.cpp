@@ -122,6 +122,19 @@ TEST_F(RequestChecksTest, TheLogNamesTheHeaderSetOfEachRequest) {
     EXPECT_FALSE(log[3].refusal.empty());
 }
 
+TEST_F(RequestChecksTest, UnknownPathsAndUnparsableTargetsGetAJsonRefusal) {
+    Sent missing = Get("/nothing/here", kDemoToken);
+    EXPECT_EQ(missing.httpStatus, 404);
+    EXPECT_EQ(missing.Status(), 404);
+    // cpp-httplib takes a second "?" in the target for a bad request line; an
+    // address configured with its own "?type=" therefore cannot be served.
+    server_->ClearLog();
+    Sent doubled = Get("/banners?type=?type=login", "", Set::Basic);
+    EXPECT_EQ(doubled.Status(), 400);
+    ASSERT_EQ(server_->Log().size(), 1u);
+    EXPECT_FALSE(server_->Log()[0].refusal.empty());
+}
+
 TEST_F(RequestChecksTest, HeaderSetsAreToldApartExactly) {
     struct Case {
         std::vector<const char*> names;

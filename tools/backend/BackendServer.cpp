@@ -264,9 +264,10 @@ bool BackendServer::Start(int port, std::string* error) {
     });
     server_.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
-        platform::Json body = {{"status", res.status}, {"message", "No such endpoint."}};
+        const char* message = res.status == 404 ? "No such endpoint." : "The request could not be read.";
+        platform::Json body = {{"status", res.status}, {"message", message}};
         res.set_content(platform::DumpJson(body), "application/json");
-        Record({req.method, req.target, RequestGuard::Classify(req.headers), res.status, "no such endpoint"});
+        Record({req.method, req.target, RequestGuard::Classify(req.headers), res.status, message});
     });
 
     int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
