@@ -10,6 +10,9 @@
 #include "engine/Engine.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Worker.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/services/Services.h"
 
 namespace {
 void RegisterScenes(engine::SceneManager& scenes) {
@@ -27,6 +30,10 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     platform::PlayerPrefs::Open(platform::Files::PersistentDataPath() + "/prefs.json");
 
     engine::Engine eng;
+    platform::ImageDecoder::RegisterLoaders(eng.GetResources());
+    platform::Worker::Bind();
+    // Links open in the desktop's browser only when a person is looking.
+    platform::Services::Sandbox().urlOpener.SetLaunchExternally(!options.headless);
     if (!options.configFile.empty()) {
         if (!std::filesystem::is_regular_file(options.configFile)) {
             out << "qorv: configuration file " << options.configFile << " not found\n";
@@ -57,5 +64,6 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     }
     engine::Application::Quit();
     platform::PlayerPrefs::Save();
+    platform::Worker::WaitIdle();
     return 0;
 }

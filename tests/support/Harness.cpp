@@ -8,6 +8,8 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Worker.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace test {
 namespace {
@@ -33,9 +35,12 @@ Harness::Harness(Options options) {
     clock_ = clock.get();
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     engine_->GetResources().SetRoot(QORV_TEST_RESOURCES_DIR);
+    platform::ImageDecoder::RegisterLoaders(engine_->GetResources());
+    platform::Worker::Bind();
 }
 
 Harness::~Harness() {
+    platform::Worker::WaitIdle();
     engine_.reset();
     if (ownsFolders_) {
         std::error_code ec;
