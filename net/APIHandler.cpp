@@ -6,6 +6,7 @@
 
 #include "app/AppConfig.h"
 #include "app/TimeCalculation.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "net/BaseResponse.h"
 #include "net/LocalClock.h"
@@ -236,8 +237,10 @@ void APIHandler::Dispatch(const EndpointRow& row, const std::string& url, const 
             break;
         case RequestMethod::MultipartPost:
         case RequestMethod::MultipartPut:
-            // Multipart rows go through CallMultipart; a body text has no fields.
-            nativeAPIHandler->MultipartPost(url, {}, {}, {}, {}, headers, std::move(response));
+            // Multipart rows go through CallMultipart: a body text has no fields.
+            engine::Debug::LogError(std::string(row.name) + ": a multipart row called with a body text");
+            if (engine::Engine* e = engine::Engine::Current())
+                e->MainThread().Post([response = std::move(response)] { response(std::string()); });
             break;
     }
 }

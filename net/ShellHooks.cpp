@@ -1,11 +1,18 @@
 #include "net/ShellHooks.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace API {
 
 ShellHooks& ShellHooks::Current() {
     static ShellHooks hooks;
+    // Hooks point into one run's objects: a new engine starts from the defaults.
+    static uint64_t run = 0;
+    if (engine::Engine* e = engine::Engine::Current(); e && e->RunId() != run) {
+        run = e->RunId();
+        hooks = ShellHooks{};
+    }
     return hooks;
 }
 

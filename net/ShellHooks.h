@@ -15,9 +15,9 @@ struct AlertRequest {
     std::function<void(bool)> buttonTapped;
 };
 
-// The shell services the backend client calls. The shell connects
-// them at start-up; until then each has a quiet default, so the client works
-// headless.
+// The shell services the backend client calls. The shell connects them at
+// start-up, once the engine exists; until then each has a quiet default, so
+// the client works headless. Each engine run starts from the defaults.
 struct ShellHooks {
     std::function<void(AlertRequest)> queueAlert;                // default: logged, never answered
     std::function<std::string(const std::string&)> getText;      // default: the key itself

@@ -59,3 +59,31 @@ TEST(UrlArgsTest, AbsoluteUriEncodesOnlyWhatAUriCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShellHooksTest, EachEngineRunStartsFromTheDefaults) {
+    {
+        test::Harness first;
+        API::ShellHooks::Current().getText = [](const std::string&) { return std::string("from the first run"); };
+        EXPECT_EQ(API::ShellHooks::GetText("Ok"), "from the first run");
+    }
+    test::Harness second;
+    EXPECT_EQ(API::ShellHooks::GetText("Ok"), "Ok");
+    EXPECT_EQ(API::ShellHooks::SelectedLanguage(), "English");
+    EXPECT_EQ(API::ShellHooks::Region(), "English");
+}
+
+class MisuseTest : public NetFixture {};
+
+TEST_F(MisuseTest, MultipartRowWithABodyTextFailsWithoutSending) {
+    SignIn();
+    std::optional<API::ReplyOutcome> outcome;
+    api->Call<BaseResponse>({.name = "Form", .method = API::RequestMethod::MultipartPost}, backend.Url("/f"), "{}",
+                            [&](API::ReplyOutcome o, const BaseResponse&) { outcome = o; });
+    harness.Step(0.1);
+    EXPECT_EQ(outcome, API::ReplyOutcome::Failed);
+    EXPECT_EQ(backend.RequestCount(), 0u);
+}
+
+}  // namespace
