@@ -57,7 +57,8 @@ struct FakeReply {
 
 // The backend for client tests: an HTTP server on 127.0.0.1 and a free port
 // with scripted replies per method and path and a log of every request.
-// Unscripted routes answer HTTP 404 with a plain-text body.
+// Unscripted routes answer HTTP 404 with a plain-text body. Scripts run on the
+// server's own threads.
 class FakeBackend {
 public:
     using Script = std::function<FakeReply(const FakeRequest&)>;
