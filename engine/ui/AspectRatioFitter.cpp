@@ -8,7 +8,7 @@
 namespace engine {
 
 void AspectRatioFitter::Apply() {
-    RectTransform* rt = GetComponent<RectTransform>();
+    RectTransform* rt = RectTransform::Of(GetObject());
     if (!rt || aspectRatio <= 0) return;
     Rect r = rt->GetRect();
     switch (aspectMode) {

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/Object.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -8,6 +9,13 @@ namespace {
 template <class Fn>
 void ForGroupsUp(const Object* object, Fn fn) {
     for (const Object* o = object; o; o = o->Parent()) {
+        // UI objects answer from their cached parts; others are searched.
+        if (RectTransform* rt = RectTransform::Of(o)) {
+            CanvasGroup* g = rt->Parts().group;
+            if (!g || !g->IsActiveAndEnabled()) continue;
+            if (!fn(*g) || g->ignoreParentGroups) return;
+            continue;
+        }
         for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->IsActiveAndEnabled()) continue;
             if (!fn(*g) || g->ignoreParentGroups) return;

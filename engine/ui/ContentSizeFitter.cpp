@@ -9,7 +9,7 @@ namespace engine {
 void ContentSizeFitter::Fit(Axis axis) {
     FitMode mode = axis == Axis::Horizontal ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
-    RectTransform* rt = GetComponent<RectTransform>();
+    RectTransform* rt = RectTransform::Of(GetObject());
     if (!rt) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetObject()); }
 
 Canvas* Graphic::GetCanvas() const {
     for (Object* o = GetObject(); o; o = o->Parent())

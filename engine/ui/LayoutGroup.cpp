@@ -12,7 +12,7 @@ namespace engine {
 
 void LayoutGroup::Awake() { RectTransform::Ensure(GetObject()); }
 
-RectTransform* LayoutGroup::Self() const { return GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::Self() const { return RectTransform::Of(GetObject()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
@@ -21,7 +21,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (size_t i = 0; i < o->ChildCount(); ++i) {
         Object* c = o->GetChild(i);
         if (!c->ActiveSelf() || c->IsDestroying()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Of(c);
         if (!rt || LayoutUtility::IgnoresLayout(rt)) continue;
         children_.push_back(rt);
     }
@@ -71,10 +71,7 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
         pref = min;
         flex = 0;
     } else {
-        Axis ax = axis == 0 ? Axis::Horizontal : Axis::Vertical;
-        min = LayoutUtility::GetMinSize(child, ax);
-        pref = LayoutUtility::GetPreferredSize(child, ax);
-        flex = LayoutUtility::GetFlexibleSize(child, ax);
+        LayoutUtility::GetSizes(child, axis == 0 ? Axis::Horizontal : Axis::Vertical, min, pref, flex);
     }
     if (expand) flex = std::max(flex, 1.0f);
 }

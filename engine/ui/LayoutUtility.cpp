@@ -9,10 +9,6 @@
 namespace engine {
 
 namespace {
-bool Live(ILayoutElement* e) {
-    auto* c = dynamic_cast<Component*>(e);
-    return c && c->IsActiveAndEnabled();
-}
 
 template <class Get>
 float Property(const RectTransform* rt, Get get, float fallback) {
@@ -20,8 +16,8 @@ float Property(const RectTransform* rt, Get get, float fallback) {
     float value = fallback;
     int best = -1000000;
     bool any = false;
-    for (ILayoutElement* e : rt->Parts().elements) {
-        if (!Live(e)) continue;
+    for (const auto& [e, c] : rt->Parts().elements) {
+        if (!c->IsActiveAndEnabled()) continue;
         float v = get(*e);
         if (v < 0) continue;
         int p = e->LayoutPriority();
@@ -51,6 +47,33 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rt, Axis axis) {
 float LayoutUtility::GetFlexibleSize(const RectTransform* rt, Axis axis) {
     return axis == Axis::Horizontal ? Property(rt, [](ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
                                     : Property(rt, [](ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+}
+
+void LayoutUtility::GetSizes(const RectTransform* rt, Axis axis, float& min, float& preferred, float& flexible) {
+    min = preferred = flexible = 0;
+    if (!rt) return;
+    // Per property: the highest priority with an opinion wins; ties take the largest value.
+    int best[3] = {0, 0, 0};
+    bool any[3] = {false, false, false};
+    float* out[3] = {&min, &preferred, &flexible};
+    bool horizontal = axis == Axis::Horizontal;
+    for (const auto& [e, c] : rt->Parts().elements) {
+        if (!c->IsActiveAndEnabled()) continue;
+        float v[3] = {horizontal ? e->MinWidth() : e->MinHeight(), horizontal ? e->PreferredWidth() : e->PreferredHeight(),
+                      horizontal ? e->FlexibleWidth() : e->FlexibleHeight()};
+        int p = e->LayoutPriority();
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < 0) continue;
+            if (!any[k] || p > best[k]) {
+                best[k] = p;
+                *out[k] = v[k];
+                any[k] = true;
+            } else if (p == best[k] && v[k] > *out[k]) {
+                *out[k] = v[k];
+            }
+        }
+    }
+    preferred = std::max(min, preferred);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rt) {

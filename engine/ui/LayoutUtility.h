@@ -11,6 +11,8 @@ struct LayoutUtility {
     static float GetMinSize(const RectTransform* rt, Axis axis);
     static float GetPreferredSize(const RectTransform* rt, Axis axis);
     static float GetFlexibleSize(const RectTransform* rt, Axis axis);
+    // All three in one pass.
+    static void GetSizes(const RectTransform* rt, Axis axis, float& min, float& preferred, float& flexible);
     // True when a LayoutElement takes the object out of its parent's layout.
     static bool IgnoresLayout(const RectTransform* rt);
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,14 +14,35 @@ namespace engine {
 
 RectTransform* RectTransform::Ensure(Object* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = Of(object)) return rt;
     return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Of(const Object* object) {
+    if (!object) return nullptr;
+    // Exact type test by name address first (no class derives from RectTransform);
+    // the general cast only when that finds nothing.
+    const char* name = typeid(RectTransform).name();
+    for (const auto& c : object->Components()) {
+        if (typeid(*c).name() == name && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
+    }
+    for (const auto& c : object->Components()) {
+        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
+    }
+    return nullptr;
 }
 
 RectTransform* RectTransform::ParentRect() const {
     Object* o = GetObject();
     Object* p = o ? o->Parent() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // Cached by parent; the Ref reads empty if that rectangle went away.
+    if (p == parentObject_)
+        if (RectTransform* r = parentRect_.Get()) return r;
+    RectTransform* r = Of(p);
+    parentObject_ = p;
+    parentRect_ = Ref<RectTransform>(r);
+    return r;
 }
 
 Rect RectTransform::ParentLocalRect() const {
@@ -45,19 +68,19 @@ void RectTransform::Resolve(const Rect& parentRect, bool hasParentRect, Rect& re
 }
 
 Rect RectTransform::GetRect() const {
-    Parts();
     Rect r;
     Vector2 p;
     RectTransform* parent = ParentRect();
+    if (!parent) Parts();  // a root canvas covers the screen
     Resolve(parent ? parent->GetRect() : Rect(0, 0, Screen::width, Screen::height), parent != nullptr, r, p);
     return r;
 }
 
 Vector3 RectTransform::LocalPosition() const {
-    Parts();
     Rect r;
     Vector2 p;
     RectTransform* parent = ParentRect();
+    if (!parent) Parts();
     Resolve(parent ? parent->GetRect() : Rect(0, 0, Screen::width, Screen::height), parent != nullptr, r, p);
     return {p.x, p.y, localZ};
 }
@@ -162,7 +185,7 @@ const UiParts& RectTransform::Parts() const {
     partsLastIndex_ = lastIndex;
     partsLastGen_ = lastGen;
     parts_ = UiParts{};
-    std::vector<ILayoutController*> groups;
+    std::vector<std::pair<ILayoutController*, Component*>> groups;
     for (const auto& c : comps) {
         Component* raw = c.get();
         if (auto* x = dynamic_cast<Canvas*>(raw)) parts_.canvas = x;
@@ -170,8 +193,8 @@ const UiParts& RectTransform::Parts() const {
         if (auto* x = dynamic_cast<Graphic*>(raw); x && !parts_.graphic) parts_.graphic = x;
         if (auto* x = dynamic_cast<Mask*>(raw)) parts_.mask = x;
         if (auto* x = dynamic_cast<LayoutElement*>(raw)) parts_.layoutElement = x;
-        if (auto* x = dynamic_cast<ILayoutElement*>(raw)) parts_.elements.push_back(x);
-        if (auto* x = dynamic_cast<ILayoutController*>(raw)) (x->ControlsSelf() ? parts_.controllers : groups).push_back(x);
+        if (auto* x = dynamic_cast<ILayoutElement*>(raw)) parts_.elements.push_back({x, raw});
+        if (auto* x = dynamic_cast<ILayoutController*>(raw)) (x->ControlsSelf() ? parts_.controllers : groups).push_back({x, raw});
     }
     parts_.controllers.insert(parts_.controllers.end(), groups.begin(), groups.end());
     return parts_;

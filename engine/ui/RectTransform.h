@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -24,8 +25,8 @@ struct UiParts {
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     LayoutElement* layoutElement = nullptr;
-    std::vector<ILayoutElement*> elements;
-    std::vector<ILayoutController*> controllers;  // self controllers first
+    std::vector<std::pair<ILayoutElement*, Component*>> elements;
+    std::vector<std::pair<ILayoutController*, Component*>> controllers;  // self controllers first
 };
 
 // Position and size of a UI object relative to its parent's rectangle.
@@ -44,6 +45,8 @@ public:
 
     // The RectTransform of the object, added when it has none.
     static RectTransform* Ensure(Object* object);
+    // The RectTransform of the object or nullptr; cheaper than GetComponent on hot paths.
+    static RectTransform* Of(const Object* object);
 
     RectTransform* ParentRect() const;
     // The parent's rectangle in the parent's local space (the screen without a parent).
@@ -86,6 +89,8 @@ public:
 
 private:
     mutable UiParts parts_;
+    mutable const Object* parentObject_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
     mutable size_t partsCount_ = static_cast<size_t>(-1);
     mutable uint32_t partsLastIndex_ = 0, partsLastGen_ = 0;
 };

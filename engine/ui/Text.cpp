@@ -236,12 +236,18 @@ Text::Key Text::MakeKey(float w, float h) const {
     return k;
 }
 
+bool Text::Matches(const Key& k, float w, float h) const {
+    int flags = static_cast<int>(alignment) | static_cast<int>(fontStyle) << 4 | static_cast<int>(horizontalOverflow) << 6 |
+                static_cast<int>(verticalOverflow) << 7 | (resizeTextForBestFit ? 1 << 8 : 0) | (supportRichText ? 1 << 9 : 0);
+    return k.fontSize == fontSize && k.width == w && k.height == h && k.flags == flags && k.font == &GetFont() &&
+           k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.lineSpacing == lineSpacing && k.text == text;
+}
+
 const TextLayout& Text::Layout() const {
     RectTransform* rt = GetRectTransform();
     Rect box = rt ? rt->GetRect() : Rect();
-    Key key = MakeKey(box.width, box.height);
     // The colour lives in the glyphs, so it is part of what must match.
-    if (hasLayout_ && key == layoutKey_ && lastBox_ == box && lastColor_ == color) return layout_;
+    if (hasLayout_ && lastBox_ == box && lastColor_ == color && Matches(layoutKey_, box.width, box.height)) return layout_;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     int size = fontSize;
     if (resizeTextForBestFit) {
@@ -260,7 +266,7 @@ const TextLayout& Text::Layout() const {
         }
     }
     layout_ = Generate(text, box, size, wrap);
-    layoutKey_ = key;
+    layoutKey_ = MakeKey(box.width, box.height);
     lastBox_ = box;
     lastColor_ = color;
     hasLayout_ = true;
@@ -268,10 +274,9 @@ const TextLayout& Text::Layout() const {
 }
 
 float Text::PreferredWidth() const {
-    Key key = MakeKey(0, 0);
-    if (!hasWidth_ || !(key == widthKey_)) {
+    if (!hasWidth_ || !Matches(widthKey_, 0, 0)) {
         preferredWidth_ = Generate(text, Rect(0, 0, 0, 1e9f), fontSize, false).width;
-        widthKey_ = key;
+        widthKey_ = MakeKey(0, 0);
         hasWidth_ = true;
     }
     return preferredWidth_;
@@ -281,10 +286,9 @@ float Text::PreferredHeight() const {
     RectTransform* rt = GetRectTransform();
     float w = rt ? rt->GetRect().width : 0;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    Key key = MakeKey(wrap ? w : 0, 0);
-    if (!hasHeight_ || !(key == heightKey_)) {
+    if (!hasHeight_ || !Matches(heightKey_, wrap ? w : 0, 0)) {
         preferredHeight_ = Generate(text, Rect(0, 0, w, 1e9f), fontSize, wrap).height;
-        heightKey_ = key;
+        heightKey_ = MakeKey(wrap ? w : 0, 0);
         hasHeight_ = true;
     }
     return preferredHeight_;

@@ -84,6 +84,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key MakeKey(float w, float h) const;
+    // Same as MakeKey(w, h) == key, without copying the text.
+    bool Matches(const Key& key, float w, float h) const;
     mutable Key layoutKey_, widthKey_, heightKey_;
     mutable bool hasLayout_ = false, hasWidth_ = false, hasHeight_ = false;
     mutable TextLayout layout_;

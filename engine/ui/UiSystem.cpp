@@ -59,15 +59,14 @@ namespace {
 void CollectLayoutNodes(RectTransform* rt, std::vector<RectTransform*>& out) {
     Object* o = rt->GetObject();
     const UiParts& parts = rt->Parts();
-    if (!parts.elements.empty() || !parts.controllers.empty()) out.push_back(rt);
+    // Only groups and fitters do work in the passes; plain elements are asked by their group.
+    if (!parts.controllers.empty()) out.push_back(rt);
     for (size_t i = 0, n = o->ChildCount(); i < n; ++i) {
         Object* child = o->GetChild(i);
         if (!child->ActiveSelf()) continue;
-        if (auto* crt = child->GetComponent<RectTransform>()) CollectLayoutNodes(crt, out);
+        if (auto* crt = RectTransform::Of(child)) CollectLayoutNodes(crt, out);
     }
 }
-
-bool Live(void* iface, Component* c) { return iface && c && c->IsActiveAndEnabled(); }
 
 }  // namespace
 
@@ -75,21 +74,21 @@ void UiSystem::LayoutAll() {
     std::vector<RectTransform*> nodes;
     for (Canvas* canvas : RootCanvases()) {
         nodes.clear();
-        if (auto* rt = canvas->GetComponent<RectTransform>()) CollectLayoutNodes(rt, nodes);
+        if (auto* rt = RectTransform::Of(canvas->GetObject())) CollectLayoutNodes(rt, nodes);
         for (int axis = 0; axis < 2; ++axis) {
             // Sizes bottom-up (children before parents), then placement top-down.
             for (size_t i = nodes.size(); i-- > 0;) {
-                for (ILayoutElement* e : nodes[i]->Parts().elements) {
-                    if (!Live(e, dynamic_cast<Component*>(e))) continue;
+                for (const auto& [e, c] : nodes[i]->Parts().elements) {
+                    if (!c->IsActiveAndEnabled()) continue;
                     if (axis == 0) e->CalculateLayoutInputHorizontal();
                     else e->CalculateLayoutInputVertical();
                 }
             }
             for (RectTransform* rt : nodes) {
-                for (ILayoutController* c : rt->Parts().controllers) {
-                    if (!Live(c, dynamic_cast<Component*>(c))) continue;
-                    if (axis == 0) c->SetLayoutHorizontal();
-                    else c->SetLayoutVertical();
+                for (const auto& [ctl, c] : rt->Parts().controllers) {
+                    if (!c->IsActiveAndEnabled()) continue;
+                    if (axis == 0) ctl->SetLayoutHorizontal();
+                    else ctl->SetLayoutVertical();
                 }
             }
         }
@@ -177,14 +176,14 @@ struct Walker {
         for (size_t i = 0, n = o->ChildCount(); i < n; ++i) {
             Object* child = o->GetChild(i);
             if (!child->ActiveSelf()) continue;
-            if (auto* crt = child->GetComponent<RectTransform>())
+            if (auto* crt = RectTransform::Of(child))
                 Visit(crt, r, true, toScreen, p, blocked, alpha, key, canvas, clipped, clip);
         }
     }
 
     void Run(const std::vector<Canvas*>& roots) {
         for (Canvas* c : roots) {
-            RectTransform* rt = c->GetComponent<RectTransform>();
+            RectTransform* rt = RectTransform::Of(c->GetObject());
             if (!rt) continue;
             Object* o = c->GetObject();
             bool blocked = !CanvasGroup::AllowsRaycasts(o->Parent());
