@@ -2,13 +2,14 @@
 
 namespace engine {
 namespace {
+// Never destroyed: objects held in statics may die after every other static.
 std::vector<detail::HandleSlot>& Slots() {
-    static std::vector<detail::HandleSlot> slots(1);  // slot 0 is never used
-    return slots;
+    static auto* slots = new std::vector<detail::HandleSlot>(1);  // slot 0 is never used
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 }  // namespace
 
