@@ -56,7 +56,7 @@ std::shared_ptr<const Font> Font::Load(const std::string& path) {
     return f;
 }
 
-std::shared_ptr<const Font> Font::Default() {
+const std::shared_ptr<const Font>& Font::Default() {
     static std::shared_ptr<const Font> font = [] {
         std::shared_ptr<const Font> f = Load(QORV_DEFAULT_FONT);
         if (f) return f;

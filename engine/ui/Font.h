@@ -17,7 +17,7 @@ public:
     Font& operator=(const Font&) = delete;
 
     // DejaVu Sans from the system fonts; a metrics-only stand-in when the file is missing.
-    static std::shared_ptr<const Font> Default();
+    static const std::shared_ptr<const Font>& Default();
     // nullptr when the file cannot be read or is not a font.
     static std::shared_ptr<const Font> Load(const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Screen.h"
@@ -192,6 +193,7 @@ const UiParts& RectTransform::Parts() const {
         if (auto* x = dynamic_cast<CanvasGroup*>(raw)) parts_.group = x;
         if (auto* x = dynamic_cast<Graphic*>(raw); x && !parts_.graphic) parts_.graphic = x;
         if (auto* x = dynamic_cast<Mask*>(raw)) parts_.mask = x;
+        if (auto* x = dynamic_cast<GraphicRaycaster*>(raw)) parts_.raycaster = x;
         if (auto* x = dynamic_cast<LayoutElement*>(raw)) parts_.layoutElement = x;
         if (auto* x = dynamic_cast<ILayoutElement*>(raw)) parts_.elements.push_back({x, raw});
         if (auto* x = dynamic_cast<ILayoutController*>(raw)) (x->ControlsSelf() ? parts_.controllers : groups).push_back({x, raw});

@@ -13,6 +13,7 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class GraphicRaycaster;
 class Mask;
 class LayoutElement;
 class Object;
@@ -24,6 +25,7 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
     LayoutElement* layoutElement = nullptr;
     std::vector<std::pair<ILayoutElement*, Component*>> elements;
     std::vector<std::pair<ILayoutController*, Component*>> controllers;  // self controllers first

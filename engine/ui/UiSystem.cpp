@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PerEngine.h"
@@ -110,7 +111,7 @@ struct Walker {
     int depth = 0;
 
     void Visit(RectTransform* rt, const Rect& parentRect, bool hasParent, const Affine2D& parentToScreen, Vector2 parentPoint,
-               bool blocked, float alpha, SortKey key, Canvas* canvas, bool clipped, Rect clip) {
+               bool blocked, float alpha, SortKey key, Canvas* canvas, bool clipped, Rect clip, bool receives = true) {
         Object* o = rt->GetObject();
         if (!o->ActiveSelf() || o->IsDestroying()) return;
         const UiParts& parts = rt->Parts();
@@ -124,6 +125,7 @@ struct Walker {
         if (parts.canvas && parts.canvas->IsActiveAndEnabled() && !parts.canvas->IsDestroying()) {
             if (parts.canvas->SortsOnItsOwn()) key = {parts.canvas->sortingLayerID, parts.canvas->sortingOrder, ++seq};
             canvas = parts.canvas;
+            receives = !(parts.raycaster && !parts.raycaster->IsActiveAndEnabled());
         }
         if (parts.group && parts.group->IsActiveAndEnabled()) {
             const CanvasGroup& g = *parts.group;
@@ -134,7 +136,7 @@ struct Walker {
         if (hits && masking && !r.Contains(p)) return;
         Graphic* g = parts.graphic;
         if (g && g->IsActiveAndEnabled()) {
-            if (hits && g->raycastTarget && !blocked && r.Contains(p) && g->HitTest(p)) {
+            if (hits && receives && g->raycastTarget && !blocked && r.Contains(p) && g->HitTest(p)) {
                 RaycastResult hit;
                 hit.gameObject = o;
                 hit.graphic = g;
@@ -177,7 +179,7 @@ struct Walker {
             Object* child = o->GetChild(i);
             if (!child->ActiveSelf()) continue;
             if (auto* crt = RectTransform::Of(child))
-                Visit(crt, r, true, toScreen, p, blocked, alpha, key, canvas, clipped, clip);
+                Visit(crt, r, true, toScreen, p, blocked, alpha, key, canvas, clipped, clip, receives);
         }
     }
 
