@@ -71,29 +71,42 @@ void CollectLayoutNodes(RectTransform* rt, std::vector<RectTransform*>& out) {
 
 }  // namespace
 
+namespace {
+void RunLayout(std::vector<RectTransform*>& nodes) {
+    for (int axis = 0; axis < 2; ++axis) {
+        // Sizes bottom-up (children before parents), then placement top-down.
+        for (size_t i = nodes.size(); i-- > 0;) {
+            for (const auto& [e, c] : nodes[i]->Parts().elements) {
+                if (!c->IsActiveAndEnabled()) continue;
+                if (axis == 0) e->CalculateLayoutInputHorizontal();
+                else e->CalculateLayoutInputVertical();
+            }
+        }
+        for (RectTransform* rt : nodes) {
+            for (const auto& [ctl, c] : rt->Parts().controllers) {
+                if (!c->IsActiveAndEnabled()) continue;
+                if (axis == 0) ctl->SetLayoutHorizontal();
+                else ctl->SetLayoutVertical();
+            }
+        }
+    }
+}
+}  // namespace
+
 void UiSystem::LayoutAll() {
     std::vector<RectTransform*> nodes;
     for (Canvas* canvas : RootCanvases()) {
         nodes.clear();
         if (auto* rt = RectTransform::Of(canvas->GetObject())) CollectLayoutNodes(rt, nodes);
-        for (int axis = 0; axis < 2; ++axis) {
-            // Sizes bottom-up (children before parents), then placement top-down.
-            for (size_t i = nodes.size(); i-- > 0;) {
-                for (const auto& [e, c] : nodes[i]->Parts().elements) {
-                    if (!c->IsActiveAndEnabled()) continue;
-                    if (axis == 0) e->CalculateLayoutInputHorizontal();
-                    else e->CalculateLayoutInputVertical();
-                }
-            }
-            for (RectTransform* rt : nodes) {
-                for (const auto& [ctl, c] : rt->Parts().controllers) {
-                    if (!c->IsActiveAndEnabled()) continue;
-                    if (axis == 0) ctl->SetLayoutHorizontal();
-                    else ctl->SetLayoutVertical();
-                }
-            }
-        }
+        RunLayout(nodes);
     }
+}
+
+void UiSystem::LayoutSubtree(RectTransform* root) {
+    if (!root || !root->GetObject() || !root->GetObject()->ActiveInHierarchy()) return;
+    std::vector<RectTransform*> nodes;
+    CollectLayoutNodes(root, nodes);
+    RunLayout(nodes);
 }
 
 namespace {
@@ -233,6 +246,20 @@ std::vector<DrawItem> UiSystem::BuildDrawList() const {
     out.reserve(draws.size());
     for (auto& d : draws) out.push_back(d.second);
     return out;
+}
+
+}  // namespace engine
+
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
+    if (UiSystem* ui = UiSystem::Get()) ui->LayoutSubtree(rt);
+}
+
+void LayoutRebuilder::ForceUpdateCanvases() {
+    if (UiSystem* ui = UiSystem::Get()) ui->LayoutAll();
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
 
     // Lays out every active canvas now (the layout phase calls it each frame).
     void LayoutAll();
+    // Lays out one subtree now.
+    void LayoutSubtree(RectTransform* root);
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
     std::vector<DrawItem> BuildDrawList() const;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -159,6 +160,21 @@ TEST_F(EventSystemTest, CoveredButtonIsNotTappable) {
     MakeImage("Cover", canvas, {0, 0}, {300, 300});
     EXPECT_FALSE(ui.Tap("Canvas/Button"));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, EventTriggerRaisesDragEvents) {
+    Object* canvas = MakeCanvas("Canvas");
+    auto* trigger = MakeImage("Card", canvas, {0, 0}, {100, 100})->GetObject()->AddComponent<engine::EventTrigger>();
+    std::vector<std::string> log;
+    trigger->onBeginDrag.Add([&](PointerEventData&) { log.push_back("begin"); });
+    trigger->onDrag.Add([&](PointerEventData& e) {
+        if (log.back() != "drag") log.push_back("drag");
+        EXPECT_TRUE(e.dragging);
+    });
+    trigger->onEndDrag.Add([&](PointerEventData& e) { log.push_back("end at " + std::to_string(static_cast<int>(e.position.x))); });
+    trigger->onPointerClick.Add([&](PointerEventData&) { log.push_back("click"); });
+    ui.Drag("Canvas/Card", {100, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "drag", "end at 500"}));
 }
 
 // A vertical scroll view with a button in its content.

@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -174,6 +175,17 @@ TEST_F(LayoutTest, ContentSizeFitterOnTextUsesFontMetrics) {
     EXPECT_GT(label->GetRect().width, 40);
     EXPECT_FLOAT_EQ(label->GetRect().width, t->PreferredWidth());
     EXPECT_FLOAT_EQ(label->GetRect().height, t->GetFont().LineHeight(20));
+}
+
+TEST_F(LayoutTest, ForcedRebuildLaysOutAtOnce) {
+    auto* g = panel->GetObject()->AddComponent<engine::VerticalLayoutGroup>();
+    g->childControlHeight = false;
+    g->childForceExpandHeight = false;
+    RectTransform* a = Child("A", {10, 30});
+    RectTransform* b = Child("B", {10, 30});
+    EXPECT_EQ(InParent(b).y, InParent(a).y);  // not laid out before the layout phase
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    EXPECT_FLOAT_EQ(InParent(b).y, InParent(a).y - 30);
 }
 
 struct AspectCase {
