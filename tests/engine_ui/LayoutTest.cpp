@@ -177,6 +177,41 @@ TEST_F(LayoutTest, ContentSizeFitterOnTextUsesFontMetrics) {
     EXPECT_FLOAT_EQ(label->GetRect().height, t->GetFont().LineHeight(20));
 }
 
+TEST_F(LayoutTest, NestedGroupsSizeRowsFromTheirTexts) {
+    // A list (vertical, fitted to its content) of rows (horizontal) holding a label and a button.
+    auto* list = panel->GetObject()->AddComponent<engine::VerticalLayoutGroup>();
+    list->childForceExpandHeight = false;
+    list->spacing = 2;
+    panel->GetObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<engine::Text*> labels;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* row = Child("Row" + std::to_string(i), {0, 0});
+        auto* hg = row->GetObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        hg->childForceExpandWidth = false;
+        hg->padding = {4, 4, 3, 3};
+        RectTransform* label = MakeRect("Label", row->GetObject(), {0, 0}, {0, 0});
+        auto* t = label->GetObject()->AddComponent<engine::Text>();
+        t->text = std::string(static_cast<size_t>(i + 1), 'W');
+        t->fontSize = 10 + 10 * i;
+        labels.push_back(t);
+        RectTransform* button = MakeRect("Button", row->GetObject(), {0, 0}, {0, 0});
+        button->GetObject()->AddComponent<engine::LayoutElement>()->preferredWidth = 40;
+    }
+    h.Frame();
+    float total = 0;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* row = h.Find("Canvas/Panel/Row" + std::to_string(i))->GetComponent<RectTransform>();
+        float lineHeight = labels[static_cast<size_t>(i)]->GetFont().LineHeight(static_cast<float>(10 + 10 * i));
+        EXPECT_FLOAT_EQ(row->GetRect().height, lineHeight + 6) << i;
+        EXPECT_FLOAT_EQ(row->GetRect().width, 300) << i;
+        RectTransform* label = labels[static_cast<size_t>(i)]->GetComponent<RectTransform>();
+        EXPECT_FLOAT_EQ(label->GetRect().width, labels[static_cast<size_t>(i)]->PreferredWidth()) << i;
+        EXPECT_FLOAT_EQ(InParent(label).x, -150 + 4) << i;
+        total += row->GetRect().height;
+    }
+    EXPECT_FLOAT_EQ(panel->GetRect().height, total + 2 * 2);
+}
+
 TEST_F(LayoutTest, ForcedRebuildLaysOutAtOnce) {
     auto* g = panel->GetObject()->AddComponent<engine::VerticalLayoutGroup>();
     g->childControlHeight = false;
