@@ -106,11 +106,10 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
             callback(nullptr);
             co_return;
         }
-        auto bytes = std::make_shared<std::optional<std::optional<std::string>>>();
-        LoadSprite(*target, [bytes](std::optional<std::string> read) { *bytes = std::move(read); });
-        co_await engine::Until([bytes] { return bytes->has_value(); });
-        const std::optional<std::string>& read = **bytes;
-        callback(read ? SpriteFrom(*read, FileName) : nullptr);
+        // Read off the main thread; decoded back on it.
+        LoadSprite(*target, [callback, FileName](std::optional<std::string> bytes) {
+            callback(bytes ? SpriteFrom(*bytes, FileName) : nullptr);
+        });
         co_return;
     }
 
