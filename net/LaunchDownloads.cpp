@@ -54,10 +54,11 @@ std::shared_ptr<engine::Sprite> SpriteFrom(std::string_view bytes, const std::st
                                               {0.5f, 0.5f}, name);
 }
 
-// Safe to hand a deferred step: it checks the stamps are still alive.
+// Safe to hand a deferred step: it runs only while the stamps are alive (and
+// held by a shared_ptr, as Read gives them).
 template <class F>
-auto Guarded(const std::shared_ptr<TimeStamps>& self, F f) {
-    return [weak = std::weak_ptr<TimeStamps>(self), f = std::move(f)](auto&&... args) {
+auto Guarded(std::weak_ptr<TimeStamps> self, F f) {
+    return [weak = std::move(self), f = std::move(f)](auto&&... args) {
         if (auto s = weak.lock()) f(*s, std::forward<decltype(args)>(args)...);
     };
 }
@@ -231,7 +232,7 @@ void TimeStamps::DownloadTeams() {
     if (!IsFolder(logoFolder)) platform::Files::EnsureDirectory(logoFolder);
     const bool logoFolderEmpty = !HasFile(logoFolder);
 
-    api->GetTeamsList(Guarded(shared_from_this(), [logoFolder, logoFolderEmpty](TimeStamps& self, bool ok,
+    api->GetTeamsList(Guarded(weak_from_this(), [logoFolder, logoFolderEmpty](TimeStamps& self, bool ok,
                                                                                  const TeamsZipModel& model) {
         if (!ok) return;
         const AppConfig* config = Config();
@@ -257,7 +258,7 @@ void TimeStamps::DownloadTeams() {
         if (!api) return;
         self.downloads.push_back("teams");
         api->Download(model.zip_url, platform::Files::TemporaryCachePath(), config->LOGO_IMAGES_FOLDER + ".zip",
-                      Guarded(self.shared_from_this(),
+                      Guarded(self.weak_from_this(),
                               [archive = *archive, stamp = model.zip_last_modified_time](TimeStamps& s, bool done) {
                                   s.OnArchiveDownloaded(done, archive, stamp);
                               }));
@@ -276,7 +277,7 @@ void TimeStamps::OnArchiveDownloaded(bool ok, const std::string& archivePath, co
     platform::Worker::Run([archivePath, logoFolder, result] {
         if (!logoFolder.empty()) *result = platform::ZipExtractor::ExtractFile(archivePath, logoFolder);
     },
-                          Guarded(shared_from_this(), [result, stamp](TimeStamps& self) {
+                          Guarded(weak_from_this(), [result, stamp](TimeStamps& self) {
                               if (result->ok) self.teams = stamp;
                               else engine::Debug::LogWarning("logo archive refused: " + result->error);
                               self.OnDownloadFinished();
@@ -286,7 +287,7 @@ void TimeStamps::OnArchiveDownloaded(bool ok, const std::string& archivePath, co
 void TimeStamps::DownloadLoginBanners() {
     API::APIHandler* api = gameManager.apiHandler.Get();
     if (!api) return;
-    api->GetBannersData("login", Guarded(shared_from_this(), [](TimeStamps& self, bool ok,
+    api->GetBannersData("login", Guarded(weak_from_this(), [](TimeStamps& self, bool ok,
                                                                  const std::vector<BannerDetailsModel>& list) {
         if (const AppConfig* config = Config()) {
             BannerResponseModel file;
@@ -321,7 +322,7 @@ void TimeStamps::DownloadBanner(size_t index) {
     const AppConfig* config = Config();
     const std::string folder = config ? config->LaunchBannersCachePath() : std::string();
     DownloadFile(bannerDetailsList[index].a_img, folder, std::to_string(index),
-                 Guarded(shared_from_this(), [index](TimeStamps& self, std::shared_ptr<engine::Sprite>) {
+                 Guarded(weak_from_this(), [index](TimeStamps& self, std::shared_ptr<engine::Sprite>) {
                      if (index + 1 >= self.bannerDetailsList.size()) {
                          self.OnDownloadFinished();
                          return;

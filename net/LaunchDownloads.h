@@ -17,7 +17,8 @@ struct TeamsZipModel;
 // The launch downloads: at every start they bring the teams file, the team-logo
 // archive and the login banners up to date while the loading view is on show.
 // The stamps file remembers which archive and banner set were fetched last, so
-// that an unchanged one is not fetched again.
+// that an unchanged one is not fetched again. Held through the shared_ptr that
+// Read gives: replies that arrive after it is gone are dropped.
 class TimeStamps : public std::enable_shared_from_this<TimeStamps> {
 public:
     // What the downloads use of the root object.
