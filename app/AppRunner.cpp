@@ -7,20 +7,14 @@
 
 #include "app/AppConfig.h"
 #include "app/SceneType.h"
+#include "app/ShellPrefabs.h"
+#include "app/ShellScenes.h"
 #include "engine/Engine.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Worker.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/services/Services.h"
-
-namespace {
-void RegisterScenes(engine::SceneManager& scenes) {
-    for (int i = 0; i < kSceneTypeCount; ++i) {
-        scenes.RegisterScene(i, SceneTypeName(static_cast<SceneType>(i)), [](engine::Scene&) {});
-    }
-}
-}  // namespace
 
 int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     if (!options.dataDir.empty()) platform::Files::SetPersistentDataPath(options.dataDir);
@@ -47,7 +41,8 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     }
 
     engine::SceneManager& scenes = eng.Scenes();
-    RegisterScenes(scenes);
+    RegisterShellPrefabs(eng.GetResources());
+    ShellScenes::Register(scenes);
     scenes.activeSceneChanged.Add([&out](engine::Scene*, engine::Scene* now) {
         if (now && now->BuildIndex() >= 0) out << "scene: " << now->Name() << std::endl;
     });

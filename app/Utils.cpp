@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "app/Extensions.h"
+#include "app/LocalizationManager.h"
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/text/Text.h"
 #include "platform/http/HttpClient.h"
 
 namespace fs = std::filesystem;
@@ -123,4 +125,12 @@ bool Utils::CheckBadWords(const std::string& text) {
         if (StringExtensions::Contains(text, word, StringComparison::OrdinalIgnoreCase)) return true;
     }
     return false;
+}
+
+std::string Utils::GetShortKeyCardParameter(const std::string& shortKey) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"pow", "Power"}, {"skl", "Skill"}, {"speed", "Speed"}, {"strn", "Strength"}, {"hnds", "Technique"}};
+    for (const auto& [key, name] : kNames)
+        if (shortKey == key) return platform::Text::ToUpper(LocalizationManager::Instance().GetText(name));
+    return "";
 }

@@ -36,4 +36,7 @@ public:
     static std::string UpdateTextWithcout(int count, const std::string& text, bool caps);
     // True when the text holds, ignoring case, any word of a fixed offensive list.
     static bool CheckBadWords(const std::string& text);
+    // The upper-cased localized name of a card attribute ("pow", "skl", "speed",
+    // "strn", "hnds"); "" for any other key.
+    static std::string GetShortKeyCardParameter(const std::string& shortKey);
 };

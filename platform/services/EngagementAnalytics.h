@@ -19,6 +19,8 @@ public:
     virtual void ShowActivity(const std::string& tag) = 0;
     virtual void SetUserInfo(const Json& info) = 0;
     virtual void HandlePushPayload(const Json& payload) = 0;
+    // Ends the session with the service.
+    virtual void Terminate() {}
     // A campaign action the user took (a JSON object; "deepLink" holds the payload).
     engine::Event<const Json&> campaignAction;
 };

@@ -22,6 +22,7 @@ public:
     void ShowActivity(const std::string& tag) override { log_.Record("ShowActivity", {tag}); }
     void SetUserInfo(const Json& info) override { log_.Record("SetUserInfo", {}, info); }
     void HandlePushPayload(const Json& payload) override { log_.Record("HandlePushPayload", {}, payload); }
+    void Terminate() override { log_.Record("Terminate"); }
 
 private:
     CallLog log_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+
+namespace engine {
+class Object;
+}
+
+enum class AlertType { NoInternet = 0, Information = 1, Confirmation = 2 };
+
+// One queued alert. buttonTapped gets false for the left button and true for the right one.
+struct AlertModel {
+    static constexpr const char* kDefaultPath = "Prefabs/Alerts/AlertView";
+
+    std::string title;
+    std::string description;
+    std::vector<std::string> buttonTitles;
+    std::function<void(bool)> buttonTapped;
+    AlertType alertType = AlertType::NoInternet;
+    std::string path = kDefaultPath;
+    bool isImageRequired = false;
+    bool autoDismiss = false;
+    engine::Ref<engine::Object> parent;
+};

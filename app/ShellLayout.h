@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+
+// Small builders for the shell's own layouts (alerts, overlays, scene canvases).
+class ShellLayout {
+public:
+    // A child filling its parent.
+    static engine::Object* Stretched(const std::string& name, engine::Object* parent);
+    // A child of a fixed size, anchored at the parent's centre.
+    static engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position,
+                               engine::Vector2 size);
+    static engine::Image* AddImage(engine::Object* o, engine::Color color, bool raycastTarget = true);
+    static engine::Text* AddText(engine::Object* o, int fontSize, engine::Color color);
+    // A button with an image and a centred label "Text" under it.
+    static engine::Button* MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 position,
+                                      engine::Vector2 size, engine::Text** label);
+    // A root canvas covering the screen, drawn in sorting order.
+    static engine::Object* RootCanvas(const std::string& name, int sortingOrder);
+};

@@ -1,0 +1,129 @@
+#include "app/AlertView.h"
+#include "app/AlertViewController.h"
+#include "engine/ui/Text.h"
+#include "ShellFixture.h"
+
+class AlertQueueTest : public ShellTest {
+protected:
+    AlertViewController& Queue() { return *Ui().alertViewController; }
+    std::string Title() {
+        AlertView* view = Queue().CurrentAlertView();
+        return view && view->titleText ? view->titleText->text : std::string("<none>");
+    }
+    std::shared_ptr<AlertModel> Confirm(const std::string& title, std::vector<bool>* answers = nullptr) {
+        return Queue().CreateAlert(title, "text", AlertType::Confirmation, {"NO", "YES"}, [answers](bool right) {
+            if (answers) answers->push_back(right);
+        });
+    }
+};
+
+TEST_F(AlertQueueTest, AlertsShowOneAtATimeInOrder) {
+    std::vector<bool> answers;
+    Confirm("first", &answers);
+    Confirm("second", &answers);
+    Confirm("third", &answers);
+    h.Frame();
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 3);
+    EXPECT_EQ(Title(), "first");
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/RightButton"));
+    EXPECT_EQ(Title(), "second");
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/LeftButton"));
+    EXPECT_EQ(Title(), "third");
+    Queue().CurrentAlertView()->RightButtonAction();
+    h.Frame();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 0);
+    EXPECT_EQ(Queue().CurrentAlertView(), nullptr);
+    EXPECT_GE(audio->PlayCount("generic_popup"), 3);
+    EXPECT_GE(audio->PlayCount("button_tap"), 3);
+}
+
+TEST_F(AlertQueueTest, LongDescriptionsScroll) {
+    for (size_t length : {265u, 266u}) {
+        Queue().CreateAlert("t", std::string(length, 'x'), AlertType::Information, {}, nullptr);
+        AlertView* view = Queue().CurrentAlertView();
+        ASSERT_NE(view, nullptr);
+        bool scrolls = length > 265;
+        EXPECT_EQ(view->descriptionScrollView->ActiveSelf(), scrolls) << length;
+        EXPECT_EQ(view->descriptionTextObject->ActiveSelf(), !scrolls) << length;
+        EXPECT_EQ((scrolls ? view->scrollDescriptionText : view->descriptionText)->text.size(), length);
+        view->RightButtonAction();
+        h.Frame();
+    }
+}
+
+TEST_F(AlertQueueTest, ButtonsFollowTheType) {
+    Queue().CreateAlert("info", "d", AlertType::Information, {}, nullptr);
+    AlertView* view = Queue().CurrentAlertView();
+    EXPECT_FALSE(view->leftButtonObject->ActiveSelf());
+    EXPECT_EQ(view->rightButtonText->text, "OK");
+    view->RightButtonAction();
+    h.Frame();
+    Confirm("c");
+    view = Queue().CurrentAlertView();
+    EXPECT_TRUE(view->leftButtonObject->ActiveSelf());
+    EXPECT_EQ(view->leftButtonText->text, "NO");
+    EXPECT_EQ(view->rightButtonText->text, "YES");
+}
+
+TEST_F(AlertQueueTest, AnAlertQueuedByACallbackFollowsTheAnsweredOne) {
+    Queue().CreateAlert("first", "d", AlertType::Information, {}, [this](bool) { Confirm("follow-up"); });
+    Queue().CurrentAlertView()->RightButtonAction();
+    EXPECT_EQ(Title(), "follow-up");
+    h.Frame();
+    EXPECT_EQ(engine::Object::FindObjectsOfType<AlertView>().size(), 1u);
+}
+
+TEST_F(AlertQueueTest, ClosingWithoutAnswerSkipsTheCallbackAndShowsTheNext) {
+    std::vector<bool> answers;
+    Confirm("first", &answers);
+    Confirm("second", &answers);
+    Queue().RemoveAlertWithoutCallBack();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Title(), "second");
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+}
+
+TEST_F(AlertQueueTest, AParentedAlertShowsItselfAtOnce) {
+    Confirm("queued");
+    auto model = std::make_shared<AlertModel>();
+    model->title = "parented";
+    model->alertType = AlertType::Information;
+    model->buttonTitles = {"OK"};
+    engine::Object* container = h.Find("Canvas/MainCanvas");
+    model->parent = container;
+    Queue().CreateAlert(model);
+    ASSERT_EQ(container->ChildCount(), 1u);
+    AlertView* parented = container->GetChild(0)->GetComponent<AlertView>();
+    EXPECT_EQ(parented->titleText->text, "parented");
+    parented->RightButtonAction();
+    h.Frame();
+    // The queued alert is still on screen and still queued.
+    EXPECT_EQ(Title(), "queued");
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+}
+
+TEST_F(AlertQueueTest, AnsweringAfterAClearKeepsALaterAlert) {
+    Confirm("before clear");
+    Confirm("dropped");
+    AlertView* first = Queue().CurrentAlertView();
+    Queue().ClearAlertQueue();
+    Confirm("after clear");
+    EXPECT_EQ(Title(), "before clear");
+    first->RightButtonAction();
+    EXPECT_EQ(Title(), "after clear");
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+}
+
+TEST_F(AlertQueueTest, TheBackendClientsStatusAlertGoesThroughTheQueue) {
+    bool pressed = false;
+    API::ShellHooks::QueueAlert({"Warning", "Session expired", {"OK"}, [&](bool right) { pressed = right; }});
+    EXPECT_EQ(Title(), "Warning");
+    EXPECT_FALSE(Queue().CurrentAlertView()->leftButtonObject->ActiveSelf());
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/RightButton"));
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(API::ShellHooks::GetText("Cancel"), "Cancel");
+    LocalizationManager::Instance().SetLanguague("Italian");
+    EXPECT_EQ(API::ShellHooks::GetText("Cancel"), "Annulla");
+    EXPECT_EQ(API::ShellHooks::SelectedLanguage(), "Italian");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/LocalizationManager.h"
+#include "app/PlaySoundManager.h"
+#include "app/SceneController.h"
+#include "app/ShellPrefabs.h"
+#include "app/ShellRoot.h"
+#include "app/ShellScenes.h"
+#include "app/UIManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "net/ShellHooks.h"
+#include "support/Harness.h"
+#include "support/UiDriver.h"
+
+// The intro scene with the UI manager, the shell's prefabs and a stand-in root
+// object: a scene controller and a sound manager with the app's clips.
+class ShellTest : public ::testing::Test {
+protected:
+    test::Harness h;
+    test::UiDriver ui{h};
+    std::shared_ptr<engine::RecordingAudioDevice> audio = std::make_shared<engine::RecordingAudioDevice>();
+    std::unique_ptr<SceneController> controller;
+    PlaySoundManager sounds;
+
+    void SetUp() override {
+        engine::AudioDevice::Set(audio);
+        API::ShellHooks::Reset();
+        ShellRoot::Reset();
+        RegisterShellPrefabs(h.Engine().GetResources());
+        ShellScenes::Register(h.Engine().Scenes());
+        h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+        controller = std::make_unique<SceneController>();
+        sounds.LoadClips(h.Engine().GetResources());
+        ShellRoot::Current().sceneController = [this] { return controller.get(); };
+        ShellRoot::Current().soundManager = [this] { return &sounds; };
+        LocalizationManager::Instance().SetLanguague("English");
+        h.Frame();
+    }
+    void TearDown() override {
+        ShellRoot::Reset();
+        API::ShellHooks::Reset();
+        engine::AudioDevice::Set(nullptr);
+    }
+    UIManager& Ui() { return *UIManager::Instance(); }
+};
