@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"  // Component::GetComponent is defined there
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/Affine2D.h"

@@ -217,9 +217,9 @@ void ScrollRect::LateUpdate() {
         velocity_ = Vector2::Lerp(velocity_, newVelocity, std::min(1.0f, dt * 10));
     }
     if (!hasPrev_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ || c->anchoredPosition != prevPosition_) {
-        bool first = !hasPrev_;
+        // The first frame counts as a change too, so listeners see the starting position.
         UpdatePrevData();
-        if (!first) onValueChanged.Raise(NormalizedPosition());
+        onValueChanged.Raise(NormalizedPosition());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Object.h"  // Component::GetComponent is defined there
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/EventHandlers.h"
