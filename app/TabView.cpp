@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/PlaySoundManager.h"
+#include "app/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
-void TabViewController::Start() { SelectTab(currentTab); }
-
-void TabViewController::OnDestroy() {
-    CancelInvoke();
-    StopAllRoutines();
+void TabViewController::Start() {
+    BaseView::Start();
+    SelectTab(currentTab);
 }
+
+void TabViewController::OnDestroy() { BaseView::OnDestroy(); }
 
 void TabViewController::SelectTab(int index) {
     if (index < 0 || static_cast<size_t>(index) >= tabs.size()) return;
@@ -28,21 +30,17 @@ void TabViewController::Initialize(int index) {
     currentTab = index;
 }
 
-void TabViewController::PlayTapSound() {
-    // The shell's sound manager plays "button_tap" here once it is wired in.
-}
-
 void TabViewController::OnToggleAction(engine::Object* page) {
-    PlayTapSound();
+    if (PlaySoundManager* sound = ShellRoot::SoundManager()) sound->PlaySound(ESoundEffect::button_tap);
     engine::Ref<engine::Object> shown(page);
     float target = -static_cast<float>(tabViewWidth * currentTab);
-    StartRoutine(Slide(kSlideSpeed, target, [this, shown] {
+    StartRoutine(SlideStrip(kTabSlideSpeed, target, [this, shown] {
         if (engine::Object* previous = previousSelectedTabView.Get()) previous->SetActive(false);
         previousSelectedTabView = shown;
     }));
 }
 
-engine::Routine TabViewController::Slide(float speed, float targetX, std::function<void()> completion) {
+engine::Routine TabViewController::SlideStrip(float speed, float targetX, std::function<void()> completion) {
     while (true) {
         engine::RectTransform* strip = tabViewPanel.Get();
         if (!strip) co_return;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
+#include "app/BaseView.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
@@ -16,9 +16,7 @@ class Toggle;
 // Tab pages side by side on one horizontal strip; a page is shown by sliding the
 // strip, with one toggle per tab. Page i sits at strip offset i * tabViewWidth.
 // The screen resource wires its toggles to OnToggleAction and Initialize.
-// TODO(shell): derive from BaseView (and call its start and destruction hooks)
-// and play the tap sound through the sound manager once those exist.
-class TabViewController : public engine::Behaviour {
+class TabViewController : public BaseView {
 public:
     engine::Ref<engine::RectTransform> tabViewPanel;
     int tabViewWidth = 0;
@@ -37,7 +35,6 @@ public:
     void OnToggleAction(engine::Object* page);
 
 private:
-    static constexpr float kSlideSpeed = 8.0f;
-    void PlayTapSound();
-    engine::Routine Slide(float speed, float targetX, std::function<void()> completion);
+    static constexpr float kTabSlideSpeed = 8.0f;
+    engine::Routine SlideStrip(float speed, float targetX, std::function<void()> completion);
 };

@@ -1,9 +1,15 @@
 #include "app/TabView.h"
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "app/PlaySoundManager.h"
+#include "app/ShellRoot.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -119,6 +125,26 @@ TEST_F(TabViewTest, OnToggleActionDoesNotChangeTheCurrentTab) {
     EXPECT_EQ(view->currentTab, 0);
     h.Step(1.0);
     EXPECT_EQ(X(), 0.0f);
+}
+
+TEST_F(TabViewTest, ATabTapPlaysTheTapSoundAndSlides) {
+    auto device = std::make_shared<engine::RecordingAudioDevice>();
+    engine::AudioDevice::Set(device);
+    PlaySoundManager sounds;
+    sounds.commonAudioSource = Object::Create("Sound")->AddComponent<engine::AudioSource>();
+    sounds.button_tap = engine::AudioClip::Create("button_tap", 0.1f);
+    ShellRoot::Current().soundManager = [&sounds] { return &sounds; };
+    h.Step(0.2);
+    int before = device->PlayCount("button_tap");
+    // The resource's wiring: the tab's toggle moves the current tab, then slides.
+    view->tabs[1]->onValueChanged.Add([this](bool on) {
+        if (on) view->Initialize(1);
+    });
+    ui.Tap("Canvas/Tabs/Tab1");
+    EXPECT_EQ(device->PlayCount("button_tap"), before + 1);
+    h.Step(2.0);
+    EXPECT_TRUE(view->tabs[1]->IsOn());
+    ShellRoot::Reset();
 }
 
 TEST_F(TabViewTest, DestroyedScreenStopsItsSlide) {
