@@ -1,0 +1,104 @@
+#include "app/BaseView.h"
+#include "app/LevelLoader.h"
+#include "app/SceneHandler.h"
+#include "app/TransitionAnimation.h"
+#include "ShellFixture.h"
+
+namespace {
+// A main screen that reports its first content after a delay.
+class ReportingView : public BaseView {
+public:
+    static inline double delay = 0.5;
+    void Start() override {
+        BaseView::Start();
+        Invoke("Report", delay, [this] {
+            if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
+        });
+    }
+};
+}  // namespace
+
+class SceneSwitchTest : public ShellTest {
+protected:
+    int finished = 0;
+    void SetUp() override {
+        ShellTest::SetUp();
+        ReportingView::delay = 0.5;
+        h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel", [](engine::Object& root) {
+            root.AddComponent<ReportingView>();
+        });
+        h.Engine().GetResources().RegisterPrefab("Prefabs/Views/StorePanel", [](engine::Object& root) {
+            root.AddComponent<ReportingView>();
+        });
+        controller->OnSceneTransitionFinished.Add([this] { ++finished; });
+    }
+    std::string Active() { return h.Engine().Scenes().GetActiveScene()->Name(); }
+    bool Shown(SceneType scene) {
+        return !h.Engine().Scenes().GetSceneByBuildIndex(static_cast<int>(SceneType::Transition)) &&
+               h.Engine().Scenes().GetActiveScene()->BuildIndex() == static_cast<int>(scene);
+    }
+};
+
+TEST_F(SceneSwitchTest, ASwitchEndsOnceTheTargetIsReadyAndItsScreenReported) {
+    controller->SwitchScene(SceneType::HomeScene, DataTable{{"loadTab", 2}});
+    EXPECT_EQ(controller->PreviousScene(), SceneType::Video);
+    EXPECT_EQ(controller->Data()->prevSceneId, SceneType::Video);
+    ASSERT_TRUE(h.RunUntil([&] { return Active() == "Transition"; }, 1.0));
+    ASSERT_TRUE(h.RunUntil([&] { return Ui().CurrentView() != nullptr; }, 5.0));
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Home);
+    EXPECT_TRUE(controller->Data().has_value());
+    EXPECT_EQ(std::any_cast<int>(controller->Data()->data->at("loadTab")), 2);
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(h.RunUntil([&] { return finished > 0; }, 5.0));
+    h.Step(0.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(controller->Data().has_value());
+    EXPECT_TRUE(Shown(SceneType::HomeScene));
+    EXPECT_EQ(Ui().CurrentView()->GetSceneHandler(), ShellRoot::GetSceneHandler());
+    EXPECT_GE(audio->PlayCount("screen_Transition"), 1);
+}
+
+TEST_F(SceneSwitchTest, TheEndWaitsForTheScreenThatReportsLate) {
+    ReportingView::delay = 4.0;
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return Ui().CurrentView() != nullptr; }, 5.0));
+    h.Step(3.0);
+    EXPECT_EQ(finished, 0);
+    auto* loader = engine::Object::FindObjectOfType<LevelLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isTriggered);
+    EXPECT_FALSE(loader->isNextSceneLoaded);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 5.0));
+}
+
+TEST_F(SceneSwitchTest, ASwitchDuringATransitionRunsAfterIt) {
+    controller->SwitchScene(SceneType::HomeScene);
+    h.Step(0.2);
+    controller->SwitchScene(SceneType::StoreScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 2; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::StoreScene));
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Store);
+}
+
+TEST_F(SceneSwitchTest, ASwitchToTheSceneOnShowEndsInThatScene) {
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
+    engine::Ref<BaseView> first(Ui().CurrentView());
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 2; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::HomeScene));
+    EXPECT_NE(Ui().CurrentView(), nullptr);
+    EXPECT_EQ(first.Get(), nullptr);
+}
+
+TEST_F(SceneSwitchTest, ReportsOutsideAChangeAndReloadsWithoutDataAreQuiet) {
+    controller->ClearData();
+    auto* handler = engine::Object::Create("H")->AddComponent<SceneHandler>();
+    handler->OnSceneLoaded();
+    controller->ReloadScene();
+    h.Step(0.5);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::None);
+}
