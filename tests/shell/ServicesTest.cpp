@@ -1,0 +1,106 @@
+#include "app/ATSoundManager.h"
+#include "app/AnalyticsManager.h"
+#include "app/StoragePermissionFlow.h"
+#include "engine/audio/AudioSource.h"
+#include "net/records/UserRecords.h"
+#include "platform/Device.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "ShellFixture.h"
+
+TEST_F(ShellTest, SoundFollowsThePreferenceAndBusySourcesGetTheirOwnObject) {
+    platform::PlayerPrefs::SetInt("Sound", 0);
+    sounds.PlaySound(ESoundEffect::button_tap);
+    EXPECT_EQ(audio->PlayCount("button_tap"), 0);
+    platform::PlayerPrefs::SetInt("Sound", 1);
+    auto* shared = engine::Object::Create("Shared")->AddComponent<engine::AudioSource>();
+    sounds.commonAudioSource = shared;
+    sounds.PlaySound(ESoundEffect::button_tap);
+    sounds.PlaySound(ESoundEffect::button_tap);
+    EXPECT_EQ(audio->PlayCount("button_tap"), 2);
+    EXPECT_NE(h.Find("Audio: button_tap"), nullptr);
+    h.Step(0.3);
+    EXPECT_EQ(h.Find("Audio: button_tap"), nullptr);
+    sounds.PlaySound(ESoundEffect::store_pack_card_closing);
+    sounds.PlaySound(static_cast<ESoundEffect>(40));
+    EXPECT_EQ(audio->entries.size(), 2u);
+
+    auto clip = sounds.GetAudioClip(ESoundEffect::tab_tap);
+    engine::AudioSource* loop = ATSoundManager::Instance().PlaySound(shared, clip, true, 0);
+    EXPECT_NE(loop, shared);
+    h.Step(1.0);
+    EXPECT_TRUE(loop->IsPlaying());
+    ATSoundManager::Instance().PauseAllSound();
+    EXPECT_FALSE(loop->IsPlaying());
+    ATSoundManager::Instance().ResumeAllSound();
+    EXPECT_TRUE(loop->IsPlaying());
+    ATSoundManager::Instance().Stop(clip);
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(ShellTest, AnalyticsSendsTrimmedNamesAndTypedParametersInOrder) {
+    AnalyticsManager::FireAnalyticsEvent("  Pack ", {{"PackName", "Gold"}, {"Price", 250}, {"isGuestUser", "True"},
+                                                     {"isFeatured", true}, {"SelectBy", std::vector<std::string>{"a"}}});
+    auto call = platform::Services::Sandbox().engagement.Log().Last("TrackEvent");
+    ASSERT_EQ(call.args.size(), 1u);
+    EXPECT_EQ(call.args[0], "Pack");
+    EXPECT_EQ(platform::DumpJson(call.payload),
+              R"({"PackName":"Gold","Price":250,"isGuestUser":"True","isFeatured":true,"SelectBy":["a"]})");
+    AnalyticsManager::FireAnalyticsEvent("RedeemCode");
+    EXPECT_EQ(platform::DumpJson(platform::Services::Sandbox().engagement.Log().Last("TrackEvent").payload), "{}");
+
+    UserDetailsResponseModel user;
+    user.user_id = "u1";
+    user.nick_name = "kim";
+    user.score.level = 4;
+    AnalyticsManager::FireUserInfo(user, "tok", false, false, false, "German");
+    auto guest = platform::Services::Sandbox().engagement.Log().Last("SetUserInfo").payload;
+    EXPECT_EQ(guest["appuID"], "");
+    EXPECT_EQ(guest["isGuestUser"], "YES");
+    EXPECT_EQ(guest["level"], 4);
+    EXPECT_EQ(guest.begin().key(), "appuID");
+    AnalyticsManager::FireUserInfo(user, "tok", true, true, false, "German");
+    auto registered = platform::Services::Sandbox().engagement.Log().Last("SetUserInfo").payload;
+    EXPECT_EQ(registered["appuID"], "u1");
+    EXPECT_EQ(registered["isVip"], "YES");
+    EXPECT_EQ(registered["language"], "German");
+}
+
+TEST(StoragePermissionTest, ApiLevelParse) {
+    struct Case {
+        const char* os;
+        int level;
+    };
+    for (Case c : {Case{"Android OS 10 / API-29 (build)", 29}, Case{"Android OS 13 / API-33", 33}, Case{"Linux", 0},
+                   Case{"x-y-z", 0}, Case{"a-31-b", 31}}) {
+        EXPECT_EQ(StoragePermissionFlow::ApiLevel(c.os), c.level) << c.os;
+    }
+}
+
+TEST_F(ShellTest, StoragePermissionDenyExplainAcceptSettingsResumeGrant) {
+    auto& android = platform::Services::Sandbox().android;
+    const char* storage = StoragePermissionFlow::kStoragePermission;
+    platform::Device::Info().operatingSystem = "Android OS 10 / API-29";
+    android.SetGranted(storage, false);
+    android.SetDialogAnswer(storage, false);
+    auto* flow = engine::Object::FindObjectOfType<StoragePermissionFlow>();
+    ASSERT_NE(flow, nullptr);
+    int started = 0;
+    flow->startGame = [&] { ++started; };
+    flow->Begin();
+    h.Step(0.1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("PermissionCounter"), 1);
+    EXPECT_TRUE(h.Find("Canvas/TopCanvas/PermissionPanel")->ActiveSelf());
+    android.SetRationale(storage, false);
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionPanel/Panel/AcceptButton"));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("PermissionCounter"), 2);
+    EXPECT_TRUE(h.Find("Canvas/TopCanvas/PermissionSettingsAlert")->ActiveSelf());
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionSettingsAlert/Panel/SettingsButton"));
+    EXPECT_EQ(android.Log().Count("OpenApplicationDetailsSettings"), 1u);
+    android.SetGranted(storage, true);
+    EXPECT_EQ(started, 0);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    h.Frame();
+    EXPECT_EQ(started, 1);
+}

@@ -1,0 +1,125 @@
+#include "ui/ObjectPoolController.h"
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+
+namespace {
+// The pools belong to one engine run: a new engine (a new test) starts empty.
+struct PoolState {
+    uint64_t runId = 0;
+    std::map<std::string, PoolData> pools;
+    engine::Ref<ObjectPoolController> instance;
+};
+PoolState& State() {
+    static PoolState state;
+    engine::Engine* e = engine::Engine::Current();
+    uint64_t run = e ? e->RunId() : 0;
+    if (state.runId != run) {
+        state.pools.clear();
+        state.instance.Reset();
+        state.runId = run;
+    }
+    return state;
+}
+}  // namespace
+
+std::map<std::string, PoolData>& ObjectPoolController::Pools() { return State().pools; }
+
+ObjectPoolController* ObjectPoolController::Instance() {
+    PoolState& s = State();
+    if (ObjectPoolController* c = s.instance.Get(); c && !c->IsDestroying()) return c;
+    engine::Object* holder = engine::Object::Create("ObjectPoolController");
+    engine::DontDestroyOnLoad(holder);
+    return holder->AddComponent<ObjectPoolController>();
+}
+
+void ObjectPoolController::Awake() {
+    PoolState& s = State();
+    if (ObjectPoolController* c = s.instance.Get(); c && c != this && !c->IsDestroying()) {
+        engine::Destroy(this);
+        return;
+    }
+    s.instance = this;
+}
+
+void ObjectPoolController::OnDestroy() {
+    PoolState& s = State();
+    if (s.instance.Get() == this) s.instance.Reset();
+}
+
+bool ObjectPoolController::AddEntry(const std::string& key, std::shared_ptr<const engine::Prefab> templ, int prepopulate,
+                                    int maxCount) {
+    auto& pools = Pools();
+    if (pools.count(key)) return false;
+    PoolData& data = pools[key];
+    data.template_ = std::move(templ);
+    data.maxCount = maxCount;
+    for (int i = 0; i < prepopulate; ++i) Enqueue(CreateInstance(key, data.template_));
+    return true;
+}
+
+bool ObjectPoolController::HasEntry(const std::string& key) { return Pools().count(key) != 0; }
+
+void ObjectPoolController::Enqueue(Poolable* sender) {
+    if (!sender || sender->isPooled || sender->IsDestroying()) return;
+    auto& pools = Pools();
+    auto it = pools.find(sender->key);
+    if (it == pools.end()) return;
+    PoolData& data = it->second;
+    // Forget parked objects that were destroyed by someone else.
+    std::erase_if(data.pool, [](const engine::Ref<Poolable>& p) { return !p; });
+    engine::Object* object = sender->GetObject();
+    if (static_cast<int>(data.pool.size()) >= data.maxCount) {
+        engine::Destroy(object);
+        return;
+    }
+    data.pool.push_back(sender);
+    sender->isPooled = true;
+    object->SetParent(Instance()->GetObject(), false);
+    object->SetActive(false);
+}
+
+Poolable* ObjectPoolController::Dequeue(const std::string& key) {
+    auto& pools = Pools();
+    auto it = pools.find(key);
+    if (it == pools.end()) return nullptr;
+    PoolData& data = it->second;
+    while (!data.pool.empty()) {
+        Poolable* p = data.pool.front().Get();
+        data.pool.pop_front();
+        if (!p || p->IsDestroying()) continue;
+        p->isPooled = false;
+        return p;
+    }
+    return CreateInstance(key, data.template_);
+}
+
+void ObjectPoolController::ClearEntry(const std::string& key) {
+    auto& pools = Pools();
+    auto it = pools.find(key);
+    if (it == pools.end()) return;
+    for (auto& p : it->second.pool)
+        if (Poolable* item = p.Get()) engine::Destroy(item->GetObject());
+    pools.erase(it);
+}
+
+Poolable* ObjectPoolController::CreateInstance(const std::string& key, const std::shared_ptr<const engine::Prefab>& templ) {
+    if (!templ) return nullptr;
+    engine::Object* object = engine::Instantiate(*templ, nullptr);
+    if (!object) return nullptr;
+    Poolable* p = object->GetComponent<Poolable>();
+    if (!p) p = object->AddComponent<Poolable>();
+    p->key = key;
+    p->isPooled = false;
+    return p;
+}
+
+size_t ObjectPoolController::ParkedCount(const std::string& key) {
+    auto& pools = Pools();
+    auto it = pools.find(key);
+    if (it == pools.end()) return 0;
+    size_t n = 0;
+    for (auto& p : it->second.pool)
+        if (p) ++n;
+    return n;
+}

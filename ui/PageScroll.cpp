@@ -1,0 +1,76 @@
+#include "ui/PageScroll.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ToolkitShell.h"
+
+engine::Routine PagerSnap(engine::Ref<engine::RectTransform> panel, float target, float speed) {
+    for (;;) {
+        engine::RectTransform* rt = panel.Get();
+        if (!rt) co_return;
+        float x = rt->anchoredPosition.x;
+        // A fraction of the distance each frame never lands exactly: stop when close.
+        if (std::fabs(target - x) <= PageScroll::kSnapTolerance) {
+            rt->anchoredPosition.x = target;
+            co_return;
+        }
+        rt->anchoredPosition.x = x + (target - x) * std::clamp(engine::Time::deltaTime * speed, 0.0f, 1.0f);
+        co_await engine::NextFrame();
+    }
+}
+
+void PageScroll::Start() { Update(); }
+
+void PageScroll::Update() {
+    if (engine::RectTransform* rt = panel.Get()) positionX = rt->anchoredPosition.x;
+}
+
+void PageScroll::StartSnap(float speed) {
+    StartRoutine(PagerSnap(panel, -static_cast<float>(currentPage) * static_cast<float>(pageDistance), speed));
+}
+
+void PageScroll::OnBeginDrag(engine::PointerEventData&) {
+    dragging = true;
+    StopAllRoutines();
+}
+
+void PageScroll::OnDrag(engine::PointerEventData&) {}
+
+void PageScroll::OnEndDrag(engine::PointerEventData&) {
+    ToolkitShell::PlaySound("generic_swipe");
+    dragging = false;
+    const int old = currentPage;
+    int page = old;
+    const float base = static_cast<float>(old) * static_cast<float>(pageDistance);
+    if (positionX < -static_cast<float>(changeValue) - base)
+        page = old + 1;
+    else if (positionX > static_cast<float>(changeValue) - base)
+        page = old - 1;
+    // A pager without pages stays on page 0.
+    page = std::clamp(page, 0, std::max(count - 1, 0));
+    currentPage = page;
+    StartSnap(15.0f);
+    if (page != old) Animate(page);
+}
+
+void PageScroll::OnPageSelect(int index) {
+    if (index != currentPage) {
+        currentPage = index;
+        StopAllRoutines();
+        StartSnap(15.0f);
+    }
+    Animate(index);
+}
+
+void PageScroll::Animate(int index) {
+    if (pageDots.empty()) return;
+    for (auto& dot : pageDots)
+        if (engine::Image* d = dot.Get()) d->sprite = unSelectedSprite;
+    if (index >= 0 && index < static_cast<int>(pageDots.size()))
+        if (engine::Image* d = pageDots[index].Get()) d->sprite = selectedSprite;
+}

@@ -1,0 +1,137 @@
+#include "ui/RemoteImageBehaviour.h"
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/RawImage.h"
+#include "platform/Files.h"
+#include "platform/Worker.h"
+#include "platform/crypto/Md5.h"
+#include "platform/image/ImageDecoder.h"
+#include "ui/SimpleImageDownloader.h"
+
+std::string RemoteImageBehaviour::CacheFolder() { return platform::Files::TemporaryCachePath() + "/TBImages"; }
+
+std::string RemoteImageBehaviour::CachePath(const std::string& url) {
+    std::string name = platform::Md5::Hex(url);
+    auto slash = url.find_last_of('/');
+    std::string last = slash == std::string::npos ? url : url.substr(slash + 1);
+    last = last.substr(0, last.find_first_of("?#"));
+    if (!last.empty() && platform::SafeJoin(CacheFolder(), last)) name += "_" + last;
+    return *platform::SafeJoin(CacheFolder(), name);
+}
+
+void RemoteImageBehaviour::Awake() {
+    if (!image) image = GetComponent<engine::RawImage>();
+    platform::Files::EnsureDirectory(CacheFolder());
+}
+
+void RemoteImageBehaviour::OnDestroy() { _DestroyPending = true; }
+
+bool RemoteImageBehaviour::IsCurrent(const std::string& url) const {
+    return !_DestroyPending && !IsDestroying() && image && url == _CurrentRequestedURL;
+}
+
+void RemoteImageBehaviour::Show(std::shared_ptr<const engine::Texture> texture) {
+    if (engine::RawImage* raw = image.Get()) raw->texture = std::move(texture);
+}
+
+void RemoteImageBehaviour::udpateToDefaultTexture() {
+    // Only our own picture is let go; shared loading and error textures stay.
+    if (engine::RawImage* raw = image.Get())
+        if (raw->texture && raw->texture == _RecycledTexture) raw->texture = _LoadingTexture;
+}
+
+bool RemoteImageBehaviour::DecodeIntoRecycled(const std::string& bytes) {
+    auto decoded = platform::ImageDecoder::Decode(bytes);
+    if (!decoded) return false;
+    if (!_RecycledTexture) _RecycledTexture = std::make_shared<engine::Texture>();
+    *_RecycledTexture = std::move(*decoded);
+    return true;
+}
+
+void RemoteImageBehaviour::Load(const std::string& imageURL, bool loadCachedIfAvailable, Completed onCompleted,
+                                std::function<void()> onCanceled) {
+    if (!image) return;
+    _CurrentRequestedURL = imageURL;
+    if (imageURL.empty()) {
+        Show(_LoadingTexture);
+        return;
+    }
+    const std::string path = CachePath(imageURL);
+    if (loadCachedIfAvailable && platform::Files::Exists(path)) {
+        ReadCacheFile(imageURL, path, std::move(onCompleted), std::move(onCanceled));
+        return;
+    }
+    Show(_LoadingTexture);
+    Fetch(imageURL, std::move(onCompleted), std::move(onCanceled));
+}
+
+void RemoteImageBehaviour::Fetch(const std::string& url, Completed onCompleted, std::function<void()> onCanceled) {
+    engine::Ref<RemoteImageBehaviour> self(this);
+    SimpleImageDownloader::Request request;
+    request.url = url;
+    request.onDone = [self, url, onCompleted, onCanceled](const SimpleImageDownloader::Result& result) {
+        RemoteImageBehaviour* me = self.Get();
+        if (!me || !me->IsCurrent(url)) {
+            if (onCanceled) onCanceled();
+            return;
+        }
+        // A body that is no picture is a failed load: it is neither cached nor reported as a success.
+        if (!me->DecodeIntoRecycled(result.bytes)) {
+            if (me->_ErrorTexture) me->Show(me->_ErrorTexture);
+            if (onCompleted) onCompleted(false, false);
+            return;
+        }
+        if (onCompleted) onCompleted(false, true);
+        const std::string path = CachePath(url);
+        platform::Worker::Run([path, bytes = result.bytes] { platform::Files::WriteAtomic(path, bytes); },
+                              [self, url, onCompleted, onCanceled] {
+                                  RemoteImageBehaviour* again = self.Get();
+                                  if (!again || !again->IsCurrent(url)) {
+                                      if (onCanceled) onCanceled();
+                                      return;
+                                  }
+                                  again->Show(again->_RecycledTexture);
+                                  engine::Resources::Get().UnloadUnusedAssets();
+                                  if (onCompleted) onCompleted(true, true);
+                              });
+    };
+    request.onError = [self, url, onCompleted, onCanceled] {
+        RemoteImageBehaviour* me = self.Get();
+        if (!me || !me->IsCurrent(url)) {
+            if (onCanceled) onCanceled();
+            return;
+        }
+        if (me->_ErrorTexture) me->Show(me->_ErrorTexture);
+        if (onCompleted) onCompleted(false, false);
+    };
+    SimpleImageDownloader::Instance()->Enqueue(std::move(request));
+}
+
+void RemoteImageBehaviour::ReadCacheFile(const std::string& url, const std::string& path, Completed onCompleted,
+                                         std::function<void()> onCanceled) {
+    auto queue = change ? workerQueuetwo : workerQueue;
+    change = !change;
+    auto bytes = std::make_shared<std::optional<std::string>>();
+    engine::Ref<RemoteImageBehaviour> self(this);
+    CustomWorker::QueueWorker(
+        queue, [path, bytes] { *bytes = platform::Files::ReadAll(path); },
+        [self, url, path, bytes, onCompleted, onCanceled] {
+            RemoteImageBehaviour* me = self.Get();
+            if (!me || !me->IsCurrent(url)) {
+                if (onCanceled) onCanceled();
+                return;
+            }
+            me->Show(me->_LoadingTexture);
+            if (!*bytes || (*bytes)->empty() || !me->DecodeIntoRecycled(**bytes)) {
+                // A cache file that is empty or no picture is dropped and fetched again.
+                platform::Files::Remove(path);
+                me->Fetch(url, onCompleted, onCanceled);
+                return;
+            }
+            me->Show(me->_RecycledTexture);
+            if (onCompleted) onCompleted(true, true);
+        },
+        [] {}, [](float, const std::string&) {});
+}
