@@ -1,5 +1,7 @@
 #include "ui/InfinitePageScroll.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,13 +28,7 @@ void InfinitePageScroll::OnDrag(engine::PointerEventData&) {}
 void InfinitePageScroll::OnEndDrag(engine::PointerEventData&) {
     dragging = false;
     const int old = currentPage;
-    int page = old;
-    const float base = static_cast<float>(old) * static_cast<float>(pageDistance);
-    if (positionX < -static_cast<float>(changeValue) - base)
-        page = old + 1;
-    else if (positionX > static_cast<float>(changeValue) - base)
-        page = old - 1;
-    if (page < 0) page = 0;
+    const int page = std::max(PagerSwipeTarget(positionX, old, changeValue, pageDistance), 0);
     if (page != old) Rotate(page > old);
     currentPage = page;
     StopAllRoutines();

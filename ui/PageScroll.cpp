@@ -24,6 +24,13 @@ engine::Routine PagerSnap(engine::Ref<engine::RectTransform> panel, float target
     }
 }
 
+int PagerSwipeTarget(float positionX, int old, int changeValue, int pageDistance) {
+    const float base = static_cast<float>(old) * static_cast<float>(pageDistance);
+    if (positionX < -static_cast<float>(changeValue) - base) return old + 1;
+    if (positionX > static_cast<float>(changeValue) - base) return old - 1;
+    return old;
+}
+
 void PageScroll::Start() { Update(); }
 
 void PageScroll::Update() {
@@ -45,14 +52,8 @@ void PageScroll::OnEndDrag(engine::PointerEventData&) {
     ToolkitShell::PlaySound("generic_swipe");
     dragging = false;
     const int old = currentPage;
-    int page = old;
-    const float base = static_cast<float>(old) * static_cast<float>(pageDistance);
-    if (positionX < -static_cast<float>(changeValue) - base)
-        page = old + 1;
-    else if (positionX > static_cast<float>(changeValue) - base)
-        page = old - 1;
     // A pager without pages stays on page 0.
-    page = std::clamp(page, 0, std::max(count - 1, 0));
+    const int page = std::clamp(PagerSwipeTarget(positionX, old, changeValue, pageDistance), 0, std::max(count - 1, 0));
     currentPage = page;
     StartSnap(15.0f);
     if (page != old) Animate(page);

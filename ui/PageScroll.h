@@ -17,6 +17,9 @@ class RectTransform;
 // Glides a panel's anchored x towards -(page x pageDistance), a fraction of the
 // way each frame, until it is within kSnapTolerance of it.
 engine::Routine PagerSnap(engine::Ref<engine::RectTransform> panel, float target, float speed);
+// The page a release at positionX leads to from page old: one on when the panel
+// was pulled past changeValue to the left, one back when past it to the right.
+int PagerSwipeTarget(float positionX, int old, int changeValue, int pageDistance);
 
 // A finite horizontal pager: the scroll view drags the panel of full-width
 // pages, and on release the pager snaps to the next page when the panel was

@@ -169,26 +169,18 @@ Vector2 ContentAnchorMax(engine::ScrollRect* scroll) {
 }
 }  // namespace
 
-VerticalContainer::VerticalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer)
-    : scroll_(scroll), spacer_(spacer) {
-    FlowKind kind = ContentAnchorMax(scroll).y > 0.5f ? FlowKind::TopToBottom : FlowKind::BottomToTop;
+LineContainer::LineContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer, bool vertical)
+    : scroll_(scroll), spacer_(spacer), vertical_(vertical) {
+    const Vector2 max = ContentAnchorMax(scroll);
+    FlowKind kind = vertical ? (max.y > 0.5f ? FlowKind::TopToBottom : FlowKind::BottomToTop)
+                             : (max.x < 0.5f ? FlowKind::LeftToRight : FlowKind::RightToLeft);
     flow_ = std::make_unique<TableViewHelpers::Flow>(kind, scroll, std::move(spacer));
 }
 
-void VerticalContainer::AutoSize() {
+void LineContainer::AutoSize() {
     if (engine::RectTransform* c = ContentOf(scroll_))
-        c->SetSizeWithCurrentAnchors(engine::Axis::Vertical, static_cast<float>(spacer_->TotalSize()));
-}
-
-HorizontalContainer::HorizontalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer)
-    : scroll_(scroll), spacer_(spacer) {
-    FlowKind kind = ContentAnchorMax(scroll).x < 0.5f ? FlowKind::LeftToRight : FlowKind::RightToLeft;
-    flow_ = std::make_unique<TableViewHelpers::Flow>(kind, scroll, std::move(spacer));
-}
-
-void HorizontalContainer::AutoSize() {
-    if (engine::RectTransform* c = ContentOf(scroll_))
-        c->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, static_cast<float>(spacer_->TotalSize()));
+        c->SetSizeWithCurrentAnchors(vertical_ ? engine::Axis::Vertical : engine::Axis::Horizontal,
+                                     static_cast<float>(spacer_->TotalSize()));
 }
 
 GridContainer::GridContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer, int fixedValue,

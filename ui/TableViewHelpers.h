@@ -103,28 +103,34 @@ private:
     int extent_ = 0;
 };
 
-class VerticalContainer : public IContainer {
+// A single line of cells: the content grows along the scroll axis only.
+class LineContainer : public IContainer {
 public:
-    VerticalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer);
     IFlow* Flow() const override { return flow_.get(); }
     void AutoSize() override;
+
+protected:
+    LineContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer, bool vertical);
 
 private:
     engine::Ref<engine::ScrollRect> scroll_;
     std::shared_ptr<UniformSpacer> spacer_;
+    bool vertical_;
     std::unique_ptr<TableViewHelpers::Flow> flow_;
 };
 
-class HorizontalContainer : public IContainer {
+// Top to bottom when the content hangs from the top, else bottom to top.
+class VerticalContainer : public LineContainer {
 public:
-    HorizontalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer);
-    IFlow* Flow() const override { return flow_.get(); }
-    void AutoSize() override;
+    VerticalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer)
+        : LineContainer(scroll, std::move(spacer), true) {}
+};
 
-private:
-    engine::Ref<engine::ScrollRect> scroll_;
-    std::shared_ptr<UniformSpacer> spacer_;
-    std::unique_ptr<TableViewHelpers::Flow> flow_;
+// Left to right when the content starts at the left, else right to left.
+class HorizontalContainer : public LineContainer {
+public:
+    HorizontalContainer(engine::ScrollRect* scroll, std::shared_ptr<UniformSpacer> spacer)
+        : LineContainer(scroll, std::move(spacer), false) {}
 };
 
 class GridContainer : public IContainer {
