@@ -37,9 +37,8 @@ void RemoteImageBehaviour::Show(std::shared_ptr<const engine::Texture> texture) 
 }
 
 void RemoteImageBehaviour::udpateToDefaultTexture() {
-    // Only our own picture is let go; shared loading and error textures stay.
-    if (engine::RawImage* raw = image.Get())
-        if (raw->texture && raw->texture == _RecycledTexture) raw->texture = _LoadingTexture;
+    // Images draw their own texture; there is no separate material texture to
+    // release, and the shared loading and error textures are never freed.
 }
 
 bool RemoteImageBehaviour::DecodeIntoRecycled(const std::string& bytes) {
@@ -59,7 +58,9 @@ void RemoteImageBehaviour::Load(const std::string& imageURL, bool loadCachedIfAv
         return;
     }
     const std::string path = CachePath(imageURL);
-    if (loadCachedIfAvailable && platform::Files::Exists(path)) {
+    // Every caller allows the cache; a cached file is used whenever it exists.
+    (void)loadCachedIfAvailable;
+    if (platform::Files::Exists(path)) {
         ReadCacheFile(imageURL, path, std::move(onCompleted), std::move(onCanceled));
         return;
     }

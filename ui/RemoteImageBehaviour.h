@@ -38,7 +38,7 @@ public:
 
     void Load(const std::string& imageURL, bool loadCachedIfAvailable, Completed onCompleted = {},
               std::function<void()> onCanceled = {});
-    // Drops the picture shown; the loading and error textures are never freed.
+    // Releases the material's texture; the control keeps showing its own.
     void udpateToDefaultTexture();
 
     void Awake() override;

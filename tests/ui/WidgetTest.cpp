@@ -1,0 +1,84 @@
+#include "ToolkitFixture.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/ColorTween.h"
+#include "ui/Postiontween.h"
+#include "ui/ScrollSizeFitter.h"
+
+namespace uikit {
+namespace {
+
+class WidgetTest : public ToolkitTest {};
+
+TEST(PingPongTest, RunsUpToTheLengthAndBack) {
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(0.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(0.25f, 0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(0.5f, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(0.75f, 0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(1.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(ColorTween::PingPong(1.0f, 0.0f), 0.0f);
+}
+
+TEST_F(WidgetTest, ColorTweenPulsesTheAlphaOfImageAndText) {
+    Object* o = Object::Create("Glow", canvas);
+    RectTransform::Ensure(o);
+    auto* image = o->AddComponent<engine::Image>();
+    auto* text = o->AddComponent<engine::Text>();
+    o->AddComponent<ColorTween>();
+    float low = 1, high = 0;
+    for (int i = 0; i < 120; ++i) {
+        h.Frame();
+        low = std::min(low, image->color.a);
+        high = std::max(high, image->color.a);
+        EXPECT_FLOAT_EQ(text->color.a, image->color.a);
+    }
+    EXPECT_NEAR(low, 0.4f, 0.02f);
+    EXPECT_NEAR(high, 0.9f, 0.02f);
+}
+
+TEST_F(WidgetTest, PostiontweenMovesToItsTargetAndBack) {
+    Object* o = Object::Create("Arrow", canvas);
+    auto* rt = RectTransform::Ensure(o);
+    auto* move = o->AddComponent<Postiontween>();
+    move->targetPos = {0, 50, 0};
+    move->speed = 1.0f;
+    h.Frame();
+    h.Step(0.99);
+    EXPECT_NEAR(rt->anchoredPosition.y, 50, 1.0f);
+    h.Step(1.0);
+    EXPECT_NEAR(rt->anchoredPosition.y, 0, 1.0f);
+}
+
+TEST_F(WidgetTest, CarouselSearchShowsMatchingItemsOrTheEmptyState) {
+    Object* o = Object::Create("Carousel", canvas);
+    RectTransform::Ensure(o);
+    auto* scroll = o->AddComponent<engine::ScrollRect>();
+    auto* c = RectTransform::Ensure(Object::Create("Content", o));
+    scroll->content = c;
+    for (const char* name : {"germany", "ghana", "spain"}) RectTransform::Ensure(Object::Create(name, c->GetObject()));
+    Object* noData = Object::Create("NoData", o);
+    auto* fitter = o->AddComponent<ScrollSizeFitter>();
+    fitter->ScollRect = scroll;
+    fitter->noData = noData;
+    fitter->_MaskTransform = RectTransform::Ensure(o);
+    h.Frame();
+    EXPECT_FALSE(noData->ActiveSelf());
+
+    fitter->OnSearchEnter("G");
+    EXPECT_TRUE(c->GetObject()->Find("germany")->ActiveSelf());
+    EXPECT_TRUE(c->GetObject()->Find("ghana")->ActiveSelf());
+    EXPECT_FALSE(c->GetObject()->Find("spain")->ActiveSelf());
+    EXPECT_EQ(fitter->count, 2);
+    EXPECT_FALSE(noData->ActiveSelf());
+
+    fitter->OnSearchEnter("xyz");
+    EXPECT_TRUE(noData->ActiveSelf());
+
+    fitter->OnSearchEnter("");
+    EXPECT_FALSE(noData->ActiveSelf());
+    EXPECT_TRUE(c->GetObject()->Find("spain")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace uikit
