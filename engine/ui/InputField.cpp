@@ -65,6 +65,9 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
+    // Hidden while editing ends the edit; being torn down just drops the focus,
+    // as listeners may be gone already.
+    if (focused_ && IsDestroying()) focused_ = false;
     if (focused_) EndEdit();
     Selectable::OnDisable();
 }

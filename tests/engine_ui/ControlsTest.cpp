@@ -155,6 +155,18 @@ TEST_F(InputFieldTest, TapElsewhereEndsTheEdit) {
     EXPECT_EQ(ends, (std::vector<std::string>{"x"}));
 }
 
+TEST_F(InputFieldTest, HidingEndsTheEditButDestroyingOnlyDropsFocus) {
+    ui.Type("Canvas/Field", "ab");
+    field->GetObject()->SetActive(false);
+    EXPECT_EQ(ends, (std::vector<std::string>{"ab"}));
+    field->GetObject()->SetActive(true);
+    ui.Type("Canvas/Field", "c");
+    ASSERT_TRUE(field->IsFocused());
+    engine::Destroy(field->GetObject());
+    h.Frame();
+    EXPECT_EQ(ends, (std::vector<std::string>{"ab"}));
+}
+
 struct LimitCase {
     engine::InputField::ContentType type;
     int limit;
