@@ -1,5 +1,7 @@
 #include "ToolkitFixture.h"
 #include "engine/ui/EventSystem.h"
+#include <cmath>
+
 #include "engine/ui/Toggle.h"
 #include "ui/DragThresoldUtil.h"
 #include "ui/Dragable.h"
@@ -145,6 +147,43 @@ INSTANTIATE_TEST_SUITE_P(Angles, DragAngle,
                                            AngleCase{68, false, false}, AngleCase{150, false, true},
                                            AngleCase{30, true, true}, AngleCase{10, true, false}, AngleCase{170, true, false},
                                            AngleCase{90, true, true}));
+
+TEST_F(TabBarTest, DragAcrossAVerticalListPicksTheItemUpAndAlongItScrolls) {
+    count = 5;
+    TableView* list = MakeList({300, 400});
+    list->Reload();
+    Object* item = Object::Create("Item", content->GetObject());
+    RectTransform::Ensure(item);
+    Object* drag = Object::Create("Handle", item);
+    RectTransform::Ensure(drag);
+    auto* dragable = drag->AddComponent<Dragable>();
+    dragable->controller = item;
+    dragable->ParentTransform = canvas;
+    dragable->scrollRect = scroll;
+    h.Frame();
+
+    engine::PointerEventData e;
+    e.position = {400, 300};
+    e.delta = {std::cos(80 * engine::kDeg2Rad), std::sin(80 * engine::kDeg2Rad)};
+    dragable->OnBeginDrag(e);
+    EXPECT_TRUE(dragable->alloScroll);
+    EXPECT_FALSE(dragable->dragableObject);
+    EXPECT_TRUE(scroll->IsDragging());
+    dragable->OnEndDrag(e);
+
+    e.delta = {std::cos(30 * engine::kDeg2Rad), std::sin(30 * engine::kDeg2Rad)};
+    dragable->OnBeginDrag(e);
+    EXPECT_FALSE(dragable->alloScroll);
+    ASSERT_TRUE(dragable->dragableObject);
+    EXPECT_EQ(dragable->dragableObject->Parent(), canvas);
+    EXPECT_FLOAT_EQ(item->GetComponent<RectTransform>()->localScale.x, 0);
+    int undetected = 0;
+    dragable->OnObjectUnDetected.Add([&](bool) { ++undetected; });
+    dragable->OnEndDrag(e);
+    EXPECT_EQ(undetected, 1);
+    EXPECT_FLOAT_EQ(item->GetComponent<RectTransform>()->localScale.x, 1);
+    EXPECT_FALSE(dragable->dragableObject);
+}
 
 TEST(DragAngleFromDelta, MeasuresFromTheRightDirection) {
     EXPECT_NEAR(Dragable::DragAngle({1, 0}), 0, 1e-4f);
