@@ -45,6 +45,22 @@ TEST_F(TweenTest, TypedTweensEndOnTheirTargetValues) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, PositionSizeAndGraphicAlphaTweens) {
+    auto* img = rt->GetObject()->AddComponent<engine::Image>();
+    img->color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    RectTransform* other = MakeRect("Other", canvas, {0, 0}, {10, 10});
+    Tweens::LocalMove(rt, {30, 40, -2}, 0.3f);
+    Tweens::Move(other, {100, 200, 0}, 0.3f);
+    Tweens::SizeDelta(rt, {250, 50}, 0.3f);
+    Tweens::Fade(img, 0, 0.3f);
+    h.Step(0.4);
+    EXPECT_EQ(rt->LocalPosition(), engine::Vector3(30, 40, -2));
+    EXPECT_NEAR(other->Position().x, 100, 1e-3);
+    EXPECT_NEAR(other->Position().y, 200, 1e-3);
+    EXPECT_EQ(rt->sizeDelta, Vector2(250, 50));
+    EXPECT_EQ(img->color, engine::Color(0.2f, 0.4f, 0.6f, 0));  // only alpha moved
+}
+
 TEST_F(TweenTest, AxisTweensLeaveTheOtherAxis) {
     rt->anchoredPosition = {5, 7};
     Tweens::AnchorPosX(rt, 50, 0.2f);
