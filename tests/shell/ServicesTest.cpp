@@ -1,5 +1,7 @@
 #include "app/ATSoundManager.h"
 #include "app/AnalyticsManager.h"
+#include "app/AndroidPermission.h"
+#include "app/AndroidPermissionManager.h"
 #include "app/StoragePermissionFlow.h"
 #include "engine/audio/AudioSource.h"
 #include "net/records/UserRecords.h"
@@ -103,4 +105,80 @@ TEST_F(ShellTest, StoragePermissionDenyExplainAcceptSettingsResumeGrant) {
     engine::Application::SetPaused(false);
     h.Frame();
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(ShellTest, SoundDetails) {
+    auto& player = ATSoundManager::Instance();
+    platform::PlayerPrefs::DeleteKey("Sound");
+    auto clip = sounds.GetAudioClip(ESoundEffect::level_Up);
+    engine::AudioSource* delayed = player.PlaySound(nullptr, clip, true, 2.0f);
+    engine::Ref<engine::AudioSource> ref(delayed);
+    EXPECT_EQ(delayed->GetObject()->Name(), "Audio: level_Up");
+    h.Step(2.0 + clip->length - 0.05);
+    EXPECT_TRUE(ref);
+    h.Step(0.1);
+    EXPECT_FALSE(ref);
+
+    player.LoadAudioClipToList("battle_lobby_music");
+    player.LoadAudioClipToList("battle_lobby_music");
+    player.LoadAudioClipToList(std::vector<std::string>{"", "no_such_clip"});
+    size_t listed = 0;
+    for (const auto& [key, c] : player.SoundList()) listed += key == "battle_lobby_music";
+    EXPECT_EQ(listed, 1u);
+    player.RemoveAudioClipFromList("battle_lobby_music");
+
+    player.Stop(sounds.GetAudioClip(ESoundEffect::card_scroll));  // nobody plays it
+    platform::PlayerPrefs::SetInt("Sound", 0);
+    auto* music = engine::Object::Create("Music")->AddComponent<engine::AudioSource>();
+    player.PlayMusic(music, "battle_lobby_music", false);
+    EXPECT_FALSE(music->IsPlaying());
+    platform::PlayerPrefs::SetInt("Sound", 1);
+    player.PlayMusic(music, "battle_lobby_music", true);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->loop);
+    player.Stop("battle_lobby_music");
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(ShellTest, StoragePermissionSecondDenialShowsTheDeniedPanel) {
+    auto& android = platform::Services::Sandbox().android;
+    const char* storage = StoragePermissionFlow::kStoragePermission;
+    platform::Device::Info().operatingSystem = "Android OS 9 / API-28";
+    android.SetGranted(storage, false);
+    android.SetDialogAnswer(storage, false);
+    android.SetRationale(storage, true);
+    auto* flow = engine::Object::FindObjectOfType<StoragePermissionFlow>();
+    int started = 0;
+    flow->startGame = [&] { ++started; };
+    flow->Begin();
+    h.Step(0.1);
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionPanel/Panel/AcceptButton"));
+    h.Step(0.1);
+    EXPECT_TRUE(h.Find("Canvas/TopCanvas/PermissionDeniedAlert")->ActiveSelf());
+    EXPECT_EQ(android.Log().Count("RequestPermissionWithAnswer"), 2u);
+    android.SetDialogAnswer(storage, true);
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionDeniedAlert/Panel/OkButton"));
+    h.Step(0.1);
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(ShellTest, StoragePermissionIsSkippedFromApiLevel33) {
+    platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, false);
+    platform::Device::Info().operatingSystem = "Android OS 13 / API-33";
+    auto* flow = engine::Object::FindObjectOfType<StoragePermissionFlow>();
+    int started = 0;
+    flow->startGame = [&] { ++started; };
+    flow->Begin();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(platform::Services::Sandbox().android.Log().Count("RequestPermissionWithAnswer"), 0u);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("PermissionCounter"));
+}
+
+TEST_F(ShellTest, APermissionRequestNamesEveryPermissionInOrder) {
+    AndroidPermissionManager::RequestPermissions({&AndroidPermission::ACCESS_FINE_LOCATION, &AndroidPermission::CAMERA});
+    auto call = platform::Services::Sandbox().android.Log().Last("RequestPermissions");
+    EXPECT_EQ(call.args, (std::vector<std::string>{"android.permission.ACCESS_FINE_LOCATION", "android.permission.CAMERA"}));
+    EXPECT_EQ(AndroidPermission::All().size(), 138u);
+    EXPECT_EQ(AndroidPermission::SET_ALARM.permissionValue, "com.android.alarm.permission.SET_ALARM");
+    EXPECT_EQ(AndroidPermission::READ_VOICEMAIL.permissionValue, "com.android.voicemail.permission.READ_VOICEMAIL");
 }
