@@ -127,3 +127,39 @@ TEST_F(AlertQueueTest, TheBackendClientsStatusAlertGoesThroughTheQueue) {
     EXPECT_EQ(API::ShellHooks::GetText("Cancel"), "Annulla");
     EXPECT_EQ(API::ShellHooks::SelectedLanguage(), "Italian");
 }
+
+TEST_F(AlertQueueTest, AnAlertWhoseResourceIsMissingDoesNotHoldTheQueue) {
+    auto broken = std::make_shared<AlertModel>();
+    broken->title = "broken";
+    broken->path = "Prefabs/Alerts/NoSuchAlert";
+    Queue().CreateAlert(broken);
+    Confirm("next");
+    EXPECT_EQ(Title(), "next");
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+}
+
+TEST_F(AlertQueueTest, NoInternetAlertsKeepTheResourcesButtonsAndOtherResourcesWork) {
+    auto model = std::make_shared<AlertModel>();
+    model->title = "offline";
+    model->path = "Prefabs/Alerts/NetworkAlertView";
+    Queue().CreateAlert(model);
+    AlertView* view = Queue().CurrentAlertView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->leftButtonObject->ActiveSelf());
+    EXPECT_FALSE(view->coinsImage->ActiveSelf());
+    view->RightButtonAction();
+    h.Frame();
+    for (const char* path : {"Prefabs/Alerts/StoreAlertView", "Prefabs/Alerts/OnboardigAlertView"}) {
+        auto m = std::make_shared<AlertModel>();
+        m->path = path;
+        m->isImageRequired = true;
+        m->alertType = AlertType::Information;
+        m->buttonTitles = {"OK"};
+        Queue().CreateAlert(m);
+        ASSERT_NE(Queue().CurrentAlertView(), nullptr) << path;
+        EXPECT_TRUE(Queue().CurrentAlertView()->coinsImage->ActiveSelf()) << path;
+        EXPECT_EQ(Queue().CurrentAlertView()->descriptionText->alignment, engine::TextAnchor::UpperCenter);
+        Queue().CurrentAlertView()->RightButtonAction();
+        h.Frame();
+    }
+}

@@ -10,6 +10,7 @@
 #include "app/LocalizationManager.h"
 #include "app/TextLocalizer.h"
 #include "app/Utils.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
 #include "support/Harness.h"
@@ -157,4 +158,35 @@ TEST_F(LocalizationTest, EveryUsedKeyHasATextInEveryLanguage) {
             EXPECT_FALSE(data->ValueList[it - data->KeyList.begin()].empty()) << language << ": " << key;
         }
     }
+}
+
+TEST_F(LocalizationTest, TargetIdAndFontOnlyRefreshes) {
+    manager.SetLanguague("Spanish");
+    engine::Object* o = engine::Object::Create("Label");
+    auto* text = o->AddComponent<engine::Text>();
+    text->text = "from the layout";
+    auto* localizer = o->AddComponent<TextLocalizer>();
+    auto font = engine::Font::Default();
+    localizer->Fonts = {CustomFont{"Russian", font, 0, 0}, CustomFont{"Spanish", font, 20, 48}};
+    localizer->Refresh();
+    // An empty first key: fonts change, the text stays.
+    EXPECT_EQ(text->text, "from the layout");
+    EXPECT_EQ(text->font, font);
+    EXPECT_EQ(text->fontSize, 48);
+    EXPECT_EQ(text->resizeTextMinSize, 20);
+    localizer->SetTargetID("Warning");
+    EXPECT_EQ(text->text, "Advertencia");
+    localizer->SelfTarget = false;
+    localizer->SetTargetID("Cancel");
+    EXPECT_EQ(text->text, "Advertencia");
+}
+
+TEST_F(LocalizationTest, LanguageDataRoundTrips) {
+    platform::Json json;
+    ASSERT_TRUE(platform::ParseJson(R"([{"Language":"X","Keys":["a"],"Values":["b"],"Other":1},{"Language":"Y"}, 3])", json));
+    auto list = LanguageData::FromJsonArray(json);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(platform::DumpJson(list[0].ToJson()), R"({"Language":"X","Keys":["a"],"Values":["b"]})");
+    EXPECT_FALSE(list[1].hasKeys);
+    EXPECT_FALSE(list[1].hasValues);
 }

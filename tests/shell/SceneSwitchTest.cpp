@@ -44,6 +44,15 @@ TEST_F(SceneSwitchTest, ASwitchEndsOnceTheTargetIsReadyAndItsScreenReported) {
     EXPECT_EQ(controller->PreviousScene(), SceneType::Video);
     EXPECT_EQ(controller->Data()->prevSceneId, SceneType::Video);
     ASSERT_TRUE(h.RunUntil([&] { return Active() == "Transition"; }, 1.0));
+    // Until the animation loops the loaded target waits at 0.9 without activating.
+    h.Step(0.2);
+    auto* loader = engine::Object::FindObjectOfType<LevelLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->m_ptrAsyncOperation, nullptr);
+    EXPECT_FLOAT_EQ(loader->m_ptrAsyncOperation->Progress(), 0.9f);
+    EXPECT_FALSE(loader->m_ptrAsyncOperation->IsDone());
+    EXPECT_TRUE(loader->isTriggered);
+    EXPECT_EQ(h.Engine().Scenes().GetSceneByBuildIndex(static_cast<int>(SceneType::HomeScene)), nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return Ui().CurrentView() != nullptr; }, 5.0));
     EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Home);
     EXPECT_TRUE(controller->Data().has_value());
