@@ -165,11 +165,14 @@ bool APIHandler::CreateAlert(const std::string& title, const std::string& messag
 }
 
 bool APIHandler::AlertFor(const EndpointRow& row, int32_t status, const std::string& message, const std::string& text) {
-    bool show = row.alert == AlertRule::Standard ||
+    bool show = row.alert == AlertRule::Standard || row.alert == AlertRule::WithoutReply ||
                 (row.alert == AlertRule::Only401And426 && (status == kStatusUnauthorized || status == kStatusForceUpdate));
     if (!show) return true;
-    std::string title = row.alertTitle.empty() ? ShellHooks::GetText("Warning") : std::string(row.alertTitle);
-    return CreateAlert(title, message, status, status == kStatusForceUpdate ? text : std::string());
+    std::string title = row.alertTitle.empty()  ? ShellHooks::GetText("Warning")
+                        : row.alertTitleIsKey   ? ShellHooks::GetText(std::string(row.alertTitle))
+                                                : std::string(row.alertTitle);
+    bool withReply = status == kStatusForceUpdate && row.alert != AlertRule::WithoutReply;
+    return CreateAlert(title, message, status, withReply ? text : std::string());
 }
 
 bool APIHandler::SetCurrentTimestamp(const std::string& timestamp) {

@@ -19,6 +19,9 @@
 #include "net/EHeaderType.h"
 #include "net/EndpointTable.h"
 #include "net/TokenModel.h"
+#include "contest/ContestsList.h"
+#include "engine/Math.h"
+#include "trade/TradeCell.h"
 #include "platform/json/JsonEscape.h"
 #include "platform/json/JsonRecord.h"
 
@@ -53,6 +56,47 @@ struct RegisterModel;
 struct UpdatePasswordModel;
 }  // namespace API
 // ---- end of the endpoint families' records ----
+
+// ---- Records of the store, trade, contest, card-hunt and pack-battle families ----
+struct BattleCards;
+struct BattleCreatedInfo;
+struct BattleHistory;
+struct BoxData;
+struct BoxPurchaseResponse;
+struct BrandData;
+struct CardHunterPoints;
+struct CardhunterSettings;
+struct ClaimCoverResponseData;
+struct CoinsBundle;
+struct Combo;
+struct ContestData;
+struct ContestPaymentResponse;
+struct ContestReserverResponce;
+struct ContestSchedule;
+struct ContestTeam;
+struct CoverPurchaseResponse;
+struct CoversDetails;
+struct DirectTradeCreateModel;
+struct IAPBundle;
+struct InfoBattle;
+struct LeaderBoardBP;
+struct LeaderBoardData;
+struct LevelsDetail;
+struct LockedCardResponseModel;
+struct MobileContent;
+struct PackDetail;
+struct PackPurchaseResponse;
+struct PackResponse;
+struct RemainingHours;
+struct Score;
+struct SeasonSchedule;
+struct TradeResponse;
+struct UserRewardsData;
+struct UserVIPResponseData;
+struct createTeamID;
+struct usersData;
+enum class ETradeState : int32_t;
+// ---- end of the store, trade, contest, card-hunt and pack-battle records ----
 
 namespace API {
 
@@ -295,6 +339,182 @@ public:
     static FilterBody GetFilterBody(int32_t level, bool isFeatured, int32_t filter_Card_Type);
     // ---- end of collection endpoints ----
 
+    // ---- Store and rewards endpoints (net/endpoints/StoreEndpoints.cpp) ----
+    // (success, the reply's status, brands); the status is 0 when the reply could not be read.
+    void GetAllBrands(bool isAsync, const std::string& timeStamp, const std::string& limit,
+                      std::function<void(bool, int32_t, const BrandData&)> action);
+    void GetPacks(bool isAsync, const std::string& timeStamp, const std::string& brandId, const std::string& limit,
+                  const std::string& isVIP, std::function<void(bool, int32_t, const std::vector<PackDetail>&)> action);
+    void GetBoxList(bool isAsync, const std::string& timeStamp, const std::string& brandId, const std::string& limit,
+                    const std::string& isVIP, std::function<void(bool, const std::vector<BoxData>&)> action);
+    void GetStoreCoinsList(bool isAsync, std::function<void(bool, int32_t, const std::vector<CoinsBundle>&)> action);
+    void GetAllStoreItems(bool isAsync, std::function<void(bool, const std::vector<PackDetail>&,
+                                                           const std::vector<BoxData>&, const std::vector<CoinsBundle>&)>
+                                            action);
+    void GetOnboardingStoreItems(
+        bool isAsync, std::function<void(bool, const std::vector<PackDetail>&, const std::vector<CoinsBundle>&)> action);
+    void GetOnboardingCoinBundle(bool isAsync, std::function<void(bool, const std::vector<CoinsBundle>&)> action);
+    // Without isChaseCard the packs of type 3; collectionId is then not sent.
+    void GetChaseCardPacks(bool isAsync, const std::string& timeStamp, const std::string& collectionId,
+                           const std::string& limit, const std::string& isVIP, bool isChaseCard,
+                           std::function<void(bool, const std::vector<PackDetail>&)> action);
+    void GetAllIAPItems(bool isAsync, std::function<void(bool, const std::vector<IAPBundle>&)> action);
+    // body: the caller's JSON text, sent unchanged. The reply on success, and
+    // on a 400 refusal (its error_object holds the stock); nothing otherwise.
+    void PurchasePackWithCoins(const std::string& body,
+                               std::function<void(bool, const std::optional<PackPurchaseResponse>&)> action);
+    // (success, the packs the box held, the reply of a 400 refusal).
+    void PurchaseBoxWithCoins(
+        bool isAsync, const std::string& body,
+        std::function<void(bool, const std::vector<PackDetail>&, const std::optional<BoxPurchaseResponse>&)> action);
+    // (success, the raw reply text).
+    void PurchaseWithIAP(bool isAsync, const std::string& body, std::function<void(bool, const std::string&)> action);
+    void UpdatePackStatusForPackId(bool isAsync, int32_t opened, const std::vector<std::string>& packIds,
+                                   CardsCallback action);
+    void GetUserPacks(bool isAsync, const std::string& timeStamp, const std::string& limit,
+                      std::function<void(bool, const std::vector<PackDetail>&, int32_t)> action);
+    // An empty list reads as an empty record (exp_at 0), still a success.
+    void GetUserVIPStatus(bool isAsync, std::function<void(bool, const UserVIPResponseData&)> action);
+    // (success, time left, reward, reward type).
+    void GetDailyRewardsRemainingTime(
+        std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action);
+    // Claims the bonus with the device's time zone; (success, time left, reward).
+    void UpdateDailyRewards(bool isAsync, std::function<void(bool, const RemainingHours&, int32_t)> action);
+    void GetLevelsInfo(bool isAsync, std::function<void(bool, const std::vector<LevelsDetail>&)> action);
+    void ClaimOfferWallCurrency(bool isAsync, std::function<void(bool, const Score&)> action);
+    // An offset from UTC as the daily bonus sends it: "05:30:00", "-04:00:00".
+    static std::string TimeZoneText(int32_t utcOffsetMinutes);
+
+    // Like Call, and the extractor also gets the raw reply text.
+    template <ReplyRecord Reply>
+    using TextReplyHandler = std::function<void(ReplyOutcome, const Reply&, const std::string&)>;
+    template <ReplyRecord Reply>
+    void CallWithText(const EndpointRow& row, const std::string& url, const std::string& body,
+                      TextReplyHandler<Reply> handler);
+    // ---- end of store and rewards endpoints ----
+
+    // ---- Trade endpoints (net/endpoints/TradeEndpoints.cpp) ----
+    // (success, trades, the sub-tab given, the reply's timestamp text). No
+    // trades after a 401 or 426 and after an unreadable reply ("0"), an empty
+    // list after other refusals.
+    using TradesCallback = std::function<void(bool, const std::optional<std::vector<TradeResponse>>&,
+                                              TradeCell::ETradeSubTabType, const std::string&)>;
+    // Sets tradeBody's keyword, then sends it.
+    void GetTradesList(TradeCell::ETradeCellType tradesType, int32_t timestamp, int32_t limit,
+                       const std::string& keyword, FilterBody& tradeBody, TradeCell::ETradeSubTabType subTabType,
+                       TradesCallback callback);
+    // The rejected trades; subTabType is only handed back.
+    void GetMyTrades(TradeCell::ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
+                     TradesCallback callback);
+    // A direct trade when friend_id is set (empty included), else an open one.
+    void CreateTrade(const DirectTradeCreateModel& tradeModel, std::function<void(bool, const TradeResponse&)> callback);
+    // (success, trade, the reply's timestamp text; "0" when unreadable).
+    void GetTradeDetails(const std::string& tradeId, ETradeState tradeState,
+                         std::function<void(bool, const TradeResponse&, const std::string&)> callback);
+    void RejectTrade(const std::string& trade_id, std::function<void(bool)> callback);
+    void CreateBid(const std::string& tradeId, const std::vector<Card>& proposed_cards,
+                   std::function<void(bool)> callback);
+    void AcceptBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback);
+    void RejectBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback);
+    void DeleteBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback);
+    void CreateBotTrade(bool isAsync, std::function<void(bool, const TradeResponse&)> callback);
+    // (success, the id of the returned trade's first bid).
+    void CreateOnboardBid(const std::string& tradeId, const std::vector<Card>& proposed_cards, bool isAsync,
+                          std::function<void(bool, const std::string&)> callback);
+    void AcceptOnboardBid(const std::string& trade_id, const std::string& bid_id, bool isAsync,
+                          std::function<void(bool)> callback);
+    // ---- end of trade endpoints ----
+
+    // ---- Contest endpoints (net/endpoints/ContestEndpoints.cpp) ----
+    // The hub, games, rewards and schedule replies are also written to the
+    // schedules file; the caller hears of the reply whether or not that works.
+    void getMultiContestData(bool isAsync, ContestsList::EContestType contestType,
+                             ContestsList::EContestSubType subContestType,
+                             std::function<void(bool, ContestsList::EContestSubType, const std::vector<ContestData>&,
+                                                double)>
+                                 callback);
+    void getCurrentSeasonMatches(
+        bool isAsync, const std::string& seasonId,
+        std::function<void(bool, const std::vector<ContestSchedule>&, const std::vector<SeasonSchedule>&, double)>
+            callback);
+    void getScheduledMatches(bool isAsync, std::function<void(bool, const MobileContent&, double)> callback);
+    void getHomePanelSchedules(bool isAsync, std::function<void(bool, const ContestSchedule&, double)> callback);
+    // The passcode, when given, travels percent-encoded.
+    void ReserveContest(bool isAsyc, const std::string& seasonId, const std::string& password,
+                        std::function<void(bool, const ContestReserverResponce&)> callback);
+    void UnReserveContest(const std::string& seasonId, bool isAsyc,
+                          std::function<void(bool, const ContestReserverResponce&)> callback);
+    // A 200 counts as paid when it carries data or no message.
+    void ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
+                        std::function<void(bool, const ContestPaymentResponse&)> callback);
+    void GetUserReward(bool isAsync, const std::string& seasonId,
+                       std::function<void(bool, const UserRewardsData&)> callback);
+    void createTeam(const platform::Json& model, bool isAsync, std::function<void(bool, const createTeamID&)> callback);
+    // The contest is the stored "contest_id", not contest_Id; without one
+    // nothing is sent and the callback reports failure.
+    void getcreatedTeam(bool isAsync, const std::string& contest_Id,
+                        std::function<void(bool, const ContestTeam&)> callback);
+    void getAllEligibleCardsNew(const FilterBody& filterBody, bool isAsync, const std::string& player_position,
+                                int32_t page, int32_t limit, const std::string& contest_id, CardsCallback callback);
+    void getLeaderboadContesuserwiseponits(bool isAsync, int32_t fromRank, int32_t toRank, bool Season,
+                                           const std::string& contest_ID,
+                                           std::function<void(bool, const LeaderBoardData&)> callback);
+    void getCardWiseWeeklyPoints(bool isAsync, int32_t fromRank, int32_t toRank, const std::string& userId,
+                                 bool Season, const std::string& contest_ID,
+                                 std::function<void(bool, const usersData&)> callback);
+    void getCardWiseWSeasonPoints(bool isAsync, int32_t fromRank, int32_t toRank, const std::string& userId,
+                                  bool Season, const std::string& contest_ID,
+                                  std::function<void(bool, const usersData&)> callback);
+    // ---- end of contest endpoints ----
+
+    // ---- Card-hunt endpoints (net/endpoints/CardHuntEndpoints.cpp) ----
+    // pos: latitude, longitude.
+    void GetCardHunterSettings(std::function<void(bool, const CardhunterSettings&)> action);
+    void GetFeaturePoints(engine::Vector2 pos,
+                          std::function<void(bool, bool, const std::vector<CardHunterPoints>&)> action);
+    void GetUserInstantCardVenu(engine::Vector2 pos,
+                                std::function<void(bool, const std::vector<CardHunterPoints>&)> action);
+    void LockCard(const std::string& VenueId, std::function<void(bool, const LockedCardResponseModel&)> action);
+    // True exactly for status 200; never an alert.
+    void CaptureCard(const std::string& Venue, const std::string& Card, std::function<void(bool)> action);
+    // coverType 0 uses a sleeve, any other a hard cover.
+    void ReduceCoversToUser(int32_t coverType, std::function<void(bool, const PackResponse&)> action);
+    void GetUserCovers(std::function<void(bool, const CoversDetails&)> action);
+    // The user's consumables; not the user-record request.
+    void GetUserDetails(std::function<void(bool, const Combo&)> action);
+    void ClaimCovers(std::function<void(bool, const ClaimCoverResponseData&)> action);
+    void PurchaseCover(const std::string& Args, int32_t Quantity,
+                       std::function<void(bool, const CoverPurchaseResponse&)> action);
+    // Only timeStamp is sent. (success, the reply's timestamp, freeTime, the
+    // cover packs); refusals report failure without an alert.
+    void GetStoreForCovers(bool isAsync, const std::string& timeStamp, const std::string& brandId,
+                           const std::string& limit, const std::string& isVIP,
+                           std::function<void(bool, int32_t, int32_t, const std::vector<PackDetail>&)> action);
+    // ---- end of card-hunt endpoints ----
+
+    // ---- Pack-battle endpoints (net/endpoints/PackBattleEndpoints.cpp) ----
+    void CreateBattle(const platform::Json& model, std::function<void(bool, const BattleCreatedInfo&)> callback);
+    void FetchCardsInBattle(const std::string& battleid, std::function<void(bool, const BattleCards&)> callback);
+    // A refused round is reported to the error log before its alert.
+    void Exchangecards(const std::string& battleid, const std::string& body, std::function<void(bool)> callback);
+    void FetchPendingBattleInfo(std::function<void(bool, const InfoBattle&)> callback);
+    void BattleSummary(const std::string& battleid, std::function<void(bool, const InfoBattle&)> callback);
+    void UserBattlesHistory(std::function<void(bool, const BattleHistory&)> callback);
+    // (success, the reply's timestamp, packs).
+    void ListingPackWarInStore(std::function<void(bool, int64_t, const std::vector<PackDetail>&)> callback);
+    void ListingPackWarInInventory(const std::string& timeStamp, const std::string& limit,
+                                   std::function<void(bool, const std::vector<PackDetail>&, int32_t)> callback);
+    // (success, cards, the pack, the reply on success or a 400 refusal).
+    void FreeBattlePack(const std::string& body,
+                        std::function<void(bool, const std::vector<Card>&, const PackDetail&,
+                                           const std::optional<PackPurchaseResponse>&)>
+                            callback);
+    void LeaderBoardBP(int32_t start, int32_t end, std::function<void(bool, const ::LeaderBoardBP&)> callback);
+    void WinperLeaderBoard(int32_t start, int32_t end, std::function<void(bool, const ::LeaderBoardBP&)> callback);
+    // Sends and forgets: the reply is only logged.
+    void LogPackwarNetworkError(const std::string& errorMessage);
+    // ---- end of pack-battle endpoints ----
+
     // ---- Image and file downloads (net/LaunchDownloads.cpp) ----
     using ImageCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
     // The image stored as FilePath/FileName, downloaded and stored first when it
@@ -398,6 +618,18 @@ void APIHandler::CallMultipart(const EndpointRow& row, const std::string& url,
         nativeAPIHandler->MultipartPut(url, fields, {}, {}, {}, headers, std::move(response));
     else
         nativeAPIHandler->MultipartPost(url, fields, {}, {}, {}, headers, std::move(response));
+}
+
+// Store and rewards endpoints: the pipeline with the raw reply text.
+template <ReplyRecord Reply>
+void APIHandler::CallWithText(const EndpointRow& row, const std::string& url, const std::string& body,
+                              TextReplyHandler<Reply> handler) {
+    engine::Ref<APIHandler> self(this);
+    Dispatch(row, url, body, {}, [self, row, handler = std::move(handler)](const std::string& text) {
+        HandleReply<Reply>(self.Get(), row, text, [&handler, &text](ReplyOutcome outcome, const Reply& reply) {
+            if (handler) handler(outcome, reply, text);
+        });
+    });
 }
 
 }  // namespace API

@@ -81,6 +81,99 @@ constexpr std::array<EndpointRow, static_cast<size_t>(Endpoint::Count)> kEndpoin
     {.name = "GetNeedCards", .method = Post},
     {.name = "GetTeamsList", .method = Get, .headers = std::nullopt, .clock = ClockRule::Anchor},
     {.name = "GetTeamDetails", .method = Get, .headers = std::nullopt, .clock = ClockRule::Anchor},
+
+    // Store and rewards: every reply but the in-app catalogue moves the clock,
+    // refusals included. A 400 to a coin purchase hands the reply (with the
+    // item's stock) to the caller.
+    {.name = "GetAllBrands", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetBoxList", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetStoreCoinsList", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetAllStoreItems", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetOnboardingStoreItems", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetOnboardingCoinBundle", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetChaseCardPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetAllIAPItems", .method = Get},
+    {.name = "PurchasePackWithCoins", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "PurchaseBoxWithCoins", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "PurchaseWithIAP", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "UpdatePackStatusForPackId", .method = Put, .clock = ClockRule::Anchor},
+    {.name = "GetUserPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetUserVIPStatus", .method = Get, .clock = ClockRule::Anchor},
+    // A time stamp that is not a 32-bit number fails the two daily-bonus replies.
+    {.name = "GetDailyRewardsRemainingTime", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "UpdateDailyRewards", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "GetLevelsInfo", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "ClaimOfferWallCurrency", .method = Get, .clock = ClockRule::Anchor},
+
+    // Trade: every reply moves the clock, refusals included; the list and
+    // details refusals hand back the reply's time stamp.
+    {.name = "GetTradesList", .method = Put, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "GetMyTrades", .method = Get, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "CreateTrade", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "GetTradeDetails", .method = Get, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "RejectTrade", .method = Delete, .clock = ClockRule::Anchor},
+    {.name = "CreateBid", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "AcceptBid", .method = Put, .clock = ClockRule::Anchor},
+    {.name = "RejectBid", .method = Put, .clock = ClockRule::Anchor},
+    {.name = "DeleteBid", .method = Delete, .clock = ClockRule::Anchor},
+    {.name = "CreateBotTrade", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "CreateOnboardBid", .method = Post, .clock = ClockRule::Anchor},  // a 200 without a bid: failure
+    {.name = "AcceptOnboardBid", .method = Put, .clock = ClockRule::Anchor},
+
+    // Contest: no reply moves the clock and no alert carries the reply text.
+    // The hub, games, rewards and schedule replies are written to the
+    // schedules file whatever their status, so their refusals keep the record.
+    {.name = "getMultiContestData", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+     .refusal = RefusalPayload::Reply},
+    {.name = "getCurrentSeasonMatches", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+     .refusal = RefusalPayload::Reply},
+    {.name = "getScheduledMatches", .method = Get, .alert = AlertRule::WithoutReply, .refusal = RefusalPayload::Reply},
+    {.name = "getHomePanelSchedules", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+     .refusal = RefusalPayload::Reply},
+    // "Alert" for a 400, "Warning" otherwise: shown by the extractor.
+    {.name = "ReserveContest", .method = Put, .alert = AlertRule::None},
+    {.name = "UnReserveContest", .method = Delete, .alert = AlertRule::WithoutReply, .alertTitle = "Warning"},
+    // A 200 without data and with a message is a refusal too.
+    {.name = "ContestPayment", .method = Put, .alert = AlertRule::WithoutReply, .alertTitle = "Warning"},
+    {.name = "GetUserReward", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+     .refusal = RefusalPayload::Reply},
+    {.name = "createTeam", .method = Post, .alert = AlertRule::WithoutReply},  // "Success" alert after the callback
+    {.name = "getcreatedTeam", .method = Get, .alert = AlertRule::None},
+    {.name = "getAllEligibleCardsNew", .method = Post, .alert = AlertRule::WithoutReply},
+    {.name = "getLeaderboadContesuserwiseponits", .method = Get, .alert = AlertRule::None},
+    {.name = "getCardWiseWeeklyPoints", .method = Get, .alert = AlertRule::None},
+    {.name = "getCardWiseWSeasonPoints", .method = Get, .alert = AlertRule::None},
+
+    // Card hunt. The cover replies carry 32-bit time stamps, taken as seconds.
+    {.name = "GetCardHunterSettings", .method = Get, .clock = ClockRule::Anchor, .alert = AlertRule::None},
+    {.name = "GetFeaturePoints", .method = Get},
+    {.name = "GetUserInstantCardVenu", .method = Get, .alertTitle = "Warning"},
+    {.name = "LockCard", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Information"},
+    {.name = "CaptureCard", .method = Post, .alert = AlertRule::None},
+    {.name = "ReduceCoversToUser", .method = Post, .clock = ClockRule::Anchor, .alertTitle = "Information",
+     .alertTitleIsKey = true},
+    {.name = "GetUserCovers", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "GetUserCoverDetails", .method = Get, .clock = ClockRule::Anchor},  // a 200 without data: failure
+    {.name = "ClaimCovers", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "PurchaseCover", .method = Post, .clock = ClockRule::Anchor},
+    {.name = "GetStoreForCovers", .method = Get, .alert = AlertRule::None},
+
+    // Pack battle: only the free pack moves the clock.
+    {.name = "CreateBattle", .method = Post, .alert = AlertRule::WithoutReply},
+    {.name = "FetchCardsInBattle", .method = Get, .alert = AlertRule::WithoutReply},
+    // The error report goes out before the alert: both done by the extractor.
+    {.name = "Exchangecards", .method = Put, .alert = AlertRule::None},
+    {.name = "FetchPendingBattleInfo", .method = Get, .alert = AlertRule::WithoutReply},
+    {.name = "BattleSummary", .method = Get, .alert = AlertRule::WithoutReply},
+    {.name = "UserBattlesHistory", .method = Get, .alert = AlertRule::WithoutReply},
+    {.name = "ListingPackWarInStore", .method = Get},
+    {.name = "ListingPackWarInInventory", .method = Get},
+    {.name = "FreeBattlePack", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.name = "LeaderBoardBP", .method = Get},
+    {.name = "WinperLeaderBoard", .method = Get},
+    // The reply is only logged.
+    {.name = "LogPackwarNetworkError", .method = Put, .alert = AlertRule::None},
 }};
 
 constexpr bool EveryEndpointHasItsRow() {

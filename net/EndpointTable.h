@@ -21,6 +21,7 @@ enum class AlertRule {
     Standard,       // every status other than 200
     None,           // refusals report failure without an alert
     Only401And426,  // only the logout and update alerts
+    WithoutReply,   // every status other than 200, never with the reply text (a 426 alert has no update link)
 };
 
 // What an empty reply (a failure to communicate) or an unreadable one does.
@@ -45,6 +46,8 @@ struct EndpointRow {
     AlertRule alert = AlertRule::Standard;
     // Empty: the localized "Warning".
     std::string_view alertTitle = {};
+    // alertTitle is a localization key, not the title itself.
+    bool alertTitleIsKey = false;
     ReplyFallback onEmpty = ReplyFallback::Fail;
     ReplyFallback onUnreadable = ReplyFallback::Fail;
     RefusalPayload refusal = RefusalPayload::Empty;
@@ -115,6 +118,79 @@ enum class Endpoint {
     GetNeedCards,
     GetTeamsList,
     GetTeamDetails,
+    // Store and rewards
+    GetAllBrands,
+    GetPacks,
+    GetBoxList,
+    GetStoreCoinsList,
+    GetAllStoreItems,
+    GetOnboardingStoreItems,
+    GetOnboardingCoinBundle,
+    GetChaseCardPacks,
+    GetAllIAPItems,
+    PurchasePackWithCoins,
+    PurchaseBoxWithCoins,
+    PurchaseWithIAP,
+    UpdatePackStatusForPackId,
+    GetUserPacks,
+    GetUserVIPStatus,
+    GetDailyRewardsRemainingTime,
+    UpdateDailyRewards,
+    GetLevelsInfo,
+    ClaimOfferWallCurrency,
+    // Trade
+    GetTradesList,
+    GetMyTrades,
+    CreateTrade,
+    GetTradeDetails,
+    RejectTrade,
+    CreateBid,
+    AcceptBid,
+    RejectBid,
+    DeleteBid,
+    CreateBotTrade,
+    CreateOnboardBid,
+    AcceptOnboardBid,
+    // Contest
+    getMultiContestData,
+    getCurrentSeasonMatches,
+    getScheduledMatches,
+    getHomePanelSchedules,
+    ReserveContest,
+    UnReserveContest,
+    ContestPayment,
+    GetUserReward,
+    createTeam,
+    getcreatedTeam,
+    getAllEligibleCardsNew,
+    getLeaderboadContesuserwiseponits,
+    getCardWiseWeeklyPoints,
+    getCardWiseWSeasonPoints,
+    // Card hunt
+    GetCardHunterSettings,
+    GetFeaturePoints,
+    GetUserInstantCardVenu,
+    LockCard,
+    CaptureCard,
+    ReduceCoversToUser,
+    GetUserCovers,
+    GetUserCoverDetails,  // the covers form of GetUserDetails
+    ClaimCovers,
+    PurchaseCover,
+    GetStoreForCovers,
+    // Pack battle
+    CreateBattle,
+    FetchCardsInBattle,
+    Exchangecards,
+    FetchPendingBattleInfo,
+    BattleSummary,
+    UserBattlesHistory,
+    ListingPackWarInStore,
+    ListingPackWarInInventory,
+    FreeBattlePack,
+    LeaderBoardBP,
+    WinperLeaderBoard,
+    LogPackwarNetworkError,
     Count,
 };
 

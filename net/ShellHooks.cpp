@@ -48,4 +48,10 @@ void ShellHooks::StopLoadingSpinner() {
     if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
 }
 
+std::string ShellHooks::SignedInUserId() {
+    return Current().signedInUserId ? Current().signedInUserId() : std::string();
+}
+
+bool ShellHooks::IsUserVIPEnabled() { return Current().isUserVIPEnabled ? Current().isUserVIPEnabled() : false; }
+
 }  // namespace API

@@ -26,6 +26,8 @@ struct ShellHooks {
     std::function<void()> logout;                                // default: nothing
     std::function<void()> goHome;                                // default: nothing
     std::function<void()> stopLoadingSpinner;                    // default: nothing
+    std::function<std::string()> signedInUserId;                 // the held user record's user_id; default: ""
+    std::function<bool()> isUserVIPEnabled;                      // the VIP timer's flag; default: false
 
     static ShellHooks& Current();
     // Back to the defaults.
@@ -38,6 +40,8 @@ struct ShellHooks {
     static void Logout();
     static void GoHome();
     static void StopLoadingSpinner();
+    static std::string SignedInUserId();
+    static bool IsUserVIPEnabled();
 };
 
 }  // namespace API

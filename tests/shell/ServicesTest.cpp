@@ -1,8 +1,11 @@
 #include "app/ATSoundManager.h"
 #include "app/AnalyticsManager.h"
+#include "app/AnalyticsVocabulary.h"
 #include "app/AndroidPermission.h"
 #include "app/AndroidPermissionManager.h"
 #include "app/StoragePermissionFlow.h"
+#include <set>
+
 #include "engine/audio/AudioSource.h"
 #include "net/records/UserRecords.h"
 #include "platform/Device.h"
@@ -181,4 +184,25 @@ TEST_F(ShellTest, APermissionRequestNamesEveryPermissionInOrder) {
     EXPECT_EQ(AndroidPermission::All().size(), 138u);
     EXPECT_EQ(AndroidPermission::SET_ALARM.permissionValue, "com.android.alarm.permission.SET_ALARM");
     EXPECT_EQ(AndroidPermission::READ_VOICEMAIL.permissionValue, "com.android.voicemail.permission.READ_VOICEMAIL");
+}
+
+TEST_F(ShellTest, VocabularyNamesReachTheServiceUnchanged) {
+    AnalyticsManager::FirePage(AnalyticsPages::CONTACT_SUPPORT);
+    AnalyticsManager::FirePage(AnalyticsPages::PackBattle_Leaderboard_WinPercent);
+    AnalyticsManager::FireActivity(AnalyticsActivities::tradeInitiate);
+    const auto& log = platform::Services::Sandbox().engagement.Log();
+    auto pages = log.Calls("TrackPageView");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].args[0], "CONTACT/SUPPORT");
+    EXPECT_EQ(pages[1].args[0], "PackBattle_Leaderboard_Win%");
+    EXPECT_EQ(log.Last("ShowActivity").args[0], "tradeInitiate");
+    auto distinct = [](const auto& names) {
+        std::set<std::string> seen(std::begin(names), std::end(names));
+        return seen.size() == std::size(names);
+    };
+    EXPECT_TRUE(distinct(AnalyticsEvents::All));
+    EXPECT_TRUE(distinct(AnalyticsPages::All));
+    EXPECT_TRUE(distinct(AnalyticsActivities::All));
+    AnalyticsManager::EngagementTerminate();
+    EXPECT_EQ(log.Count("Terminate"), 1u);
 }

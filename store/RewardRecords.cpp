@@ -1,0 +1,11 @@
+#include "store/RewardRecords.h"
+
+RemainingHours DailyRewardsResponseData::RemainingTime(int32_t timestamp) {
+    const int64_t seconds = static_cast<int64_t>(exp_at) - timestamp;
+    RemainingHours left;
+    left.h = static_cast<int32_t>(seconds / 3600);
+    left.m = static_cast<int32_t>((seconds % 3600) / 60);
+    left.s = static_cast<int32_t>(seconds % 60);
+    remainingHours = left;
+    return left;
+}
