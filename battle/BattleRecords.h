@@ -58,21 +58,12 @@ struct UserBattleInfo {
 };
 JSON_RECORD(UserBattleInfo, user_id, nick_name, profile_picture, cards_count)
 
-struct UserOneInfo {
-    std::string user_id;
-    std::string nick_name;
-    std::string profile_picture;
-    int32_t cards_count = 0;
-};
-JSON_RECORD(UserOneInfo, user_id, nick_name, profile_picture, cards_count)
+// The same keys as UserBattleInfo, as the dealt-cards reply names them.
+struct UserOneInfo : UserBattleInfo {};
+JSON_RECORD_EXTENDS(UserOneInfo, UserBattleInfo)
 
-struct UserTwoInfo {
-    std::string user_id;
-    std::string nick_name;
-    std::string profile_picture;
-    int32_t cards_count = 0;
-};
-JSON_RECORD(UserTwoInfo, user_id, nick_name, profile_picture, cards_count)
+struct UserTwoInfo : UserBattleInfo {};
+JSON_RECORD_EXTENDS(UserTwoInfo, UserBattleInfo)
 
 struct WarData {
     UserBattleInfo user_one_info;
