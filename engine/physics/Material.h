@@ -31,7 +31,7 @@ private:
 };
 
 // What draws a 3D object: its material.
-class Renderer : public Behaviour {
+class MeshRenderer : public Behaviour {
 public:
     std::shared_ptr<Material> material = std::make_shared<Material>();
 };

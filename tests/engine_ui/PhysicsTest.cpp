@@ -67,7 +67,7 @@ TEST_F(UiTest, CameraRayThroughTheScreenHitsTheNearestCollider) {
 }
 
 TEST_F(UiTest, MaterialsLightsAndRenderSettingsAreData) {
-    auto* r = Object::Create("Map")->AddComponent<engine::Renderer>();
+    auto* r = Object::Create("Map")->AddComponent<engine::MeshRenderer>();
     r->material->SetColor("_Color", engine::Color(1, 0, 0, 1));
     r->material->SetFloat("_Glossiness", 0.4f);
     EXPECT_EQ(r->material->color, engine::Color(1, 0, 0, 1));
