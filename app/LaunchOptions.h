@@ -11,6 +11,10 @@ struct LaunchOptions {
     std::string cacheDir;
     std::string configFile;
     std::optional<double> seconds;  // quit after this much game time
+    std::string screenshotFile;     // write the frame at screenshotAt as a PNG here, then quit
+    double screenshotAt = 0;        // seconds since start
+    int windowWidth = 540;          // the window, or the headless frame, in pixels
+    int windowHeight = 960;
     bool help = false;
 
     // Empty error on success.

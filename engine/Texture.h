@@ -23,6 +23,11 @@ struct Sprite {
     Rect rect;
     Vector2 pivot;
     std::string name;
+    // Edges in pixels that a sliced image keeps at their size while the middle stretches.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    } border;
     Vector2 Size() const { return rect.Size(); }
 };
 

@@ -1,0 +1,533 @@
+#include "engine/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/SurfaceCache.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+cairo_matrix_t ToCairo(const Affine2D& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+uint32_t Rgb8(const Color& c) {
+    auto ch = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+}
+
+// The wedge or band of a filled image that fillAmount leaves visible, as a path in local space.
+void FillPath(cairo_t* cr, FillMethod method, int origin, bool clockwise, float amount, const Rect& r) {
+    origin = ((origin % 4) + 4) % 4;
+    if (method == FillMethod::Horizontal) {
+        double w = r.width * amount;
+        cairo_rectangle(cr, origin == 1 ? r.xMax() - w : r.x, r.y, w, r.height);
+        return;
+    }
+    if (method == FillMethod::Vertical) {
+        double h = r.height * amount;
+        cairo_rectangle(cr, r.x, origin == 1 ? r.yMax() - h : r.y, r.width, h);
+        return;
+    }
+    // Radial fills sweep in the rectangle's own proportions: a unit space around
+    // the pivot is stretched over the part of the rectangle the sweep covers.
+    double px, py, sx, sy, start, sweep;
+    if (method == FillMethod::Radial360) {
+        static const double kDir[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+        px = r.x + r.width * 0.5;
+        py = r.y + r.height * 0.5;
+        sx = r.width * 0.5;
+        sy = r.height * 0.5;
+        start = kDir[origin];
+        sweep = 360.0 * amount;
+    } else if (method == FillMethod::Radial180) {
+        // Pivot at the middle of the origin edge: bottom, left, top, right.
+        static const double kCentre[4] = {90, 0, -90, 180};
+        const double edgeX[4] = {0.5, 0, 0.5, 1}, edgeY[4] = {0, 0.5, 1, 0.5};
+        px = r.x + r.width * edgeX[origin];
+        py = r.y + r.height * edgeY[origin];
+        bool across = origin == 0 || origin == 2;
+        sx = across ? r.width * 0.5 : r.width;
+        sy = across ? r.height : r.height * 0.5;
+        start = clockwise ? kCentre[origin] + 90 : kCentre[origin] - 90;
+        sweep = 180.0 * amount;
+    } else {
+        // Pivot at the origin corner: bottom-left, top-left, top-right, bottom-right.
+        static const double kCentre[4] = {45, -45, -135, 135};
+        const double cornerX[4] = {0, 0, 1, 1}, cornerY[4] = {0, 1, 1, 0};
+        px = r.x + r.width * cornerX[origin];
+        py = r.y + r.height * cornerY[origin];
+        sx = r.width;
+        sy = r.height;
+        start = clockwise ? kCentre[origin] + 45 : kCentre[origin] - 45;
+        sweep = 90.0 * amount;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0, 0);
+    double a0 = start * kPi / 180.0, a1 = (clockwise ? start - sweep : start + sweep) * kPi / 180.0;
+    // Radius 3 reaches past every corner of the unit space; the rectangle bounds the rest.
+    if (clockwise) cairo_arc_negative(cr, 0, 0, 3, a0, a1);
+    else cairo_arc(cr, 0, 0, 3, a0, a1);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    int width = 0, height = 0;
+    GlyphCache glyphs;
+    SurfaceCache surfaces;
+
+    Engine* engine = nullptr;
+    uint64_t runId = 0, system = 0;
+
+    // Screen points to pixels for the frame being painted.
+    Affine2D base;
+    double scale = 1;
+
+    ~Impl() { Release(); }
+
+    void Release() {
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+        cr = nullptr;
+        surface = nullptr;
+    }
+
+    bool Create(int w, int h) {
+        if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return false;
+        }
+        cairo_t* c = cairo_create(s);
+        if (cairo_status(c) != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(c);
+            cairo_surface_destroy(s);
+            return false;
+        }
+        Release();
+        surface = s;
+        cr = c;
+        width = w;
+        height = h;
+        return true;
+    }
+
+    void Paint(const std::vector<DrawItem>& items, const Color& background);
+    void PaintItem(const DrawItem& item);
+    void PaintImage(const Image& image, const DrawItem& item);
+    void PaintRawImage(const RawImage& raw, const DrawItem& item);
+    void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
+    void FlatRect(const Rect& r, const Color& c);
+    // Fills the current path, at an alpha below one through a clip.
+    void FillWithAlpha(float alpha);
+    // Part of a texture (pixels from the lower-left corner) stretched over dest. An
+    // isolated part is sampled on its own, so its neighbours in the texture do not bleed in.
+    void PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest, const Color& c,
+                      bool isolated = false);
+    void PaintSliced(const Sprite& sprite, const Rect& r, const Color& c);
+    void PaintTiled(const Sprite& sprite, const Rect& r, const Color& c);
+    bool OffSurface(const Affine2D& m, const Rect& r) const;
+};
+
+void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& background) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+    cairo_paint(cr);
+    cairo_restore(cr);
+
+    const double sw = Screen::width, sh = Screen::height;
+    if (sw > 0 && sh > 0) {
+        // Fit the screen into the image, centred on whole pixels.
+        scale = std::min(width / sw, height / sh);
+        double ox = std::floor((width - sw * scale) * 0.5), oy = std::floor((height - sh * scale) * 0.5);
+        base = Affine2D{static_cast<float>(scale), 0, 0, static_cast<float>(-scale), static_cast<float>(ox),
+                        static_cast<float>(height - oy)};
+        cairo_save(cr);
+        if (ox > 0 || oy > 0) {
+            cairo_rectangle(cr, ox, oy, width - 2 * ox, height - 2 * oy);
+            cairo_clip(cr);
+        }
+        for (const DrawItem& item : items) PaintItem(item);
+        cairo_restore(cr);
+    }
+    cairo_surface_flush(surface);
+    surfaces.EndFrame();
+}
+
+bool Renderer::Impl::OffSurface(const Affine2D& m, const Rect& r) const {
+    Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}),
+                    m.Apply({r.xMin(), r.yMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 < 0 || y1 < 0 || x0 > width || y0 > height;
+}
+
+void Renderer::Impl::PaintItem(const DrawItem& item) {
+    if (!item.visible || !item.graphic) return;
+    if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return;
+    Affine2D m = base * item.toScreen;
+    if (!m.Invertible()) return;
+    const Text* text = dynamic_cast<const Text*>(item.graphic);
+    // Text may overflow its rectangle; its glyphs are culled one by one instead.
+    if (!text && OffSurface(m, item.rect)) return;
+    cairo_save(cr);
+    if (item.clipped) {
+        const Rect& k = item.clip;
+        Vector2 lo = base.Apply({k.xMin(), k.yMax()});
+        cairo_rectangle(cr, lo.x, lo.y, k.width * scale, k.height * scale);
+        cairo_clip(cr);
+    }
+    cairo_matrix_t cm = ToCairo(m);
+    cairo_set_matrix(cr, &cm);
+    if (text) {
+        PaintText(*text, item, m);
+    } else if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        PaintImage(*image, item);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        PaintRawImage(*raw, item);
+    } else {
+        FlatRect(item.rect, item.color);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::FlatRect(const Rect& r, const Color& c) {
+    if (c.a <= 0) return;
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, std::min(c.a, 1.0f));
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_fill(cr);
+}
+
+void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest,
+                                  const Color& c, bool isolated) {
+    if (dest.width == 0 || dest.height == 0 || src.width == 0 || src.height == 0) return;
+    const double top = texture->height - (src.y + src.height);  // rows from the top
+    uint32_t rgb = Rgb8(c);
+    cairo_surface_t* s = nullptr;
+    double sx0 = src.x, sy0 = top;
+    if (rgb == 0xffffff && !isolated) {
+        s = surfaces.Get(texture);
+    } else {
+        // Only the region is tinted; its origin moves to the region's corner.
+        double x0 = std::floor(std::min<double>(src.x, src.x + src.width));
+        double x1 = std::ceil(std::max<double>(src.x, src.x + src.width));
+        double y0 = std::floor(std::min(top, top + src.height)), y1 = std::ceil(std::max(top, top + src.height));
+        s = surfaces.GetTinted(texture, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                               static_cast<int>(y1 - y0), rgb);
+        sx0 -= std::max(0.0, x0);
+        sy0 -= std::max(0.0, y0);
+    }
+    if (!s) {
+        FlatRect(dest, c);
+        return;
+    }
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+    double kx = src.width / dest.width, ky = src.height / dest.height;
+    cairo_matrix_t pm;
+    cairo_matrix_init(&pm, kx, 0, 0, -ky, sx0 - dest.x * kx, sy0 + dest.yMax() * ky);
+    cairo_pattern_set_matrix(p, &pm);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
+    FillWithAlpha(c.a);
+    cairo_pattern_destroy(p);
+}
+
+void Renderer::Impl::FillWithAlpha(float alpha) {
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::PaintSliced(const Sprite& sprite, const Rect& r, const Color& c) {
+    const Sprite::Border& b = sprite.border;
+    const Rect& sr = sprite.rect;
+    float left = std::clamp(b.left, 0.0f, sr.width), right = std::clamp(b.right, 0.0f, sr.width - left);
+    float bottom = std::clamp(b.bottom, 0.0f, sr.height), top = std::clamp(b.top, 0.0f, sr.height - bottom);
+    // Borders wider than the rectangle shrink together.
+    float kx = left + right > r.width && left + right > 0 ? r.width / (left + right) : 1.0f;
+    float ky = bottom + top > r.height && bottom + top > 0 ? r.height / (bottom + top) : 1.0f;
+    const float sxs[4] = {sr.x, sr.x + left, sr.xMax() - right, sr.xMax()};
+    const float sys[4] = {sr.y, sr.y + bottom, sr.yMax() - top, sr.yMax()};
+    const float dxs[4] = {r.x, r.x + left * kx, r.xMax() - right * kx, r.xMax()};
+    const float dys[4] = {r.y, r.y + bottom * ky, r.yMax() - top * ky, r.yMax()};
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    bool group = c.a < 1;
+    if (group) cairo_push_group(cr);
+    // The nine parts meet without antialiased seams; the clip smooths the outer edge.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            Rect src(sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]);
+            Rect dest(dxs[col], dys[row], dxs[col + 1] - dxs[col], dys[row + 1] - dys[row]);
+            if (src.width <= 0 || src.height <= 0 || dest.width <= 0 || dest.height <= 0) continue;
+            PaintTexture(sprite.texture, src, dest, Color(c.r, c.g, c.b, 1), true);
+        }
+    }
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, c.a);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::PaintTiled(const Sprite& sprite, const Rect& r, const Color& c) {
+    const Rect& sr = sprite.rect;
+    // Tiles smaller than a pixel would only cost time; draw the sprite stretched instead.
+    if (sr.width * scale < 1 || sr.height * scale < 1) {
+        PaintTexture(sprite.texture, sr, r, c);
+        return;
+    }
+    const Texture& t = *sprite.texture;
+    int x = static_cast<int>(std::floor(sr.x)), y = static_cast<int>(std::floor(t.height - sr.yMax()));
+    int w = static_cast<int>(std::ceil(sr.width)), h = static_cast<int>(std::ceil(sr.height));
+    cairo_surface_t* s = surfaces.GetTinted(sprite.texture, x, y, w, h, Rgb8(c));
+    if (!s) {
+        FlatRect(r, c);
+        return;
+    }
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+    // Whole tiles start at the lower-left corner.
+    cairo_matrix_t pm;
+    cairo_matrix_init(&pm, 1, 0, 0, -1, -r.x, r.y + cairo_image_surface_get_height(s));
+    cairo_pattern_set_matrix(p, &pm);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    FillWithAlpha(c.a);
+    cairo_pattern_destroy(p);
+}
+
+void Renderer::Impl::PaintImage(const Image& image, const DrawItem& item) {
+    const Color& c = item.color;
+    if (c.a <= 0) return;
+    std::shared_ptr<const Sprite> sprite = image.sprite;
+    bool art = sprite && sprite->texture && SurfaceCache::Drawable(*sprite->texture) && sprite->rect.width > 0 &&
+               sprite->rect.height > 0;
+    if (!art) sprite.reset();
+    Rect dest = art ? image.DrawRect() : item.rect;
+    if (image.type == ImageType::Filled) {
+        float amount = image.FillAmount();
+        if (amount <= 0) return;
+        if (amount < 1) {
+            FillPath(cr, image.fillMethod, image.fillOrigin, image.fillClockwise, amount, dest);
+            cairo_clip(cr);
+        }
+    }
+    // Without art a sprite is a flat shape in its colour, so a screen reads before its artwork exists.
+    if (!sprite) {
+        FlatRect(dest, c);
+        return;
+    }
+    if (image.type == ImageType::Sliced && sprite->border.Any()) {
+        PaintSliced(*sprite, item.rect, c);
+    } else if (image.type == ImageType::Tiled) {
+        PaintTiled(*sprite, item.rect, c);
+    } else {
+        PaintTexture(sprite->texture, sprite->rect, image.type == ImageType::Sliced ? item.rect : dest, c);
+    }
+}
+
+void Renderer::Impl::PaintRawImage(const RawImage& raw, const DrawItem& item) {
+    const Color& c = item.color;
+    if (c.a <= 0) return;
+    std::shared_ptr<const Texture> texture = raw.texture;
+    if (!texture || !SurfaceCache::Drawable(*texture)) {
+        FlatRect(item.rect, c);
+        return;
+    }
+    const Rect& uv = raw.uvRect;
+    Rect src(uv.x * texture->width, uv.y * texture->height, uv.width * texture->width, uv.height * texture->height);
+    PaintTexture(texture, src, item.rect, c);
+}
+
+void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Affine2D& m) {
+    const TextLayout& layout = text.Layout();
+    if (layout.glyphs.empty()) return;
+    std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
+    // Each glyph keeps its own (rich-text) colour; tint and group alpha apply on top.
+    float baseAlpha = text.color.a * text.tint.a;
+    float groupAlpha = baseAlpha > 1e-6f ? item.color.a / baseAlpha : CanvasGroup::EffectiveAlpha(text.GetObject());
+    if (groupAlpha <= 0) return;
+    const double det = std::fabs(static_cast<double>(m.Determinant()));
+    const double s = std::sqrt(det);  // pixels per local unit
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0 &&
+                         std::fabs(m.a + m.d) <= 1e-4f * m.a;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        Color gc{g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b,
+                 g.color.a * text.tint.a * groupAlpha};
+        if (gc.a <= 0 || g.codepoint == ' ') continue;
+        cairo_set_source_rgba(cr, gc.r, gc.g, gc.b, std::min(gc.a, 1.0f));
+        const double pixelSize = g.size * s;
+        if (pixelSize < 0.5) continue;
+        if (!font->HasOutlines()) {
+            // The metrics-only stand-in font draws boxes where the glyphs go.
+            cairo_matrix_t cm = ToCairo(m);
+            cairo_set_matrix(cr, &cm);
+            double asc = font->Ascent(g.size) * 0.7;
+            cairo_rectangle(cr, g.x + g.advance * 0.15, g.y, g.advance * 0.7, asc);
+            cairo_set_line_width(cr, std::max(0.5, g.size / 16.0));
+            cairo_stroke(cr);
+            continue;
+        }
+        const double boldShift = std::max(1.0, std::round(pixelSize / 24.0));
+        if (upright && !g.italic && pixelSize <= GlyphCache::kMaxPixelSize) {
+            // Whole-pixel baseline and quarter-pixel pen positions keep small text crisp.
+            double px = m.a * g.x + m.tx, py = m.d * g.y + m.ty;
+            double fx = std::floor(px);
+            int steps = static_cast<int>(std::lround((px - fx) * GlyphCache::kSteps));
+            if (steps == GlyphCache::kSteps) {
+                fx += 1;
+                steps = 0;
+            }
+            const GlyphCache::Glyph* glyph =
+                glyphs.Get(font, g.codepoint, static_cast<float>(pixelSize), static_cast<float>(steps) / GlyphCache::kSteps);
+            if (!glyph || !glyph->pattern) continue;
+            double X = fx + glyph->x0, Y = std::round(py) + glyph->y0;
+            if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) continue;
+            cairo_identity_matrix(cr);
+            for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
+                cairo_matrix_t pm;
+                cairo_matrix_init_translate(&pm, -(X + pass * boldShift), -Y);
+                cairo_pattern_set_matrix(glyph->pattern, &pm);
+                cairo_mask(cr, glyph->pattern);
+            }
+            continue;
+        }
+        // Turned, mirrored, slanted or very large: a bitmap at the glyph's pixel size under the full transform.
+        double drawn = std::min(pixelSize, static_cast<double>(GlyphCache::kMaxPixelSize));
+        const GlyphCache::Glyph* glyph = glyphs.Get(font, g.codepoint, static_cast<float>(drawn), 0);
+        if (!glyph || !glyph->pattern) continue;
+        double k = pixelSize / drawn / s;  // local units per bitmap pixel
+        for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
+            cairo_matrix_t cm = ToCairo(m);
+            cairo_set_matrix(cr, &cm);
+            cairo_translate(cr, g.x + pass * boldShift / s, g.y);
+            if (g.italic) {
+                cairo_matrix_t shear;
+                cairo_matrix_init(&shear, 1, 0, 0.2, 1, 0, 0);
+                cairo_transform(cr, &shear);
+            }
+            cairo_scale(cr, k, -k);
+            cairo_matrix_t pm;
+            cairo_matrix_init_translate(&pm, -glyph->x0, -glyph->y0);
+            cairo_pattern_set_matrix(glyph->pattern, &pm);
+            cairo_mask(cr, glyph->pattern);
+        }
+    }
+}
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+    if (!impl_->Create(width, height)) impl_->Create(1, 1);
+}
+
+Renderer::~Renderer() { Detach(); }
+
+bool Renderer::Resize(int width, int height) {
+    if (width == impl_->width && height == impl_->height) return true;
+    return impl_->Create(width, height);
+}
+
+int Renderer::Width() const { return impl_->width; }
+int Renderer::Height() const { return impl_->height; }
+
+void Renderer::Render() {
+    UiSystem* ui = UiSystem::Find();
+    Render(ui ? ui->BuildDrawList() : std::vector<DrawItem>{});
+}
+
+void Renderer::Render(const std::vector<DrawItem>& items) { impl_->Paint(items, background); }
+
+void Renderer::Attach(Engine& engine) {
+    Detach();
+    impl_->engine = &engine;
+    impl_->runId = engine.RunId();
+    impl_->system = engine.AddSystem(Phase::Render, [this] { Render(); });
+}
+
+void Renderer::Detach() {
+    // The engine may already be gone; only the live one still holds the system.
+    Engine* e = impl_->engine;
+    if (e && Engine::Current() == e && e->RunId() == impl_->runId) e->RemoveSystem(impl_->system);
+    impl_->engine = nullptr;
+    impl_->system = 0;
+}
+
+bool Renderer::Attached() const {
+    Engine* e = impl_->engine;
+    return e && Engine::Current() == e && e->RunId() == impl_->runId;
+}
+
+Texture Renderer::Snapshot() const {
+    Texture t;
+    t.width = impl_->width;
+    t.height = impl_->height;
+    t.pixels.resize(static_cast<size_t>(t.width) * t.height * 4);
+    cairo_surface_flush(impl_->surface);
+    const uint8_t* data = cairo_image_surface_get_data(impl_->surface);
+    const int stride = cairo_image_surface_get_stride(impl_->surface);
+    uint8_t* out = t.pixels.data();
+    for (int y = 0; y < t.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < t.width; ++x, out += 4) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24;
+            auto un = [a](uint32_t c) { return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+            out[0] = un(p >> 16 & 0xff);
+            out[1] = un(p >> 8 & 0xff);
+            out[2] = un(p & 0xff);
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    return t;
+}
+
+const uint8_t* Renderer::Pixels() const {
+    cairo_surface_flush(impl_->surface);
+    return cairo_image_surface_get_data(impl_->surface);
+}
+
+int Renderer::Stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+size_t Renderer::CachedGlyphs() const { return impl_->glyphs.Size(); }
+size_t Renderer::CachedSurfaces() const { return impl_->surfaces.Count(); }
+
+}  // namespace engine

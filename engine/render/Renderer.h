@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+class Engine;
+struct DrawItem;
+
+// Paints the UI of the current engine into an RGBA image with Cairo: root
+// canvases by sorting order, each graphic under its rect's transform, masks as
+// clipping and canvas-group alpha. The screen (UI points, y up) is scaled to
+// the image (pixels, y down); a screen of another aspect than the image is
+// scaled to fit and centred.
+class Renderer {
+public:
+    // Cairo's largest image side.
+    static constexpr int kMaxSide = 32767;
+
+    Renderer(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Colour behind everything.
+    Color background = Color::Black();
+
+    // False (and the old size kept) when the size is not positive or too large.
+    bool Resize(int width, int height);
+    int Width() const;
+    int Height() const;
+
+    // Paints one frame of the current engine's UI.
+    void Render();
+    // Paints a given draw list.
+    void Render(const std::vector<DrawItem>& items);
+
+    // Paints every frame in the engine's render phase, until Detach or destruction.
+    void Attach(Engine& engine);
+    void Detach();
+    bool Attached() const;
+
+    // The last frame, 8-bit RGBA, rows from the top.
+    Texture Snapshot() const;
+    // The last frame as Cairo keeps it: 32-bit premultiplied ARGB words in native
+    // byte order, Stride() bytes a row.
+    const uint8_t* Pixels() const;
+    int Stride() const;
+
+    // Cached glyph bitmaps and texture surfaces, for tests.
+    size_t CachedGlyphs() const;
+    size_t CachedSurfaces() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

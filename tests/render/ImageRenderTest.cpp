@@ -1,0 +1,309 @@
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+
+namespace rendertest {
+namespace {
+
+using engine::FillMethod;
+using engine::Image;
+using engine::ImageType;
+
+TEST_F(RenderTest, FlatImageCoversExactlyItsRect) {
+    Object* canvas = MakeCanvas("Canvas");
+    MakeImage("Box", canvas, {10, 20}, {30, 15}, Color(1, 0, 0));
+    Texture t = Paint();
+    ASSERT_EQ(t.width, kSize);
+    ASSERT_EQ(t.height, kSize);
+    // Corners inside, and the first pixel outside each edge.
+    EXPECT_TRUE(Near(At(t, 10, 20), kRed));
+    EXPECT_TRUE(Near(At(t, 39, 34), kRed));
+    EXPECT_TRUE(Near(At(t, 9, 25), kBlack));
+    EXPECT_TRUE(Near(At(t, 40, 25), kBlack));
+    EXPECT_TRUE(Near(At(t, 20, 19), kBlack));
+    EXPECT_TRUE(Near(At(t, 20, 35), kBlack));
+}
+
+TEST_F(RenderTest, BackgroundShowsWhereNothingIsDrawn) {
+    renderer->background = Color(0, 0, 1);
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 0, 0), kBlue));
+    EXPECT_TRUE(Near(At(t, 99, 99), kBlue));
+}
+
+TEST_F(RenderTest, SpriteIsScaledWithOrWithoutItsAspect) {
+    // 4 x 2 pixels: left half blue, right half green.
+    auto tex = MakeTexture({{kBlue, kBlue, kGreen, kGreen}, {kBlue, kBlue, kGreen, kGreen}});
+    struct Case {
+        bool preserve;
+        Vector2 probe;
+        Rgba want;
+    };
+    // A 40 x 40 rect at (30, 30): preserving the 2:1 aspect leaves a 40 x 20 band in the middle.
+    const std::vector<Case> cases = {
+        {true, {35, 50}, kBlue},   {true, {65, 50}, kGreen},  {true, {35, 32}, kBlack}, {true, {65, 67}, kBlack},
+        {true, {60, 41}, kGreen},  {true, {40, 58}, kBlue},   {false, {35, 32}, kBlue}, {false, {65, 67}, kGreen},
+        {false, {35, 67}, kBlue},  {false, {65, 32}, kGreen},
+    };
+    for (const Case& c : cases) {
+        Object* canvas = MakeCanvas("Canvas");
+        Image* img = MakeImage("Picture", canvas, {30, 30}, {40, 40});
+        img->sprite = MakeSprite(tex);
+        img->preserveAspect = c.preserve;
+        Texture t = Paint();
+        EXPECT_TRUE(Near(At(t, static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), c.want, 8))
+            << "preserve " << c.preserve << " at " << c.probe.x << "," << c.probe.y;
+        Clear(canvas);
+    }
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    std::vector<Vector2> lit, dark;  // probes relative to the rect's centre, in points
+};
+
+class FillTest : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FillAmountShowsOnlyItsPart) {
+    const FillCase& c = GetParam();
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Fill", canvas, {30, 30}, {40, 40});
+    img->type = ImageType::Filled;
+    img->fillMethod = c.method;
+    img->fillOrigin = c.origin;
+    img->fillClockwise = c.clockwise;
+    img->fillAmount = c.amount;
+    Texture t = Paint();
+    for (Vector2 p : c.lit) EXPECT_TRUE(Near(At(t, 50 + static_cast<int>(p.x), 50 + static_cast<int>(p.y)), kWhite, 8)) << p.x << "," << p.y;
+    for (Vector2 p : c.dark) EXPECT_TRUE(Near(At(t, 50 + static_cast<int>(p.x), 50 + static_cast<int>(p.y)), kBlack, 8)) << p.x << "," << p.y;
+}
+
+// Probes sit well inside the quadrants: +-10 points from the centre of a 40-point square.
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FillTest,
+    ::testing::Values(
+        FillCase{"Radial360BottomClockwiseQuarter", FillMethod::Radial360, 0, true, 0.25f, {{-10, -10}}, {{10, -10}, {10, 10}, {-10, 10}}},
+        FillCase{"Radial360BottomCounterQuarter", FillMethod::Radial360, 0, false, 0.25f, {{10, -10}}, {{-10, -10}, {10, 10}, {-10, 10}}},
+        FillCase{"Radial360TopClockwiseQuarter", FillMethod::Radial360, 2, true, 0.25f, {{10, 10}}, {{-10, -10}, {10, -10}, {-10, 10}}},
+        FillCase{"Radial360ThreeQuarters", FillMethod::Radial360, 0, true, 0.75f, {{-10, -10}, {-10, 10}, {10, 10}}, {{10, -10}}},
+        FillCase{"Radial180BottomClockwiseHalf", FillMethod::Radial180, 0, true, 0.5f, {{-10, 5}, {-15, 15}}, {{10, 5}, {15, 15}}},
+        FillCase{"Radial90BottomLeftClockwiseHalf", FillMethod::Radial90, 0, true, 0.5f, {{-15, 15}}, {{15, -15}}},
+        FillCase{"HorizontalLeftQuarter", FillMethod::Horizontal, 0, true, 0.25f, {{-15, 0}}, {{-5, 0}, {15, 0}}},
+        FillCase{"HorizontalRightQuarter", FillMethod::Horizontal, 1, true, 0.25f, {{15, 0}}, {{5, 0}, {-15, 0}}},
+        FillCase{"VerticalTopHalf", FillMethod::Vertical, 1, true, 0.5f, {{0, 10}}, {{0, -10}}},
+        FillCase{"VerticalBottomHalf", FillMethod::Vertical, 0, true, 0.5f, {{0, -10}}, {{0, 10}}},
+        FillCase{"Empty", FillMethod::Radial360, 0, true, 0.0f, {}, {{-10, -10}, {10, 10}}},
+        FillCase{"Full", FillMethod::Radial360, 0, true, 1.0f, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}, {}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, MaskClipsItsSubtree) {
+    Object* canvas = MakeCanvas("Canvas");
+    Image* frame = MakeImage("Frame", canvas, {30, 30}, {40, 40});
+    frame->GetObject()->AddComponent<engine::Mask>();
+    // A red bar taller than the mask, through its middle.
+    MakeImage("Bar", frame->GetObject(), {10, -30}, {20, 100}, Color(1, 0, 0));
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kRed));
+    EXPECT_TRUE(Near(At(t, 35, 50), kWhite));  // the mask's own graphic beside the bar
+    EXPECT_TRUE(Near(At(t, 50, 25), kBlack));  // the bar below the mask is cut
+    EXPECT_TRUE(Near(At(t, 50, 75), kBlack));
+}
+
+TEST_F(RenderTest, HiddenMaskGraphicStillClips) {
+    Object* canvas = MakeCanvas("Canvas");
+    Image* frame = MakeImage("Frame", canvas, {30, 30}, {40, 40});
+    frame->GetObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    MakeImage("Bar", frame->GetObject(), {10, -30}, {20, 100}, Color(1, 0, 0));
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kRed));
+    EXPECT_TRUE(Near(At(t, 35, 50), kBlack));
+    EXPECT_TRUE(Near(At(t, 50, 25), kBlack));
+}
+
+TEST_F(RenderTest, CanvasGroupAlphaMultipliesDownTheTree) {
+    struct Case {
+        float outer, inner;
+        bool ignoreParent;
+        int want;  // grey level of white over black
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, false, 255}, {0.5f, 1, false, 128}, {0.5f, 0.5f, false, 64},
+                                           {0.5f, 0.5f, true, 128}, {0, 1, false, 0}}) {
+        Object* canvas = MakeCanvas("Canvas");
+        RectTransform* outer = MakeRect("Outer", canvas, {0, 0}, {100, 100});
+        outer->GetObject()->AddComponent<engine::CanvasGroup>()->alpha = c.outer;
+        RectTransform* inner = MakeRect("Inner", outer->GetObject(), {0, 0}, {100, 100});
+        auto* group = inner->GetObject()->AddComponent<engine::CanvasGroup>();
+        group->alpha = c.inner;
+        group->ignoreParentGroups = c.ignoreParent;
+        MakeImage("Box", inner->GetObject(), {40, 40}, {20, 20});
+        Texture t = Paint();
+        EXPECT_TRUE(Near(At(t, 50, 50), {c.want, c.want, c.want, 255}, 2)) << c.outer << " x " << c.inner;
+        Clear(canvas);
+    }
+}
+
+TEST_F(RenderTest, HigherSortingOrderPaintsOnTopWhateverTheCreationOrder) {
+    Object* top = MakeCanvas("Top", 5);
+    MakeImage("Red", top, {20, 20}, {40, 40}, Color(1, 0, 0));
+    Object* bottom = MakeCanvas("Bottom", 1);
+    MakeImage("Green", bottom, {40, 40}, {40, 40}, Color(0, 1, 0));
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kRed));    // overlap
+    EXPECT_TRUE(Near(At(t, 70, 70), kGreen));  // green alone
+    top->GetComponent<engine::Canvas>()->sortingOrder = 0;
+    t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kGreen));
+}
+
+TEST_F(RenderTest, RotationAndScaleComeFromTheRectTransform) {
+    Object* canvas = MakeCanvas("Canvas");
+    RectTransform* bar = MakeImage("Bar", canvas, {0, 0}, {40, 10})->GetRectTransform();
+    bar->pivot = {0.5f, 0.5f};
+    bar->anchoredPosition = {50, 50};
+    bar->localEulerAngles = {0, 0, 90};
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 65), kWhite));  // now 10 wide and 40 tall
+    EXPECT_TRUE(Near(At(t, 50, 35), kWhite));
+    EXPECT_TRUE(Near(At(t, 65, 50), kBlack));
+    bar->localEulerAngles = {0, 0, 0};
+    bar->localScale = {2, 2, 1};
+    t = Paint();
+    EXPECT_TRUE(Near(At(t, 12, 50), kWhite));  // 80 x 20 around the centre
+    EXPECT_TRUE(Near(At(t, 50, 58), kWhite));
+    EXPECT_TRUE(Near(At(t, 50, 62), kBlack));
+}
+
+TEST_F(RenderTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
+    // 6 x 6: 2-pixel red corners, green edges, blue middle.
+    std::vector<std::vector<Rgba>> rows(6, std::vector<Rgba>(6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
+            rows[y][x] = edgeX && edgeY ? kRed : (edgeX || edgeY) ? kGreen : kBlue;
+        }
+    auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(MakeTexture(rows)));
+    sprite->border = {2, 2, 2, 2};
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Panel", canvas, {20, 20}, {60, 60});
+    img->sprite = sprite;
+    img->type = ImageType::Sliced;
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 20, 20), kRed));
+    EXPECT_TRUE(Near(At(t, 21, 78), kRed));
+    EXPECT_TRUE(Near(At(t, 22, 20), kGreen));  // the corner stays two pixels wide
+    EXPECT_TRUE(Near(At(t, 50, 21), kGreen));
+    EXPECT_TRUE(Near(At(t, 78, 50), kGreen));
+    EXPECT_TRUE(Near(At(t, 50, 50), kBlue));
+    EXPECT_TRUE(Near(At(t, 23, 23), kBlue));
+}
+
+TEST_F(RenderTest, ImageColourTintsItsSprite) {
+    auto tex = MakeTexture({{kWhite, {255, 0, 0, 255}}});
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Picture", canvas, {0, 40}, {100, 20}, Color(0, 1, 0));
+    img->sprite = MakeSprite(tex);
+    Image* half = MakeImage("Half", canvas, {0, 0}, {100, 20}, Color(0.5f, 1, 1));
+    half->sprite = MakeSprite(tex);
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 10, 50), kGreen));
+    EXPECT_TRUE(Near(At(t, 90, 50), kBlack));  // red times green
+    EXPECT_TRUE(Near(At(t, 10, 10), {128, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(t, 90, 10), {128, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, RawImageShowsItsUvRect) {
+    auto tex = MakeTexture({{kBlue, kGreen}});
+    Object* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Raw", canvas, {0, 0}, {100, 100});
+    auto* raw = rt->GetObject()->AddComponent<engine::RawImage>();
+    raw->texture = tex;
+    raw->uvRect = {0.5f, 0, 0.5f, 1};
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 60, 50), kGreen));
+    EXPECT_TRUE(Near(At(t, 95, 50), kGreen));
+}
+
+TEST_F(RenderTest, BrokenTextureDrawsAsAFlatShapeInsteadOfFailing) {
+    auto broken = std::make_shared<Texture>();
+    broken->width = 4;
+    broken->height = 4;
+    broken->pixels = {1, 2, 3};  // truncated
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Picture", canvas, {10, 10}, {20, 20}, Color(0, 0, 1));
+    img->sprite = MakeSprite(broken);
+    RectTransform* rt = MakeRect("Raw", canvas, {60, 10}, {20, 20});
+    auto* raw = rt->GetObject()->AddComponent<engine::RawImage>();
+    raw->texture = broken;
+    raw->color = Color(0, 1, 0);
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 20, 20), kBlue));
+    EXPECT_TRUE(Near(At(t, 70, 20), kGreen));
+}
+
+TEST_F(RenderTest, ScreenOfAnotherAspectIsFittedAndCentred) {
+    renderer->Resize(200, 100);
+    Object* canvas = MakeCanvas("Canvas");
+    MakeImage("Full", canvas, {0, 0}, {100, 100});
+    MakeImage("Outside", canvas, {-60, 0}, {50, 100}, Color(1, 0, 0));  // off the screen to the left
+    Texture t = Paint();
+    ASSERT_EQ(t.width, 200);
+    EXPECT_TRUE(Near(At(t, 49, 50), kBlack));  // the bar beside the screen shows nothing
+    EXPECT_TRUE(Near(At(t, 50, 50), kWhite));
+    EXPECT_TRUE(Near(At(t, 149, 50), kWhite));
+    EXPECT_TRUE(Near(At(t, 150, 50), kBlack));
+}
+
+TEST_F(RenderTest, SnapshotIsStraightAlphaOverATransparentBackground) {
+    renderer->background = Color::Clear();
+    Object* canvas = MakeCanvas("Canvas");
+    MakeImage("Glass", canvas, {0, 0}, {50, 100}, Color(1, 0.5f, 0, 0.5f));
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 10, 50), {255, 128, 0, 128}, 3));
+    EXPECT_TRUE(Near(At(t, 90, 50), {0, 0, 0, 0}, 0));
+}
+
+TEST_F(RenderTest, InactiveObjectsAndDetachedRenderersPaintNothing) {
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Box", canvas, {0, 0}, {100, 100});
+    img->GetObject()->SetActive(false);
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kBlack));
+    img->GetObject()->SetActive(true);
+    renderer->Detach();
+    t = Paint();  // the frame runs, but nothing is painted any more
+    EXPECT_TRUE(Near(At(t, 50, 50), kBlack));
+    renderer->Render();
+    EXPECT_TRUE(Near(At(renderer->Snapshot(), 50, 50), kWhite));
+}
+
+TEST(RendererLifetimeTest, OutlivingItsEngineIsSafe) {
+    auto renderer = std::make_unique<engine::Renderer>(10, 10);
+    {
+        test::Harness h;
+        renderer->Attach(h.Engine());
+        h.Frame();
+        EXPECT_TRUE(renderer->Attached());
+    }
+    EXPECT_FALSE(renderer->Attached());
+    renderer->Render();  // no engine: the background only
+    renderer.reset();
+}
+
+TEST(RendererLifetimeTest, RefusesSizesItCannotHold) {
+    engine::Renderer r(10, 10);
+    EXPECT_FALSE(r.Resize(0, 10));
+    EXPECT_FALSE(r.Resize(10, engine::Renderer::kMaxSide + 1));
+    EXPECT_EQ(r.Width(), 10);
+    EXPECT_TRUE(r.Resize(20, 30));
+    EXPECT_EQ(r.Snapshot().pixels.size(), 20u * 30u * 4u);
+}
+
+}  // namespace
+}  // namespace rendertest

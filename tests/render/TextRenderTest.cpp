@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/ui/Text.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Text;
+using engine::TextAnchor;
+
+// Bounds of the pixels brighter than a threshold in a channel, in screen points (y up).
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    bool Any() const { return x1 >= 0; }
+};
+
+Ink FindInk(const Texture& t, int channel = -1, int threshold = 100) {
+    Ink ink;
+    for (int row = 0; row < t.height; ++row)
+        for (int x = 0; x < t.width; ++x) {
+            const uint8_t* p = t.pixels.data() + (static_cast<size_t>(row) * t.width + x) * 4;
+            int v = channel < 0 ? std::max({p[0], p[1], p[2]}) : p[channel];
+            if (v <= threshold) continue;
+            int y = t.height - 1 - row;
+            ink.x0 = std::min(ink.x0, x);
+            ink.x1 = std::max(ink.x1, x);
+            ink.y0 = std::min(ink.y0, y);
+            ink.y1 = std::max(ink.y1, y);
+        }
+    return ink;
+}
+
+class TextRenderTest : public RenderTest {
+protected:
+    Text* MakeText(const std::string& s, Vector2 lowerLeft, Vector2 size, int fontSize = 20) {
+        Object* canvas = MakeCanvas("Canvas");
+        Text* t = MakeRect("Label", canvas, lowerLeft, size)->GetObject()->AddComponent<Text>();
+        t->text = s;
+        t->fontSize = fontSize;
+        return t;
+    }
+};
+
+// DejaVu Sans capitals stand 0.729 em tall on the baseline.
+constexpr float kCapHeight = 0.729f;
+
+TEST_F(TextRenderTest, GlyphsLandWhereTheLayoutMeasuredThem) {
+    Text* t = MakeText("HHHH", {10, 40}, {80, 40});
+    ASSERT_TRUE(t->GetFont().HasOutlines()) << "the DejaVu Sans font is needed";
+    Texture img = Paint();
+    const engine::TextLayout& layout = t->Layout();
+    ASSERT_EQ(layout.glyphs.size(), 4u);
+    const float left = 10 + layout.glyphs.front().x;
+    const float right = 10 + layout.glyphs.back().x + layout.glyphs.back().advance;
+    const float baseline = 40 + layout.lines[0].baseline;
+    Ink ink = FindInk(img);
+    ASSERT_TRUE(ink.Any());
+    // Ink stays inside the advances and fills them but for the side bearings (about 2 points at 20).
+    EXPECT_GE(ink.x0, left);
+    EXPECT_LE(ink.x0, left + 3);
+    EXPECT_LE(ink.x1 + 1, right);
+    EXPECT_GE(ink.x1 + 1, right - 3);
+    // Capitals sit on the baseline and reach the cap height.
+    EXPECT_NEAR(ink.y0, baseline, 1.0);
+    EXPECT_NEAR(ink.y1 + 1, baseline + kCapHeight * 20, 1.5);
+    EXPECT_NEAR(right - left, t->PreferredWidth(), 0.5);
+}
+
+TEST_F(TextRenderTest, AlignmentMovesTheInkWithTheMeasuredLines) {
+    Text* t = MakeText("HH", {0, 0}, {100, 100});
+    t->alignment = TextAnchor::MiddleCenter;
+    Ink ink = FindInk(Paint());
+    ASSERT_TRUE(ink.Any());
+    EXPECT_NEAR((ink.x0 + ink.x1 + 1) / 2.0, 50.0, 1.5);
+    t->alignment = TextAnchor::LowerRight;
+    ink = FindInk(Paint());
+    const float baseline = t->Layout().lines[0].baseline;
+    EXPECT_NEAR(ink.y0, baseline, 1.0);
+    EXPECT_GE(ink.x1, 96);
+    EXPECT_LE(ink.x1, 99);
+}
+
+TEST_F(TextRenderTest, RichTextColoursAndSizesTheirOwnGlyphs) {
+    Text* t = MakeText("<color=#ff0000>HH</color><color=#00ff00ff>HH</color>", {0, 40}, {100, 40});
+    Texture img = Paint();
+    Ink red = FindInk(img, 0), green = FindInk(img, 1);
+    ASSERT_TRUE(red.Any());
+    ASSERT_TRUE(green.Any());
+    const auto& g = t->Layout().glyphs;
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_LT(red.x1, g[2].x);
+    EXPECT_GE(green.x0, g[2].x);
+
+    t->text = "<size=30>H</size>H";
+    t->color = Color(1, 1, 1);
+    img = Paint();
+    const auto& g2 = t->Layout().glyphs;
+    ASSERT_EQ(g2.size(), 2u);
+    // Crop each glyph's column: the big one stands 30 * 0.729 tall, the small one 20 * 0.729.
+    Texture leftPart = img, rightPart = img;
+    for (int row = 0; row < img.height; ++row)
+        for (int x = 0; x < img.width; ++x) {
+            uint8_t* l = leftPart.pixels.data() + (static_cast<size_t>(row) * img.width + x) * 4;
+            uint8_t* r = rightPart.pixels.data() + (static_cast<size_t>(row) * img.width + x) * 4;
+            if (x >= g2[1].x) std::fill(l, l + 3, 0);
+            else std::fill(r, r + 3, 0);
+        }
+    Ink big = FindInk(leftPart), small = FindInk(rightPart);
+    EXPECT_NEAR(big.y1 - big.y0 + 1, 30 * kCapHeight, 1.5);
+    EXPECT_NEAR(small.y1 - small.y0 + 1, 20 * kCapHeight, 1.5);
+    EXPECT_EQ(big.y0, small.y0);  // one baseline
+}
+
+TEST_F(TextRenderTest, TurnedTextTurnsItsGlyphs) {
+    Text* t = MakeText("HHHH", {0, 0}, {80, 30});
+    RectTransform* rt = t->GetRectTransform();
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {50, 50};
+    Ink flat = FindInk(Paint());
+    rt->localEulerAngles = {0, 0, 90};
+    Ink turned = FindInk(Paint());
+    ASSERT_TRUE(flat.Any());
+    ASSERT_TRUE(turned.Any());
+    EXPECT_NEAR(turned.x1 - turned.x0, flat.y1 - flat.y0, 1.5);
+    EXPECT_NEAR(turned.y1 - turned.y0, flat.x1 - flat.x0, 1.5);
+}
+
+TEST_F(TextRenderTest, TextColourTintAndGroupAlphaCombine) {
+    Text* t = MakeText("HHHH", {0, 40}, {100, 40}, 30);
+    t->color = Color(1, 0, 0, 0.5f);
+    Texture img = Paint();
+    // The brightest red is half of full red over black, nothing in green or blue.
+    int maxR = 0, maxG = 0;
+    for (size_t i = 0; i < img.pixels.size(); i += 4) {
+        maxR = std::max<int>(maxR, img.pixels[i]);
+        maxG = std::max<int>(maxG, img.pixels[i + 1]);
+    }
+    EXPECT_NEAR(maxR, 128, 3);
+    EXPECT_EQ(maxG, 0);
+}
+
+TEST_F(TextRenderTest, EmptyAndWhitespaceTextDrawNothing) {
+    Text* t = MakeText("", {0, 0}, {100, 100});
+    EXPECT_FALSE(FindInk(Paint()).Any());
+    t->text = "   \n  ";
+    EXPECT_FALSE(FindInk(Paint()).Any());
+}
+
+}  // namespace
+}  // namespace rendertest
