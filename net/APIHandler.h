@@ -324,6 +324,9 @@ public:
     void GetAllWishlistCard(const std::string& timeStamp, const std::string& limit, CardsCallback action);
     void GetFriendAllWishlistCards(const std::string& friend_id, const std::string& timestamp, const std::string& limit,
                                    CardsCallback action);
+    // The packs offered for a collection's chase card.
+    void ChaseCard(const std::string& collectionId, const std::string& timeStamp, const std::string& limit,
+                   std::function<void(bool, const std::vector<PackDetail>&)> action);
     // Refusals other than 401 and 426 fail without an alert.
     void GetCardBackDetail(bool isAsync, const std::string& card_meta_id,
                            std::function<void(bool, const CardBackDetail&)> action);

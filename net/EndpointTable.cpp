@@ -77,6 +77,7 @@ constexpr std::array<EndpointRow, static_cast<size_t>(Endpoint::Count)> kEndpoin
     {.name = "RemoveWishlistUserCard", .method = Delete},
     {.name = "GetAllWishlistCard", .method = Get},
     {.name = "GetFriendAllWishlistCards", .method = Get, .clock = ClockRule::Anchor},
+    {.name = "ChaseCard", .method = Get, .clock = ClockRule::Anchor},
     {.name = "GetCardBackDetail", .method = Get, .clock = ClockRule::Anchor, .alert = AlertRule::Only401And426},
     {.name = "GetNeedCards", .method = Post},
     {.name = "GetTeamsList", .method = Get, .headers = std::nullopt, .clock = ClockRule::Anchor},

@@ -114,6 +114,7 @@ enum class Endpoint {
     RemoveWishlistUserCard,
     GetAllWishlistCard,
     GetFriendAllWishlistCards,
+    ChaseCard,
     GetCardBackDetail,
     GetNeedCards,
     GetTeamsList,

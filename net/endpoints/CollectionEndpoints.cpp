@@ -10,6 +10,7 @@
 #include "cards/TeamDetailsModel.h"
 #include "net/BaseResponse.h"
 #include "net/endpoints/EndpointSupport.h"
+#include "store/StoreRecords.h"
 
 namespace API {
 namespace {
@@ -166,6 +167,13 @@ void APIHandler::GetFriendAllWishlistCards(const std::string& friend_id, const s
         Row(Endpoint::GetFriendAllWishlistCards),
         Inventory() + "/wishList/" + Arg(friend_id) + "?t=" + Arg(timestamp) + "&l=" + Arg(limit), {},
         Data<UserCardResponse>(std::move(action)));
+}
+
+void APIHandler::ChaseCard(const std::string& collectionId, const std::string& timeStamp, const std::string& limit,
+                           std::function<void(bool, const std::vector<PackDetail>&)> action) {
+    Call<PackResponse>(Row(Endpoint::ChaseCard),
+                       Catalogue() + "/v2/chase/card/" + Arg(collectionId) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit),
+                       {}, Data<PackResponse>(std::move(action)));
 }
 
 void APIHandler::GetCardBackDetail(bool, const std::string& card_meta_id,

@@ -19,6 +19,7 @@
 #include "net/records/LoginRecords.h"
 #include "net/records/UserDetailsForm.h"
 #include "platform/json/JsonRecord.h"
+#include "store/StoreRecords.h"
 
 namespace {
 
@@ -693,6 +694,15 @@ INSTANTIATE_TEST_SUITE_P(
                      Stamp::Text, Moves::Always, Refusal::Localized, Json{{"data", Cards()}},
                      CardsCall([](API::APIHandler& api, auto cb) { api.GetFriendAllWishlistCards("f1", "cur", "60", cb); }),
                      "true 1", "false 0", "false 0"},
+        EndpointCase{"ChaseCard", API::Endpoint::ChaseCard, "GET", "/catalog/v2/chase/card/c1",
+                     "/catalog/v2/chase/card/c1?t=&l=", EHeaderType::Generic, "", Stamp::Int, Moves::Always,
+                     Refusal::Localized, Members(R"({"data":[{"_id":"p1","nm":"Chase"}],"count":1})"),
+                     [](API::APIHandler& api, Report report) {
+                         api.ChaseCard("c1", "", "", [report](bool ok, const std::vector<PackDetail>& packs) {
+                             report((Summary() << B(ok) << packs.size()).str());
+                         });
+                     },
+                     "true 1", "false 0", "false 0"},
         EndpointCase{"GetCardBackDetailAlertsOnlyForLogoutAndUpdate", API::Endpoint::GetCardBackDetail, "GET",
                      "/cardback/api/cardback/details", "/cardback/api/cardback/details?cardId=m1",
                      EHeaderType::Generic, "", Stamp::Int, Moves::Always, Refusal::Only401And426,
@@ -739,6 +749,7 @@ TEST(EndpointRows, EachEndpointFindsTheRowOfItsName) {
         {API::Endpoint::GetLoginBannersData, "GetLoginBannersData"},
         {API::Endpoint::GetUnlockedModules, "GetUnlockedModules"},
         {API::Endpoint::GetAlbums, "GetAlbums"},
+        {API::Endpoint::ChaseCard, "ChaseCard"},
         {API::Endpoint::GetCardBackDetail, "GetCardBackDetail"},
         {API::Endpoint::GetTeamDetails, "GetTeamDetails"},
     };
