@@ -2,6 +2,7 @@
 #include "app/LevelLoader.h"
 #include "app/SceneHandler.h"
 #include "app/TransitionAnimation.h"
+#include "engine/anim/Animator.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -110,4 +111,21 @@ TEST_F(SceneSwitchTest, ReportsOutsideAChangeAndReloadsWithoutDataAreQuiet) {
     h.Step(0.5);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::None);
+}
+
+TEST_F(SceneSwitchTest, AReportBeforeTheHeldLoadEndsTheTransitionOnceTheLoadHolds) {
+    ReportingView::delay = 100.0;  // the screen itself never reports in time
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([] { return engine::Object::FindObjectOfType<LevelLoader>() != nullptr; }, 1.0));
+    auto* loader = engine::Object::FindObjectOfType<LevelLoader>();
+    controller->DispatchSceneLoadingFinished(SceneType::HomeScene);
+    EXPECT_TRUE(loader->isNextSceneLoaded);
+    EXPECT_FALSE(loader->isTriggered);
+    auto* animator = loader->vraskAnimator->transitionAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->IsTriggerSet("End"));
+    ASSERT_TRUE(h.RunUntil([&] { return loader->isTriggered; }, 1.0));
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 5.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::HomeScene));
 }
