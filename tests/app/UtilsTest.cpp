@@ -14,6 +14,7 @@
 #include "app/Utils.h"
 #include "app/VeltraUtility.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 #include "support/LoopbackServer.h"
 #include "support/Harness.h"
 
@@ -256,4 +257,20 @@ TEST_F(BlockingFetchTest, CopyDirectoryFetchesTwelveImagesAndSkipsFailures) {
     EXPECT_FALSE(fs::is_symlink(dest + "/3.png"));
     EXPECT_EQ(platform::Files::ReadAll(dest + "/3.png").value_or(""), "img3");
     EXPECT_EQ(platform::Files::ReadAll(outside).value_or(""), "untouched");
+}
+
+TEST_F(UtilsFilesTest, RoutineWaitingUntilAWorkerResultSeesIt) {
+    struct Host : engine::Behaviour {};
+    auto* host = engine::Object::Create("host")->AddComponent<Host>();
+    std::string seen = "unset";
+    auto r = [](std::string& out) -> engine::Routine {
+        auto result = std::make_shared<std::string>();
+        bool done = false;
+        platform::Worker::Run([result] { *result = "bytes"; }, [&done] { done = true; });
+        co_await engine::Until([&done] { return done; });
+        out = *result;
+    };
+    host->StartRoutine(r(seen));
+    ASSERT_TRUE(h.RunUntilReal([&] { return seen != "unset"; }, 5.0));
+    EXPECT_EQ(seen, "bytes");
 }
