@@ -109,21 +109,21 @@ TEST_F(ScreenStackTest, PushAndPopCallTheHooks) {
 TEST_F(ScreenStackTest, DismissAllAndLogout) {
     BaseView* main = LoadMain("Main", ScreenId::Home);
     Ui().DismissAllSubviews(std::string("trade"));
-    engine::Object* sub = Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, true);
+    engine::Ref<engine::Object> sub(Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, true));
     Ui().DismissAllSubviews(std::string("x"));
     h.Frame();
     EXPECT_EQ(Ui().GetSubViewCount(), 0);
-    EXPECT_EQ(engine::Ref<engine::Object>(sub).Get(), nullptr);
+    EXPECT_EQ(sub.Get(), nullptr);
     EXPECT_EQ(hooks, (std::vector<std::string>{"Main:dismissed:trade", "Main:last", "Main:add", "Main:dismissed:x",
                                                "Main:last"}));
 
-    engine::Object* kept = Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, true);
+    engine::Ref<engine::Object> kept(Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, true));
     Ui().LogoutAction();
     h.Frame();
     EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::None);
     EXPECT_EQ(Ui().GetSubViewCount(), 0);
     EXPECT_EQ(Ui().CurrentView(), main);
-    EXPECT_NE(engine::Ref<engine::Object>(kept).Get(), nullptr);
+    EXPECT_NE(kept.Get(), nullptr);
 }
 
 TEST_F(ScreenStackTest, GoneEntriesDoNotBlockGoingBack) {
@@ -173,6 +173,7 @@ TEST_F(ScreenStackTest, ShowAndHideBlockInputForAFrame) {
 TEST_F(ScreenStackTest, SlidesStopWithinTwoUnitsAndTheDismissDestroys) {
     BaseView* main = LoadMain("Main", ScreenId::Home);
     engine::Object* sub = Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, false);
+    engine::Ref<engine::Object> subRef(sub);
     auto* view = sub->GetComponent<BaseView>();
     auto* rect = engine::RectTransform::Ensure(sub);
     view->PresentModelViewController();
@@ -182,7 +183,7 @@ TEST_F(ScreenStackTest, SlidesStopWithinTwoUnitsAndTheDismissDestroys) {
     EXPECT_LE(rect->anchoredPosition.y, 2.0f);
     view->DismissModelViewController();
     h.Step(2.0);
-    EXPECT_EQ(engine::Ref<engine::Object>(sub).Get(), nullptr);
+    EXPECT_EQ(subRef.Get(), nullptr);
     (void)main;
 }
 
