@@ -102,9 +102,11 @@ struct Renderer::Impl {
     Engine* engine = nullptr;
     uint64_t runId = 0, system = 0;
 
-    // Screen points to pixels for the frame being painted.
+    // Screen points to pixels for the frame being painted, and the item's space to pixels.
     Affine2D base;
     double scale = 1;
+    Affine2D current;
+    bool building = false;  // painting into a surface for the cache, not the frame
 
     ~Impl() { Release(); }
 
@@ -149,6 +151,40 @@ struct Renderer::Impl {
     void PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest, const Color& c,
                       bool isolated = false);
     void PaintSliced(const Sprite& sprite, const Rect& r, const Color& c);
+    void PaintSlices(const Sprite& sprite, const Rect& r, const Color& c);
+
+    // A texture region as a Cairo surface and where the region starts in it.
+    struct Source {
+        cairo_surface_t* surface = nullptr;
+        double x = 0, y = 0, w = 0, h = 0;  // pixels, rows from the top
+    };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    bool SourceFor(const std::shared_ptr<const Texture>& texture, const Rect& src, uint32_t rgb, bool isolated, Source& out);
+    void SetSource(const Source& source, const cairo_matrix_t& toSource);
+    // The device pixels an upright rectangle (in the current item's space) covers; false when it is not upright.
+    bool Snap(const Rect& dest, PixelRect& out) const;
+    void Blit(cairo_surface_t* made, const PixelRect& at, float alpha);
+    // Paints into a new surface of the given size (painting reaches it through cr) and
+    // hands it to the cache under key.
+    template <class Paint>
+    void MakeAndStore(const SurfaceCache::Key& key, const PixelRect& size, bool opaque, Paint paint) {
+        cairo_surface_t* made = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, size.w, size.h);
+        cairo_t* context = cairo_create(made);
+        if (cairo_status(context) == CAIRO_STATUS_SUCCESS) {
+            std::swap(cr, context);
+            building = true;
+            paint();
+            building = false;
+            std::swap(cr, context);
+            cairo_surface_flush(made);
+            surfaces.Store(key, made);
+        } else {
+            cairo_surface_destroy(made);
+        }
+        cairo_destroy(context);
+    }
     void PaintTiled(const Sprite& sprite, const Rect& r, const Color& c);
     bool OffSurface(const Affine2D& m, const Rect& r) const;
 };
@@ -209,6 +245,7 @@ void Renderer::Impl::PaintItem(const DrawItem& item) {
     }
     cairo_matrix_t cm = ToCairo(m);
     cairo_set_matrix(cr, &cm);
+    current = m;
     if (text) {
         PaintText(*text, item, m);
     } else if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
@@ -228,40 +265,109 @@ void Renderer::Impl::FlatRect(const Rect& r, const Color& c) {
     cairo_fill(cr);
 }
 
-void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest,
-                                  const Color& c, bool isolated) {
-    if (dest.width == 0 || dest.height == 0 || src.width == 0 || src.height == 0) return;
+bool Renderer::Impl::SourceFor(const std::shared_ptr<const Texture>& texture, const Rect& src, uint32_t rgb,
+                               bool isolated, Source& out) {
     const double top = texture->height - (src.y + src.height);  // rows from the top
-    uint32_t rgb = Rgb8(c);
-    cairo_surface_t* s = nullptr;
-    double sx0 = src.x, sy0 = top;
+    out.x = src.x;
+    out.y = top;
+    out.w = src.width;
+    out.h = src.height;
     if (rgb == 0xffffff && !isolated) {
-        s = surfaces.Get(texture);
-    } else {
-        // Only the region is tinted; its origin moves to the region's corner.
-        double x0 = std::floor(std::min<double>(src.x, src.x + src.width));
-        double x1 = std::ceil(std::max<double>(src.x, src.x + src.width));
-        double y0 = std::floor(std::min(top, top + src.height)), y1 = std::ceil(std::max(top, top + src.height));
-        s = surfaces.GetTinted(texture, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                               static_cast<int>(y1 - y0), rgb);
-        sx0 -= std::max(0.0, x0);
-        sy0 -= std::max(0.0, y0);
+        out.surface = surfaces.Get(texture);
+        return out.surface != nullptr;
     }
-    if (!s) {
-        FlatRect(dest, c);
-        return;
-    }
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-    double kx = src.width / dest.width, ky = src.height / dest.height;
-    cairo_matrix_t pm;
-    cairo_matrix_init(&pm, kx, 0, 0, -ky, sx0 - dest.x * kx, sy0 + dest.yMax() * ky);
-    cairo_pattern_set_matrix(p, &pm);
+    // Only the region is copied (and tinted); its origin moves to the region's corner.
+    double x0 = std::floor(std::min<double>(src.x, src.x + src.width));
+    double x1 = std::ceil(std::max<double>(src.x, src.x + src.width));
+    double y0 = std::floor(std::min(top, top + src.height)), y1 = std::ceil(std::max(top, top + src.height));
+    out.surface = surfaces.GetTinted(texture, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                                     static_cast<int>(y1 - y0), rgb);
+    out.x -= std::clamp(x0, 0.0, static_cast<double>(texture->width));
+    out.y -= std::clamp(y0, 0.0, static_cast<double>(texture->height));
+    return out.surface != nullptr;
+}
+
+void Renderer::Impl::SetSource(const Source& source, const cairo_matrix_t& toSource) {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(source.surface);
+    cairo_pattern_set_matrix(p, &toSource);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
     cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+bool Renderer::Impl::Snap(const Rect& dest, PixelRect& out) const {
+    const Affine2D& m = current;
+    if (building || std::fabs(m.b) > 1e-6f * std::fabs(m.a) || std::fabs(m.c) > 1e-6f * std::fabs(m.d) || m.a <= 0 ||
+        m.d >= 0)
+        return false;
+    // Each edge rounds on its own, so rectangles that touch still touch.
+    int x0 = static_cast<int>(std::lround(m.a * dest.xMin() + m.tx)), x1 = static_cast<int>(std::lround(m.a * dest.xMax() + m.tx));
+    int y0 = static_cast<int>(std::lround(m.d * dest.yMax() + m.ty)), y1 = static_cast<int>(std::lround(m.d * dest.yMin() + m.ty));
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Renderer::Impl::Blit(cairo_surface_t* made, const PixelRect& at, float alpha) {
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, made, at.x, at.y);
+    cairo_rectangle(cr, at.x, at.y, at.w, at.h);
+    FillWithAlpha(alpha);
+}
+
+void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest,
+                                  const Color& c, bool isolated) {
+    if (dest.width == 0 || dest.height == 0 || src.width == 0 || src.height == 0) return;
+    const uint32_t rgb = Rgb8(c);
+    Source source;
+    if (!SourceFor(texture, src, rgb, isolated, source)) {
+        FlatRect(dest, c);
+        return;
+    }
+    PixelRect at;
+    if (Snap(dest, at)) {
+        // Upright: whole pixels, and a copy at the drawn size once the same draw comes
+        // again, so a still screen costs copies rather than filtered scaling.
+        if (at.w <= 0 || at.h <= 0) return;
+        SurfaceCache::Key key;
+        key.texture = texture.get();
+        key.kind = isolated ? 2 : 1;
+        // The region in the texture, not in the (possibly cut out) source surface.
+        key.x = src.x;
+        key.y = static_cast<float>(texture->height) - (src.y + src.height);
+        key.w = src.width;
+        key.h = src.height;
+        key.rgb = rgb;
+        key.width = at.w;
+        key.height = at.h;
+        SurfaceCache::Made& made = surfaces.Find(texture, key);
+        cairo_matrix_t toSource;
+        cairo_matrix_init(&toSource, source.w / at.w, 0, 0, source.h / at.h, source.x, source.y);
+        if (!made.surface && made.requests >= 2) {
+            MakeAndStore(key, at, SurfaceCache::Opaque(source.surface), [&] {
+                SetSource(source, toSource);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_paint(cr);
+            });
+        }
+        if (made.surface) {
+            Blit(made.surface, at, c.a);
+            return;
+        }
+        cairo_identity_matrix(cr);
+        cairo_matrix_t shifted = toSource;
+        cairo_matrix_translate(&shifted, -at.x, -at.y);
+        SetSource(source, shifted);
+        cairo_rectangle(cr, at.x, at.y, at.w, at.h);
+        FillWithAlpha(c.a);
+        return;
+    }
+    double kx = src.width / dest.width, ky = src.height / dest.height;
+    cairo_matrix_t pm;
+    cairo_matrix_init(&pm, kx, 0, 0, -ky, source.x - dest.x * kx, source.y + dest.yMax() * ky);
+    SetSource(source, pm);
     cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
     FillWithAlpha(c.a);
-    cairo_pattern_destroy(p);
 }
 
 void Renderer::Impl::FillWithAlpha(float alpha) {
@@ -276,6 +382,60 @@ void Renderer::Impl::FillWithAlpha(float alpha) {
 }
 
 void Renderer::Impl::PaintSliced(const Sprite& sprite, const Rect& r, const Color& c) {
+    PixelRect at;
+    if (Snap(r, at)) {
+        // Upright: the nine parts are put together once at the drawn size and copied after.
+        if (at.w <= 0 || at.h <= 0) return;
+        SurfaceCache::Key key;
+        key.texture = sprite.texture.get();
+        key.kind = 3;
+        key.x = sprite.rect.x;
+        key.y = sprite.rect.y;
+        key.w = sprite.rect.width;
+        key.h = sprite.rect.height;
+        key.rgb = Rgb8(c);
+        key.width = at.w;
+        key.height = at.h;
+        const Sprite::Border& b = sprite.border;
+        key.border[0] = b.left;
+        key.border[1] = b.bottom;
+        key.border[2] = b.right;
+        key.border[3] = b.top;
+        SurfaceCache::Made& made = surfaces.Find(sprite.texture, key);
+        cairo_surface_t* whole = surfaces.Get(sprite.texture);
+        if (!whole) {
+            FlatRect(r, c);
+            return;
+        }
+        if (!made.surface && made.requests >= 2) {
+            MakeAndStore(key, at, SurfaceCache::Opaque(whole), [&] {
+                // The made surface maps the rectangle onto its pixels, y down.
+                cairo_matrix_t fit;
+                cairo_matrix_init(&fit, at.w / r.width, 0, 0, -at.h / r.height, -r.x * at.w / r.width,
+                                  r.yMax() * at.h / r.height);
+                cairo_set_matrix(cr, &fit);
+                PaintSlices(sprite, r, c);
+            });
+        }
+        if (made.surface) {
+            Blit(made.surface, at, c.a);
+            return;
+        }
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    bool group = c.a < 1;
+    if (group) cairo_push_group(cr);
+    PaintSlices(sprite, r, c);
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, c.a);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::Impl::PaintSlices(const Sprite& sprite, const Rect& r, const Color& c) {
     const Sprite::Border& b = sprite.border;
     const Rect& sr = sprite.rect;
     float left = std::clamp(b.left, 0.0f, sr.width), right = std::clamp(b.right, 0.0f, sr.width - left);
@@ -288,11 +448,7 @@ void Renderer::Impl::PaintSliced(const Sprite& sprite, const Rect& r, const Colo
     const float dxs[4] = {r.x, r.x + left * kx, r.xMax() - right * kx, r.xMax()};
     const float dys[4] = {r.y, r.y + bottom * ky, r.yMax() - top * ky, r.yMax()};
     cairo_save(cr);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_clip(cr);
-    bool group = c.a < 1;
-    if (group) cairo_push_group(cr);
-    // The nine parts meet without antialiased seams; the clip smooths the outer edge.
+    // The nine parts meet without antialiased seams; the rectangle's clip smooths the outer edge.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
@@ -301,10 +457,6 @@ void Renderer::Impl::PaintSliced(const Sprite& sprite, const Rect& r, const Colo
             if (src.width <= 0 || src.height <= 0 || dest.width <= 0 || dest.height <= 0) continue;
             PaintTexture(sprite.texture, src, dest, Color(c.r, c.g, c.b, 1), true);
         }
-    }
-    if (group) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, c.a);
     }
     cairo_restore(cr);
 }

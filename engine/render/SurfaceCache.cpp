@@ -17,9 +17,19 @@ uint32_t Premultiplied(const uint8_t* rgba) {
     return a << 24 | mul(rgba[0]) << 16 | mul(rgba[1]) << 8 | mul(rgba[2]);
 }
 
-// Fills a surface from texture pixels, optionally multiplying by a colour.
+bool RegionOpaque(const Texture& t, int x, int y, int w, int h) {
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* src = t.pixels.data() + (static_cast<size_t>(y + row) * t.width + x) * 4;
+        for (int col = 0; col < w; ++col)
+            if (src[col * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// A surface from texture pixels, optionally multiplied by a colour.
 cairo_surface_t* MakeSurface(const Texture& t, int x, int y, int w, int h, uint32_t rgb) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_format_t format = RegionOpaque(t, x, y, w, h) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -46,19 +56,41 @@ cairo_surface_t* MakeSurface(const Texture& t, int x, int y, int w, int h, uint3
     return s;
 }
 
-}  // namespace
-
-SurfaceCache::~SurfaceCache() {
-    for (auto& [k, e] : whole_) cairo_surface_destroy(e.surface);
-    for (auto& [k, e] : tinted_) cairo_surface_destroy(e.surface);
+size_t SurfaceBytes(cairo_surface_t* s) {
+    return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) * static_cast<size_t>(cairo_image_surface_get_height(s)) : 0;
 }
 
-size_t SurfaceCache::TintHash::operator()(const TintKey& k) const {
+}  // namespace
+
+bool SurfaceCache::Key::operator==(const Key& o) const {
+    return texture == o.texture && kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && rgb == o.rgb &&
+           width == o.width && height == o.height && std::equal(border, border + 4, o.border);
+}
+
+size_t SurfaceCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
-    for (uint32_t v : {static_cast<uint32_t>(k.x), static_cast<uint32_t>(k.y), static_cast<uint32_t>(k.w),
-                       static_cast<uint32_t>(k.h), k.rgb})
-        h = h * 1000003u ^ v;
+    auto mix = [&h](uint32_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    mix(static_cast<uint32_t>(k.kind));
+    for (float f : {k.x, k.y, k.w, k.h, k.border[0], k.border[1], k.border[2], k.border[3]}) mix(bits(f));
+    mix(k.rgb);
+    mix(static_cast<uint32_t>(k.width));
+    mix(static_cast<uint32_t>(k.height));
     return h;
+}
+
+SurfaceCache::~SurfaceCache() {
+    for (auto& [k, e] : whole_) Drop(e);
+    for (auto& [k, e] : made_) Drop(e);
+}
+
+void SurfaceCache::Drop(Entry& e) {
+    if (e.made.surface) cairo_surface_destroy(e.made.surface);
+    e.made.surface = nullptr;
 }
 
 bool SurfaceCache::Drawable(const Texture& t) {
@@ -72,17 +104,53 @@ cairo_surface_t* SurfaceCache::Get(const std::shared_ptr<const Texture>& texture
     // A live weak reference means the same texture: its address cannot have been reused.
     if (it != whole_.end() && !it->second.texture.expired()) {
         it->second.lastUsed = frame_;
-        return it->second.surface;
+        return it->second.made.surface;
     }
     if (it != whole_.end()) {
-        cairo_surface_destroy(it->second.surface);
+        Drop(it->second);
         whole_.erase(it);
     }
     if (!Drawable(*texture)) return nullptr;
     cairo_surface_t* s = MakeSurface(*texture, 0, 0, texture->width, texture->height, 0xffffff);
     if (!s) return nullptr;
-    whole_[texture.get()] = Entry{texture, s, frame_, texture->pixels.size()};
+    Entry e;
+    e.texture = texture;
+    e.made.surface = s;
+    e.lastUsed = frame_;
+    e.bytes = SurfaceBytes(s);
+    whole_.emplace(texture.get(), std::move(e));
     return s;
+}
+
+SurfaceCache::Made& SurfaceCache::Find(const std::shared_ptr<const Texture>& texture, const Key& key) {
+    auto it = made_.find(key);
+    if (it != made_.end() && it->second.texture.expired()) {
+        madeBytes_ -= it->second.bytes;
+        Drop(it->second);
+        made_.erase(it);
+        it = made_.end();
+    }
+    if (it == made_.end()) {
+        Entry e;
+        e.texture = texture;
+        it = made_.emplace(key, std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    ++it->second.made.requests;
+    return it->second.made;
+}
+
+void SurfaceCache::Store(const Key& key, cairo_surface_t* surface) {
+    auto it = made_.find(key);
+    if (it == made_.end()) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    madeBytes_ -= it->second.bytes;
+    Drop(it->second);
+    it->second.made.surface = surface;
+    it->second.bytes = SurfaceBytes(surface);
+    madeBytes_ += it->second.bytes;
 }
 
 cairo_surface_t* SurfaceCache::GetTinted(const std::shared_ptr<const Texture>& texture, int x, int y, int w, int h,
@@ -93,60 +161,54 @@ cairo_surface_t* SurfaceCache::GetTinted(const std::shared_ptr<const Texture>& t
     w = std::clamp(w, 0, texture->width - x);
     h = std::clamp(h, 0, texture->height - y);
     if (w == 0 || h == 0) return nullptr;
-    TintKey key{texture.get(), x, y, w, h, rgb & 0xffffff};
-    auto it = tinted_.find(key);
-    if (it != tinted_.end() && !it->second.texture.expired()) {
-        it->second.lastUsed = frame_;
-        return it->second.surface;
-    }
-    if (it != tinted_.end()) {
-        tintBytes_ -= it->second.bytes;
-        cairo_surface_destroy(it->second.surface);
-        tinted_.erase(it);
-    }
-    cairo_surface_t* s = MakeSurface(*texture, x, y, w, h, key.rgb);
-    if (!s) return nullptr;
-    size_t bytes = static_cast<size_t>(w) * h * 4;
-    tinted_[key] = Entry{texture, s, frame_, bytes};
-    tintBytes_ += bytes;
-    return s;
+    Key key;
+    key.texture = texture.get();
+    key.kind = -1;
+    key.x = static_cast<float>(x);
+    key.y = static_cast<float>(y);
+    key.w = static_cast<float>(w);
+    key.h = static_cast<float>(h);
+    key.rgb = rgb & 0xffffff;
+    Made& made = Find(texture, key);
+    if (!made.surface) Store(key, MakeSurface(*texture, x, y, w, h, key.rgb));
+    return made.surface;
 }
 
 void SurfaceCache::EndFrame() {
     ++frame_;
     for (auto it = whole_.begin(); it != whole_.end();) {
         if (it->second.texture.expired()) {
-            cairo_surface_destroy(it->second.surface);
+            Drop(it->second);
             it = whole_.erase(it);
         } else {
             ++it;
         }
     }
-    auto dropTinted = [this](auto pred) {
-        for (auto it = tinted_.begin(); it != tinted_.end();) {
+    auto dropMade = [this](auto pred) {
+        for (auto it = made_.begin(); it != made_.end();) {
             if (pred(it->second)) {
-                tintBytes_ -= it->second.bytes;
-                cairo_surface_destroy(it->second.surface);
-                it = tinted_.erase(it);
+                madeBytes_ -= it->second.bytes;
+                Drop(it->second);
+                it = made_.erase(it);
             } else {
                 ++it;
             }
         }
     };
-    dropTinted([this](const Entry& e) { return e.texture.expired() || frame_ - e.lastUsed > kTintFrames; });
-    if (tintBytes_ > kMaxTintBytes) {
-        // Oldest first until back under the limit.
+    dropMade([this](const Entry& e) { return e.texture.expired() || frame_ - e.lastUsed > kUnusedFrames; });
+    if (madeBytes_ > kMaxMadeBytes) {
+        // Least recently used first until back under the limit.
         std::vector<std::pair<int64_t, size_t>> ages;
-        for (auto& [k, e] : tinted_) ages.emplace_back(e.lastUsed, e.bytes);
+        for (auto& [k, e] : made_) ages.emplace_back(e.lastUsed, e.bytes);
         std::sort(ages.begin(), ages.end());
-        size_t bytes = tintBytes_;
+        size_t bytes = madeBytes_;
         int64_t cutoff = -1;
         for (auto& [age, size] : ages) {
-            if (bytes <= kMaxTintBytes) break;
+            if (bytes <= kMaxMadeBytes) break;
             bytes -= size;
             cutoff = age;
         }
-        dropTinted([cutoff](const Entry& e) { return e.lastUsed <= cutoff; });
+        dropMade([cutoff](const Entry& e) { return e.lastUsed <= cutoff; });
     }
 }
 

@@ -10,15 +10,31 @@
 
 namespace engine {
 
-// Textures as Cairo surfaces (premultiplied, in Cairo's pixel order), converted
-// once and dropped when the texture is gone; and colour-multiplied copies of
-// texture regions for tinted sprites.
+// Textures as Cairo surfaces (premultiplied, in Cairo's pixel order; opaque ones
+// without alpha, which Cairo copies faster), converted once and dropped when the
+// texture is gone; and surfaces made from them: tinted copies of regions, and
+// regions already scaled to the pixel size they are drawn at.
 class SurfaceCache {
 public:
-    // Tinted copies not used for this many frames are dropped.
-    static constexpr int kTintFrames = 120;
-    // Above this many bytes of tinted copies the oldest go first.
-    static constexpr size_t kMaxTintBytes = 64u << 20;
+    // Made surfaces not used for this many frames are dropped.
+    static constexpr int kUnusedFrames = 120;
+    // Above this many bytes of made surfaces the least recently used go first.
+    static constexpr size_t kMaxMadeBytes = 128u << 20;
+
+    // What a made surface holds; with the texture, region, colour and size it is the cache key.
+    struct Key {
+        const Texture* texture = nullptr;
+        int kind = 0;                         // the caller's: a tinted region, a scaled region, a scaled slicing
+        float x = 0, y = 0, w = 0, h = 0;     // region, pixels, rows from the top
+        uint32_t rgb = 0xffffff;
+        int width = 0, height = 0;            // size made at, pixels
+        float border[4] = {0, 0, 0, 0};
+        bool operator==(const Key& o) const;
+    };
+    struct Made {
+        cairo_surface_t* surface = nullptr;  // nullptr until made
+        int requests = 0;                    // asked for since it entered the cache
+    };
 
     SurfaceCache() = default;
     ~SurfaceCache();
@@ -27,6 +43,9 @@ public:
 
     // Whether the texture's pixels can be drawn (sizes agree, within Cairo's limits).
     static bool Drawable(const Texture& texture);
+    static bool Opaque(cairo_surface_t* surface) {
+        return cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    }
 
     // The whole texture; nullptr when it cannot be drawn. Owned by the cache.
     cairo_surface_t* Get(const std::shared_ptr<const Texture>& texture);
@@ -34,30 +53,30 @@ public:
     // channel multiplied by rgb (0xRRGGBB); nullptr when it cannot be drawn.
     cairo_surface_t* GetTinted(const std::shared_ptr<const Texture>& texture, int x, int y, int w, int h, uint32_t rgb);
 
-    // Ends a frame: forgets textures that are gone and tinted copies long unused.
+    // The cache's entry for a made surface, counting this request; the caller
+    // makes the surface and hands it over with Store.
+    Made& Find(const std::shared_ptr<const Texture>& texture, const Key& key);
+    void Store(const Key& key, cairo_surface_t* surface);
+
+    // Ends a frame: forgets textures that are gone and made surfaces long unused.
     void EndFrame();
-    size_t Count() const { return whole_.size() + tinted_.size(); }
+    size_t Count() const { return whole_.size() + made_.size(); }
 
 private:
     struct Entry {
         std::weak_ptr<const Texture> texture;
-        cairo_surface_t* surface = nullptr;
+        Made made;
         int64_t lastUsed = 0;
         size_t bytes = 0;
     };
-    struct TintKey {
-        const Texture* texture;
-        int x, y, w, h;
-        uint32_t rgb;
-        bool operator==(const TintKey&) const = default;
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
     };
-    struct TintHash {
-        size_t operator()(const TintKey& k) const;
-    };
+    void Drop(Entry& e);
 
     std::unordered_map<const Texture*, Entry> whole_;
-    std::unordered_map<TintKey, Entry, TintHash> tinted_;
-    size_t tintBytes_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> made_;
+    size_t madeBytes_ = 0;
     int64_t frame_ = 0;
 };
 

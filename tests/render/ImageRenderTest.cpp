@@ -181,15 +181,7 @@ TEST_F(RenderTest, RotationAndScaleComeFromTheRectTransform) {
 }
 
 TEST_F(RenderTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
-    // 6 x 6: 2-pixel red corners, green edges, blue middle.
-    std::vector<std::vector<Rgba>> rows(6, std::vector<Rgba>(6));
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) {
-            bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
-            rows[y][x] = edgeX && edgeY ? kRed : (edgeX || edgeY) ? kGreen : kBlue;
-        }
-    auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(MakeTexture(rows)));
-    sprite->border = {2, 2, 2, 2};
+    auto sprite = PanelSprite();
     Object* canvas = MakeCanvas("Canvas");
     Image* img = MakeImage("Panel", canvas, {20, 20}, {60, 60});
     img->sprite = sprite;
@@ -202,6 +194,57 @@ TEST_F(RenderTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     EXPECT_TRUE(Near(At(t, 78, 50), kGreen));
     EXPECT_TRUE(Near(At(t, 50, 50), kBlue));
     EXPECT_TRUE(Near(At(t, 23, 23), kBlue));
+}
+
+TEST_F(RenderTest, SlicedImageTurnedHalfWayKeepsItsCorners) {
+    // Turned 180 degrees, the panel draws through the general path rather than the
+    // copy made for upright panels.
+    auto sprite = PanelSprite();
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Panel", canvas, {0, 0}, {60, 60});
+    img->sprite = sprite;
+    img->type = ImageType::Sliced;
+    RectTransform* rt = img->GetRectTransform();
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {50, 50};
+    rt->localEulerAngles = {0, 0, 180};
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 21, 21), kRed, 16));
+    EXPECT_TRUE(Near(At(t, 78, 78), kRed, 16));
+    EXPECT_TRUE(Near(At(t, 50, 21), kGreen, 16));
+    EXPECT_TRUE(Near(At(t, 50, 50), kBlue));
+    EXPECT_TRUE(Near(At(t, 18, 50), kBlack, 16));
+}
+
+TEST_F(RenderTest, StillScreenLooksTheSameOnceItsPartsAreCached) {
+    // The first frame scales sprites as it draws; later frames copy surfaces made at the drawn size.
+    std::vector<std::vector<Rgba>> rows(8, std::vector<Rgba>(8));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) rows[y][x] = {x * 32, y * 32, 128, 255};
+    auto tex = MakeTexture(rows);
+    auto panel = std::make_shared<engine::Sprite>(*MakeSprite(tex));
+    panel->border = {3, 3, 3, 3};
+    Object* canvas = MakeCanvas("Canvas");
+    Image* a = MakeImage("Stretched", canvas, {5, 5}, {40, 60});
+    a->sprite = MakeSprite(tex);
+    Image* b = MakeImage("Panel", canvas, {50, 10}, {45, 70}, Color(1, 0.5f, 1, 0.8f));
+    b->sprite = panel;
+    b->type = ImageType::Sliced;
+    Image* c = MakeImage("Faded", canvas, {10, 70}, {30, 25}, Color(0.5f, 1, 1, 0.5f));
+    c->sprite = MakeSprite(tex);
+    Texture first = Paint();
+    Paint();
+    Texture third = Paint();
+    EXPECT_GT(renderer->CachedSurfaces(), 2u);
+    // Each corner of the panel shows its own corner of the texture, tinted and at 80 %.
+    for (const Texture* t : {&first, &third}) {
+        EXPECT_TRUE(Near(At(*t, 50, 79), {0, 0, 102, 255}, 4));
+        EXPECT_TRUE(Near(At(*t, 94, 10), {179, 90, 102, 255}, 4));
+        EXPECT_TRUE(Near(At(*t, 94, 79), {179, 0, 102, 255}, 4));
+    }
+    int worst = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) worst = std::max(worst, std::abs(first.pixels[i] - third.pixels[i]));
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(RenderTest, ImageColourTintsItsSprite) {

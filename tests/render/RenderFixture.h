@@ -122,6 +122,19 @@ protected:
         return s;
     }
 
+    // 6 x 6 pixels with 2-pixel borders: red corners, green edges, a blue middle.
+    static std::shared_ptr<engine::Sprite> PanelSprite() {
+        std::vector<std::vector<Rgba>> rows(6, std::vector<Rgba>(6));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
+                rows[y][x] = edgeX && edgeY ? kRed : (edgeX || edgeY) ? kGreen : kBlue;
+            }
+        auto sprite = std::make_shared<engine::Sprite>(*MakeSprite(MakeTexture(rows)));
+        sprite->border = {2, 2, 2, 2};
+        return sprite;
+    }
+
     test::Harness h;
     std::unique_ptr<engine::Renderer> renderer;
 };
