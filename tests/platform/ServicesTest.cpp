@@ -178,7 +178,11 @@ TEST_F(ServicesTest, SignInResultsAreWhatTheTestScripted) {
         }
         ASSERT_TRUE(h.RunUntilReal([&] { return got.size() == 4; }, 5)) << SocialProviderName(p);
         EXPECT_TRUE(allOnMain) << SocialProviderName(p) << ": results reach the app on the main thread only";
-        std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) { return a.status < b.status; });
+        // Google answers from other threads, so arrival order varies: order by status, then e-mail
+        // (the fourth login, with nothing scripted, gets the sandbox's default profile).
+        std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) {
+            return a.status != b.status ? a.status < b.status : a.profile.email < b.profile.email;
+        });
         EXPECT_EQ(got[0].status, SignInStatus::Success);
         EXPECT_EQ(got[0].profile.email, "jo@example.com");
         EXPECT_EQ(got[2].status, SignInStatus::Cancelled);
