@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/ui/Font.h"
 
@@ -35,6 +36,9 @@ void GlyphCache::Clear() {
     for (auto& [key, g] : glyphs_)
         if (g.pattern) cairo_pattern_destroy(g.pattern);
     glyphs_.clear();
+    // Fonts nobody else holds any more are let go with their glyphs.
+    for (auto it = fonts_.begin(); it != fonts_.end();)
+        it = it->second->font.use_count() == 1 ? fonts_.erase(it) : std::next(it);
 }
 
 GlyphCache::FontEntry* GlyphCache::EntryFor(const std::shared_ptr<const Font>& font) {

@@ -247,6 +247,23 @@ TEST_F(RenderTest, StillScreenLooksTheSameOnceItsPartsAreCached) {
     EXPECT_LE(worst, 2);
 }
 
+TEST_F(RenderTest, TiledImageRepeatsItsSpriteFromTheLowerLeftCorner) {
+    // Red, green over blue, white: the bottom row of each tile is blue, white.
+    auto tex = MakeTexture({{kRed, kGreen}, {kBlue, kWhite}});
+    Object* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Floor", canvas, {10, 10}, {7, 5}, Color(1, 1, 1));
+    img->sprite = MakeSprite(tex);
+    img->type = ImageType::Tiled;
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 10, 10), kBlue));
+    EXPECT_TRUE(Near(At(t, 11, 10), kWhite));
+    EXPECT_TRUE(Near(At(t, 10, 11), kRed));
+    EXPECT_TRUE(Near(At(t, 13, 13), kGreen));
+    EXPECT_TRUE(Near(At(t, 16, 14), kBlue));  // the last, cut tiles
+    EXPECT_TRUE(Near(At(t, 17, 12), kBlack));
+    EXPECT_TRUE(Near(At(t, 12, 15), kBlack));
+}
+
 TEST_F(RenderTest, ImageColourTintsItsSprite) {
     auto tex = MakeTexture({{kWhite, {255, 0, 0, 255}}});
     Object* canvas = MakeCanvas("Canvas");
