@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SurfaceCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -107,6 +111,8 @@ struct Renderer::Impl {
     double scale = 1;
     Affine2D current;
     bool building = false;  // painting into a surface for the cache, not the frame
+    // Masks met this frame: their rectangle's space to pixels when turned.
+    std::unordered_map<const RectTransform*, std::optional<Affine2D>> turnedMasks;
 
     ~Impl() { Release(); }
 
@@ -144,6 +150,7 @@ struct Renderer::Impl {
     void PaintRawImage(const RawImage& raw, const DrawItem& item);
     void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
     void FlatRect(const Rect& r, const Color& c);
+    void ClipToTurnedMasks(const DrawItem& item);
     // Fills the current path, at an alpha below one through a clip.
     void FillWithAlpha(float alpha);
     // Part of a texture (pixels from the lower-left corner) stretched over dest. An
@@ -190,6 +197,7 @@ struct Renderer::Impl {
 };
 
 void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& background) {
+    turnedMasks.clear();
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
@@ -242,6 +250,7 @@ void Renderer::Impl::PaintItem(const DrawItem& item) {
         Vector2 lo = base.Apply({k.xMin(), k.yMax()});
         cairo_rectangle(cr, lo.x, lo.y, k.width * scale, k.height * scale);
         cairo_clip(cr);
+        ClipToTurnedMasks(item);
     }
     cairo_matrix_t cm = ToCairo(m);
     cairo_set_matrix(cr, &cm);
@@ -256,6 +265,30 @@ void Renderer::Impl::PaintItem(const DrawItem& item) {
         FlatRect(item.rect, item.color);
     }
     cairo_restore(cr);
+}
+
+void Renderer::Impl::ClipToTurnedMasks(const DrawItem& item) {
+    // The draw list clips by the masks' bounds on screen, which is exact for upright
+    // masks; a turned mask also clips by its own outline.
+    for (Object* o = item.graphic->GetObject()->Parent(); o; o = o->Parent()) {
+        RectTransform* rt = RectTransform::Of(o);
+        if (!rt) continue;
+        const Mask* mask = rt->Parts().mask;
+        if (!mask || !mask->IsActiveAndEnabled()) continue;
+        auto it = turnedMasks.find(rt);
+        if (it == turnedMasks.end()) {
+            Affine2D w = rt->LocalToWorld();
+            bool turned = std::fabs(w.b) > 1e-6f || std::fabs(w.c) > 1e-6f;
+            it = turnedMasks.emplace(rt, turned ? std::optional<Affine2D>(base * w) : std::nullopt).first;
+        }
+        if (!it->second) continue;
+        cairo_matrix_t cm = ToCairo(*it->second);
+        cairo_set_matrix(cr, &cm);
+        Rect r = rt->GetRect();
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
+    cairo_identity_matrix(cr);
 }
 
 void Renderer::Impl::FlatRect(const Rect& r, const Color& c) {

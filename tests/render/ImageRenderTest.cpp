@@ -116,6 +116,25 @@ TEST_F(RenderTest, MaskClipsItsSubtree) {
     EXPECT_TRUE(Near(At(t, 50, 75), kBlack));
 }
 
+TEST_F(RenderTest, TurnedMaskClipsByItsOutline) {
+    Object* canvas = MakeCanvas("Canvas");
+    RectTransform* frame = MakeRect("Frame", canvas, {0, 0}, {40, 40});
+    frame->pivot = {0.5f, 0.5f};
+    frame->anchoredPosition = {50, 50};
+    frame->localEulerAngles = {0, 0, 45};  // a diamond reaching 28 points from the centre
+    frame->GetObject()->AddComponent<engine::Mask>();
+    RectTransform* fill = MakeImage("Fill", frame->GetObject(), {0, 0}, {100, 100}, Color(1, 0, 0))->GetRectTransform();
+    fill->pivot = {0.5f, 0.5f};
+    fill->anchorMin = fill->anchorMax = {0.5f, 0.5f};
+    fill->anchoredPosition = {0, 0};
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 50, 50), kRed));
+    EXPECT_TRUE(Near(At(t, 50, 75), kRed));  // a tip of the diamond
+    EXPECT_TRUE(Near(At(t, 25, 50), kRed));
+    EXPECT_TRUE(Near(At(t, 27, 27), kBlack));  // inside the bounds, outside the diamond
+    EXPECT_TRUE(Near(At(t, 73, 73), kBlack));
+}
+
 TEST_F(RenderTest, HiddenMaskGraphicStillClips) {
     Object* canvas = MakeCanvas("Canvas");
     Image* frame = MakeImage("Frame", canvas, {30, 30}, {40, 40});
