@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SurfaceCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -151,6 +152,9 @@ struct Renderer::Impl {
     void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
     void FlatRect(const Rect& r, const Color& c);
     void ClipToTurnedMasks(const DrawItem& item);
+    // The graphic's space to screen points when a rect on its way up turns about x or
+    // y, which the draw list leaves out; false (and toScreen untouched) otherwise.
+    static bool SeenFlatOn(const Graphic& graphic, Affine2D& toScreen);
     // Fills the current path, at an alpha below one through a clip.
     void FillWithAlpha(float alpha);
     // Part of a texture (pixels from the lower-left corner) stretched over dest. An
@@ -236,10 +240,48 @@ bool Renderer::Impl::OffSurface(const Affine2D& m, const Rect& r) const {
     return x1 < 0 || y1 < 0 || x0 > width || y0 > height;
 }
 
+bool Renderer::Impl::SeenFlatOn(const Graphic& graphic, Affine2D& toScreen) {
+    auto isRoot = [](const RectTransform* rt) {
+        const Canvas* c = rt->Parts().canvas;
+        return c && c->IsActiveAndEnabled() && c->IsRootCanvas();
+    };
+    RectTransform* self = graphic.GetRectTransform();
+    bool turned = false;
+    for (RectTransform* rt = self; rt && !turned; rt = isRoot(rt) ? nullptr : rt->ParentRect())
+        turned = rt->localEulerAngles.x != 0 || rt->localEulerAngles.y != 0;
+    if (!turned) return false;
+    // A turn about x or y, seen straight on, squeezes (or mirrors) the rectangle in its
+    // own plane: the flat part of the rotation that turns z, then x, then y.
+    Affine2D m;
+    for (RectTransform* rt = self; rt;) {
+        bool root = isRoot(rt);
+        Vector2 lp;
+        if (root) {
+            Rect r;
+            rt->Resolve(Rect(0, 0, Screen::width, Screen::height), false, r, lp);
+        } else {
+            Vector3 p = rt->LocalPosition();
+            lp = {p.x, p.y};
+        }
+        const Vector3& e = rt->localEulerAngles;
+        float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
+        float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
+        float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);
+        Affine2D local{(cy * cz + sy * sx * sz) * rt->localScale.x, cx * sz * rt->localScale.x,
+                       (-cy * sz + sy * sx * cz) * rt->localScale.y, cx * cz * rt->localScale.y, lp.x, lp.y};
+        m = local * m;
+        rt = root ? nullptr : rt->ParentRect();
+    }
+    toScreen = m;
+    return true;
+}
+
 void Renderer::Impl::PaintItem(const DrawItem& item) {
     if (!item.visible || !item.graphic) return;
     if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return;
-    Affine2D m = base * item.toScreen;
+    Affine2D toScreen = item.toScreen;
+    SeenFlatOn(*item.graphic, toScreen);
+    Affine2D m = base * toScreen;
     if (!m.Invertible()) return;
     const Text* text = dynamic_cast<const Text*>(item.graphic);
     // Text may overflow its rectangle; its glyphs are culled one by one instead.

@@ -199,6 +199,34 @@ TEST_F(RenderTest, RotationAndScaleComeFromTheRectTransform) {
     EXPECT_TRUE(Near(At(t, 50, 62), kBlack));
 }
 
+TEST_F(RenderTest, TurnsAboutXAndYAreSeenFlatOn) {
+    // Blue left half, green right half, 40 x 20 around the centre.
+    auto tex = MakeTexture({{kBlue, kGreen}});
+    Object* canvas = MakeCanvas("Canvas");
+    RectTransform* holder = MakeRect("Holder", canvas, {50, 50}, {0, 0});
+    Image* img = MakeImage("Card", holder->GetObject(), {0, 0}, {40, 20});
+    img->sprite = MakeSprite(tex);
+    RectTransform* rt = img->GetRectTransform();
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {0, 0};
+    rt->localEulerAngles = {0, 60, 0};  // half as wide
+    Texture t = Paint();
+    EXPECT_TRUE(Near(At(t, 42, 50), kBlue, 8));
+    EXPECT_TRUE(Near(At(t, 57, 50), kGreen, 8));
+    EXPECT_TRUE(Near(At(t, 35, 50), kBlack));
+    EXPECT_TRUE(Near(At(t, 65, 50), kBlack));
+    rt->localEulerAngles = {0, 180, 0};  // seen from behind: mirrored
+    t = Paint();
+    EXPECT_TRUE(Near(At(t, 35, 50), kGreen, 8));
+    EXPECT_TRUE(Near(At(t, 65, 50), kBlue, 8));
+    rt->localEulerAngles = {0, 0, 0};
+    holder->localEulerAngles = {60, 0, 0};  // a parent's turn about x: half as tall
+    t = Paint();
+    EXPECT_TRUE(Near(At(t, 35, 53), kBlue, 8));
+    EXPECT_TRUE(Near(At(t, 35, 57), kBlack));
+    EXPECT_TRUE(Near(At(t, 35, 43), kBlack));
+}
+
 TEST_F(RenderTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     auto sprite = PanelSprite();
     Object* canvas = MakeCanvas("Canvas");
