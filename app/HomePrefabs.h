@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Resources;
+}
+
+// The home area's screens and cells: "Prefabs/Home/NewsFeed",
+// "Prefabs/Home/NewsFeedCell", "Prefabs/Home/NotificationCell",
+// "Prefabs/Home/Inbox". Laid out for a portrait phone screen 1536 wide.
+void RegisterHomePrefabs(engine::Resources& resources);

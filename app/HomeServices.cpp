@@ -1,0 +1,76 @@
+#include "app/HomeServices.h"
+
+#include <filesystem>
+
+#include "engine/Texture.h"
+#include "net/records/HomeRecords.h"
+#include "platform/Files.h"
+#include "platform/Worker.h"
+#include "platform/http/HttpClient.h"
+#include "platform/image/ImageDecoder.h"
+
+namespace {
+// A stored copy is used when it decodes; otherwise the picture is fetched and
+// kept only when its bytes decode.
+void DirectDownload(const std::string& url, const std::string& folder, const std::string& fileName,
+                    HomeServices::SpriteHandler done) {
+    auto path = platform::SafeJoin(folder, fileName);
+    if (url.empty() || !path) {
+        if (done) done(nullptr);
+        return;
+    }
+    if (auto bytes = platform::Files::ReadAll(*path)) {
+        if (auto texture = platform::ImageDecoder::Decode(*bytes, fileName)) {
+            if (done)
+                done(platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
+                                                        {0.5f, 0.5f}, fileName));
+            return;
+        }
+    }
+    platform::HttpClient::Instance().Get(url, {}, [path = *path, fileName, done](const platform::HttpResponse& r) {
+        std::shared_ptr<const engine::Sprite> sprite;
+        if (r.IsSuccessStatus()) {
+            if (auto texture = platform::ImageDecoder::Decode(r.body, fileName)) {
+                sprite = platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
+                                                            {0.5f, 0.5f}, fileName);
+                std::string folder = std::filesystem::path(path).parent_path().string();
+                platform::Worker::Run([folder, path, bytes = r.body] {
+                    platform::Files::EnsureDirectory(folder);
+                    platform::Files::WriteAtomic(path, bytes);
+                });
+            }
+        }
+        if (done) done(sprite);
+    });
+}
+}  // namespace
+
+HomeServices& HomeServices::Current() {
+    static HomeServices services;
+    return services;
+}
+
+void HomeServices::Reset() { Current() = HomeServices{}; }
+
+void HomeServices::StartLoadingSpinner() {
+    if (Current().startLoadingSpinner) Current().startLoadingSpinner();
+}
+
+void HomeServices::StopLoadingSpinner() {
+    if (Current().stopLoadingSpinner) Current().stopLoadingSpinner();
+}
+
+void HomeServices::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
+                                SpriteHandler done) {
+    if (Current().downloadFile) {
+        Current().downloadFile(url, folder, fileName, std::move(done));
+        return;
+    }
+    DirectDownload(url, folder, fileName, std::move(done));
+}
+
+std::string HomeServices::UserId() { return Current().userId ? Current().userId() : std::string(); }
+
+void HomeServices::SwitchScreen(const Others& payload) {
+    if (Current().switchScreen) Current().switchScreen(payload);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+struct Sprite;
+}
+struct Others;
+
+// What the home widgets, the inbox and the news feed ask of the root object:
+// the loading spinner, picture downloads into a cache folder, the signed-in
+// user's id and the payload router. The root object connects them when it
+// starts; until then each has a plain default (no spinner, a direct download,
+// no user, no routing), so the screens run headless and tests can script them.
+struct HomeServices {
+    using SpriteHandler = std::function<void(std::shared_ptr<const engine::Sprite>)>;
+
+    std::function<void()> startLoadingSpinner;
+    std::function<void()> stopLoadingSpinner;
+    // Fetches url into folder/fileName (the name is confined to the folder) and
+    // hands back the picture, or null when none could be had.
+    std::function<void(const std::string& url, const std::string& folder, const std::string& fileName,
+                       SpriteHandler done)>
+        downloadFile;
+    std::function<std::string()> userId;
+    std::function<void(const Others& payload)> switchScreen;
+
+    static HomeServices& Current();
+    static void Reset();
+
+    static void StartLoadingSpinner();
+    static void StopLoadingSpinner();
+    static void DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
+                             SpriteHandler done);
+    static std::string UserId();
+    static void SwitchScreen(const Others& payload);
+};

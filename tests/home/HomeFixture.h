@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HomePrefabs.h"
+#include "app/HomeServices.h"
+#include "app/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "platform/Files.h"
+#include "platform/services/Services.h"
+#include "support/Harness.h"
+#include "support/LoopbackServer.h"
+
+namespace hometest {
+
+// A file of tests/fixtures/home; "" when missing.
+inline std::string Fixture(const std::string& name) {
+    auto text = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/home/" + name);
+    return text ? *text : std::string();
+}
+
+// One picture download the screens asked for.
+struct Download {
+    std::string url, folder, fileName;
+};
+
+// A portrait phone screen with a canvas, the home prefabs and scripted root
+// services: the spinner is tracked, downloads are recorded and answered with a
+// picture unless the address is in failingPictures.
+class HomeTest : public ::testing::Test {
+protected:
+    HomeTest() {
+        engine::Screen::SetSize(1536, 2732);
+        HomeServices::Reset();
+        RegisterHomePrefabs(h.Engine().GetResources());
+        LocalizationManager::Instance().SetLanguague("English");
+        canvas = engine::Object::Create("Canvas");
+        engine::RectTransform::Ensure(canvas)->sizeDelta = {1536, 2732};
+        canvas->AddComponent<engine::Canvas>();
+        auto& s = HomeServices::Current();
+        s.startLoadingSpinner = [this] {
+            ++spinnerStarts;
+            spinnerShown = true;
+        };
+        s.stopLoadingSpinner = [this] { spinnerShown = false; };
+        s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
+                                HomeServices::SpriteHandler done) {
+            downloads.push_back({url, folder, name});
+            for (const auto& f : failingPictures)
+                if (f == url) {
+                    done(nullptr);
+                    return;
+                }
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = name;
+            done(sprite);
+        };
+    }
+    ~HomeTest() override {
+        HomeServices::Reset();
+        engine::Screen::SetSize(1080, 1920);
+    }
+
+    template <class T>
+    T* Spawn(const std::string& prefab) {
+        engine::Object* o = engine::Instantiate(h.Engine().GetResources().Load<engine::Prefab>(prefab), canvas);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    // Names of the analytics events sent so far.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::Services::Sandbox().engagement.Log().Calls("TrackEvent"))
+            names.push_back(call.args.empty() ? "" : call.args[0]);
+        return names;
+    }
+    static size_t EventCount(const std::string& name) {
+        size_t n = 0;
+        for (const auto& e : Events()) n += e == name;
+        return n;
+    }
+
+    test::Harness h;
+    engine::Object* canvas = nullptr;
+    int spinnerStarts = 0;
+    bool spinnerShown = false;  // one spinner at a time, as the root object shows it
+    std::vector<Download> downloads;
+    std::vector<std::string> failingPictures;
+};
+
+}  // namespace hometest
