@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/InboxView.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
+#include "app/NotificationCellView.h"
+#include "app/NotificationTableView.h"
 #include "app/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr float kWidth = 1536;
 constexpr float kListHeight = 2200;
 constexpr float kNewsCellHeight = 360;
+constexpr float kAlertCellHeight = 260;
 const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
 const engine::Color kCard(0.97f, 0.97f, 0.98f, 1.0f);
 
@@ -110,9 +114,87 @@ void BuildNewsFeed(engine::Object& root) {
     web->SetActive(false);
     view->webViewObject = web;
 }
+// "Level/LevelNo", "Friend/Name", "Friend/Relation", "Picture", "Description",
+// "SentTime" and "RightIcon" on a tappable row.
+void BuildNotificationCell(engine::Object& root) {
+    CellBase(root, kAlertCellHeight);
+    engine::Image* background = ShellLayout::AddImage(&root, kCard);
+    auto* cell = root.AddComponent<NotificationCellView>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<NotificationCellView> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->OnButtonAction();
+    });
+    cell->profileImage =
+        ShellLayout::AddImage(ShellLayout::Box("Picture", &root, {-600, 0}, {200, 200}), engine::Color::White(), false);
+    engine::Object* level = ShellLayout::Box("Level", &root, {-470, -70}, {90, 90});
+    ShellLayout::AddImage(level, engine::Color(0.98f, 0.76f, 0.18f, 1.0f), false);
+    cell->levelObject = level;
+    cell->levelNo_Text = ShellLayout::AddText(ShellLayout::Stretched("LevelNo", level), 36, kInk);
+    engine::Object* person = ShellLayout::Box("Friend", &root, {-60, 70}, {700, 70});
+    cell->friendObject = person;
+    cell->friendNameText = ShellLayout::AddText(ShellLayout::Box("Name", person, {-150, 0}, {400, 70}), 40, kInk);
+    cell->relationText = ShellLayout::AddText(ShellLayout::Box("Relation", person, {250, 0}, {300, 70}), 32, kInk);
+    cell->descriptionText =
+        ShellLayout::AddText(ShellLayout::Box("Description", &root, {-20, -30}, {780, 130}), 36, kInk);
+    cell->sentTimeText = ShellLayout::AddText(ShellLayout::Box("SentTime", &root, {480, 80}, {260, 60}), 30, kInk);
+    cell->rightIcon =
+        ShellLayout::AddImage(ShellLayout::Box("RightIcon", &root, {600, -30}, {120, 120}), engine::Color::White(), false);
+    auto icon = [](const char* name) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        return sprite;
+    };
+    cell->tradeSprite = icon("trade");
+    cell->chatSprite = icon("chat");
+    cell->contestSprite = icon("contest");
+    cell->socialSprite = icon("social");
+}
+
+// The inbox: the "AlertsTab" and "NewsTab" buttons under a moving "Glow", the
+// "Alerts" pane (list and "NoData") and the "NewsFeed" pane.
+void BuildInbox(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 2732};
+    auto* view = root.AddComponent<InboxView>();
+    engine::Object* content = ShellLayout::Stretched("Content", &root);
+    view->content = content;
+    engine::Object* tabs = ShellLayout::Box("Tabs", content, {0, 1100}, {kWidth, 160});
+    engine::Object* glow = ShellLayout::Box("Glow", tabs, {InboxView::kAlertsX, -60}, {560, 12});
+    ShellLayout::AddImage(glow, engine::Color(0.98f, 0.76f, 0.18f, 1.0f), false);
+    view->glowTrans = engine::RectTransform::Ensure(glow);
+    engine::Ref<InboxView> self(view);
+    engine::Text* label = nullptr;
+    ShellLayout::MakeButton("AlertsTab", tabs, {InboxView::kAlertsX, 10}, {560, 120}, &label)->onClick.Add([self] {
+        if (self) self->TapAction(0);
+    });
+    label->text = "INBOX";
+    ShellLayout::MakeButton("NewsTab", tabs, {InboxView::kNewsX, 10}, {560, 120}, &label)->onClick.Add([self] {
+        if (self) self->TapAction(1);
+    });
+    label->text = "NEWS";
+
+    engine::Object* alerts = ShellLayout::Box("Alerts", content, {0, -100}, {kWidth, kListHeight + 200});
+    auto* table = alerts->AddComponent<NotificationTableView>();
+    table->tableView = BuildList(alerts, {0, 0}, {kWidth, kListHeight},
+                                 CellPrefab("NotificationCell", BuildNotificationCell),
+                                 static_cast<int>(kAlertCellHeight + 20));
+    engine::Object* empty = ShellLayout::Box("NoData", alerts, {0, 0}, {1200, 200});
+    ShellLayout::AddText(empty, 48, kInk)->text = "-";
+    empty->SetActive(false);
+    table->noDataObject = empty;
+    view->alerts = alerts;
+
+    engine::Object* news = ShellLayout::Box("NewsFeed", content, {0, -100}, {kWidth, kListHeight + 200});
+    BuildNewsFeed(*news);
+    news->SetActive(false);
+    view->newsFeed = news;
+}
 }  // namespace
 
 void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/NewsFeedCell", BuildNewsFeedCell);
     resources.RegisterPrefab("Prefabs/Home/NewsFeed", BuildNewsFeed);
+    resources.RegisterPrefab("Prefabs/Home/NotificationCell", BuildNotificationCell);
+    resources.RegisterPrefab("Prefabs/Home/Inbox", BuildInbox);
 }
