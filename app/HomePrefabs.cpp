@@ -3,6 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/ADSBannersView.h"
+#include "app/BannerItem.h"
+#include "app/ComingSoonButton.h"
+#include "app/HomeBannerMessages.h"
+#include "app/HomeMiddleInfiniteScroll.h"
 #include "app/InboxView.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
@@ -190,6 +195,110 @@ void BuildInbox(engine::Object& root) {
     news->SetActive(false);
     view->newsFeed = news;
 }
+// A banner page 1536 wide with its hidden "Icon"; a tap opens its target.
+void BuildBannerItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 640};
+    engine::Image* background = ShellLayout::AddImage(&root, engine::Color(0.2f, 0.22f, 0.3f, 1.0f));
+    auto* page = root.AddComponent<BannerItem>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<BannerItem> self(page);
+    button->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    engine::Object* icon = ShellLayout::Stretched("Icon", &root);
+    page->icon = ShellLayout::AddImage(icon, engine::Color::White(), false);
+    page->icon->preserveAspect = true;
+    icon->SetActive(false);
+}
+
+// The VIP page that leads the carousel of a VIP user, at its own place.
+void BuildVipItem(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->sizeDelta = {kWidth, 640};
+    ShellLayout::AddImage(&root, engine::Color(0.33f, 0.13f, 0.0f, 1.0f));
+    ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 72, engine::Color(0.98f, 0.76f, 0.18f, 1.0f))->text =
+        "VIP";
+}
+
+// The ad-banner panel: "Scroll" (the pager, hidden until banners arrive) over "Scroll/Content".
+void BuildAdsBanners(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 640};
+    auto* view = root.AddComponent<ADSBannersView>();
+    engine::Object* scroll = ShellLayout::Stretched("Scroll", &root);
+    scroll->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(scroll, engine::Color::White());
+    engine::Object* content = ShellLayout::Box("Content", scroll, {0, 0}, {kWidth, 640});
+    auto* pager = scroll->AddComponent<AdsInfinitePageScroll>();
+    pager->panel = engine::RectTransform::Ensure(content);
+    view->content = content;
+    view->bannerAddsScrollObject = scroll;
+}
+
+// The middle carousel: "Title", three pages under "Pages" and their "Dots".
+void BuildMiddleCarousel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 820};
+    engine::Object* pages = ShellLayout::Box("Pages", &root, {0, -40}, {kWidth, 700});
+    auto* pager = root.AddComponent<HomeMiddleInfiniteScroll>();
+    pager->panel = engine::RectTransform::Ensure(pages);
+    pager->totalCount = 3;
+    pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), 56, kInk);
+    engine::Ref<HomeMiddleInfiniteScroll> self(pager);
+    const char* names[] = {"Trade", "PackBattle", "Achievements"};
+    pager->unSelectedSprite = std::make_shared<engine::Sprite>();
+    pager->selectedSprite = std::make_shared<engine::Sprite>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* label = nullptr;
+        ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label)
+            ->onClick.Add([self, i] {
+                if (self) self->SelectItemAction(i);
+            });
+        label->text = names[i];
+        engine::Object* dot = ShellLayout::Box("Dot" + std::to_string(i), &root, {-60.0f + 60.0f * i, -390}, {30, 30});
+        pager->pageDots.push_back(ShellLayout::AddImage(dot, engine::Color::White()));
+        dot->AddComponent<engine::Button>()->onClick.Add([self, i] {
+            if (self) self->SelectView(i);
+        });
+    }
+}
+
+// One ticker message: a "Message" text sized to its line.
+void BuildBannerMessageCell(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->pivot = {0, 0.5f};
+    rect->sizeDelta = {600, 90};
+    auto* cell = root.AddComponent<HomeBannerMessageCell>();
+    cell->messageText = ShellLayout::AddText(ShellLayout::Stretched("Message", &root), 44, engine::Color::White());
+}
+
+// The ticker strip: "Content" moves left under a mask.
+void BuildBannerMessages(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 110};
+    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
+    engine::Object* content = engine::Object::Create("Content", &root);
+    auto* rect = engine::RectTransform::Ensure(content);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {0, 1};
+    rect->pivot = {0, 0.5f};
+    rect->sizeDelta = {0, 0};
+    auto* ticker = root.AddComponent<HomeBannerMessages>();
+    ticker->content = content;
+    ticker->contentRectTrans = rect;
+}
+
+void BuildComingSoon(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 300};
+    engine::Image* background = ShellLayout::AddImage(&root, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
+    auto* soon = root.AddComponent<ComingSoonButton>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<ComingSoonButton> self(soon);
+    button->onClick.Add([self] {
+        if (self) self->OnTapAction();
+    });
+}
 }  // namespace
 
 void RegisterHomePrefabs(engine::Resources& resources) {
@@ -197,4 +306,11 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/NewsFeed", BuildNewsFeed);
     resources.RegisterPrefab("Prefabs/Home/NotificationCell", BuildNotificationCell);
     resources.RegisterPrefab("Prefabs/Home/Inbox", BuildInbox);
+    resources.RegisterPrefab("Prefabs/Home/BannerItem", BuildBannerItem);
+    resources.RegisterPrefab("Prefabs/Home/VipItem", BuildVipItem);
+    resources.RegisterPrefab("Prefabs/Home/AdsBanners", BuildAdsBanners);
+    resources.RegisterPrefab("Prefabs/Home/MiddleCarousel", BuildMiddleCarousel);
+    resources.RegisterPrefab("Prefabs/Home/BannerMessageCell", BuildBannerMessageCell);
+    resources.RegisterPrefab("Prefabs/Home/BannerMessages", BuildBannerMessages);
+    resources.RegisterPrefab("Prefabs/Home/ComingSoon", BuildComingSoon);
 }

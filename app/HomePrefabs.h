@@ -6,5 +6,7 @@ class Resources;
 
 // The home area's screens and cells: "Prefabs/Home/NewsFeed",
 // "Prefabs/Home/NewsFeedCell", "Prefabs/Home/NotificationCell",
-// "Prefabs/Home/Inbox". Laid out for a portrait phone screen 1536 wide.
+// "Prefabs/Home/Inbox", the banner pages and carousels ("BannerItem",
+// "VipItem", "AdsBanners", "MiddleCarousel", "BannerMessageCell",
+// "BannerMessages") and "ComingSoon". Laid out for a portrait phone screen 1536 wide.
 void RegisterHomePrefabs(engine::Resources& resources);

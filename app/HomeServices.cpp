@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/UIManager.h"
 #include "engine/Texture.h"
 #include "net/records/HomeRecords.h"
 #include "platform/Files.h"
@@ -73,4 +74,28 @@ std::string HomeServices::UserId() { return Current().userId ? Current().userId(
 
 void HomeServices::SwitchScreen(const Others& payload) {
     if (Current().switchScreen) Current().switchScreen(payload);
+}
+
+bool HomeServices::IsRegisteredUser() { return Current().isRegisteredUser && Current().isRegisteredUser(); }
+
+void HomeServices::CreateOnboardingAlert(const std::string& title, const std::string& text, bool withImage) {
+    if (Current().createOnboardingAlert) Current().createOnboardingAlert(title, text, withImage);
+}
+
+void HomeServices::SetStoreDriven(const std::string& how) {
+    if (Current().setStoreDriven) Current().setStoreDriven(how);
+}
+
+int HomeServices::OnBoarding() { return Current().onBoarding ? Current().onBoarding() : 1; }
+
+bool HomeServices::IsHomeCurrent() {
+    if (Current().isHomeCurrent) return Current().isHomeCurrent();
+    UIManager* ui = UIManager::Instance();
+    return ui && ui->GetCurrentScreenID() == ScreenId::Home;
+}
+
+std::string HomeServices::UrlFileName(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }

@@ -11,7 +11,8 @@ struct Others;
 
 // What the home widgets, the inbox and the news feed ask of the root object:
 // the loading spinner, picture downloads into a cache folder, the signed-in
-// user's id and the payload router. The root object connects them when it
+// user's id, the payload router, the registered-user test and guest prompt,
+// the store's entry note, the tour flag and the current main screen. The root object connects them when it
 // starts; until then each has a plain default (no spinner, a direct download,
 // no user, no routing), so the screens run headless and tests can script them.
 struct HomeServices {
@@ -26,6 +27,14 @@ struct HomeServices {
         downloadFile;
     std::function<std::string()> userId;
     std::function<void(const Others& payload)> switchScreen;
+    std::function<bool()> isRegisteredUser;  // default: a guest
+    std::function<void(const std::string& title, const std::string& text, bool withImage)> createOnboardingAlert;
+    // How the store was reached, for its analytics ("ClickOnBanner", ...).
+    std::function<void(const std::string& how)> setStoreDriven;
+    // The user record's on_boarding (0 during the first-run tour); default 1.
+    std::function<int()> onBoarding;
+    // Whether Home is the current main screen; default: asks the screen stack.
+    std::function<bool()> isHomeCurrent;
 
     static HomeServices& Current();
     static void Reset();
@@ -36,4 +45,11 @@ struct HomeServices {
                              SpriteHandler done);
     static std::string UserId();
     static void SwitchScreen(const Others& payload);
+    static bool IsRegisteredUser();
+    static void CreateOnboardingAlert(const std::string& title, const std::string& text, bool withImage);
+    static void SetStoreDriven(const std::string& how);
+    static int OnBoarding();
+    static bool IsHomeCurrent();
+    // The last path segment of a URL, without query or fragment: the cache name of its picture.
+    static std::string UrlFileName(const std::string& url);
 };

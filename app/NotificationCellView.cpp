@@ -25,13 +25,6 @@ std::function<int64_t()> NotificationCellView::currentUnixTime = [] {
 namespace {
 std::string Upper(const std::string& key) { return platform::Text::ToUpper(LocalizationManager::Instance().GetText(key)); }
 
-// The last path segment of a URL, without query or fragment.
-std::string UrlFileName(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string TwoDigits(int value) {
     std::array<char, 8> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%02d", value);
@@ -95,7 +88,7 @@ void NotificationCellView::LoadView(const Notification& item) {
     if (about.profile_picture.empty()) return;
     engine::Ref<NotificationCellView> self(this);
     HomeServices::DownloadFile(
-        about.profile_picture, platform::Files::TemporaryCachePath(), UrlFileName(about.profile_picture),
+        about.profile_picture, platform::Files::TemporaryCachePath(), HomeServices::UrlFileName(about.profile_picture),
         [self, load](std::shared_ptr<const engine::Sprite> sprite) {
             NotificationCellView* cell = self.Get();
             if (!cell || cell->loadCount_ != load) return;

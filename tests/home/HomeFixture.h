@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConfig.h"
 #include "app/HomePrefabs.h"
 #include "app/HomeServices.h"
 #include "app/LocalizationManager.h"
@@ -20,6 +21,9 @@
 #include "platform/Files.h"
 #include "platform/services/Services.h"
 #include "support/Harness.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "support/FakeBackend.h"
 #include "support/LoopbackServer.h"
 
 namespace hometest {
@@ -29,6 +33,31 @@ inline std::string Fixture(const std::string& name) {
     auto text = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/home/" + name);
     return text ? *text : std::string();
 }
+
+// The fake backend behind the home endpoints, a signed-in session and counted
+// alerts; the configuration is restored when it goes.
+struct HomeBackend {
+    test::FakeBackend backend;
+    AppConfig saved = *AppConfig::Instance();
+    int alerts = 0;
+
+    HomeBackend() {
+        API::ShellHooks::Reset();
+        API::ShellHooks::Current().queueAlert = [this](API::AlertRequest) { ++alerts; };
+        AppConfig* config = AppConfig::Instance();
+        config->remoteNotificationURL = backend.Url("/notifications/");
+        config->remoteConfigURLForBanners = backend.Url("/banners");
+        config->remoteLatestInsertCardsURL = backend.Url("/inserts");
+        API::TokenModel session;
+        session.token = "tok";
+        session.isLoggedIn = true;
+        EXPECT_TRUE(API::TokenFiles::WriteToken(session));
+    }
+    ~HomeBackend() {
+        *AppConfig::Instance() = saved;
+        API::ShellHooks::Reset();
+    }
+};
 
 // One picture download the screens asked for.
 struct Download {

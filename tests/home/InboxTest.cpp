@@ -182,23 +182,15 @@ TEST_F(InboxTest, TappingAnItemRoutesItsPayloadAndMarksItRead) {
 // The alert list against the fake backend.
 class AlertListTest : public InboxTest {
 protected:
-    test::FakeBackend backend;
-    AppConfig saved = *AppConfig::Instance();
+    std::unique_ptr<HomeBackend> home;
 
     void SetUp() override {
         InboxTest::SetUp();
-        API::ShellHooks::Reset();
-        API::ShellHooks::Current().queueAlert = [this](API::AlertRequest) { ++alerts; };
-        AppConfig::Instance()->remoteNotificationURL = backend.Url("/notifications/");
-        API::TokenModel session;
-        session.token = "tok";
-        session.isLoggedIn = true;
-        ASSERT_TRUE(API::TokenFiles::WriteToken(session));
+        home = std::make_unique<HomeBackend>();
         HomeServices::Current().userId = [] { return std::string("u1"); };
     }
     void TearDown() override {
-        *AppConfig::Instance() = saved;
-        API::ShellHooks::Reset();
+        home.reset();
         InboxTest::TearDown();
     }
     NotificationTableView* Open() {
@@ -209,7 +201,6 @@ protected:
         h.Frame();
         return list;
     }
-    int alerts = 0;
 };
 
 TEST_F(AlertListTest, ItemsOfPageZeroFillTheList) {
@@ -222,23 +213,23 @@ TEST_F(AlertListTest, ItemsOfPageZeroFillTheList) {
         item["alert_object"] = {{"notification_type", kind}, {"relation", "1"}, {"nick_name", "Ola"}, {"level", 3}};
         data.push_back(item);
     }
-    backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Ok(data));
+    home->backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Ok(data));
     NotificationTableView* list = Open();
     ASSERT_EQ(list->notificationList.size(), 3u);
     EXPECT_FALSE(list->noDataObject->ActiveSelf());
     auto* cell = list->tableView->CellPooler()->GetScript<NotificationCellView>(1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->descriptionText->text, "about Chat");
-    EXPECT_EQ(backend.Requests().size(), 1u);
+    EXPECT_EQ(home->backend.Requests().size(), 1u);
 }
 
 TEST_F(AlertListTest, EmptyOrFailedListShowsThePlaceholder) {
-    backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Ok(platform::Json::array()));
+    home->backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Ok(platform::Json::array()));
     NotificationTableView* empty = Open();
     EXPECT_TRUE(empty->notificationList.empty());
     EXPECT_TRUE(empty->noDataObject->ActiveSelf());
 
-    backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Raw(500, "oops", "text/plain"));
+    home->backend.On("GET", "/notifications/u1/page/0/limit/49", test::FakeReply::Raw(500, "oops", "text/plain"));
     NotificationTableView* failed = Open();
     EXPECT_TRUE(failed->notificationList.empty());
     EXPECT_TRUE(failed->noDataObject->ActiveSelf());

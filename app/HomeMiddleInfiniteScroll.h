@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "ui/InfinitePageScroll.h"
+
+namespace engine {
+class Text;
+}
+
+// The home's middle carousel: trade, pack battle and achievements, advancing
+// every 5 s outside the first-run tour, each opening its feature when tapped.
+class HomeMiddleInfiniteScroll : public InfinitePageScroll {
+public:
+    static constexpr double kAdvanceSeconds = 5.0;
+
+    engine::Ref<engine::Text> titleText;
+
+    void AutoScrollEnable();
+    void SetTitle(int index);
+    void SelectView(int index);
+    void SelectItemAction(int index);
+
+    void Start() override;
+    void OnPageSelect(int index) override;
+    void Animate(int index) override;
+    void OnDestroy() override;
+};
