@@ -1,0 +1,497 @@
+#include "app/GameManager.h"
+
+#include <chrono>
+#include <utility>
+
+#include "account/AchievementController.h"
+#include "account/SocialNetworkingManager.h"
+#include "app/AlertViewController.h"
+#include "app/AnalyticsManager.h"
+#include "app/SceneHandler.h"
+#include "engine/Resources.h"
+#include "store/Purchase.h"
+#include "store/StoreRecords.h"
+#include "app/AppConfig.h"
+#include "app/DataHandler.h"
+#include "app/DeepLinkManager.h"
+#include "app/LocalizationManager.h"
+#include "app/ShellRoot.h"
+#include "app/TimeCalculation.h"
+#include "app/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "net/LaunchDownloads.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "net/records/AccountRecords.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/services/Services.h"
+#include "platform/text/Text.h"
+#include "store/VIPManager.h"
+
+namespace {
+// Kinds a guest is sent home for instead of their target.
+bool IsRegisteredOnlyTarget(const std::string& kind) {
+    static const char* const kinds[] = {"game_Completed", "contest_Start", "contest_Winner", "contest_Rewards",
+                                        "season_Rewards", "season_Winner", "trade_Bid", "trade_Request",
+                                        "trade_Reject", "trade_Success", "follow", "friend", "case_breaker_live",
+                                        "case_breaker_active", "case_breaker_completed", "case_breaker_help"};
+    for (const char* k : kinds)
+        if (kind == k) return true;
+    return false;
+}
+
+bool ActiveSceneIs(SceneType scene) {
+    engine::Engine* eng = engine::Engine::Current();
+    engine::Scene* active = eng ? eng->Scenes().GetActiveScene() : nullptr;
+    return active && active->BuildIndex() == static_cast<int>(scene);
+}
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+GameManager* GameManager::GetInstance() {
+    static engine::Ref<GameManager> cached;
+    if (cached && !cached->GetObject()->IsDestroying()) return cached.Get();
+    cached = engine::Ref<GameManager>();
+    for (GameManager* root : engine::Object::FindObjectsOfType<GameManager>(true)) {
+        if (root->duplicate_ || root->GetObject()->IsDestroying()) continue;
+        cached = root;
+        break;
+    }
+    return cached.Get();
+}
+
+void GameManager::Awake() {
+    engine::DontDestroyOnLoad(GetObject());
+    int roots = 0;
+    for (GameManager* root : engine::Object::FindObjectsOfType<GameManager>(true))
+        if (!root->duplicate_ && !root->GetObject()->IsDestroying()) ++roots;
+    if (roots >= 2) {
+        // A reloaded intro scene brings a second copy; the first keeps its state.
+        duplicate_ = true;
+        engine::Destroy(GetObject());
+        return;
+    }
+    if (engine::Engine* eng = engine::Engine::Current()) ownSounds_.LoadClips(eng->GetResources());
+    soundManager = &ownSounds_;
+    ConnectRoot();
+}
+
+void GameManager::OnEnable() {
+    if (duplicate_ || enabledOnce_) return;
+    enabledOnce_ = true;
+    if (!platform::PlayerPrefs::HasKey("Sound")) platform::PlayerPrefs::SetInt("Sound", 1);
+    if (!platform::PlayerPrefs::HasKey("Music")) platform::PlayerPrefs::SetInt("Music", 1);
+}
+
+void GameManager::ConnectRoot() {
+    engine::Ref<GameManager> self(this);
+    ShellRoot& shell = ShellRoot::Current();
+    shell.soundManager = [self]() -> PlaySoundManager* { return self ? self->soundManager : nullptr; };
+    shell.sceneController = [self]() -> SceneController* { return self ? self->sceneController.get() : nullptr; };
+    shell.isVIPEnabled = [self] { return self && self->vipManager && self->vipManager->isUserVIPEnabled; };
+    shell.isSpecialTheme = [self] { return self && self->themeType == EThemeType::Special; };
+
+    API::ShellHooks& hooks = API::ShellHooks::Current();
+    hooks.logout = [self] {
+        if (self) self->Logout();
+    };
+    hooks.region = [self] { return self && !self->region.empty() ? self->region : std::string("English"); };
+    hooks.stopLoadingSpinner = [self] {
+        if (self && self->loader) {
+            engine::Destroy(self->loader.Get());
+            self->loader = engine::Ref<engine::Object>();
+        }
+    };
+    hooks.signedInUserId = [self] {
+        return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->user_id
+                                                                             : std::string();
+    };
+    hooks.isUserVIPEnabled = [self] { return self && self->vipManager && self->vipManager->isUserVIPEnabled; };
+    hooks.goHome = [self] {
+        if (self && self->sceneController) self->sceneController->SwitchScene(SceneType::HomeScene);
+    };
+}
+
+void GameManager::Initialize() {
+    platform::Services::Engagement().Initialize(platform::Json::object());
+    StartCloudService();
+    if (!platform::PlayerPrefs::HasKey(kOnboardPopUpKey)) platform::PlayerPrefs::SetInt(kOnboardPopUpKey, 0);
+    dailyRewardStatus.reset();
+
+    if (!vipManager) {
+        VIPManager* found = engine::Object::FindObjectOfType<VIPManager>(true);
+        vipManager = found ? found : GetObject()->AddComponent<VIPManager>();
+    }
+    if (!sceneController) sceneController = std::make_unique<SceneController>();
+    if (!deepLinkManager) deepLinkManager = std::make_unique<DeepLinkManager>();
+
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (apiHandler.Get() != api) {
+        disconnectSub_.Remove();
+        connectSub_.Remove();
+        apiHandler = api;
+        engine::Ref<GameManager> self(this);
+        disconnectSub_ = api->OnInternectDisconnect.Add([self](int64_t code, std::string error) {
+            if (self) self->OnInternectDisconnect(code, error);
+        });
+        connectSub_ = api->OnInternectConnected.Add([self] {
+            if (self) self->OnInternectConnected();
+        });
+    }
+
+    if (!achievementController) achievementController = AchievementController::Create(this);
+    else if (API::TokenFiles::HasToken()) achievementController->GetLatestAchievement(this);
+
+    if (dataHandler) dataHandler->Initialize(this);
+    else dataHandler = std::make_shared<DataHandler>(this);
+
+    dataHandler->timestamps = TimeStamps::Read();
+    TimeStamps::RootServices services;
+    services.apiHandler = apiHandler;
+    engine::Ref<GameManager> self(this);
+    services.setAllTeams = [self](std::vector<TeamDetailsModel> teams) {
+        if (self) self->allTeams = std::move(teams);
+    };
+    dataHandler->timestamps->GetLatestTimeStamps(std::move(services));
+
+    isInstalize = true;
+}
+
+void GameManager::StartCloudService() {
+    // The options are settings of the build; the service reports on its own.
+    platform::Services::Push().Initialize({});
+}
+
+void GameManager::StartGame() {
+    platform::PlayerPrefs::SetString(kGameVersionKey, platform::Device::Info().appVersion);
+    TimeCalculation::GameStartLocalTimeStamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    OnStartGame.Raise();
+    std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
+    if (token && token->isLoggedIn) {
+        RequestStartupUserRecord(*token);
+        isGameLaunchedSuccessfully = true;
+        return;
+    }
+    if (token) DownloadAvatarImages();
+    SwitchScene(SceneType::LoginScene);
+    isGameLaunchedSuccessfully = true;
+}
+
+void GameManager::RequestStartupUserRecord(const API::TokenModel& token) {
+    engine::Ref<GameManager> self(this);
+    apiHandler->GetUserDetails([self, token](bool ok, const UserDetailsResponseModel& record) {
+        if (self) self->OnStartupUserRecord(ok, record, token);
+    });
+}
+
+void GameManager::OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token) {
+    ++startupAttempts;
+    DownloadAvatarImages();
+    const bool routed = ok && RouteUserRecord(record, token);
+    if (deepLinkManager) deepLinkManager->IsInitialized = true;
+    if (!routed) ShowStartupFailure();
+}
+
+bool GameManager::RouteUserRecord(const UserDetailsResponseModel& record, const API::TokenModel& token) {
+    _userIdForVideoAds = record.user_id;
+    if (!record.nick_name.empty() && record.source != "Guest" && record.on_boarding == 1) {
+        dataHandler->userDataModel = record;
+        platform::Services::InstallAttribution().SetCustomerUserId(record.user_id);
+        if (CanLoadHome(false) || !GameFinishLoading()) SwitchScene(SceneType::HomeScene);
+        return true;
+    }
+    if (record.on_boarding == 0) {
+        const int32_t stage = record.on_boarding_stage;
+        LoadOnboardingSteps(record);
+        return stage >= 0 && stage <= 4;
+    }
+    if (record.on_boarding != 1) return false;
+    if (record.nick_name.empty() && token.guestId.empty() && record.type == "GUEST") {
+        SwitchScene(SceneType::LoginScene);
+        return true;
+    }
+    if (!token.guestId.empty()) {
+        if (!token.isSignedUp && token.isGuestGameSession) {
+            dataHandler->userDataModel = record;
+            if (CanLoadHome(true) || !GameFinishLoading()) SwitchScene(SceneType::HomeScene);
+        } else {
+            SwitchScene(SceneType::LoginScene);
+        }
+        return true;
+    }
+    if (!record.nick_name.empty() && record.source == "Guest") {
+        SwitchScene(SceneType::LoginScene);
+        return true;
+    }
+    return false;
+}
+
+void GameManager::ShowStartupFailure() {
+    API::AlertRequest alert;
+    alert.title = API::ShellHooks::GetText("NoInternet");
+    alert.description = API::ShellHooks::GetText("CheckYourInternet");
+    alert.buttonTitles = {platform::Text::ToUpper(API::ShellHooks::GetText("Ok"))};
+    engine::Ref<GameManager> self(this);
+    alert.buttonTapped = [self](bool) {
+        // Only while the launch bar still waits: a logout may have moved on already.
+        if (!self || !ActiveSceneIs(SceneType::Launch)) return;
+        std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
+        if (token && token->isLoggedIn) self->RequestStartupUserRecord(*token);
+        else self->SwitchScene(SceneType::LoginScene);
+    };
+    API::ShellHooks::QueueAlert(std::move(alert));
+}
+
+bool GameManager::CanLoadHome(bool isGuestUser) const {
+    if (payLoadData.empty()) return true;
+    std::optional<Others> payload = platform::FromJson<Others>(payLoadData);
+    if (!payload) return true;
+    if (!isGuestUser) return false;
+    return IsRegisteredOnlyTarget(payload->t);
+}
+
+bool GameManager::GameFinishLoading() {
+    if (!isInstalize || !dataHandler || !dataHandler->userDataModel || !API::TokenFiles::HasToken() ||
+        dataHandler->userDataModel->on_boarding != 1 || payLoadData.empty() || !deepLinkManager)
+        return false;
+    std::string payload = std::move(payLoadData);
+    payLoadData.clear();
+    // Pending payloads come from outside the app: launch intents, links, campaigns.
+    return deepLinkManager->LoadPayLoadData(payload, DeepLinkManager::Origin::Outside);
+}
+
+void GameManager::LoadOnboardingSteps(const UserDetailsResponseModel& userData) {
+    static const SceneType scenes[] = {SceneType::LoginScene, SceneType::HomeScene, SceneType::StoreScene,
+                                       SceneType::HomeScene, SceneType::TradeScene};
+    const int32_t stage = userData.on_boarding_stage;
+    if (stage < 0 || stage > 4) return;
+    if (stage > 0 && dataHandler) dataHandler->userDataModel = userData;
+    SwitchScene(scenes[stage]);
+}
+
+void GameManager::DownloadAvatarImages() {
+    if (isAvatarsAPICalled || !apiHandler) return;
+    isAvatarsAPICalled = true;
+    engine::Ref<GameManager> self(this);
+    apiHandler->GetProfilePics([self](bool ok, const AvatarDataResponseModel& data) {
+        if (!ok || !self) return;
+        self->TradeCost = data.feature_trade_cost;
+        for (const AvatarCoin& coin : data.coin) {
+            if (coin.role != "Regular") continue;
+            self->SignUpCoins = coin.coins;
+            break;
+        }
+        if (data.m_dt != platform::PlayerPrefs::GetString(kAvatarTimestampKey, "0")) {
+            platform::PlayerPrefs::SetString(kAvatarTimestampKey, data.m_dt);
+            platform::PlayerPrefs::Save();
+        }
+    });
+}
+
+bool GameManager::IsRegisteredUser() const {
+    if (!dataHandler || !dataHandler->userDataModel) return false;
+    const UserDetailsResponseModel& user = *dataHandler->userDataModel;
+    if (user.on_boarding == 1 && user.source == "Guest") return false;
+    return user.on_boarding != 0;
+}
+
+void GameManager::CreateOnboardingAlert(const std::string& _Title, const std::string& _Description, bool _EnableImage) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    auto model = std::make_shared<AlertModel>();
+    model->path = "Prefabs/Alerts/OnboardigAlertView";
+    model->alertType = AlertType::Confirmation;
+    model->title = _Title;
+    model->description = _Description;
+    model->isImageRequired = _EnableImage;
+    model->buttonTitles = {"GuestUser", "SignUp"};
+    engine::Ref<GameManager> self(this);
+    model->buttonTapped = [self](bool signUp) {
+        AnalyticsManager::FireAnalyticsEvent("PreferredStatus", {{"Action", std::string(signUp ? "SignUp" : "ContinueAsGuest")}});
+        if (!self) return;
+        if (signUp) {
+            if (UIManager* manager = UIManager::Instance()) manager->LogoutAction();
+            self->SwitchScene(SceneType::LoginScene);
+        } else if (self->dataHandler && self->dataHandler->userDataModel) {
+            self->dataHandler->userDataModel->on_boarding = 1;
+        }
+    };
+    ui->alertViewController->CreateAlert(model);
+}
+
+void GameManager::OnPasswordChanged(const std::string& message) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    auto model = std::make_shared<AlertModel>();
+    model->alertType = AlertType::Information;
+    model->title = "Password Changed";
+    model->description = message;
+    model->buttonTitles = {"OK"};
+    engine::Ref<GameManager> self(this);
+    model->buttonTapped = [self](bool) {
+        if (self) self->Logout();
+    };
+    ui->alertViewController->CreateAlert(model);
+}
+
+void GameManager::EnableVIP(int32_t vipExpiryTime) {
+    if (vipExpiryTime <= 0 || !vipManager) return;
+    const int32_t days = vipExpiryTime / 86400;
+    const int32_t hours = (vipExpiryTime % 86400) / 3600;
+    const int32_t minutes = (vipExpiryTime % 3600) / 60;
+    const int32_t secs = vipExpiryTime % 60;
+    vipManager->StartVIPTime(hours, minutes, secs, days, true);
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    engine::Engine* eng = engine::Engine::Current();
+    if (!handler || !handler->topCanvas || !eng) return;
+    if (auto prefab = eng->GetResources().Load<engine::Prefab>("Prefabs/DailyBonus/VIPPopUp"))
+        engine::Instantiate(*prefab, handler->topCanvas.Get());
+}
+
+void GameManager::SetThemeType(const std::string& type) {
+    const std::string name = platform::Text::ToLower(type);
+    if (name == "1" || name == "regular") themeType = EThemeType::Regular;
+    else if (name == "2" || name == "special") themeType = EThemeType::Special;
+}
+
+void GameManager::InitializeIAP(std::function<void(bool)> callback) {
+    Purchase* purchase = Purchase::Instance();
+    if (purchase && purchase->IsInitialized()) {
+        if (callback) callback(true);
+        return;
+    }
+    if (!API::TokenFiles::HasToken() || !apiHandler) {
+        if (callback) callback(false);
+        return;
+    }
+    apiHandler->GetAllIAPItems(true, [callback](bool ok, const std::vector<IAPBundle>& bundles) {
+        std::vector<InAppPurchaseModel> list;
+        if (ok)
+            for (const IAPBundle& bundle : bundles)
+                if (!bundle.app_bundle.empty()) list.push_back({bundle.app_bundle, bundle.item_id, bundle.product_type});
+        Purchase* store = Purchase::Instance();
+        // Without the wrapper there is no store to start: report it so the launch goes on.
+        if (!store) {
+            if (callback) callback(false);
+            return;
+        }
+        store->Initialize(std::move(list), callback);
+    });
+}
+
+void GameManager::CallDailyBonusRemainingTimeAPI() {
+    if (!apiHandler) return;
+    engine::Ref<GameManager> self(this);
+    apiHandler->GetDailyRewardsRemainingTime(
+        [self](bool ok, const RemainingHours& left, int32_t reward, const std::string& type) {
+            if (!ok || !self) return;
+            DailyRewardsStatus status;
+            status.remainingTime = left;
+            status.reward_value = reward;
+            status.reward_type = type;
+            status.isClaimOn = left.h <= 0 && left.m <= 0 && left.s < 1;
+            self->dailyRewardStatus = status;
+            self->OnDailyBonusChanged.Raise(*self->dailyRewardStatus);
+        });
+}
+
+void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback) {
+    if (!apiHandler) return;
+    engine::Ref<GameManager> self(this);
+    apiHandler->UpdateDailyRewards(true, [self, callback](bool ok, const RemainingHours& left, int32_t reward) {
+        API::ShellHooks::StopLoadingSpinner();
+        if (!ok || !self) return;
+        if (!self->dailyRewardStatus) self->dailyRewardStatus = DailyRewardsStatus{};
+        self->dailyRewardStatus->remainingTime = left;
+        self->dailyRewardStatus->isClaimOn = false;
+        self->dailyRewardStatus->reward_value = reward;
+        self->OnDailyBonusChanged.Raise(*self->dailyRewardStatus);
+        if (callback) callback(*self->dailyRewardStatus);
+    });
+}
+
+void GameManager::SetLocalNotificationForRewards(float time) {
+    if (totalsecounds < 0) totalsecounds = time;
+}
+
+void GameManager::SendContestRankAnalytics() {
+    if (user_rank <= 0) return;
+    AnalyticsManager::FireUserSeasonalPosition(user_rank);
+    user_rank = 0;
+}
+
+void GameManager::Logout() {
+    if (vipManager) vipManager->isUserVIPEnabled = false;
+    UIManager* ui = UIManager::Instance();
+    if (ui) ui->LogoutAction();
+    API::TokenFiles::DeleteToken();
+    if (AppConfig* config = AppConfig::Instance())
+        if (auto picture = platform::SafeJoin(config->ProfilePicsPath(), FBManager::FB_PROFILE_IMAGE_NAME))
+            platform::Files::Remove(*picture);
+    platform::PlayerPrefs::DeleteKey(kOnboardPopUpKey);
+    if (SocialNetworkingManager* social = SocialNetworkingManager::Instance()) social->Logout();
+    if (ui && ui->alertViewController) ui->alertViewController->ClearAlertQueue();
+    SwitchScene(SceneType::LoginScene);
+}
+
+void GameManager::SwitchScene(SceneType scene) {
+    if (!sceneController) sceneController = std::make_unique<SceneController>();
+    sceneController->SwitchScene(scene);
+}
+
+void GameManager::Update() {
+    if (duplicate_) return;
+    timeDelta += engine::Time::deltaTime;
+    if (timeDelta <= 1.0f) return;
+    timeDelta = 0;
+    TickOneSecond();
+}
+
+void GameManager::TickOneSecond() {
+    if (dailyRewardStatus) {
+        RemainingHours& t = dailyRewardStatus->remainingTime;
+        if (t.h > 0 || t.m > 0 || t.s != 0) {
+            --t.s;
+            if (t.s < 0) {
+                if (t.m > 0) {
+                    --t.m;
+                    t.s = 59;
+                } else if (t.h > 0) {
+                    --t.h;
+                    t.m = 59;
+                    t.s = 59;
+                }
+            }
+        }
+        if (t.h == 0 && t.m == 0 && t.s == 0) dailyRewardStatus->isClaimOn = true;
+    }
+    elapsedTime += 1;
+}
+
+void GameManager::OnInternectDisconnect(int64_t, const std::string& error) {
+    API::AlertRequest alert;
+    alert.title = API::ShellHooks::GetText("NoInternet");
+    alert.description = error;
+    alert.buttonTitles = {platform::Text::ToUpper(API::ShellHooks::GetText("Ok"))};
+    alert.buttonTapped = [](bool) {};
+    API::ShellHooks::QueueAlert(std::move(alert));
+}
+
+void GameManager::OnDestroy() {
+    if (duplicate_) return;
+    dataHandler.reset();
+    disconnectSub_.Remove();
+    connectSub_.Remove();
+    if (apiHandler) engine::Destroy(apiHandler->GetObject());
+    apiHandler = engine::Ref<API::APIHandler>();
+    OnStartGame.RemoveAll();
+    ShellRoot::Reset();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/PlaySoundManager.h"
+#include "app/SceneController.h"
+#include "cards/TeamDetailsModel.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "net/APIHandler.h"
+#include "net/TokenModel.h"
+#include "net/records/UserRecords.h"
+#include "store/DailyRewardsStatus.h"
+#include "store/VIPManager.h"
+
+class AchievementController;
+class DataHandler;
+class DeepLinkManager;
+struct Card;
+
+enum class EThemeType : int32_t { Regular = 1, Special = 2 };
+
+// The root object: the one component that lives from the intro scene until the
+// process ends. It holds the app's long-lived parts and the state the features share.
+class GameManager : public engine::Behaviour {
+public:
+    static constexpr const char* kOnboardPopUpKey = "ONBOARDPOPUP";
+    static constexpr const char* kAvatarTimestampKey = "avatarTimestamp";
+    static constexpr const char* kGameVersionKey = "currentGameVersion";
+
+    std::shared_ptr<DataHandler> dataHandler;
+    engine::Ref<API::APIHandler> apiHandler;
+    PlaySoundManager* soundManager = nullptr;
+    engine::Ref<VIPManager> vipManager;
+    std::shared_ptr<AchievementController> achievementController;
+    std::unique_ptr<SceneController> sceneController;
+    std::unique_ptr<DeepLinkManager> deepLinkManager;
+    std::string region;
+    engine::Event<> OnStartGame;
+    bool isGameLaunchedSuccessfully = false;
+    engine::Event<bool, const Card&> BookMarkAction;
+    engine::Event<bool, const Card&> WishListAction;
+    engine::Event<bool> GroupToggleAction;
+    std::optional<DailyRewardsStatus> dailyRewardStatus;
+    bool isTeamUpdated = false;
+    bool cardTouched = false;
+    std::string storeDriven;
+    std::vector<TeamDetailsModel> allTeams;
+    int32_t inventoryPacksCount = 0;
+    int32_t user_rank = 0;
+    float totalsecounds = -1;
+    bool isInstalize = false;
+    EThemeType themeType = EThemeType::Regular;
+    int32_t battlePackCount = 0;
+    int32_t TradeCost = 0;
+    int32_t SignUpCoins = 0;
+    std::string payLoadData;
+    std::string _userIdForVideoAds;
+    std::string cardHunterSettingsKey = "CDSettings";
+    std::string cardHunterMapStyle = "CDStyle";
+    float timeDelta = 0;
+    double elapsedTime = 0;
+    bool isAvatarsAPICalled = false;
+    engine::Ref<engine::Object> loader;
+    // The home screen's daily-bonus panel listens to refresh itself.
+    engine::Event<const DailyRewardsStatus&> OnDailyBonusChanged;
+
+    // The root object; looked up and cached, never made.
+    static GameManager* GetInstance();
+
+    GameManager();
+    ~GameManager() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Initialize();
+    void StartGame();
+    bool IsGameLaunched() const { return isGameLaunchedSuccessfully; }
+    void Logout();
+    void LoadOnboardingSteps(const UserDetailsResponseModel& userData);
+    bool CanLoadHome(bool isGuestUser) const;
+    bool GameFinishLoading();
+    void DownloadAvatarImages();
+    void StartCloudService();
+    void OnInternectDisconnect(int64_t responseCode, const std::string& error);
+    void OnInternectConnected() {}
+
+    // False for a guest who finished the first-run tour and for a user still in it.
+    bool IsRegisteredUser() const;
+    void CreateOnboardingAlert(const std::string& _Title, const std::string& _Description, bool _EnableImage);
+    void OnPasswordChanged(const std::string& message);
+    void EnableVIP(int32_t vipExpiryTime);
+    void SetThemeType(const std::string& type);
+    void InitializeIAP(std::function<void(bool)> callback);
+    void CallDailyBonusRemainingTimeAPI();
+    void CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback);
+    void SetLocalNotificationForRewards(float time);
+    void SendContestRankAnalytics();
+
+    // Start-up requests answered in this run (for the retry after a failure).
+    int startupAttempts = 0;
+
+private:
+    void RequestStartupUserRecord(const API::TokenModel& token);
+    void OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token);
+    // Routes a record; false when no routing row matched.
+    bool RouteUserRecord(const UserDetailsResponseModel& record, const API::TokenModel& token);
+    void ShowStartupFailure();
+    void SwitchScene(SceneType scene);
+    void ConnectRoot();
+    void TickOneSecond();
+
+    PlaySoundManager ownSounds_;
+    engine::EventSubscription disconnectSub_;
+    engine::EventSubscription connectSub_;
+    bool enabledOnce_ = false;
+    bool duplicate_ = false;
+};

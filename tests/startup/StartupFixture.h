@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "account/AchievementController.h"
+#include "app/AppConfig.h"
+#include "app/DataHandler.h"
+#include "app/DeepLinkManager.h"
+#include "app/GameManager.h"
+#include "app/LocalizationManager.h"
+#include "app/SceneController.h"
+#include "app/ShellPrefabs.h"
+#include "app/ShellRoot.h"
+#include "app/ShellScenes.h"
+#include "app/StartupScenes.h"
+#include "app/StoragePermissionFlow.h"
+#include "app/UIManager.h"
+#include "net/LocalClock.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "platform/json/Json.h"
+#include "platform/services/Services.h"
+#include "support/FakeBackend.h"
+#include "support/Harness.h"
+
+// The app from its intro scene on a manual clock, against a fake backend that
+// every base address of the configuration points at. Alerts are recorded.
+class StartupTest : public ::testing::Test {
+protected:
+    using Json = platform::Json;
+    using FakeReply = test::FakeReply;
+
+    void SetUp() override {
+        API::ShellHooks::Reset();
+        API::LocalClock::Reset();
+        ShellRoot::Reset();
+        ASSERT_TRUE(backend.Running());
+        AppConfig* config = AppConfig::Instance();
+        ASSERT_NE(config, nullptr);
+        saved_ = *config;
+        config->remoteConfigURLForLogin = backend.Url("/auth");
+        config->remoteConfigURLForUser = backend.Url("/users");
+        config->remoteConfigURLForLogOut = backend.Url("/logout");
+        config->remoteConfigURLForAvatarPics = backend.Url("/avatars");
+        config->remoteConfigURLForAchievements = backend.Url("/achievements");
+        config->remoteConfigURLForBanners = backend.Url("/banners");
+        config->remoteNotificationURL = backend.Url("/notifications/");
+        config->remoteConfigURLForStaging = backend.Url("/catalog");
+        config->remoteConfigURLForPurchaseWithCoin = backend.Url("/inventory");
+        config->remoteConfigURLForStoreBrand = backend.Url("/store");
+        config->remoteConfigURLForTeamsList = backend.Url("/teams");
+        backend.On("GET", "/teams/mobile/teams",
+                   FakeReply::Ok(Json{{"zip_url", ""}, {"list", Json::array()}, {"zip_last_modified_time", "z1"}}));
+        backend.On("GET", "/banners", FakeReply::Ok(Json::array()));
+        backend.On("GET", "/avatars", FakeReply::Ok(Json{{"feature_trade_cost", 40}, {"m_dt", "d1"},
+                                                        {"coin", Json::array({{{"role", "Regular"}, {"coins", 5000}}})}}));
+        backend.On("GET", "/achievements", FakeReply::Ok(Json::array()));
+        backend.On("GET", "/catalog/v3/appBundle", FakeReply::Ok(Json::array()));
+        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
+    }
+
+    void TearDown() override {
+        if (AppConfig* config = AppConfig::Instance()) *config = saved_;
+        ShellRoot::Reset();
+        API::ShellHooks::Reset();
+        API::LocalClock::Reset();
+    }
+
+    // Loads the intro scene; the hooks record alerts once the root object has connected its own.
+    void Launch() {
+        RegisterShellPrefabs(h.Engine().GetResources());
+        ShellScenes::Register(h.Engine().Scenes());
+        RegisterStartupScenes();
+        h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+        h.Frame();
+        API::ShellHooks::Current().queueAlert = [this](API::AlertRequest alert) { alerts.push_back(std::move(alert)); };
+    }
+
+    void SignIn(API::TokenModel session = LoggedIn()) { ASSERT_TRUE(API::TokenFiles::WriteToken(session)); }
+    static API::TokenModel LoggedIn() {
+        API::TokenModel session;
+        session.token = "tok";
+        session.refreshToken = "ref";
+        session.isLoggedIn = true;
+        return session;
+    }
+
+    void ServeUser(const Json& record) { backend.On("GET", "/users/v2/user", FakeReply::Ok(record)); }
+    static Json Registered() {
+        return Json{{"user_id", "u1"}, {"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}};
+    }
+
+    GameManager* Root() { return GameManager::GetInstance(); }
+    SceneType Target() {
+        GameManager* root = Root();
+        return root && root->sceneController ? root->sceneController->CurrentScene() : SceneType::None;
+    }
+    bool ActiveIs(SceneType scene) {
+        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
+        return active && active->BuildIndex() == static_cast<int>(scene);
+    }
+    // Frames in real time too, until pred holds.
+    bool Await(const std::function<bool()>& pred, double seconds = 8) { return h.RunUntilReal(pred, seconds); }
+    void Settle(double seconds = 0.5) { h.RunUntilReal([] { return false; }, seconds); }
+    size_t RequestsTo(const std::string& path) const {
+        size_t n = 0;
+        for (const auto& r : backend.Requests()) n += r.path == path;
+        return n;
+    }
+
+    test::Harness h;
+    test::FakeBackend backend;
+    std::vector<API::AlertRequest> alerts;
+
+private:
+    AppConfig saved_;
+};
