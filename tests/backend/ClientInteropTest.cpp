@@ -6,46 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
-#include "net/APIHandler.h"
+#include "InteropFixture.h"
 #include "net/BaseResponse.h"
-#include "net/ShellHooks.h"
-#include "net/TokenFiles.h"
-#include "support/Harness.h"
-#include "tools/backend/BackendServer.h"
 
 namespace {
 
 using API::ReplyOutcome;
 
-class ClientInteropTest : public ::testing::Test {
+class ClientInteropTest : public interop::InteropFixture {
 protected:
-    void SetUp() override {
-        API::ShellHooks::Reset();
-        API::ShellHooks::Current().queueAlert = [this](API::AlertRequest alert) { alerts.push_back(std::move(alert)); };
-        backend::BackendServer::Options options;
-        options.clock = [] { return int64_t{1798200000}; };
-        server = std::make_unique<backend::BackendServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(0, &error)) << error;
-
-        // The shipped configuration, pointed at this server's port.
-        AppConfig* config = AppConfig::Instance();
-        ASSERT_NE(config, nullptr);
-        for (std::string* url : {&config->remoteConfigURLFortimeStamp, &config->remoteConfigURLForLogin,
-                                 &config->remoteConfigURLForUser, &config->remoteConfigURLForTeamsList,
-                                 &config->remoteConfigURLForBanners}) {
-            size_t path = url->find('/', url->find("://") + 3);
-            *url = server->BaseUrl() + url->substr(path);
-        }
-        api = API::APIHandler::FindOrCreate();
-    }
-
-    void TearDown() override {
-        API::ShellHooks::Reset();
-        server->Stop();
-    }
-
     void SignIn(const std::string& token) {
         API::TokenModel session;
         session.token = token;
@@ -59,14 +28,9 @@ protected:
     ReplyOutcome Call(const API::EndpointRow& row, const std::string& url, const std::string& body = {}) {
         std::optional<ReplyOutcome> outcome;
         api->Call<Reply>(row, url, body, [&](ReplyOutcome o, const Reply&) { outcome = o; });
-        EXPECT_TRUE(harness.RunUntilReal([&] { return outcome.has_value(); }, 10));
+        EXPECT_TRUE(Await([&] { return outcome.has_value(); }));
         return outcome.value_or(ReplyOutcome::Failed);
     }
-
-    test::Harness harness;
-    std::unique_ptr<backend::BackendServer> server;
-    API::APIHandler* api = nullptr;
-    std::vector<API::AlertRequest> alerts;
 };
 
 TEST_F(ClientInteropTest, EveryHeaderSetTheClientSendsPassesTheBackendsChecks) {
@@ -75,7 +39,7 @@ TEST_F(ClientInteropTest, EveryHeaderSetTheClientSendsPassesTheBackendsChecks) {
 
     std::optional<std::pair<bool, int64_t>> stamp;
     api->GetServerTimeStamp([&](bool ok, int64_t ts) { stamp = {ok, ts}; });
-    ASSERT_TRUE(harness.RunUntilReal([&] { return stamp.has_value(); }, 10));
+    ASSERT_TRUE(Await([&] { return stamp.has_value(); }));
     EXPECT_TRUE(stamp->first);
     EXPECT_EQ(stamp->second, int64_t{1798200000} * 1000);
     EXPECT_EQ(api->currentTimestamp, 1798200000);
@@ -95,7 +59,7 @@ TEST_F(ClientInteropTest, EveryHeaderSetTheClientSendsPassesTheBackendsChecks) {
                                      config->remoteConfigURLForUser + "/v2/user",
                                      {{"attributes", R"({"first_name":"Zoë","source":"Email"})"}},
                                      [&](ReplyOutcome o, const BaseResponse&) { form = o; });
-    ASSERT_TRUE(harness.RunUntilReal([&] { return form.has_value(); }, 10));
+    ASSERT_TRUE(Await([&] { return form.has_value(); }));
     EXPECT_EQ(*form, ReplyOutcome::Success);
 
     auto log = server->Log();
