@@ -8,6 +8,8 @@
 #include "app/ComingSoonButton.h"
 #include "app/HomeBannerMessages.h"
 #include "app/HomeMiddleInfiniteScroll.h"
+#include "app/HomeInsertCell.h"
+#include "app/HomeInsertViewController.h"
 #include "app/InboxView.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
@@ -299,6 +301,49 @@ void BuildComingSoon(engine::Object& root) {
         if (self) self->OnTapAction();
     });
 }
+// One insert page: "Icon", "Card", "PlayerName", "Info", "Count", "Cards" and
+// the "Chase" button text.
+void BuildInsertCell(engine::Object& root) {
+    CellBase(root, 700);
+    engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 700};
+    engine::Image* background = ShellLayout::AddImage(&root, kCard);
+    auto* cell = root.AddComponent<HomeInsertCell>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<HomeInsertCell> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->OnSelectCell();
+    });
+    cell->iconImage =
+        ShellLayout::AddImage(ShellLayout::Box("Icon", &root, {-520, 180}, {220, 220}), engine::Color::White(), false);
+    cell->cardImage =
+        ShellLayout::AddImage(ShellLayout::Box("Card", &root, {480, 0}, {340, 480}), engine::Color::White(), false);
+    cell->playerName = ShellLayout::AddText(ShellLayout::Box("PlayerName", &root, {-120, 230}, {600, 80}), 48, kInk);
+    cell->infoText = ShellLayout::AddText(ShellLayout::Box("Info", &root, {-120, 120}, {700, 120}), 36, kInk);
+    cell->cardsCountText = ShellLayout::AddText(ShellLayout::Box("Count", &root, {-420, -60}, {200, 120}), 96, kInk);
+    cell->cardsText = ShellLayout::AddText(ShellLayout::Box("Cards", &root, {-120, -60}, {500, 80}), 40, kInk);
+    cell->buttonText =
+        ShellLayout::AddText(ShellLayout::Box("Chase", &root, {-120, -240}, {700, 110}), 44, engine::Color::White());
+}
+
+// The inserts carousel: "Pages" under a mask, and the "NoInserts" placeholder with its button.
+void BuildInserts(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 760};
+    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(&root, engine::Color::White());
+    engine::Object* pages = ShellLayout::Box("Pages", &root, {0, 0}, {kWidth, 760});
+    auto* pager = root.AddComponent<HomeInsertViewController>();
+    pager->panel = engine::RectTransform::Ensure(pages);
+    pager->insertCellCache = CellPrefab("InsertCell", BuildInsertCell);
+    engine::Text* label = nullptr;
+    engine::Ref<HomeInsertViewController> self(pager);
+    engine::Button* empty = ShellLayout::MakeButton("NoInserts", &root, {0, 0}, {1200, 400}, &label);
+    empty->onClick.Add([self] {
+        if (self) self->OnNoInsertButtonAction();
+    });
+    label->text = "TRADE";
+    pager->noInsertsObject = empty->GetObject();
+}
 }  // namespace
 
 void RegisterHomePrefabs(engine::Resources& resources) {
@@ -313,4 +358,6 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/BannerMessageCell", BuildBannerMessageCell);
     resources.RegisterPrefab("Prefabs/Home/BannerMessages", BuildBannerMessages);
     resources.RegisterPrefab("Prefabs/Home/ComingSoon", BuildComingSoon);
+    resources.RegisterPrefab("Prefabs/Home/InsertCell", BuildInsertCell);
+    resources.RegisterPrefab("Prefabs/Home/Inserts", BuildInserts);
 }

@@ -8,5 +8,6 @@ class Resources;
 // "Prefabs/Home/NewsFeedCell", "Prefabs/Home/NotificationCell",
 // "Prefabs/Home/Inbox", the banner pages and carousels ("BannerItem",
 // "VipItem", "AdsBanners", "MiddleCarousel", "BannerMessageCell",
-// "BannerMessages") and "ComingSoon". Laid out for a portrait phone screen 1536 wide.
+// "BannerMessages"), "ComingSoon", and the inserts carousel "Inserts" with
+// its "InsertCell". Laid out for a portrait phone screen 1536 wide.
 void RegisterHomePrefabs(engine::Resources& resources);

@@ -99,3 +99,16 @@ std::string HomeServices::UrlFileName(const std::string& url) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+void HomeServices::ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
+                                  SpriteHandler done) {
+    if (Current().profilePicture) {
+        Current().profilePicture(url, isMyAccount, nickname, std::move(done));
+        return;
+    }
+    DownloadFile(url, platform::Files::TemporaryCachePath(), UrlFileName(url), std::move(done));
+}
+
+void HomeServices::ShowPacksPopUp(const std::string& collectionId) {
+    if (Current().showPacksPopUp) Current().showPacksPopUp(collectionId);
+}

@@ -33,6 +33,11 @@ struct HomeServices {
     std::function<void(const std::string& how)> setStoreDriven;
     // The user record's on_boarding (0 during the first-run tour); default 1.
     std::function<int()> onBoarding;
+    // A user's profile picture (default: a download of the URL into the cache folder).
+    std::function<void(const std::string& url, bool isMyAccount, const std::string& nickname, SpriteHandler done)>
+        profilePicture;
+    // The store's chase-card pack pop-up for a collection.
+    std::function<void(const std::string& collectionId)> showPacksPopUp;
     // Whether Home is the current main screen; default: asks the screen stack.
     std::function<bool()> isHomeCurrent;
 
@@ -50,6 +55,9 @@ struct HomeServices {
     static void SetStoreDriven(const std::string& how);
     static int OnBoarding();
     static bool IsHomeCurrent();
+    static void ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
+                               SpriteHandler done);
+    static void ShowPacksPopUp(const std::string& collectionId);
     // The last path segment of a URL, without query or fragment: the cache name of its picture.
     static std::string UrlFileName(const std::string& url);
 };
