@@ -4,6 +4,7 @@
 // passed the backend's header, nonce and signature checks.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "net/records/LevelRecords.h"
 #include "net/records/UserDetailsForm.h"
 #include "net/records/UserRecords.h"
+#include "platform/Device.h"
 #include "platform/crypto/Uuid.h"
 #include "store/RewardRecords.h"
 #include "store/StoreRecords.h"
@@ -535,6 +537,107 @@ TEST_F(ClientEndpoints, LatestInsertsWithTheirCardPictures) {
     EXPECT_EQ(sprite->texture->width, 256);
     EXPECT_EQ(sprite->texture->height, 360);
     ExpectAllAccepted();
+}
+
+// ---- Refusals: the backend's reply reaches the caller as the status alert and a failure ----
+
+struct RefusalCase {
+    const char* name;
+    bool asDemo;  // else a new guest
+    // Sends the refused request; done gets the callback's flag.
+    void (*send)(API::APIHandler& api, std::function<void(bool)> done);
+    int status;
+    const char* message;
+};
+
+class Refusals : public ClientEndpoints, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, ShowTheBackendsMessageAndReportFailure) {
+    const RefusalCase& c = GetParam();
+    ASSERT_TRUE(c.asDemo ? LogInAsDemo() : LogInAsNewGuest(platform::Uuid::NewV4()));
+    const size_t from = LogSize();
+    std::optional<bool> flag;
+    c.send(*api, [&](bool ok) { flag = ok; });
+    ASSERT_TRUE(Await([&] { return flag.has_value() && !alerts.empty(); }));
+    EXPECT_FALSE(*flag);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "Warning");
+    EXPECT_EQ(alerts[0].description, c.message);
+    auto log = server->Log();
+    ASSERT_EQ(log.size(), from + 1);
+    EXPECT_TRUE(log.back().refusal.empty()) << "the request itself passed the checks: " << log.back().refusal;
+    EXPECT_EQ(log.back().status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, Refusals,
+    ::testing::Values(
+        RefusalCase{"WrongPassword", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        API::EmailLoginModel model;
+                        model.username = InteropFixture::kDemoEmail;
+                        model.password = "not-it";
+                        api.UserLogin(API::ELoginType::Email, model, false,
+                                      [done](bool ok, const API::TokenModel&) { done(ok); });
+                    },
+                    400, "The e-mail address or the password is wrong."},
+        RefusalCase{"RegisteredAddress", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        API::RegisterModel model;
+                        model.email = "Demo@Qorv.Local";
+                        model.password = "whatever1";
+                        api.RegisterUser(model, false, done);
+                    },
+                    400, "An account with this e-mail address already exists."},
+        RefusalCase{"UnknownAddress", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        api.ForgotPassword("nobody@qorv.local", done);
+                    },
+                    404, "No account is registered with this e-mail address."},
+        RefusalCase{"TakenNickname", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        api.UpdateUserDetails(UserDetailsForm::General({{"nick_name", "demostriker"}}, "Guest").Fields(),
+                                              "", "", "", done);
+                    },
+                    400, "This nickname is already taken."},
+        RefusalCase{"AchievementNotReached", true,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        api.UpdateAchivementClaimDetails(50, "open_pack", done);
+                    },
+                    400, "This achievement cannot be claimed."},
+        RefusalCase{"AnotherUsersNotifications", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        api.GetAllUnreadNotifications(false, InteropFixture::kDemoUserId, 0,
+                                                      [done](bool ok, const std::vector<Notification>&) { done(ok); });
+                    },
+                    403, "These notifications belong to another user."},
+        RefusalCase{"AnotherUsersNotification", false,
+                    [](API::APIHandler& api, std::function<void(bool)> done) {
+                        api.UpdateNotificationDetails(false, "n000", InteropFixture::kDemoUserId, done);
+                    },
+                    403, "This notification belongs to another user."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClientEndpoints, ASecondDailyBonusClaimIsRefusedUntilItIsDue) {
+    platform::DeviceInfo device = platform::Device::Info();
+    device.utcOffsetMinutes = -210;  // a half-hour zone west of UTC
+    platform::Device::Set(device);
+    auto session = LogInAsNewGuest(platform::Uuid::NewV4());
+    ASSERT_TRUE(session);
+    std::vector<bool> claims;
+    for (int i = 0; i < 2; ++i) {
+        const size_t before = claims.size();
+        api->UpdateDailyRewards(false, [&](bool ok, const RemainingHours&, int32_t) { claims.push_back(ok); });
+        ASSERT_TRUE(Await([&] { return claims.size() > before; }));
+    }
+    EXPECT_EQ(claims, (std::vector<bool>{true, false}));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].description, "Your daily bonus is not available yet.");
+    std::string zone;
+    server->WithState([&](backend::BackendState& state) {
+        if (backend::UserAccount* user = state.UserForToken(session->token)) zone = user->dailyBonus.value("time_zn", "");
+    });
+    EXPECT_EQ(zone, "-03:30:00");
 }
 
 }  // namespace
