@@ -11,6 +11,8 @@
 #include "app/HomeInsertCell.h"
 #include "app/HomeInsertViewController.h"
 #include "app/InboxView.h"
+#include "app/RewardsNotificationBar.h"
+#include "app/ScoreUpdateHandler.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
 #include "app/NotificationCellView.h"
@@ -18,6 +20,8 @@
 #include "app/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -344,9 +348,107 @@ void BuildInserts(engine::Object& root) {
     label->text = "TRADE";
     pager->noInsertsObject = empty->GetObject();
 }
+constexpr const char* kXpController = "Animations/Home/XPAnimationPanel";
+constexpr const char* kRewardsController = "Animations/Home/RewardsNotificationBar";
+
+engine::AnimatorTransition OnTrigger(const char* from, const char* to, const char* trigger) {
+    return {from, to, {{engine::AnimatorConditionMode::If, trigger, 0}}, false, 1.0f, false};
+}
+
+// Idle until "Launch"; the launch pops the panel in and out and then reports its end.
+std::shared_ptr<engine::AnimatorController> XpController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "XPAnimationPanel";
+    controller->parameters.push_back({"Launch", engine::AnimatorParameterType::Trigger});
+    engine::AnimatorLayer layer;
+    engine::AnimatorState idle{"Idle", 1.0f, true, 1.0f, {}, nullptr};
+    engine::AnimatorState launch{"Launch", 2.0f, false, 1.0f, {{1.99f, "OnAnimationFinished", {}}},
+                                 [](engine::Object& o, float t) {
+                                     const float s = t < 0.15f ? t / 0.15f : t > 0.85f ? (1 - t) / 0.15f : 1.0f;
+                                     engine::RectTransform::Ensure(&o)->localScale = {s, s, 1};
+                                 }};
+    layer.states = {idle, launch};
+    layer.defaultState = "Idle";
+    layer.transitions = {OnTrigger("", "Launch", "Launch"), {"Launch", "Idle", {}, true, 1.0f, false}};
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// Hidden, "Show" slides in and reports its end, "Hide" slides out.
+std::shared_ptr<engine::AnimatorController> RewardsController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "RewardsNotificationBar";
+    controller->parameters.push_back({"Show", engine::AnimatorParameterType::Trigger});
+    controller->parameters.push_back({"Hide", engine::AnimatorParameterType::Trigger});
+    auto slide = [](float from, float to) {
+        return [from, to](engine::Object& o, float t) {
+            engine::RectTransform::Ensure(&o)->anchoredPosition.y = from + (to - from) * t;
+        };
+    };
+    engine::AnimatorLayer layer;
+    engine::AnimatorState hidden{"Hidden", 1.0f, true, 1.0f, {}, nullptr};
+    engine::AnimatorState show{"Show", 0.4f, false, 1.0f, {{0.39f, "OnShowAnimationFinished", {}}}, slide(260, 0)};
+    engine::AnimatorState shown{"Shown", 1.0f, true, 1.0f, {}, nullptr};
+    engine::AnimatorState hide{"Hide", 0.4f, false, 1.0f, {}, slide(0, 260)};
+    layer.states = {hidden, show, shown, hide};
+    layer.defaultState = "Hidden";
+    layer.transitions = {OnTrigger("", "Show", "Show"), {"Show", "Shown", {}, true, 1.0f, false},
+                         OnTrigger("", "Hide", "Hide"), {"Hide", "Hidden", {}, true, 1.0f, false}};
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// The score counter: "Coins" and "Xp" texts, the "XpBar" fill and the separators of both looks.
+void BuildXpPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {1100, 220};
+    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kXpController);
+    auto* hud = root.AddComponent<ScoreUpdateHandler>();
+    hud->animator = animator;
+    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
+    hud->coinsText = ShellLayout::AddText(ShellLayout::Box("Coins", &root, {-330, 30}, {380, 90}), 56, gold);
+    hud->xpValueText =
+        ShellLayout::AddText(ShellLayout::Box("Xp", &root, {250, 30}, {380, 90}), 56, engine::Color::White());
+    engine::Object* bar = ShellLayout::Box("XpBar", &root, {250, -60}, {420, 26});
+    hud->xpFillAmount = ShellLayout::AddImage(bar, gold, false);
+    hud->xpFillAmount->type = engine::ImageType::Filled;
+    hud->xpFillAmount->fillAmount = 0;
+    auto separator = [&root](const char* name, float x, engine::Color color) {
+        return ShellLayout::AddImage(ShellLayout::Box(name, &root, {x, 0}, {6, 160}), color, false);
+    };
+    hud->reg_leftSeperator = separator("RegLeft", -60, engine::Color(0.6f, 0.6f, 0.65f, 1));
+    hud->reg_rightSeperator = separator("RegRight", 500, engine::Color(0.6f, 0.6f, 0.65f, 1));
+    hud->vip_leftSeperator = separator("VipLeft", -60, gold);
+    hud->vip_rightSeperator = separator("VipRight", 500, gold);
+}
+
+// The rewards bar: "Coins", "Xp", "Level", "Packs" and "Trades" values side by side.
+void BuildRewardsBar(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->sizeDelta = {kWidth, 200};
+    rect->anchoredPosition = {0, 260};
+    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kRewardsController);
+    auto* bar = root.AddComponent<RewardsNotificationBar>();
+    bar->animator = animator;
+    auto value = [&root](const char* name, float x) {
+        return ShellLayout::AddText(ShellLayout::Box(name, &root, {x, 0}, {260, 90}), 48, engine::Color::White());
+    };
+    bar->coinsText = value("Coins", -600);
+    bar->xpValueText = value("Xp", -300);
+    bar->levelValueText = value("Level", 0);
+    bar->packsText = value("Packs", 300);
+    bar->tradesValueText = value("Trades", 600);
+}
 }  // namespace
 
 void RegisterHomePrefabs(engine::Resources& resources) {
+    engine::AnimatorController::Register(kXpController, XpController());
+    engine::AnimatorController::Register(kRewardsController, RewardsController());
+    resources.RegisterPrefab(ScoreUpdateHandler::kPrefab, BuildXpPanel);
+    resources.RegisterPrefab("Prefabs/Home/RewardsNotificationBar", BuildRewardsBar);
     resources.RegisterPrefab("Prefabs/Home/NewsFeedCell", BuildNewsFeedCell);
     resources.RegisterPrefab("Prefabs/Home/NewsFeed", BuildNewsFeed);
     resources.RegisterPrefab("Prefabs/Home/NotificationCell", BuildNotificationCell);

@@ -9,5 +9,6 @@ class Resources;
 // "Prefabs/Home/Inbox", the banner pages and carousels ("BannerItem",
 // "VipItem", "AdsBanners", "MiddleCarousel", "BannerMessageCell",
 // "BannerMessages"), "ComingSoon", and the inserts carousel "Inserts" with
-// its "InsertCell". Laid out for a portrait phone screen 1536 wide.
+// its "InsertCell", the score counter "Prefabs/Common/XPAnimationPanel" and
+// "Prefabs/Home/RewardsNotificationBar". Laid out for a portrait phone screen 1536 wide.
 void RegisterHomePrefabs(engine::Resources& resources);
