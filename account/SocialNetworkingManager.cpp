@@ -2,7 +2,12 @@
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
+
+std::string FBManager::FB_PROFILE_IMAGE_BASE_URL() {
+    return platform::PlayerPrefs::GetString(kBaseUrlKey, kDefaultBaseUrl);
+}
 
 SocialNetworkingManager* SocialNetworkingManager::Instance() {
     static engine::Ref<SocialNetworkingManager> cached;

@@ -10,6 +10,7 @@
 #include "app/SceneType.h"
 #include "app/ShellPrefabs.h"
 #include "app/ShellScenes.h"
+#include "app/StartupPrefabs.h"
 #include "app/StartupScenes.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -130,6 +131,7 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     RegisterShellPrefabs(eng.GetResources());
     ShellScenes::Register(scenes);
     RegisterStartupScenes();
+    RegisterStartupPrefabs(eng.GetResources());
     scenes.activeSceneChanged.Add([&out](engine::Scene*, engine::Scene* now) {
         if (now && now->BuildIndex() >= 0) out << "scene: " << now->Name() << std::endl;
     });

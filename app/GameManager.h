@@ -9,6 +9,8 @@
 
 #include "app/PlaySoundManager.h"
 #include "app/SceneController.h"
+#include "app/ScreenId.h"
+#include "engine/Math.h"
 #include "cards/TeamDetailsModel.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -20,6 +22,13 @@
 #include "store/VIPManager.h"
 
 class AchievementController;
+class BaseView;
+class ITopPanel;
+class SceneHandler;
+namespace engine {
+class Prefab;
+struct Sprite;
+}  // namespace engine
 class DataHandler;
 class DeepLinkManager;
 struct Card;
@@ -109,7 +118,39 @@ public:
     // Start-up requests answered in this run (for the retry after a failure).
     int startupAttempts = 0;
 
+    // Image and screen services.
+    using SpriteCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
+    static constexpr const char* kSpinnerName = "Loading_new_Animation(Clone)";
+    static constexpr const char* kSpinnerPrefab = "Prefabs/Common/Loading_new_Animation";
+    static constexpr const char* kDummyPicture = "Images/Social/dummypic";
+    std::shared_ptr<engine::Sprite> dummySprite;
+
+    // Calls back exactly once: with the image, or none.
+    void DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,
+                      engine::Object* parent, SpriteCallback callback);
+    void StartLoadingSpinner(engine::Object* parent);
+    void StopLoadingSpinner();
+    bool IsLoaderIsRunning() const;
+    // The image file in the folder; none when the name leaves it or nothing decodes.
+    static std::shared_ptr<engine::Sprite> CreateSprite(const std::string& filePath, const std::string& fileName);
+    void GetTeamLogo(const std::string& teamId, SpriteCallback callback);
+    void GetTeamIcon(const std::string& teamId, SpriteCallback callback);
+    void GetTeamHelmet(const std::string& teamId, SpriteCallback callback);
+    std::string GetTeamName(int32_t teamId);
+    void GetProfilePic(const std::string& url, bool isMyAccount, const std::string& nickname, SpriteCallback callback);
+    void SetProfilePic(const std::string& url, ESocialNetworkType socialType, SpriteCallback callback);
+    void CreateView(ScreenId viewID, const std::string& screenName, OptionalTable viewData, engine::Object* parent,
+                    ITopPanel* topPanel, std::function<void(BaseView*)> callback);
+    engine::Object* CreateSubView(const std::string& fullPath, int indexFromLast, OptionalTable viewData,
+                                  bool canDisbleParent);
+    void LoadResourceAsync(const std::string& path, std::function<void(std::shared_ptr<const engine::Prefab>)> callback);
+    SceneHandler* GetSceneHandler() const;
+    static engine::Color ConvertHexToColor(const std::string& hexValue);
+
 private:
+    engine::Routine LoadResourceRoutine(std::string path, std::function<void(std::shared_ptr<const engine::Prefab>)> callback);
+    void GetTeamImage(const std::string& teamId, const std::string& suffix, const SpriteCallback& callback);
+    std::shared_ptr<engine::Sprite> Placeholder();
     void RequestStartupUserRecord(const API::TokenModel& token);
     void OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token);
     // Routes a record; false when no routing row matched.

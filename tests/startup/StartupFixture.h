@@ -16,12 +16,14 @@
 #include "app/ShellPrefabs.h"
 #include "app/ShellRoot.h"
 #include "app/ShellScenes.h"
+#include "app/StartupPrefabs.h"
 #include "app/StartupScenes.h"
 #include "app/StoragePermissionFlow.h"
 #include "app/UIManager.h"
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/Files.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
 #include "support/FakeBackend.h"
@@ -53,6 +55,8 @@ protected:
         config->remoteConfigURLForPurchaseWithCoin = backend.Url("/inventory");
         config->remoteConfigURLForStoreBrand = backend.Url("/store");
         config->remoteConfigURLForTeamsList = backend.Url("/teams");
+        config->remoteConfigURLFortimeStamp = backend.Url("/time");
+        backend.On("GET", "/time", FakeReply::Ok());
         backend.On("GET", "/teams/mobile/teams",
                    FakeReply::Ok(Json{{"zip_url", ""}, {"list", Json::array()}, {"zip_last_modified_time", "z1"}}));
         backend.On("GET", "/banners", FakeReply::Ok(Json::array()));
@@ -75,6 +79,7 @@ protected:
         RegisterShellPrefabs(h.Engine().GetResources());
         ShellScenes::Register(h.Engine().Scenes());
         RegisterStartupScenes();
+        RegisterStartupPrefabs(h.Engine().GetResources());
         h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
         h.Frame();
         API::ShellHooks::Current().queueAlert = [this](API::AlertRequest alert) { alerts.push_back(std::move(alert)); };
@@ -95,6 +100,17 @@ protected:
     }
 
     GameManager* Root() { return GameManager::GetInstance(); }
+    // Launched without a stored login: the root object is on the login route.
+    GameManager* Started() {
+        Launch();
+        EXPECT_TRUE(Await([&] { return Root() && Root()->IsGameLaunched(); }));
+        return Root();
+    }
+    static std::string Fixture(const std::string& name) {
+        auto bytes = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/" + name);
+        EXPECT_TRUE(bytes.has_value()) << name;
+        return bytes.value_or("");
+    }
     SceneType Target() {
         GameManager* root = Root();
         return root && root->sceneController ? root->sceneController->CurrentScene() : SceneType::None;
