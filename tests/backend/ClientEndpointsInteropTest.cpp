@@ -86,8 +86,10 @@ TEST_F(ClientEndpoints, EmailLoginHandsOverASessionThatReadsTheUserRecord) {
     EXPECT_EQ(session->firstName, "Dana");
     EXPECT_EQ(session->lastName, "Moss");
     EXPECT_EQ(SetOfLast("POST", "/auth/login"), HeaderSet::Login);
+    EXPECT_EQ(api->currentTimestamp, 0) << "a login reply leaves the server clock alone";
 
     UserDetailsResponseModel user = FetchUser();
+    EXPECT_EQ(api->currentTimestamp, kNow) << "the user record's text time stamp, in seconds";
     EXPECT_EQ(user.user_id, kDemoUserId);
     EXPECT_EQ(user.nick_name, "DemoStriker");
     EXPECT_EQ(user.email_id, kDemoEmail);
@@ -466,6 +468,7 @@ TEST_F(ClientEndpoints, HomeBannersAndTheirPictures) {
     ASSERT_FALSE(ads->second.empty());
     EXPECT_EQ(ads->second[0].typ, "ads");
     EXPECT_EQ(SetOfLast("GET", "/banners?type=ads"), HeaderSet::Generic);
+    EXPECT_EQ(api->currentTimestamp, kNow);
 
     auto sprite = Picture(ads->second[0].a_img, "ad0.png");
     ASSERT_NE(sprite, nullptr);
