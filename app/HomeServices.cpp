@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "app/DataHandler.h"
+#include "app/DeepLinkManager.h"
+#include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "engine/Texture.h"
 #include "net/records/HomeRecords.h"
@@ -70,23 +73,46 @@ void HomeServices::DownloadFile(const std::string& url, const std::string& folde
     DirectDownload(url, folder, fileName, std::move(done));
 }
 
-std::string HomeServices::UserId() { return Current().userId ? Current().userId() : std::string(); }
-
-void HomeServices::SwitchScreen(const Others& payload) {
-    if (Current().switchScreen) Current().switchScreen(payload);
+std::string HomeServices::UserId() {
+    if (Current().userId) return Current().userId();
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->user_id;
+    return {};
 }
 
-bool HomeServices::IsRegisteredUser() { return Current().isRegisteredUser && Current().isRegisteredUser(); }
+void HomeServices::SwitchScreen(const Others& payload) {
+    if (Current().switchScreen)
+        Current().switchScreen(payload);
+    else if (GameManager* root = GameManager::GetInstance(); root && root->deepLinkManager)
+        root->deepLinkManager->SwitchScreen(payload);
+}
+
+bool HomeServices::IsRegisteredUser() {
+    if (Current().isRegisteredUser) return Current().isRegisteredUser();
+    GameManager* root = GameManager::GetInstance();
+    return root && root->IsRegisteredUser();
+}
 
 void HomeServices::CreateOnboardingAlert(const std::string& title, const std::string& text, bool withImage) {
-    if (Current().createOnboardingAlert) Current().createOnboardingAlert(title, text, withImage);
+    if (Current().createOnboardingAlert)
+        Current().createOnboardingAlert(title, text, withImage);
+    else if (GameManager* root = GameManager::GetInstance())
+        root->CreateOnboardingAlert(title, text, withImage);
 }
 
 void HomeServices::SetStoreDriven(const std::string& how) {
-    if (Current().setStoreDriven) Current().setStoreDriven(how);
+    if (Current().setStoreDriven)
+        Current().setStoreDriven(how);
+    else if (GameManager* root = GameManager::GetInstance())
+        root->storeDriven = how;
 }
 
-int HomeServices::OnBoarding() { return Current().onBoarding ? Current().onBoarding() : 1; }
+int HomeServices::OnBoarding() {
+    if (Current().onBoarding) return Current().onBoarding();
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->on_boarding;
+    return 1;
+}
 
 bool HomeServices::IsHomeCurrent() {
     if (Current().isHomeCurrent) return Current().isHomeCurrent();

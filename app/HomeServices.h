@@ -12,9 +12,12 @@ struct Others;
 // What the home widgets, the inbox and the news feed ask of the root object:
 // the loading spinner, picture downloads into a cache folder, the signed-in
 // user's id, the payload router, the registered-user test and guest prompt,
-// the store's entry note, the tour flag and the current main screen. The root object connects them when it
-// starts; until then each has a plain default (no spinner, a direct download,
-// no user, no routing), so the screens run headless and tests can script them.
+// the store's entry note, the tour flag and the current main screen. The user,
+// routing, guest test and prompt, store note and tour flag go to the root
+// object when one runs; the spinner, downloads and profile pictures are
+// connected by whoever starts the app. A test scripts what it needs; without
+// either each has a plain default (no spinner, a direct download, no user, no
+// routing, a guest outside the tour).
 struct HomeServices {
     using SpriteHandler = std::function<void(std::shared_ptr<const engine::Sprite>)>;
 
