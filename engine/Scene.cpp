@@ -32,7 +32,7 @@ std::string SceneManager::SceneName(int index) const {
     return it == definitions_.end() ? std::string() : it->second.name;
 }
 
-void SceneManager::UnloadScene(Scene* scene) {
+void SceneManager::UnloadScene(Scene* scene, bool announceActiveChange) {
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [scene](const auto& p) { return p.get() == scene; });
     if (it == loaded_.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
@@ -44,7 +44,7 @@ void SceneManager::UnloadScene(Scene* scene) {
     if (active_ == raw) {
         Scene* old = active_;
         active_ = loaded_.empty() ? nullptr : loaded_.front().get();
-        activeSceneChanged.Raise(old, active_);
+        if (announceActiveChange) activeSceneChanged.Raise(old, active_);
     }
     sceneUnloaded.Raise(raw);
 }
@@ -55,33 +55,53 @@ Scene* SceneManager::BuildScene(int index, LoadSceneMode mode) {
         Debug::LogError("scene " + std::to_string(index) + " is not registered");
         return nullptr;
     }
+    Scene* previousActive = active_;
     if (mode == LoadSceneMode::Single) {
+        // One change of active scene is announced, from the old one to the new one.
         std::vector<Scene*> old;
         for (auto& s : loaded_) old.push_back(s.get());
-        for (Scene* s : old) UnloadScene(s);
+        for (Scene* s : old) UnloadScene(s, false);
     }
     loaded_.emplace_back(new Scene(index, it->second.name));
     Scene* scene = loaded_.back().get();
-    Scene* previousActive = active_;
     if (mode == LoadSceneMode::Single || !active_) active_ = scene;
     Builder builder = it->second.builder;
+    Scene* outer = building_;
+    building_ = scene;
     {
-        Scene* outer = building_;
-        building_ = scene;
+        // Awake and OnEnable run when the scope ends, still as part of this build.
         Engine::ActivationScope scope;
         try {
             if (builder) builder(*scene);
         } catch (const std::exception& e) {
             Debug::LogError("scene " + scene->name_ + " failed to build: " + e.what());
         }
-        building_ = outer;
     }
+    building_ = outer;
     if (active_ != previousActive) activeSceneChanged.Raise(previousActive, active_);
     sceneLoaded.Raise(scene, mode);
     return scene;
 }
 
-Scene* SceneManager::LoadScene(int index, LoadSceneMode mode) { return BuildScene(index, mode); }
+Scene* SceneManager::LoadScene(int index, LoadSceneMode mode) {
+    // A load asked for while a scene is being built (from an Awake, say) runs once
+    // that build is finished and announced, so scene changes stay in order.
+    if (building_) {
+        deferred_.push_back({index, mode});
+        return nullptr;
+    }
+    return BuildAndDrain(index, mode);
+}
+
+Scene* SceneManager::BuildAndDrain(int index, LoadSceneMode mode) {
+    Scene* scene = BuildScene(index, mode);
+    while (!deferred_.empty()) {
+        DeferredLoad next = deferred_.front();
+        deferred_.erase(deferred_.begin());
+        scene = BuildScene(next.index, next.mode);
+    }
+    return scene;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -104,7 +124,7 @@ void SceneManager::Step() {
         if (p.startFrame >= Time::frameCount) continue;  // asked for this frame: wait one
         AsyncOperation& op = *p.op;
         if (p.unload) {
-            if (Scene* s = GetSceneByBuildIndex(p.index)) UnloadScene(s);
+            if (Scene* s = GetSceneByBuildIndex(p.index)) UnloadScene(s, true);
             op.progress_ = 1.0f;
             op.done_ = true;
             finished.push_back(&op);
@@ -116,7 +136,7 @@ void SceneManager::Step() {
         }
         if (!op.allowSceneActivation || activatedOne) continue;
         activatedOne = true;
-        BuildScene(p.index, p.mode);
+        BuildAndDrain(p.index, p.mode);
         op.progress_ = 1.0f;
         op.done_ = true;
         finished.push_back(&op);

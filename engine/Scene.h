@@ -65,7 +65,8 @@ public:
     std::string SceneName(int index) const;
 
     // Loads at once: a single load marks the old scenes' objects for destruction
-    // and builds the new scene as the active one.
+    // and builds the new scene as the active one. Asked for while another scene is
+    // being built, it runs right after that build (and returns null).
     Scene* LoadScene(int index, LoadSceneMode mode = LoadSceneMode::Single);
     // Progress reaches 0.9 on the next frame; activation waits for allowSceneActivation.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, LoadSceneMode mode = LoadSceneMode::Single);
@@ -97,7 +98,8 @@ private:
     void ReleaseDead();    // frees scenes whose objects are gone
     void DestroyAll();
     Scene* BuildScene(int index, LoadSceneMode mode);
-    void UnloadScene(Scene* scene);
+    Scene* BuildAndDrain(int index, LoadSceneMode mode);
+    void UnloadScene(Scene* scene, bool announceActiveChange);
 
     struct Definition {
         std::string name;
@@ -118,6 +120,11 @@ private:
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     std::vector<PendingLoad> pending_;
+    struct DeferredLoad {
+        int index;
+        LoadSceneMode mode;
+    };
+    std::vector<DeferredLoad> deferred_;
 };
 
 }  // namespace engine

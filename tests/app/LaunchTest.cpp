@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/AppRunner.h"
 #include "app/LaunchOptions.h"
@@ -43,7 +44,16 @@ TEST_F(LaunchRunTest, HeadlessRunLogsTheFirstSceneAndQuitsAfterItsSeconds) {
     o.seconds = 0.2;
     std::ostringstream out;
     EXPECT_EQ(AppRunner::Run(o, out), 0);
-    EXPECT_EQ(out.str(), "scene: Video\n");
+    // The intro scene first, then whatever start-up reaches; every line names a scene.
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> scenes;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(line.rfind("scene: ", 0), 0u) << line;
+        scenes.push_back(line.substr(7));
+    }
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front(), "Video");
     EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
     EXPECT_TRUE(std::filesystem::is_directory(o.cacheDir));
 }

@@ -138,3 +138,22 @@ TEST_F(SceneTest, ResourcesLoadPrefabsAndTextFilesAndAsync) {
 }
 
 }  // namespace
+
+namespace {
+struct LoadsNext : engine::Behaviour {
+    void OnEnable() override { engine::SceneManager::Get().LoadScene(2); }
+};
+}  // namespace
+
+TEST_F(SceneTest, ALoadAskedForDuringABuildRunsAfterItInOrder) {
+    SceneManager& sm = SceneManager::Get();
+    sm.RegisterScene(3, "Intro", [](Scene&) { Object::Create("IntroRoot")->AddComponent<LoadsNext>(); });
+    std::vector<std::string> changes;
+    sm.activeSceneChanged.Add([&](Scene*, Scene* now) { changes.push_back(now->Name()); });
+    sm.LoadScene(3);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Intro", "Home"}));
+    EXPECT_EQ(sm.GetActiveScene()->Name(), "Home");
+    h.Frame();
+    EXPECT_EQ(h.Find("IntroRoot"), nullptr);
+    EXPECT_NE(h.Find("HomeRoot"), nullptr);
+}
