@@ -93,6 +93,7 @@ const std::pair<const char*, Field> kFields[] = {
         {"appId", &AppConfig::appId},
         {"encryptionPassPhrase", &AppConfig::encryptionPassPhrase},
         {"encryptedFileSuffix", &AppConfig::encryptedFileSuffix},
+        {"newsFeedURL", &AppConfig::newsFeedURL},
 };
 }  // namespace
 

@@ -92,6 +92,7 @@ public:
     std::string appId;
     std::string encryptionPassPhrase;
     std::string encryptedFileSuffix;
+    std::string newsFeedURL;  // the RSS feed the news tab reads page by page
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.

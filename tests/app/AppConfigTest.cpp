@@ -23,7 +23,8 @@ TEST_F(AppConfigTest, ShippedAssetLoadsAndPointsAtLoopback) {
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config, AppConfig::Instance());  // cached
     for (const std::string* url : {&config->remoteConfigURLForLogin, &config->remoteConfigURLForUser,
-                                   &config->remoteConfigURLFortimeStamp, &config->remoteConfigURLForTrade}) {
+                                   &config->remoteConfigURLFortimeStamp, &config->remoteConfigURLForTrade,
+                                   &config->newsFeedURL}) {
         EXPECT_EQ(url->rfind("http://127.0.0.1:", 0), 0u) << *url;
     }
     // Trade paths are appended without a leading separator.
