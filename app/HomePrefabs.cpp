@@ -10,9 +10,13 @@
 #include "app/HomeMiddleInfiniteScroll.h"
 #include "app/HomeInsertCell.h"
 #include "app/HomeInsertViewController.h"
+#include "app/HomeView.h"
 #include "app/InboxView.h"
 #include "app/RewardsNotificationBar.h"
 #include "app/ScoreUpdateHandler.h"
+#include "app/SideMenuPanel.h"
+#include "app/ThemeUIHandler.h"
+#include "app/TopPanel.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
 #include "app/NotificationCellView.h"
@@ -442,6 +446,176 @@ void BuildRewardsBar(engine::Object& root) {
     bar->packsText = value("Packs", 300);
     bar->tradesValueText = value("Trades", 600);
 }
+// One side-menu entry: a background and its "Title".
+void BuildModuleCell(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->sizeDelta = {480, 130};
+    rect->anchoredPosition = {SideMenuPanel::kCellHiddenX, 0};
+    auto* cell = root.AddComponent<ModuleCell>();
+    cell->image = ShellLayout::AddImage(&root, cell->unselectedColor);
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = cell->image.Get();
+    engine::Ref<ModuleCell> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    cell->title = ShellLayout::AddText(ShellLayout::Stretched("Title", &root), 44, engine::Color::White());
+}
+
+std::shared_ptr<engine::Sprite> Icon(const char* name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->rect = {0, 0, 150, 150};
+    return sprite;
+}
+
+// The top bar: "LeftButton" and "RightButton" with their regular, VIP and theme
+// icons, the inventory "Badge", the right "Glow", the "TextScroll" area and the
+// "SideMenu" (a dismiss backdrop and the sliding "Panel/Content"), hidden.
+void BuildTopPanel(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, 240};
+    ShellLayout::AddImage(&root, engine::Color(0.08f, 0.09f, 0.13f, 1.0f), false);
+    auto* bar = root.AddComponent<TopPanel>();
+    engine::Ref<TopPanel> self(bar);
+    auto button = [&root](const char* name, float x) {
+        engine::Object* o = ShellLayout::Box(name, &root, {x, -120}, {180, 180});
+        auto* b = o->AddComponent<engine::Button>();
+        b->targetGraphic = ShellLayout::AddImage(o, engine::Color(1, 1, 1, 0));
+        return b;
+    };
+    engine::Button* left = button("LeftButton", -660);
+    engine::Button* right = button("RightButton", 660);
+    left->onClick.Add([self] {
+        if (self) self->LeftButtonAction();
+    });
+    right->onClick.Add([self] {
+        if (self) self->RightButtonAction();
+    });
+    bar->leftButton = left;
+    bar->rightButton = right;
+    auto icon = [](engine::Button* b, const char* name) {
+        return ShellLayout::AddImage(ShellLayout::Stretched(name, b->GetObject()), engine::Color::White(), false);
+    };
+    bar->leftButtonImage = icon(left, "Icon");
+    bar->leftButtonImage_Vip = icon(left, "IconVip");
+    bar->themeLeftButtonImage = icon(left, "IconTheme");
+    bar->rightButtonImage = icon(right, "Icon");
+    bar->rightButtonImage_Vip = icon(right, "IconVip");
+    bar->themeRightButtonImage = icon(right, "IconTheme");
+    bar->homeSprite = Icon("home");
+    bar->storeSprite = Icon("store");
+    bar->backSprite = Icon("back");
+    bar->nextSprite = Icon("next");
+    bar->inventorySprite = Icon("inventory");
+    bar->backGlow = Icon("backGlow");
+    bar->homeSprite_Vip = Icon("homeVip");
+    bar->backSprite_Vip = Icon("backVip");
+    bar->inventorySprite_Vip = Icon("inventoryVip");
+    bar->themeHomeSprite = Icon("themeHome");
+    bar->themeBackSprite = Icon("themeBack");
+    bar->themeStoreSprite = Icon("themeStore");
+    bar->themeInventorySprite = Icon("themeInventory");
+    engine::Object* badge = ShellLayout::Box("Badge", right->GetObject(), {60, 60}, {70, 70});
+    ShellLayout::AddImage(badge, engine::Color(0.85f, 0.1f, 0.1f, 1.0f), false);
+    bar->inventoryBadgeCount = ShellLayout::AddText(ShellLayout::Stretched("Count", badge), 36, engine::Color::White());
+    badge->SetActive(false);
+    bar->go_BadgeCount = badge;
+    engine::Object* glow = ShellLayout::Box("Glow", &root, {660, -120}, {220, 220});
+    ShellLayout::AddImage(glow, engine::Color(0.98f, 0.76f, 0.18f, 0.5f), false);
+    glow->SetAsFirstSibling();
+    bar->go_RighButtonGlow = glow;
+    bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, -120}, {1000, 110});
+    bar->topLeftImage = ShellLayout::Box("TopLeft", &root, {-400, -120}, {200, 120});
+    bar->topRightImage = ShellLayout::Box("TopRight", &root, {400, -120}, {200, 120});
+    auto* theme = root.AddComponent<ThemeUIHandler>();
+    theme->enableImages = {bar->themeLeftButtonImage, bar->themeRightButtonImage};
+    theme->disableImages = {bar->leftButtonImage, bar->rightButtonImage};
+    theme->SetEnabled(false);
+    bar->themeUiHandler = theme;
+
+    engine::Object* menuObject = engine::Object::Create("SideMenu", &root);
+    auto* menuRect = engine::RectTransform::Ensure(menuObject);
+    menuRect->anchorMin = {0, 1};
+    menuRect->anchorMax = {0, 1};
+    menuRect->pivot = {0, 1};
+    menuRect->sizeDelta = {kWidth, 2732};
+    auto* menu = menuObject->AddComponent<SideMenuPanel>();
+    engine::Object* dismiss = ShellLayout::Stretched("Dismiss", menuObject);
+    ShellLayout::AddImage(dismiss, engine::Color(0, 0, 0, 0.5f));
+    engine::Ref<SideMenuPanel> menuRef(menu);
+    dismiss->AddComponent<engine::Button>()->onClick.Add([menuRef] {
+        if (menuRef) menuRef->DismissButtonAction();
+    });
+    engine::Object* panel = engine::Object::Create("Panel", menuObject);
+    auto* panelRect = engine::RectTransform::Ensure(panel);
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {0, 1};
+    panelRect->pivot = {0, 0.5f};
+    panelRect->sizeDelta = {491, 0};
+    panelRect->anchoredPosition = {SideMenuPanel::kPanelHiddenX, 0};
+    ShellLayout::AddImage(panel, engine::Color(0.05f, 0.05f, 0.08f, 0.97f));
+    engine::Object* content = ShellLayout::Box("Content", panel, {0, 0}, {491, 1300});
+    menu->parent = panelRect;
+    menu->content = content;
+    menu->topPanel = bar;
+    menu->moduleCell = CellPrefab("ModuleCell", BuildModuleCell);
+    menuObject->SetActive(false);
+    bar->sideMenu = menu;
+}
+// The banner panel the home screen adds under the top canvas, hidden until its turn.
+void BuildBannerAdsPanel(engine::Object& root) {
+    BuildAdsBanners(root);
+    engine::RectTransform::Ensure(&root)->anchoredPosition = {0, -1700};
+    root.SetActive(false);
+}
+
+// The home screen: the summary ("Summary/..."), the level bar, "Middle" with the
+// middle carousel, the inserts carousel and the store and profile buttons.
+void BuildHomePanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    auto* view = root.AddComponent<HomeView>();
+    engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 1000}, {kWidth, 420});
+    ShellLayout::AddImage(summary, kCard, false);
+    view->profilePic =
+        ShellLayout::AddImage(ShellLayout::Box("Picture", summary, {-580, 40}, {260, 260}), engine::Color::White(), false);
+    view->playerNameText = ShellLayout::AddText(ShellLayout::Box("Name", summary, {-60, 120}, {700, 80}), 56, kInk);
+    view->teamNameText = ShellLayout::AddText(ShellLayout::Box("Team", summary, {-60, 40}, {700, 60}), 40, kInk);
+    view->teamLogo =
+        ShellLayout::AddImage(ShellLayout::Box("TeamLogo", summary, {560, 80}, {180, 180}), engine::Color::White(), false);
+    view->teamLogoMask = view->teamLogo;
+    view->levelNumber = ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), 48, kInk);
+    engine::Object* bar = ShellLayout::Box("LevelBar", summary, {-60, -40}, {700, 30});
+    view->levelImage = ShellLayout::AddImage(bar, engine::Color::White(), false);
+    view->levelImage->type = engine::ImageType::Filled;
+    auto stat = [summary](const char* name, float x) {
+        return ShellLayout::AddText(ShellLayout::Box(name, summary, {x, -150}, {260, 70}), 44, kInk);
+    };
+    view->coinsText = stat("Coins", -300);
+    view->cardsCountText = stat("Cards", 0);
+    view->tradesCountText = stat("Trades", 300);
+    view->friendsCountText = stat("Friends", 580);
+    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 250}, {kWidth, 820});
+    BuildMiddleCarousel(*ShellLayout::Box("Carousel", middle, {0, 0}, {kWidth, 820}));
+    middle->SetActive(false);
+    view->middleSection = middle;
+    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -560}, {kWidth, 760});
+    BuildInserts(*inserts);
+    view->homeInsertViewControllerObj = inserts->GetComponent<HomeInsertViewController>();
+    engine::Ref<HomeView> self(view);
+    engine::Text* label = nullptr;
+    ShellLayout::MakeButton("StoreButton", &root, {-380, -1100}, {640, 160}, &label)->onClick.Add([self] {
+        if (self) self->OpenStore();
+    });
+    label->text = "STORE";
+    ShellLayout::MakeButton("ProfileButton", &root, {380, -1100}, {640, 160}, &label)->onClick.Add([self] {
+        if (self) self->OpenProfileView();
+    });
+    label->text = "PROFILE";
+}
 }  // namespace
 
 void RegisterHomePrefabs(engine::Resources& resources) {
@@ -462,4 +636,8 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/ComingSoon", BuildComingSoon);
     resources.RegisterPrefab("Prefabs/Home/InsertCell", BuildInsertCell);
     resources.RegisterPrefab("Prefabs/Home/Inserts", BuildInserts);
+    resources.RegisterPrefab("Prefabs/Home/ModuleCell", BuildModuleCell);
+    resources.RegisterPrefab("Prefabs/Home/TopPanel", BuildTopPanel);
+    resources.RegisterPrefab(HomeView::kBannerAdsPanel, BuildBannerAdsPanel);
+    resources.RegisterPrefab("Prefabs/Views/HomePanel", BuildHomePanel);
 }

@@ -48,6 +48,8 @@ struct HomeBackend {
         config->remoteNotificationURL = backend.Url("/notifications/");
         config->remoteConfigURLForBanners = backend.Url("/banners");
         config->remoteLatestInsertCardsURL = backend.Url("/inserts");
+        config->remoteConfigURLForUser = backend.Url("/users");
+        config->CardHunterSettings = backend.Url("/cdsettings");
         API::TokenModel session;
         session.token = "tok";
         session.isLoggedIn = true;

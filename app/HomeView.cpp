@@ -1,0 +1,237 @@
+#include "app/HomeView.h"
+
+#include <cstdio>
+
+#include "app/ADSBannersView.h"
+#include "app/AnalyticsManager.h"
+#include "app/GameManager.h"
+#include "app/HomeInsertViewController.h"
+#include "app/HomeServices.h"
+#include "app/LocalizationManager.h"
+#include "app/PlaySoundManager.h"
+#include "app/SceneHandler.h"
+#include "app/ShellRoot.h"
+#include "app/TopBarHooks.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hunt/HuntRecords.h"
+#include "net/APIHandler.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/text/Text.h"
+
+namespace {
+std::string& HeldCardHunterKey() {
+    static std::string key;
+    return key;
+}
+std::string Upper(const std::string& text) { return platform::Text::ToUpper(text); }
+void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
+    if (engine::Text* t = ref.Get()) t->text = value;
+}
+}  // namespace
+
+const std::string& HomeView::CardHunterKey() { return HeldCardHunterKey(); }
+
+std::string HomeView::CoinText(int64_t coins) {
+    if (coins <= 1000000) return std::to_string(coins);
+    const float millions = static_cast<float>(coins) / 1000000.0f;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1fM", static_cast<double>(millions));
+    return buffer;
+}
+
+engine::Object* HomeView::TopCanvas() const {
+    SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
+    return handler ? handler->topCanvas.Get() : nullptr;
+}
+
+void HomeView::Start() {
+    VeltraBase::Start();
+    AnalyticsManager::FirePage("HOME");
+    AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", "Home"}});
+    GameManager* root = GameManager::GetInstance();
+    if (!dataHandler && root) dataHandler = root->dataHandler;
+    HomeServices::StopLoadingSpinner();
+    if (dataHandler) {
+        engine::Ref<HomeView> self(this);
+        scoreSub_ = dataHandler->OnScoreUpdate.Add([self](ScoreType kind, int32_t value, bool flag) {
+            if (self) self->UpdateScore(kind, value, flag);
+        });
+    }
+    HomeServices::StartLoadingSpinner();
+    if (root) root->CallDailyBonusRemainingTimeAPI();
+    if (dataHandler && dataHandler->userDataModel) UpdateUserDetails(&*dataHandler->userDataModel);
+    if (root) root->DownloadAvatarImages();
+    if (dataHandler) {
+        engine::Ref<HomeView> self(this);
+        dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
+            if (self) self->OnUserRecord(record);
+        });
+    }
+    if (engine::Object* middle = middleSection.Get()) middle->SetActive(true);
+    engine::Ref<HomeView> self(this);
+    Invoke("LaunchStep", kLaunchDelay, [self] {
+        if (self) self->LaunchStep();
+    });
+    if (engine::Animator* a = animatorComponent.Get()) a->SetTrigger("Launch");
+    if (engine::Animator* a = logoAnimator.Get()) a->SetTrigger("Launch");
+}
+
+void HomeView::LaunchStep() {
+    SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
+    if (handler) handler->OnSceneLoaded();
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::home_launch);
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) return;
+    auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBannerAdsPanel);
+    engine::Ref<HomeView> self(this);
+    StartRoutine([](engine::Ref<HomeView> view, std::shared_ptr<engine::ResourceRequest<engine::Prefab>> req)
+                     -> engine::Routine {
+        co_await engine::Until([req] { return req->IsDone(); });
+        HomeView* home = view.Get();
+        if (!home || !req->asset) co_return;
+        engine::Object* canvas = home->TopCanvas();
+        engine::Object* panel = engine::Instantiate(req->asset, canvas);
+        if (!panel) co_return;
+        panel->SetAsFirstSibling();
+        home->bannerAdsPanel = panel;
+        home->Invoke("Activity", kActivityDelay, [view] {
+            HomeView* h = view.Get();
+            if (!h) return;
+            AnalyticsManager::FireActivity("home");
+            h->Invoke("Banners", kBannersDelay, [view] {
+                HomeView* last = view.Get();
+                engine::Object* ads = last ? last->bannerAdsPanel.Get() : nullptr;
+                if (!ads) return;
+                ads->SetActive(true);
+                if (auto* banners = ads->GetComponent<ADSBannersView>()) {
+                    banners->isEnableAllowed = true;
+                    banners->EnableBannerScroll();
+                }
+            });
+        });
+    }(self, request));
+}
+
+void HomeView::OnDestroy() {
+    if (engine::Object* ads = bannerAdsPanel.Get()) engine::Destroy(ads);
+    scoreSub_.Remove();
+    VeltraBase::OnDestroy();
+}
+
+void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
+    if (!record) return;
+    if (!record->profile_picture.empty()) {
+        engine::Ref<HomeView> self(this);
+        HomeServices::ProfilePicture(record->profile_picture, true, record->nick_name,
+                                     [self](std::shared_ptr<const engine::Sprite> sprite) {
+                                         if (HomeView* view = self.Get())
+                                             if (engine::Image* image = view->profilePic.Get()) image->sprite = sprite;
+                                     });
+    }
+    SetText(cardsCountText, std::to_string(record->score.cards));
+    SetText(coinsText, CoinText(record->score.coins));
+    if (!record->nick_name.empty()) SetText(playerNameText, Upper(record->nick_name));
+    SetText(teamNameText, Upper(record->fav_team));
+    SetText(levelNumber, std::to_string(record->score.level));
+    SetText(tradesCountText, std::to_string(record->score.trades));
+    SetText(friendsCountText, std::to_string(record->friends));
+    DrawLevel(record->score.level);
+}
+
+void HomeView::DrawLevel(int level) {
+    if (!dataHandler) return;
+    engine::Ref<HomeView> self(this);
+    dataHandler->GetLevelDetails(level, [self](const LevelsDetail* details) {
+        HomeView* view = self.Get();
+        engine::Image* bar = view ? view->levelImage.Get() : nullptr;
+        if (!bar || !details || !view->dataHandler || !view->dataHandler->userDataModel) return;
+        const int xp = view->dataHandler->userDataModel->score.xp_points;
+        // A level without an end shows an empty bar rather than a division by zero.
+        bar->fillAmount = details->end_xp > 0 ? static_cast<float>(xp) / static_cast<float>(details->end_xp) : 0.0f;
+        bar->color = platform::Text::ParseHtmlColor(details->clr).value_or(engine::Color(0, 0, 0, 0));
+    });
+}
+
+void HomeView::UpdateScore(ScoreType kind, int value, bool) {
+    switch (kind) {
+        case ScoreType::Cards: SetText(cardsCountText, std::to_string(value)); break;
+        case ScoreType::Coins: SetText(coinsText, CoinText(value)); break;
+        case ScoreType::Xp:
+            if (dataHandler && dataHandler->userDataModel) DrawLevel(dataHandler->userDataModel->score.level);
+            break;
+        case ScoreType::Level: SetText(levelNumber, std::to_string(value)); break;
+        default: break;
+    }
+}
+
+void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
+    HomeServices::StopLoadingSpinner();
+    if (record) {
+        if (dataHandler) dataHandler->userDataModel = *record;
+        UpdateUserDetails(record);
+        if (record->on_boarding == 0) {
+            SetInteractable(false);
+        }
+        if (HomeInsertViewController* inserts = homeInsertViewControllerObj.Get()) inserts->LoadInsertAlerts();
+        AnalyticsManager::FireUserInfo(*record, "", ShellRoot::IsVIPEnabled(), HomeServices::IsRegisteredUser(), false,
+                                       LocalizationManager::Instance().GetCurrentLanguage());
+    }
+    LoadOnboardingView();
+}
+
+void HomeView::LoadOnboardingView() {
+    const UserDetailsResponseModel* user =
+        dataHandler && dataHandler->userDataModel ? &*dataHandler->userDataModel : nullptr;
+    if (user && user->on_boarding == 0) {
+        engine::Engine* eng = engine::Engine::Current();
+        if (eng && !engine::Object::FindObjectByName("OnBoardingView(Clone)"))
+            if (auto tour = eng->GetResources().Load<engine::Prefab>("Prefabs/Views/OnBoardingView"))
+                engine::Instantiate(tour, TopCanvas());
+        return;
+    }
+    if (HomeServices::IsRegisteredUser()) return;
+    if (!platform::PlayerPrefs::HasKey(GameManager::kOnboardPopUpKey) ||
+        platform::PlayerPrefs::GetInt(GameManager::kOnboardPopUpKey) != 0)
+        return;
+    platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+    GameManager* root = GameManager::GetInstance();
+    std::string text = Upper(LocalizationManager::Instance().GetText("SignUpTo5000Coins"));
+    const std::string coins = std::to_string(root ? root->SignUpCoins : 0);
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, coins);
+    HomeServices::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Congratulations")), text, true);
+}
+
+void HomeView::OpenStore() {
+    AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnStore"}});
+    HomeServices::SetStoreDriven("ClickOnStore");
+    TopBarHooks::SwitchScene(SceneType::StoreScene);
+}
+
+void HomeView::OpenProfileView() {
+    AnalyticsManager::FireAnalyticsEvent("TapInHome", {{"Action", "Profile"}});
+    TopBarHooks::SwitchScene(SceneType::ProfileScene);
+}
+
+void HomeView::DownloadCardHunterSettings() {
+    engine::Ref<HomeView> self(this);
+    API::APIHandler::FindOrCreate()->GetCardHunterSettings([self](bool ok, const CardhunterSettings& reply) {
+        if (!ok || !self) return;
+        // The key is a credential of the map service: it stays in memory. The style is not secret.
+        HeldCardHunterKey() = reply.data.key;
+        GameManager* root = GameManager::GetInstance();
+        platform::PlayerPrefs::SetString(root ? root->cardHunterMapStyle : std::string("CDStyle"), reply.data.style);
+        platform::PlayerPrefs::Save();
+    });
+}
+
+void HomeView::LoadingAnimationCompleted() {
+    VeltraBase::LoadingAnimationCompleted();
+    if (engine::Animator* a = animatorComponent.Get()) a->SetTrigger("Launch");
+    if (engine::Animator* a = logoAnimator.Get()) a->SetTrigger("Launch");
+}

@@ -1,0 +1,203 @@
+#include "HomeFixture.h"
+#include "app/ADSBannersView.h"
+#include "app/DataHandler.h"
+#include "app/HomeView.h"
+#include "app/SceneController.h"
+#include "app/SceneHandler.h"
+#include "app/ShellRoot.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/PlayerPrefs.h"
+
+namespace hometest {
+namespace {
+
+struct CoinCase {
+    int64_t coins;
+    const char* text;
+};
+
+class CoinFormatTest : public ::testing::TestWithParam<CoinCase> {};
+
+TEST_P(CoinFormatTest, MillionsAboveAMillionPlainUpToIt) {
+    EXPECT_EQ(HomeView::CoinText(GetParam().coins), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinFormatTest,
+                         ::testing::Values(CoinCase{0, "0"}, CoinCase{999, "999"}, CoinCase{1000000, "1000000"},
+                                           CoinCase{1000001, "1.0M"}, CoinCase{2550000, "2.5M"},
+                                           CoinCase{12345678, "12.3M"}));
+
+class HomeViewTest : public HomeTest {
+protected:
+    std::unique_ptr<HomeBackend> home = std::make_unique<HomeBackend>();
+    std::shared_ptr<DataHandler> data = std::make_shared<DataHandler>(nullptr);
+    std::unique_ptr<SceneController> controller = std::make_unique<SceneController>();
+    SceneHandler* handler = nullptr;
+    engine::Object* topCanvas = nullptr;
+    std::vector<double> loadedAt;
+    std::vector<std::string> prompts;
+    bool registered = true;
+
+    void SetUp() override {
+        ShellRoot::Reset();
+        ShellRoot::Current().sceneController = [this] { return controller.get(); };
+        controller->SwitchScene(SceneType::HomeScene);
+        controller->OnSceneLoadingFinished.Add([this](SceneType) { loadedAt.push_back(engine::Time::time); });
+        engine::Object* o = engine::Object::Create("SceneHandler");
+        topCanvas = engine::Object::Create("TopCanvas", canvas);
+        engine::RectTransform::Ensure(topCanvas)->Stretch();
+        engine::Object::Create("Existing", topCanvas);
+        handler = o->AddComponent<SceneHandler>();
+        handler->topCanvas = topCanvas;
+        ShellRoot::Current().sceneHandler = handler;
+        HomeServices::Current().isRegisteredUser = [this] { return registered; };
+        HomeServices::Current().createOnboardingAlert = [this](const std::string& t, const std::string& d, bool image) {
+            prompts.push_back(t + "|" + d + (image ? "|image" : ""));
+        };
+        UserDetailsResponseModel user;
+        user.nick_name = "cached";
+        user.score.coins = 1000000;
+        user.score.level = 1;
+        user.score.xp_points = 300;
+        user.on_boarding = 1;
+        data->userDataModel = user;
+        std::vector<LevelsDetail> levels(3);
+        for (auto& l : levels) {
+            l.end_xp = 1000;
+            l.clr = "#FF0000";
+        }
+        data->levelDetails = levels;
+    }
+    void TearDown() override {
+        ShellRoot::Reset();
+        home.reset();
+    }
+    HomeView* Open() {
+        engine::Object* o = nullptr;
+        {
+            engine::Engine::ActivationScope scope;
+            o = engine::Instantiate(h.Engine().GetResources().Load<engine::Prefab>("Prefabs/Views/HomePanel"), canvas);
+            o->GetComponent<HomeView>()->dataHandler = data;
+        }
+        return o->GetComponent<HomeView>();
+    }
+    static platform::Json Record(const std::string& nick, int64_t coins, int onBoarding = 1) {
+        return {{"user_id", "u1"},     {"nick_name", nick}, {"fav_team", ""}, {"friends", 4},
+                {"on_boarding", onBoarding}, {"source", "Email"},
+                {"score", {{"coins", coins}, {"level", 2}, {"xp_points", 250}, {"cards", 7}, {"trades", 3}}}};
+    }
+};
+
+TEST_F(HomeViewTest, SceneIsReportedLoadedAfterFourTenthsOfASecondWithoutAnyReply) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    const double start = engine::Time::time;
+    HomeView* view = Open();
+    h.Step(0.35);
+    EXPECT_TRUE(loadedAt.empty());
+    h.Step(0.1);
+    ASSERT_EQ(loadedAt.size(), 1u);
+    EXPECT_NEAR(loadedAt[0] - start, 0.4, 2.5 * test::Harness::kFrame);  // the screen starts on the next frame
+    // The cached record is on show meanwhile.
+    EXPECT_EQ(view->playerNameText->text, "CACHED");
+    EXPECT_EQ(view->coinsText->text, "1000000");
+    EXPECT_FLOAT_EQ(view->levelImage->fillAmount, 0.3f);
+    EXPECT_TRUE(view->middleSection->ActiveSelf());
+}
+
+TEST_F(HomeViewTest, LaunchTimelinePlacesAndThenShowsTheBannerPanel) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    HomeView* view = Open();
+    h.Step(0.5);
+    ASSERT_TRUE(view->bannerAdsPanel);
+    EXPECT_EQ(topCanvas->GetChild(0), view->bannerAdsPanel.Get());  // drawn beneath the rest
+    EXPECT_FALSE(view->bannerAdsPanel->ActiveSelf());
+    h.Step(4.0);
+    EXPECT_EQ(platform::Services::Sandbox().engagement.Log().Count("ShowActivity"), 1u);
+    EXPECT_FALSE(view->bannerAdsPanel->ActiveSelf());
+    h.Step(2.0);
+    EXPECT_TRUE(view->bannerAdsPanel->ActiveSelf());
+    EXPECT_TRUE(view->bannerAdsPanel->GetComponent<ADSBannersView>()->isEnableAllowed);
+
+    engine::Ref<engine::Object> panel(view->bannerAdsPanel.Get());
+    engine::Destroy(view->GetObject());
+    h.Frame();
+    h.Frame();
+    EXPECT_FALSE(panel);  // the home screen takes its panel with it
+}
+
+TEST_F(HomeViewTest, LeavingEarlyStopsTheRemainingSteps) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    HomeView* view = Open();
+    h.Step(0.2);
+    engine::Destroy(view->GetObject());
+    h.Step(7);
+    EXPECT_TRUE(loadedAt.empty());
+    EXPECT_EQ(topCanvas->ChildCount(), 1u);
+}
+
+TEST_F(HomeViewTest, FreshRecordAndScoreChangesFillTheSummary) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(Record("Mia", 1000001)));
+    HomeView* view = Open();
+    ASSERT_TRUE(h.RunUntilReal([view] { return view->playerNameText->text == "MIA"; }, 5));
+    EXPECT_EQ(view->coinsText->text, "1.0M");
+    EXPECT_EQ(view->teamNameText->text, "");
+    EXPECT_EQ(view->friendsCountText->text, "4");
+    EXPECT_EQ(view->cardsCountText->text, "7");
+    EXPECT_EQ(view->tradesCountText->text, "3");
+    EXPECT_EQ(view->levelNumber->text, "2");
+    EXPECT_FLOAT_EQ(view->levelImage->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(view->levelImage->color.r, 1.0f);
+    data->OnScoreUpdate.Raise(ScoreType::Coins, 999, true);
+    EXPECT_EQ(view->coinsText->text, "999");
+    data->OnScoreUpdate.Raise(ScoreType::Level, 3, true);
+    EXPECT_EQ(view->levelNumber->text, "3");
+    data->OnScoreUpdate.Raise(ScoreType::Cards, 8, true);
+    EXPECT_EQ(view->cardsCountText->text, "8");
+}
+
+TEST_F(HomeViewTest, GuestGetsTheSignUpPromptOnceWhenThePreferenceSaysSo) {
+    registered = false;
+    platform::PlayerPrefs::SetInt("ONBOARDPOPUP", 0);
+    HomeView* view = Open();
+    h.Frame();
+    view->LoadOnboardingView();
+    view->LoadOnboardingView();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), 1);
+    EXPECT_NE(prompts[0].find("|image"), std::string::npos);
+    EXPECT_EQ(prompts[0].find('@'), std::string::npos);
+
+    platform::PlayerPrefs::DeleteKey("ONBOARDPOPUP");
+    prompts.clear();
+    view->LoadOnboardingView();
+    EXPECT_TRUE(prompts.empty());
+}
+
+TEST_F(HomeViewTest, TourUsersGetNoPromptAndAnInputlessScreen) {
+    registered = false;
+    platform::PlayerPrefs::SetInt("ONBOARDPOPUP", 0);
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(Record("Tia", 10, 0)));
+    HomeView* view = Open();
+    ASSERT_TRUE(h.RunUntilReal([view] { return view->playerNameText->text == "TIA"; }, 5));
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), 0);
+}
+
+TEST_F(HomeViewTest, CardHuntKeyStaysOutOfPreferencesAndTheStyleIsKept) {
+    home->backend.On("GET", "/cdsettings",
+                     test::FakeReply::Raw(200, R"({"status":200,"message":"OK","data":{"key":"secret-key","style":"dark"}})"));
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    HomeView* view = Open();
+    h.Frame();
+    view->DownloadCardHunterSettings();
+    ASSERT_TRUE(h.RunUntilReal([] { return HomeView::CardHunterKey() == "secret-key"; }, 5));
+    EXPECT_EQ(platform::PlayerPrefs::GetString("CDStyle"), "dark");
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("CDSettings"));
+    auto file = platform::Files::ReadAll(platform::PlayerPrefs::FilePath());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("secret-key"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hometest
