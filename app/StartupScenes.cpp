@@ -1,5 +1,6 @@
 #include "app/StartupScenes.h"
 
+#include "app/AndroidBack.h"
 #include "app/GameManager.h"
 #include "app/LoadingBar.h"
 #include "app/LoadingView.h"
@@ -16,6 +17,8 @@ namespace {
 void BuildIntroContent(SceneType, const SceneRoots& roots) {
     engine::Object* rootObject = engine::Object::Create("GameManager");
     rootObject->AddComponent<GameManager>();
+    // The root object lives in every scene after the intro: the back key goes with it.
+    rootObject->AddComponent<AndroidBack>();
     engine::Object* purchase = engine::Object::Create(Purchase::kObjectName);
     engine::DontDestroyOnLoad(purchase);
     purchase->AddComponent<Purchase>();
