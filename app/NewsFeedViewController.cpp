@@ -1,6 +1,7 @@
 #include "app/NewsFeedViewController.h"
 
 #include "app/AnalyticsManager.h"
+#include "app/AppConfig.h"
 #include "app/HomeServices.h"
 #include "app/NewsFeedCell.h"
 #include "engine/Object.h"
@@ -29,6 +30,8 @@ void NewsFeedViewController::Awake() {
 
 void NewsFeedViewController::Start() {
     VeltraBase::Start();
+    if (feedUrl.empty())
+        if (AppConfig* config = AppConfig::Instance()) feedUrl = config->newsFeedURL;
     HomeServices::StartLoadingSpinner();
     rssReaders.clear();
     pageNo = 0;

@@ -82,6 +82,18 @@ TEST_F(NewsFeedTest, FirstPageIsAskedForOnlyAfterTheStartDelay) {
     EXPECT_EQ(RequestedPages(), (std::vector<int>{1}));
 }
 
+TEST_F(HomeTest, FeedAddressComesFromTheConfigurationUnlessSet) {
+    test::LoopbackServer server;
+    server.On("GET", "/news/feed", test::LoopbackReply::Of(200, Fixture("page_of_seven.xml"), "application/rss+xml"));
+    AppConfig saved = *AppConfig::Instance();
+    AppConfig::Instance()->newsFeedURL = server.Url("/news/feed");
+    auto* feed = Spawn<NewsFeedViewController>("Prefabs/Home/NewsFeed");
+    h.Step(0.45);
+    ASSERT_TRUE(h.RunUntilReal([feed] { return feed->MaxRssFeeds() == 7; }, 10));
+    EXPECT_EQ(server.Requests()[0].target, "/news/feed?paged=1");
+    *AppConfig::Instance() = saved;
+}
+
 TEST_F(NewsFeedTest, ShortFirstPageShowsItsSevenArticlesAndNoLoadMore) {
     ServeAll(Fixture("page_of_seven.xml"));
     StartAndLoadFirst();
