@@ -21,6 +21,7 @@
 #include "app/DeepLinkManager.h"
 #include "app/HomeServices.h"
 #include "app/LocalizationManager.h"
+#include "app/NotificationManager.h"
 #include "app/ShellRoot.h"
 #include "app/TimeCalculation.h"
 #include "app/UIManager.h"
@@ -210,10 +211,12 @@ void GameManager::StartCloudService() {
 }
 
 void GameManager::StartGame() {
+    NotificationManager* push = NotificationManager::Instance();
+    if (push) push->isInitialized = true;
     platform::PlayerPrefs::SetString(kGameVersionKey, platform::Device::Info().appVersion);
     TimeCalculation::GameStartLocalTimeStamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    OnStartGame.Raise();
+    if (push) push->DidLaunchedFromRemoteNotification();
     std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
     if (token && token->isLoggedIn) {
         RequestStartupUserRecord(*token);
@@ -288,6 +291,19 @@ void GameManager::ShowStartupFailure() {
         else self->SwitchScene(SceneType::LoginScene);
     };
     API::ShellHooks::QueueAlert(std::move(alert));
+}
+
+void GameManager::onAppOpenAttribution(const std::string& result) {
+    if (!result.empty()) payLoadData = result;
+}
+
+void GameManager::OnEngagementAction(const std::string& callbackText) {
+    if (!deepLinkManager || callbackText.empty()) return;
+    platform::Json parsed;
+    if (!platform::ParseJson(callbackText, parsed) || !parsed.is_object() || !parsed.contains("deepLink")) return;
+    const platform::Json& link = parsed["deepLink"];
+    payLoadData = link.is_string() ? link.get<std::string>() : platform::DumpJson(link);
+    GameFinishLoading();
 }
 
 bool GameManager::CanLoadHome(bool isGuestUser) const {

@@ -98,6 +98,10 @@ public:
     void LoadOnboardingSteps(const UserDetailsResponseModel& userData);
     bool CanLoadHome(bool isGuestUser) const;
     bool GameFinishLoading();
+    // The install-attribution result: routed at the next routing point.
+    void onAppOpenAttribution(const std::string& result);
+    // An engagement campaign's action: its "deepLink" is routed at once when it can be.
+    void OnEngagementAction(const std::string& callbackText);
     void DownloadAvatarImages();
     void StartCloudService();
     void OnInternectDisconnect(int64_t responseCode, const std::string& error);

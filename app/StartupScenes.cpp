@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/LoadingBar.h"
 #include "app/LoadingView.h"
+#include "app/NotificationManager.h"
 #include "app/SceneHandler.h"
 #include "app/ShellLayout.h"
 #include "app/ShellScenes.h"
@@ -22,6 +23,9 @@ void BuildIntroContent(SceneType, const SceneRoots& roots) {
     engine::Object* purchase = engine::Object::Create(Purchase::kObjectName);
     engine::DontDestroyOnLoad(purchase);
     purchase->AddComponent<Purchase>();
+
+    engine::Object* push = engine::Object::Create(NotificationManager::kObjectName);
+    push->AddComponent<NotificationManager>();
 
     engine::Object* intro = engine::Object::Create("Videolaunch");
     auto* controller = intro->AddComponent<Videolaunch>();
