@@ -3,6 +3,7 @@
 
 #include "HomeFixture.h"
 #include "app/NewsFeedCell.h"
+#include "app/NewsAutoscroll.h"
 #include "app/NewsFeedViewController.h"
 #include "app/RssParser.h"
 #include "engine/ui/Image.h"
@@ -277,6 +278,39 @@ TEST(RssParserTest, ReadsTheChannelAndItsArticlesInOrder) {
     EXPECT_FALSE(RssParser::Parse(Fixture("malformed.xml")));
     EXPECT_FALSE(RssParser::Parse(""));
     EXPECT_FALSE(RssParser::Parse("<rss><title>no channel</title></rss>"));
+}
+
+}  // namespace
+}  // namespace hometest
+
+namespace hometest {
+namespace {
+
+TEST_F(HomeTest, AutoscrollPagesLeftAndReturnsAfterTheLastPage) {
+    engine::Object* strip = engine::Object::Create("Strip", canvas);
+    engine::RectTransform::Ensure(strip)->anchoredPosition = {100, 0};
+    for (int i = 0; i < 5; ++i) engine::RectTransform::Ensure(engine::Object::Create("Page", strip));
+    auto* scroll = strip->AddComponent<NewsAutoscroll>();
+    h.Frame();
+    EXPECT_FLOAT_EQ(scroll->intialpos, 100);
+    scroll->StartAutoScroll();
+    EXPECT_EQ(scroll->movetimes, 3);  // five pages, two to a screen
+    auto x = [strip] { return strip->GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+    // Each look falls in the middle of a 2 s rest, so a frame more or less per step does not matter.
+    h.Step(2.0);
+    EXPECT_FLOAT_EQ(x(), 100);
+    h.Step(3.0);
+    EXPECT_FLOAT_EQ(x(), 100 - 906);
+    h.Step(3.0);
+    EXPECT_FLOAT_EQ(x(), 100 - 2 * 906);
+    h.Step(3.0);  // the third step goes home
+    EXPECT_FLOAT_EQ(x(), 100);
+    EXPECT_EQ(scroll->currentmoveindex, 0);
+    scroll->StartAutoScroll();  // restarting does not stack a second mover
+    h.Step(5.0);
+    EXPECT_FLOAT_EQ(x(), 100 - 906);
+    h.Step(3.0);
+    EXPECT_FLOAT_EQ(x(), 100 - 2 * 906);
 }
 
 }  // namespace
