@@ -23,6 +23,7 @@
 #include "app/LocalizationManager.h"
 #include "app/NotificationManager.h"
 #include "app/ShellRoot.h"
+#include "app/TopPanel.h"
 #include "app/TimeCalculation.h"
 #include "app/UIManager.h"
 #include "engine/Engine.h"
@@ -103,7 +104,7 @@ void GameManager::ConnectRoot() {
     shell.soundManager = [self]() -> PlaySoundManager* { return self ? self->soundManager : nullptr; };
     shell.sceneController = [self]() -> SceneController* { return self ? self->sceneController.get() : nullptr; };
     shell.isVIPEnabled = [self] { return self && self->vipManager && self->vipManager->isUserVIPEnabled; };
-    shell.isSpecialTheme = [self] { return self && self->themeType == EThemeType::Special; };
+    shell.isSpecialTheme = [self] { return self && self->themeType == EThemeType::special; };
 
     API::ShellHooks& hooks = API::ShellHooks::Current();
     hooks.logout = [self] {
@@ -414,8 +415,8 @@ void GameManager::EnableVIP(int32_t vipExpiryTime) {
 
 void GameManager::SetThemeType(const std::string& type) {
     const std::string name = platform::Text::ToLower(type);
-    if (name == "1" || name == "regular") themeType = EThemeType::Regular;
-    else if (name == "2" || name == "special") themeType = EThemeType::Special;
+    if (name == "1" || name == "regular") themeType = EThemeType::regular;
+    else if (name == "2" || name == "special") themeType = EThemeType::special;
 }
 
 void GameManager::InitializeIAP(std::function<void(bool)> callback) {

@@ -33,7 +33,8 @@ class DataHandler;
 class DeepLinkManager;
 struct Card;
 
-enum class EThemeType : int32_t { Regular = 1, Special = 2 };
+// The look: regular (1) or special (2); the top bar defines its values.
+enum class EThemeType;
 
 // The root object: the one component that lives from the intro scene until the
 // process ends. It holds the app's long-lived parts and the state the features share.
@@ -65,7 +66,7 @@ public:
     int32_t user_rank = 0;
     float totalsecounds = -1;
     bool isInstalize = false;
-    EThemeType themeType = EThemeType::Regular;
+    EThemeType themeType = static_cast<EThemeType>(1);
     int32_t battlePackCount = 0;
     int32_t TradeCost = 0;
     int32_t SignUpCoins = 0;

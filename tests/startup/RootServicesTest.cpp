@@ -9,6 +9,7 @@
 #include "StartupFixture.h"
 #include "account/SocialNetworkingManager.h"
 #include "app/AlertViewController.h"
+#include "app/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
 #include "platform/PlayerPrefs.h"
@@ -192,13 +193,13 @@ TEST_F(RootServices, EnableVIPAddsEachUnit) {
 
 TEST_F(RootServices, ThemeAndRewardReminder) {
     root->SetThemeType("2");
-    EXPECT_EQ(root->themeType, EThemeType::Special);
+    EXPECT_EQ(root->themeType, EThemeType::special);
     root->SetThemeType("regular");
-    EXPECT_EQ(root->themeType, EThemeType::Regular);
+    EXPECT_EQ(root->themeType, EThemeType::regular);
     root->SetThemeType("special");
-    EXPECT_EQ(root->themeType, EThemeType::Special);
+    EXPECT_EQ(root->themeType, EThemeType::special);
     root->SetThemeType("gold");
-    EXPECT_EQ(root->themeType, EThemeType::Special);
+    EXPECT_EQ(root->themeType, EThemeType::special);
     root->SetLocalNotificationForRewards(30);
     root->SetLocalNotificationForRewards(60);
     EXPECT_FLOAT_EQ(root->totalsecounds, 30);

@@ -1,0 +1,217 @@
+// Deep-link routing, push data, launch intents and the push-token upload.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "StartupFixture.h"
+#include "app/AlertView.h"
+#include "app/AlertViewController.h"
+#include "app/BaseView.h"
+#include "app/NotificationManager.h"
+#include "app/SceneHandler.h"
+#include "engine/Time.h"
+#include "trade/TradeRecords.h"
+
+namespace {
+
+// The home screen reports its scene shown shortly after it starts.
+class ReportingHome : public BaseView {
+public:
+    void Start() override {
+        BaseView::Start();
+        Invoke("Report", 0.4, [this] {
+            if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
+        });
+    }
+};
+
+class DeepLinks : public StartupTest {
+public:
+    void SetUp() override {
+        StartupTest::SetUp();
+        SignIn();
+        ServeUser(Registered());
+        h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel",
+                                                 [](engine::Object& o) { o.AddComponent<ReportingHome>(); });
+        Launch();
+        ASSERT_TRUE(Await([&] { return Root() && Root()->deepLinkManager && Root()->deepLinkManager->IsInitialized; }));
+        root = Root();
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene) && !root->sceneController->IsSwitching(); }));
+        starts.clear();
+        root->sceneController->OnSceneLoadingStart.Add([this](SceneType scene) { starts.push_back(scene); });
+    }
+    const SceneController::SceneData& Data() { return *root->sceneController->Data(); }
+    int Tab() { return std::any_cast<int>(Data().data->at("loadTab")); }
+    const std::any& Payload() { return Data().data->at("Data"); }
+
+    GameManager* root = nullptr;
+    std::vector<SceneType> starts;
+};
+
+struct KindCase {
+    std::string kind;
+    SceneType scene;
+    int tab;
+};
+
+class Kinds : public DeepLinks, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(Kinds, EachKindOpensItsSceneAndTab) {
+    const KindCase& c = GetParam();
+    Others payload;
+    payload.t = c.kind;
+    payload.contestId = "c7";
+    payload.tradeId = "t9";
+    payload.following_id = "f1";
+    payload.friend_id = "f2";
+    EXPECT_TRUE(root->deepLinkManager->SwitchScreen(payload));
+    EXPECT_EQ(root->deepLinkManager->sceneType, c.scene);
+    ASSERT_TRUE(root->sceneController->Data().has_value());
+    EXPECT_EQ(Data().sceneId, c.scene);
+    EXPECT_EQ(Tab(), c.tab);
+    const std::any& data = Payload();
+    if (c.scene == SceneType::ContestScene) EXPECT_EQ(std::any_cast<std::string>(data), "c7");
+    if (c.kind == "trade_Bid") EXPECT_EQ(std::any_cast<TradeResponse>(data)._id, "t9");
+    if (c.kind == "friend") EXPECT_EQ(std::any_cast<std::string>(data), "f1");
+    if (c.kind == "follow") EXPECT_EQ(std::any_cast<std::string>(data), "f2");
+    if (c.kind == "newsFeed") EXPECT_EQ(std::any_cast<std::string>(data), "newsFeed");
+    if (c.kind == "store_vip") EXPECT_EQ(std::any_cast<Others>(data).t, "store_vip");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Kinds,
+    ::testing::Values(KindCase{"game_Completed", SceneType::ContestScene, 2}, KindCase{"contest_Winner", SceneType::ContestScene, 2},
+                      KindCase{"season_Winner", SceneType::ContestScene, 2}, KindCase{"contest_Start", SceneType::ContestScene, 0},
+                      KindCase{"season_Rewards", SceneType::ContestScene, 0}, KindCase{"contest_Rewards", SceneType::ContestScene, 0},
+                      KindCase{"store_packs", SceneType::StoreScene, 0}, KindCase{"store_boxes", SceneType::StoreScene, 1},
+                      KindCase{"store_coins", SceneType::StoreScene, 2}, KindCase{"store_vip", SceneType::StoreScene, 3},
+                      KindCase{"trade_All", SceneType::TradeScene, 0}, KindCase{"trade_Feature", SceneType::TradeScene, 1},
+                      KindCase{"trade_Create", SceneType::TradeScene, 2}, KindCase{"trade_Mine", SceneType::TradeScene, 3},
+                      KindCase{"trade_Bid", SceneType::TradeScene, 3}, KindCase{"trade_Request", SceneType::TradeScene, 3},
+                      KindCase{"trade_Reject", SceneType::TradeScene, 3}, KindCase{"trade_Success", SceneType::TradeScene, 3},
+                      KindCase{"social", SceneType::SocialScene, 0}, KindCase{"friend", SceneType::SocialScene, 1},
+                      KindCase{"follow", SceneType::SocialScene, 2}, KindCase{"settings", SceneType::SettingsScene, 0},
+                      KindCase{"packBattle", SceneType::PackwarScene, 3}, KindCase{"newsFeed", SceneType::InboxScene, 1},
+                      KindCase{"cardHunter", SceneType::CardHunterScene, 0}, KindCase{"mystatus", SceneType::ProfileScene, 0},
+                      KindCase{"mycollection", SceneType::AlbumScene, 0}, KindCase{"inventory", SceneType::InventoryScene, 0},
+                      KindCase{"referrer", SceneType::HomeScene, 0}, KindCase{"referral_compensation", SceneType::HomeScene, 0},
+                      KindCase{"referree_compensation", SceneType::HomeScene, 0}),
+    [](const auto& info) { return info.param.kind; });
+
+TEST_F(DeepLinks, UnknownKindsAndAddressesAreNotRouted) {
+    const std::vector<std::string> unrouted = {"case_breaker_active", "stadium", ""};
+    for (const std::string& kind : unrouted) {
+        Others payload;
+        payload.t = kind;
+        EXPECT_FALSE(root->deepLinkManager->SwitchScreen(payload)) << kind;
+    }
+    EXPECT_FALSE(root->deepLinkManager->LoadPayLoadData("{not json"));
+    Others url;
+    url.t = "url";
+    EXPECT_FALSE(root->deepLinkManager->SwitchScreen(url));
+    url.url = "https://example.org/a";
+    EXPECT_FALSE(root->deepLinkManager->SwitchScreen(url));
+    url.url = "file:///etc/passwd";
+    root->deepLinkManager->SwitchScreen(url);
+    url.url = "javascript:alert(1)";
+    root->deepLinkManager->SwitchScreen(url);
+    const auto& opened = platform::Services::Sandbox().urlOpener.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://example.org/a");
+    EXPECT_TRUE(starts.empty());
+}
+
+TEST_F(DeepLinks, SocialKindsDoNothingForAGuest) {
+    root->dataHandler->userDataModel->source = "Guest";
+    for (const char* kind : {"social", "friend", "follow"}) {
+        Others payload;
+        payload.t = kind;
+        EXPECT_TRUE(root->deepLinkManager->SwitchScreen(payload));
+    }
+    EXPECT_TRUE(starts.empty());
+}
+
+TEST_F(DeepLinks, ALogoutRaisedInsideTheAppSignsOut) {
+    root->payLoadData = "x";
+    EXPECT_TRUE(root->deepLinkManager->LoadPayLoadData(R"({"t":"logout"})"));
+    EXPECT_TRUE(root->payLoadData.empty());
+    EXPECT_FALSE(API::TokenFiles::HasToken());
+}
+
+TEST_F(DeepLinks, TheCurrentSceneReloadsWithTheNewTab) {
+    Others payload;
+    payload.t = "referrer";
+    EXPECT_TRUE(root->deepLinkManager->SwitchScreen(payload));
+    // Home again: no new target, the same scene passes through the transition scene.
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(root->sceneController->CurrentScene(), SceneType::HomeScene);
+    EXPECT_TRUE(root->sceneController->IsSwitching());
+    EXPECT_EQ(Tab(), 0);
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::Transition); }));
+}
+
+TEST_F(DeepLinks, PushDataIsRoutedAfterStartUpAndDroppedBefore) {
+    NotificationManager* push = NotificationManager::Instance();
+    ASSERT_NE(push, nullptr);
+    push->onRemoteNotificationReceived(R"({"BK_DATA":"{\"t\":\"newsFeed\"}"})");
+    EXPECT_EQ(root->deepLinkManager->sceneType, SceneType::InboxScene);
+    root->deepLinkManager->IsInitialized = false;
+    root->deepLinkManager->sceneType = SceneType::None;
+    push->onRemoteNotificationReceived(R"({"t":"store_coins"})");
+    EXPECT_EQ(root->deepLinkManager->sceneType, SceneType::None);
+}
+
+TEST_F(DeepLinks, AnIntentPayloadIsTakenOnceAndPausingDropsIt) {
+    NotificationManager* push = NotificationManager::Instance();
+    auto& android = platform::Services::Sandbox().android;
+    android.SetIntentExtra(NotificationManager::kPayloadExtra, R"({"t":"store_packs"})");
+    push->OnApplicationPause(true);
+    push->OnApplicationPause(false);
+    EXPECT_EQ(root->deepLinkManager->sceneType, SceneType::StoreScene);
+    EXPECT_FALSE(android.GetIntentStringExtra(NotificationManager::kPayloadExtra).has_value());
+    EXPECT_TRUE(root->payLoadData.empty());
+    root->payLoadData = R"({"t":"store_coins"})";
+    push->OnApplicationPause(true);
+    EXPECT_TRUE(root->payLoadData.empty());
+}
+
+TEST_F(DeepLinks, TheTokenIsSentOnceAndAgainAfterLogout) {
+    backend.On("PUT", "/users/v2/user", FakeReply::Ok());
+    platform::Services::Sandbox().push.InjectToken("dev-1");
+    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") >= 1 && backend.Last().method == "PUT"; }));
+    Settle(0.3);
+    size_t puts = 0;
+    for (const auto& r : backend.Requests()) puts += r.method == "PUT";
+    EXPECT_EQ(puts, 1u);
+    auto fields = backend.Last().FormFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].second, R"({"source":"Email","device_token":"dev-1"})");
+    NotificationManager::Instance()->OnLogout();
+    EXPECT_TRUE(NotificationManager::Instance()->deviceToken.empty());
+    ASSERT_TRUE(Await([&] {
+        size_t n = 0;
+        for (const auto& r : backend.Requests()) n += r.method == "PUT";
+        return n == 2;
+    }));
+}
+
+TEST_F(DeepLinks, AFailingTokenUploadWaitsLongerEachTime) {
+    backend.On("PUT", "/users/v2/user", FakeReply::Status(500, "down"));
+    auto puts = [&] {
+        size_t n = 0;
+        for (const auto& r : backend.Requests()) n += r.method == "PUT";
+        return n;
+    };
+    platform::Services::Sandbox().push.InjectToken("dev-1");
+    NotificationManager* push = NotificationManager::Instance();
+    ASSERT_TRUE(Await([&] { return push->RetryDelay() > 0; }));
+    EXPECT_DOUBLE_EQ(push->RetryDelay(), NotificationManager::kFirstRetrySeconds);
+    const size_t first = puts();
+    const double failedAt = engine::Time::unscaledTime;
+    ASSERT_TRUE(Await([&] { return puts() > first; }, 20));
+    EXPECT_GE(engine::Time::unscaledTime - failedAt, NotificationManager::kFirstRetrySeconds - 0.05);
+    ASSERT_TRUE(Await([&] { return push->RetryDelay() == 2 * NotificationManager::kFirstRetrySeconds; }, 20));
+}
+
+}  // namespace
