@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
+#include "app/LoadingBar.h"
 #include "engine/Object.h"
 #include "platform/PlayerPrefs.h"
 
@@ -203,6 +204,35 @@ TEST_F(StartupTest, ALogoutPayloadFromOutsideDoesNotSignTheUserOut) {
     EXPECT_TRUE(API::TokenFiles::HasToken());
     EXPECT_TRUE(Root()->payLoadData.empty());
     EXPECT_NE(Target(), SceneType::LoginScene);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ALaunchViewGoneBeforeItsRepliesIgnoresThem) {
+    SignIn();
+    FakeReply slow = FakeReply::Ok(Registered());
+    slow.delaySeconds = 0.5;
+    backend.On("GET", "/users/v2/user", slow);
+    Launch();
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectByName("LoadingView") != nullptr; }));
+    engine::Destroy(engine::Object::FindObjectByName("LoadingView"));
+    ASSERT_TRUE(Await([&] { return RequestsTo("/catalog/v3/appBundle") > 0 || Root()->dataHandler->userDataModel; }));
+    Settle(0.5);
+    // The record still reached the holder; the gone view started nothing.
+    EXPECT_TRUE(Root()->dataHandler->userDataModel.has_value());
+    EXPECT_FALSE(Root()->IsGameLaunched());
+}
+
+TEST_F(StartupTest, WithoutALoginTheBarFillsOnceTheDownloadsFinish) {
+    Launch();
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectByName("LoadingView") != nullptr; }));
+    auto* bar = engine::Object::FindObjectOfType<LoadingBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Await([&] { return bar->loadingBarType == GameLoadingBarType::FirstLaunchAPICalls; }));
+    EXPECT_EQ(bar->Value(), 100);
+    ASSERT_TRUE(Await([&] { return Root()->IsGameLaunched(); }));
 }
 
 }  // namespace
