@@ -12,6 +12,7 @@
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
 #include "app/TopBarHooks.h"
+#include "app/TopPanel.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -74,6 +75,11 @@ void HomeView::Start() {
         });
     }
     if (engine::Object* middle = middleSection.Get()) middle->SetActive(true);
+    SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
+    if (auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr) {
+        for (const auto& part : {bar->go_TextScroll, bar->topLeftImage, bar->topRightImage})
+            if (engine::Object* o = part.Get()) o->SetActive(true);
+    }
     engine::Ref<HomeView> self(this);
     Invoke("LaunchStep", kLaunchDelay, [self] {
         if (self) self->LaunchStep();

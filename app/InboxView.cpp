@@ -7,6 +7,7 @@
 #include "app/SceneController.h"
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
+#include "app/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,6 +22,12 @@ void InboxView::Start() {
         });
         transitionSub_ = *sub;
     }
+    engine::Object* barObject = topPanel.Get();
+    if (!barObject)
+        if (SceneHandler* h = ShellRoot::GetSceneHandler())
+            if (auto* bar = dynamic_cast<TopPanel*>(h->topPanel.Get())) barObject = bar->GetObject();
+    if (auto* bar = barObject ? barObject->GetComponent<TopPanel>() : nullptr)
+        if (engine::Object* text = bar->go_TextScroll.Get()) text->SetActive(false);
     if (engine::RectTransform* glow = glowTrans.Get()) {
         newsPosition_ = {kNewsX, glow->anchoredPosition.y};
         alertsPosition_ = {kAlertsX, glow->anchoredPosition.y};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManager.h"
 #include "app/ITopPanel.h"
 #include "app/VeltraBase.h"
 #include "engine/Event.h"
@@ -19,8 +20,6 @@ struct Sprite;
 }  // namespace engine
 class SideMenuPanel;
 class ThemeUIHandler;
-
-enum class EThemeType { regular = 1, special = 2 };
 
 // The bar at the top of every feature scene: the left button toggles the side
 // menu or goes back (asking first where leaving loses work), the right button
@@ -54,7 +53,7 @@ public:
     engine::Ref<engine::Button> leftButton;
     engine::Ref<engine::Button> rightButton;
     bool isVIPEnabled = false;
-    EThemeType themeType = EThemeType::regular;
+    EThemeType themeType = EThemeType::Regular;
     std::vector<Modules> modulesList;
     bool pressed = false;
 

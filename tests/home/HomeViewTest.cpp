@@ -5,6 +5,8 @@
 #include "app/SceneController.h"
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
+#include "app/TopBarHooks.h"
+#include "app/TopPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
@@ -124,6 +126,22 @@ TEST_F(HomeViewTest, LaunchTimelinePlacesAndThenShowsTheBannerPanel) {
     h.Frame();
     h.Frame();
     EXPECT_FALSE(panel);  // the home screen takes its panel with it
+}
+
+TEST_F(HomeViewTest, HomeShowsTheTopBarsTickerAndDecorations) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    TopBarHooks::Reset();
+    TopBarHooks::Current().hasTokenFile = [] { return false; };
+    auto* bar = Spawn<TopPanel>("Prefabs/Home/TopPanel");
+    bar->go_TextScroll->SetActive(false);
+    bar->topLeftImage->SetActive(false);
+    handler->topPanel = bar;
+    Open();
+    h.Frame();
+    EXPECT_TRUE(bar->go_TextScroll->ActiveSelf());
+    EXPECT_TRUE(bar->topLeftImage->ActiveSelf());
+    EXPECT_TRUE(bar->topRightImage->ActiveSelf());
+    TopBarHooks::Reset();
 }
 
 TEST_F(HomeViewTest, LeavingEarlyStopsTheRemainingSteps) {
