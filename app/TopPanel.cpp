@@ -66,7 +66,7 @@ void TopPanel::Start() {
 
 void TopPanel::SetImage(ButtonSide side, TopBarImages image, int count) {
     isVIPEnabled = ShellRoot::IsVIPEnabled();
-    themeType = ShellRoot::IsSpecialTheme() ? EThemeType::Special : EThemeType::Regular;
+    themeType = ShellRoot::IsSpecialTheme() ? EThemeType::special : EThemeType::regular;
     engine::Image* target = nullptr;
     if (side == ButtonSide::Right) {
         target = (isVIPEnabled ? rightButtonImage_Vip : rightButtonImage).Get();
@@ -90,7 +90,7 @@ void TopPanel::SetImage(ButtonSide side, TopBarImages image, int count) {
         if (engine::Object* badge = go_BadgeCount.Get()) badge->SetActive(true);
         if (engine::Text* t = inventoryBadgeCount.Get()) t->text = std::to_string(count);
     }
-    if (themeType == EThemeType::Special)
+    if (themeType == EThemeType::special)
         SetThemeView(side, image, count);
     else if (ThemeUIHandler* theme = themeUiHandler.Get())
         theme->SetEnabled(false);

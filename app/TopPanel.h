@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
 #include "app/ITopPanel.h"
 #include "app/VeltraBase.h"
 #include "engine/Event.h"
@@ -20,6 +19,9 @@ struct Sprite;
 }  // namespace engine
 class SideMenuPanel;
 class ThemeUIHandler;
+
+// The root object's look.
+enum class EThemeType { regular = 1, special = 2 };
 
 // The bar at the top of every feature scene: the left button toggles the side
 // menu or goes back (asking first where leaving loses work), the right button
@@ -53,7 +55,7 @@ public:
     engine::Ref<engine::Button> leftButton;
     engine::Ref<engine::Button> rightButton;
     bool isVIPEnabled = false;
-    EThemeType themeType = EThemeType::Regular;
+    EThemeType themeType = EThemeType::regular;
     std::vector<Modules> modulesList;
     bool pressed = false;
 
