@@ -98,10 +98,6 @@ TEST_F(ScreenshotRunTest, HeadlessRunWritesTheFirstSceneAsAPngOfTheRequestedSize
     for (size_t i = 4; i < picture->pixels.size() && oneColour; i += 4)
         oneColour = std::equal(picture->pixels.begin() + static_cast<long>(i), picture->pixels.begin() + static_cast<long>(i) + 4,
                                picture->pixels.begin());
-    // The intro scene holds no graphics until its screens land: a blank frame is
-    // all it can show until then.
-    if (oneColour) GTEST_SKIP() << "the first scene drew nothing: one colour, " << static_cast<int>(picture->pixels[0]) << ","
-                                << static_cast<int>(picture->pixels[1]) << "," << static_cast<int>(picture->pixels[2]);
     EXPECT_FALSE(oneColour) << "the first scene drew nothing";
 }
 
