@@ -1,4 +1,5 @@
-// A 1,000-card list reply read into records, beside a general DOM parse of the same text.
+// A 1,000-card page of the user's cards read into the app's records, beside a general
+// DOM parse of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,86 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/Card.h"
 #include "platform/json/JsonRecord.h"
 
 namespace bench {
 
-struct LockCardId {
-    std::string c_id;
-    std::string src_typ;
-    std::string src_id;
-};
-JSON_RECORD(LockCardId, c_id, src_typ, src_id)
-
-struct CardRecord {
-    std::string id;
-    std::string _id;
-    std::string c_id;
-    std::string img;
-    std::string thmb_img;
-    std::string grpId;
-    std::string colId;
-    std::string grpNm;
-    std::string lmt;
-    int32_t plyrId = 0;
-    std::string cmId;
-    std::string plyrPos;
-    std::string nm;
-    std::string card_desc;
-    int32_t mulplr = 0;
-    int32_t tmId = 0;
-    int32_t speed = 0;
-    int32_t skl = 0;
-    int32_t pow = 0;
-    int32_t hnds = 0;
-    int32_t strn = 0;
-    int32_t sNo = 0;
-    int32_t powRank = 0;
-    std::string tmNm;
-    int32_t card_count = 0;
-    bool haveIt = false;
-    bool wishIt = false;
-    int64_t added_on = 0;
-    bool locked = false;
-    std::string cDt;
-    bool bookmarked = false;
-    bool lock_status = false;
-    std::string lock_undr;
-    int32_t typ = 0;
-    std::string player_first_name;
-    std::string player_last_name;
-    std::string u_id;
-    std::vector<CardRecord> sameCards;
-    bool isFullEnergy = false;
-    std::vector<std::string> c_ids;
-    std::vector<std::string> bookmarked_c_ids;
-    std::vector<LockCardId> locked_c_ids;
-};
-JSON_RECORD(CardRecord, id, _id, c_id, img, thmb_img, grpId, colId, grpNm, lmt, plyrId, cmId, plyrPos, nm, card_desc,
-            mulplr, tmId, speed, skl, pow, hnds, strn, sNo, powRank, tmNm, card_count, haveIt, wishIt, added_on, locked,
-            cDt, bookmarked, lock_status, lock_undr, typ, player_first_name, player_last_name, u_id, sameCards,
-            isFullEnergy, c_ids, bookmarked_c_ids, locked_c_ids)
-
-struct CardListReply {
-    int32_t status = 0;
-    std::string message;
-    std::string timestamp;
-    int64_t ts = 0;
-    std::vector<CardRecord> data;
-    bool next_page = false;
-};
-JSON_RECORD(CardListReply, status, message, timestamp, ts, data, next_page)
-
 std::string MakeReply(int cards) {
     static const char* kPositions[] = {"goalkeeper", "forward", "midfielder", "defender"};
-    CardListReply reply;
+    UserCardMetaResponse reply;
     reply.status = 200;
     reply.message = "Cards fetched successfully";
     reply.timestamp = "1766745600";
     reply.ts = 1766745600123;
     reply.next_page = true;
     for (int i = 0; i < cards; ++i) {
-        CardRecord c;
+        Card c;
         std::string n = std::to_string(i);
         c.id = "65f1c0a2e4b0" + std::to_string(100000 + i);
         c._id = "65f1c0a2e4b1" + std::to_string(200000 + i);
@@ -139,7 +75,7 @@ const std::string& Reply() {
 void BM_ReadCardsIntoRecords(benchmark::State& state) {
     const std::string& text = Reply();
     for (auto _ : state) {
-        CardListReply reply;
+        UserCardMetaResponse reply;
         bool ok = platform::ReadJson(text, reply);
         if (!ok || reply.data.size() != 1000) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(reply);
