@@ -32,22 +32,6 @@ std::string DeviceOs() {
     return os.substr(0, os.find('('));
 }
 
-std::string HtmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 APIHandlerNativeAndroid::FormFields ToFormFields(const APIHandler::TextPairs& pairs) {
     APIHandlerNativeAndroid::FormFields fields;
     fields.reserve(pairs.size());
@@ -186,8 +170,8 @@ void APIHandler::UpdateContactTokenDetails(const std::string& userId, const std:
         {"appversion", &appVersion},        {"device_os", &deviceOs},          {"device_type", &deviceType},
     };
     std::string message;
-    for (const auto& [key, value] : lines) message += std::string(key) + ": " + HtmlEscape(*value) + "<br/>";
-    message += "<br/>" + HtmlEscape(description);
+    for (const auto& [key, value] : lines) message += std::string(key) + ": " + platform::Text::EscapeMarkup(*value) + "<br/>";
+    message += "<br/>" + platform::Text::EscapeMarkup(description);
 
     platform::Json attributes = platform::Json::object();
     attributes[ContactUsBody::userid] = userId;

@@ -25,6 +25,8 @@ public:
     // A query value: letters, digits and "-._~" stay; every other byte of the
     // UTF-8 text is %XX with upper-case hex ("a b&c" -> "a%20b%26c").
     static std::string PercentEncode(std::string_view text);
+    // Text safe inside HTML or XML content and attributes: & < > " ' become entities.
+    static std::string EscapeMarkup(std::string_view text);
     // application/x-www-form-urlencoded: letters, digits and "*-._" stay, a
     // blank is "+", every other byte is %XX.
     static std::string FormEncode(std::string_view text);

@@ -119,3 +119,8 @@ TEST(Regex, BadPatternMatchesNothing) {
 }
 
 }  // namespace
+
+TEST(Text, EscapeMarkup) {
+    EXPECT_EQ(platform::Text::EscapeMarkup("<b>Tom & \"Jo's\"</b>"), "&lt;b&gt;Tom &amp; &quot;Jo&#39;s&quot;&lt;/b&gt;");
+    EXPECT_EQ(platform::Text::EscapeMarkup("plain text, é"), "plain text, é");
+}

@@ -1,5 +1,7 @@
 #include "tools/backend/RssFeed.h"
 
+#include "platform/text/Text.h"
+
 namespace backend {
 namespace {
 
@@ -20,21 +22,7 @@ std::string CData(const std::string& text) {
 
 }  // namespace
 
-std::string RssFeed::Escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+std::string RssFeed::Escape(const std::string& text) { return platform::Text::EscapeMarkup(text); }
 
 std::optional<std::string> RssFeed::Page(const platform::Json& channel, const platform::Json& articles, int page) {
     size_t count = articles.is_array() ? articles.size() : 0;
