@@ -6,7 +6,11 @@
 #include <ostream>
 #include <thread>
 
+#include "account/LoginPrefabs.h"
+#include "account/TourPrefabs.h"
 #include "app/AppConfig.h"
+#include "app/HomePrefabs.h"
+#include "app/HomeScenes.h"
 #include "app/SceneType.h"
 #include "app/ShellPrefabs.h"
 #include "app/ShellScenes.h"
@@ -23,6 +27,8 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
+#include "store/StorePrefabs.h"
+#include "trade/TradePrefabs.h"
 
 namespace {
 
@@ -132,6 +138,12 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     ShellScenes::Register(scenes);
     RegisterStartupScenes();
     RegisterStartupPrefabs(eng.GetResources());
+    RegisterHomePrefabs(eng.GetResources());
+    RegisterHomeScenes();
+    RegisterLoginPrefabs(eng.GetResources());
+    RegisterTourPrefabs(eng.GetResources());
+    RegisterStorePrefabs(eng.GetResources());
+    RegisterTradePrefabs(eng.GetResources());
     scenes.activeSceneChanged.Add([&out](engine::Scene*, engine::Scene* now) {
         if (now && now->BuildIndex() >= 0) out << "scene: " << now->Name() << std::endl;
     });

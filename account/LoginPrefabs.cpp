@@ -1,0 +1,5 @@
+#include "account/LoginPrefabs.h"
+
+#include "engine/Resources.h"
+
+void RegisterLoginPrefabs(engine::Resources&) {}

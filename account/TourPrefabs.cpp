@@ -1,0 +1,5 @@
+#include "account/TourPrefabs.h"
+
+#include "engine/Resources.h"
+
+void RegisterTourPrefabs(engine::Resources&) {}

@@ -1,0 +1,3 @@
+#include "app/HomeScenes.h"
+
+void RegisterHomeScenes() {}

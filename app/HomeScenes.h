@@ -1,0 +1,4 @@
+#pragma once
+
+// The parts every feature scene carries besides its main screen.
+void RegisterHomeScenes();

@@ -1,0 +1,5 @@
+#include "store/StorePrefabs.h"
+
+#include "engine/Resources.h"
+
+void RegisterStorePrefabs(engine::Resources&) {}

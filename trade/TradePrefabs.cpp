@@ -1,0 +1,5 @@
+#include "trade/TradePrefabs.h"
+
+#include "engine/Resources.h"
+
+void RegisterTradePrefabs(engine::Resources&) {}
