@@ -3,18 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb/stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/ui/TrueType.h"
 
 #ifndef QORV_DEFAULT_FONT
 #define QORV_DEFAULT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -45,10 +34,7 @@ std::shared_ptr<const Font> Font::Load(const std::string& path) {
     }
     f->info_ = info;
     stbtt_GetFontVMetrics(&info->font, &f->ascent_, &f->descent_, &f->lineGap_);
-    // units per em from the head table
-    const unsigned char* head = f->data_.data() + stbtt__find_table(f->data_.data(), static_cast<stbtt_uint32>(offset), "head");
-    f->unitsPerEm_ = head != f->data_.data() ? (head[18] << 8 | head[19]) : 2048;
-    if (f->unitsPerEm_ <= 0) f->unitsPerEm_ = 2048;
+    f->unitsPerEm_ = TrueTypeUnitsPerEm(f->data_.data(), offset);
     size_t slash = path.find_last_of('/');
     std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     size_t dot = file.find_last_of('.');

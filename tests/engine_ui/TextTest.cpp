@@ -5,14 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
+#include "engine/ui/TrueType.h"
 
 namespace uitest {
 namespace {
