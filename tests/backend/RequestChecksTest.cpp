@@ -74,6 +74,30 @@ TEST_F(RequestChecksTest, ARefusedSignatureDoesNotUseUpItsNonce) {
     EXPECT_EQ(Send(r).Status(), 200);
 }
 
+// A login carries no bearer: only its signature and its nonce guard it, and a
+// refused login hands out no session.
+TEST_F(RequestChecksTest, ALoginWithAWrongSignatureOrAReusedNonceIsRefused) {
+    Request r;
+    r.method = "POST";
+    r.path = "/auth/login";
+    r.set = Set::Login;
+    r.body = R"({"loginType":"guest","guestId":"7e57c11e-0000-4000-8000-0000000000a2"})";
+    r.nonce = NewNonce();
+    r.signature = std::string(32, 'a');
+    Sent forged = Send(r);
+    EXPECT_EQ(forged.Status(), 403) << forged.body;
+    EXPECT_FALSE(forged.json.contains("data"));
+
+    r.signature.reset();
+    Sent first = Send(r);
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    EXPECT_TRUE(first.json["data"]["token"].is_string());
+
+    Sent replayed = Send(r);
+    EXPECT_EQ(replayed.Status(), 403) << replayed.body;
+    EXPECT_FALSE(replayed.json.contains("data"));
+}
+
 TEST_F(RequestChecksTest, TheSignatureCoversTheBody) {
     Request r;
     r.method = "POST";
