@@ -146,6 +146,18 @@ TEST_F(LaunchScreenTest, WithoutATopBarOrABannerFolderTheLandingStillShows) {
     EXPECT_EQ(screen->launchPageScroll->count, 0);
 }
 
+TEST_F(LaunchScreenTest, TheBackKeyOnTheLandingOffersToQuit) {
+    LaunchScreen* screen = Landed();
+    ASSERT_NE(screen, nullptr);
+    AlertViewController* alerts = UIManager::Instance()->alertViewController.get();
+    ASSERT_EQ(alerts->GetAlertQueueCount(), 0);
+    test::UiDriver(h).PressBack();
+    h.Frame();
+    ASSERT_EQ(alerts->GetAlertQueueCount(), 1);
+    EXPECT_EQ(alerts->alertQueue.front()->title, LocalizationManager::Instance().GetText("QuitGame"));
+    EXPECT_EQ(alerts->alertQueue.front()->alertType, AlertType::Confirmation);
+}
+
 // What the landing opens on the answer of the user-record fetch.
 enum class Opens { Landing, LoginPanel, SignUpPanel, Picker };
 
