@@ -107,15 +107,16 @@ void LaunchScreen::OnUserRecord(const UserDetailsResponseModel* record) {
     ReportSceneLoaded();
 }
 
+// Each panel hides what it covers only once it is there: without its resource the landing stays usable.
 void LaunchScreen::OpenSignUpPanel() {
-    Create(kSignUpPanel, GetObject());
+    if (!Create(kSignUpPanel, GetObject())) return;
     if (engine::Object* landing = go_LaunchScreenPanel.Get()) landing->SetActive(false);
     SetTopBarActive(false);
 }
 
 void LaunchScreen::ExistingUserButtonAction() {
-    Create(kLoginPanel, GetObject());
-    if (engine::Object* landing = go_LaunchScreenPanel.Get()) landing->SetActive(false);
+    if (Create(kLoginPanel, GetObject()))
+        if (engine::Object* landing = go_LaunchScreenPanel.Get()) landing->SetActive(false);
     PlayTap();
 }
 
@@ -124,13 +125,13 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
         if (VIPManager* vip = root->vipManager.Get()) vip->isUserVIPEnabled = false;
 
     SetTopBarActive(true);
-    CreateSelectionPanel();
+    const bool opened = OpenPicker() != nullptr;
     PlayTap();
 
     if (deleteTokenData && API::TokenFiles::HasToken()) API::TokenFiles::DeleteToken();
     if (!API::TokenFiles::HasToken()) GuestLogin();
 
-    GetObject()->SetActive(false);
+    if (opened) GetObject()->SetActive(false);
 }
 
 void LaunchScreen::GuestLogin() {
@@ -149,8 +150,11 @@ void LaunchScreen::GuestLogin() {
     });
 }
 
-void LaunchScreen::CreateSelectionPanel() {
+void LaunchScreen::CreateSelectionPanel() { OpenPicker(); }
+
+engine::Object* LaunchScreen::OpenPicker() {
     engine::Object* picker = Create(kSelectionPanel, GetObject()->Parent());
+    if (!picker) return nullptr;
     if (TopPanel* bar = topPanel.Get()) {
         bar->ConvertToVIP(false, false);
         bar->SetImage(ButtonSide::Left, TopBarImages::Back, 0);
@@ -159,7 +163,8 @@ void LaunchScreen::CreateSelectionPanel() {
         if (engine::Button* right = bar->rightButton.Get()) right->interactable = false;
         if (engine::Image* image = bar->rightButtonImage.Get()) image->color = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     }
-    if (picker) picker->SendMessage(kSetDataMessage, topPanel.Get());
+    picker->SendMessage(kSetDataMessage, topPanel.Get());
+    return picker;
 }
 
 void LaunchScreen::LoadLaunchBanners() {

@@ -52,6 +52,8 @@ public:
 private:
     void OnUserRecord(const UserDetailsResponseModel* record);
     void OpenSignUpPanel();
+    // The picker with the top bar set up for it; nothing when its resource is missing.
+    engine::Object* OpenPicker();
     void ReportSceneLoaded();
     void StartSpinner();
     void StopSpinner();

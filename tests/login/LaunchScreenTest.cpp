@@ -42,8 +42,13 @@ protected:
 
     void SetUp() override {
         StartupTest::SetUp();
+        backend.On("POST", "/auth/login", [this](const test::FakeRequest&) {
+            ++guestLogins;
+            return FakeReply::Ok(Json{{"token", "guest-token-" + std::to_string(guestLogins)}, {"refreshToken", "r"}});
+        });
         engine::Resources& resources = h.Engine().GetResources();
         RegisterLoginPrefabs(resources);
+        if (!StubPanels()) return;
         // The panels the landing opens are screens of their own; these stand in for them.
         for (const char* path : {LaunchScreen::kLoginPanel, LaunchScreen::kSignUpPanel})
             resources.RegisterPrefab(path, [](engine::Object& root) { engine::RectTransform::Ensure(&root)->Stretch(); });
@@ -51,11 +56,8 @@ protected:
             engine::RectTransform::Ensure(&root)->Stretch();
             root.AddComponent<PickerStub>();
         });
-        backend.On("POST", "/auth/login", [this](const test::FakeRequest&) {
-            ++guestLogins;
-            return FakeReply::Ok(Json{{"token", "guest-token-" + std::to_string(guestLogins)}, {"refreshToken", "r"}});
-        });
     }
+    virtual bool StubPanels() const { return true; }
 
     void TearDown() override {
         ShellScenes::RemoveContent(SceneType::LoginScene, "TestTopBar");
@@ -156,6 +158,25 @@ TEST_F(LaunchScreenTest, TheBackKeyOnTheLandingOffersToQuit) {
     ASSERT_EQ(alerts->GetAlertQueueCount(), 1);
     EXPECT_EQ(alerts->alertQueue.front()->title, LocalizationManager::Instance().GetText("QuitGame"));
     EXPECT_EQ(alerts->alertQueue.front()->alertType, AlertType::Confirmation);
+}
+
+// The panels' own resources are not there: the landing's buttons leave it usable.
+class LaunchScreenWithoutPanelsTest : public LaunchScreenTest {
+protected:
+    bool StubPanels() const override { return false; }
+};
+
+TEST_F(LaunchScreenWithoutPanelsTest, AMissingPanelLeavesTheLandingShown) {
+    LaunchScreen* screen = Landed();
+    ASSERT_NE(screen, nullptr);
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LaunchScreenPanel/ExistingUserButton"));
+    EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
+    ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LaunchScreenPanel/NewUserButton"));
+    ASSERT_TRUE(Await([&] { return guestLogins == 1 && !Spinning(); }));
+    EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
+    // The guest session is made all the same.
+    EXPECT_TRUE(API::TokenFiles::HasToken());
 }
 
 // What the landing opens on the answer of the user-record fetch.
