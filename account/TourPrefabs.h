@@ -4,5 +4,5 @@ namespace engine {
 class Resources;
 }
 
-// The first-run tour's screens.
+// The first-run tour's view "Prefabs/Views/OnBoardingView".
 void RegisterTourPrefabs(engine::Resources& resources);

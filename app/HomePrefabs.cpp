@@ -17,6 +17,10 @@
 #include "app/SideMenuPanel.h"
 #include "app/ThemeUIHandler.h"
 #include "app/TopPanel.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "store/RewardData.h"
+#include "trade/HomeTradeViewController.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
 #include "app/NotificationCellView.h"
@@ -566,6 +570,61 @@ void BuildTopPanel(engine::Object& root) {
     menuObject->SetActive(false);
     bar->sideMenu = menu;
 }
+// One trade of the home widget (also the tour's bot trade): "Owner", "Offered" and "Bids".
+void BuildTradeAlertRow(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth - 120, 90};
+    ShellLayout::AddImage(&root, kCard, false);
+    ShellLayout::AddText(ShellLayout::Box("Owner", &root, {-380, 0}, {560, 80}), 40, kInk);
+    ShellLayout::AddText(ShellLayout::Box("Offered", &root, {200, 0}, {300, 80}), 40, kInk);
+    ShellLayout::AddText(ShellLayout::Box("Bids", &root, {540, 0}, {240, 80}), 40, kInk);
+}
+
+// The daily-bonus panel: "Available", "Timer" and the hidden "Claim" button.
+void BuildDailyReward(engine::Object& root) {
+    auto* panel = root.AddComponent<RewardData>();
+    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
+    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
+    panel->availableText = ShellLayout::AddText(ShellLayout::Box("Available", &root, {-300, 0}, {700, 100}), 44, gold);
+    panel->timerText =
+        ShellLayout::AddText(ShellLayout::Box("Timer", &root, {380, 0}, {400, 100}), 52, engine::Color::White());
+    engine::Text* label = nullptr;
+    engine::Button* claim = ShellLayout::MakeButton("Claim", &root, {380, 0}, {400, 110}, &label);
+    label->text = "CLAIM";
+    claim->GetObject()->SetActive(false);
+    panel->claimButton = claim;
+}
+
+// The trade widget: the rows under "List/Viewport/Content" and the "NoTrades" placeholder.
+void BuildHomeTrades(engine::Object& root) {
+    auto* widget = root.AddComponent<HomeTradeViewController>();
+    engine::Object* list = ShellLayout::Stretched("List", &root);
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    engine::Object* viewport = ShellLayout::Stretched("Viewport", list);
+    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(viewport, engine::Color::White());
+    engine::Object* content = engine::Object::Create("Content", viewport);
+    auto* rect = engine::RectTransform::Ensure(content);
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, 0};
+    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
+    rows->spacing = 10;
+    rows->childControlHeight = false;
+    rows->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rect;
+    scroll->viewport = engine::RectTransform::Ensure(viewport);
+    widget->content = content;
+    widget->tradeRowPrefab = CellPrefab("TradeAlertRow", BuildTradeAlertRow);
+    engine::Object* empty = ShellLayout::Box("NoTrades", &root, {0, 0}, {1200, 160});
+    ShellLayout::AddText(empty, 44, kInk)->text = "NO TRADES YET";
+    empty->SetActive(false);
+    widget->noTradesObject = empty;
+}
+
 // The banner panel the home screen adds under the top canvas, hidden until its turn.
 void BuildBannerAdsPanel(engine::Object& root) {
     BuildAdsBanners(root);
@@ -573,8 +632,9 @@ void BuildBannerAdsPanel(engine::Object& root) {
     root.SetActive(false);
 }
 
-// The home screen: the summary ("Summary/..."), the level bar, "Middle" with the
-// middle carousel, the inserts carousel and the store and profile buttons.
+// The home screen: the summary ("Summary/..."), the level bar, the daily bonus,
+// "Middle" with the middle carousel, the inserts carousel, the trade widget and
+// the store and profile buttons.
 void BuildHomePanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     auto* view = root.AddComponent<HomeView>();
@@ -598,20 +658,26 @@ void BuildHomePanel(engine::Object& root) {
     view->cardsCountText = stat("Cards", 0);
     view->tradesCountText = stat("Trades", 300);
     view->friendsCountText = stat("Friends", 580);
-    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 250}, {kWidth, 820});
+    engine::Object* daily = ShellLayout::Box("DailyBonus", &root, {0, 710}, {kWidth, 140});
+    BuildDailyReward(*daily);
+    view->dailyRewardPanel = daily->GetComponent<RewardData>();
+    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 220}, {kWidth, 820});
     BuildMiddleCarousel(*ShellLayout::Box("Carousel", middle, {0, 0}, {kWidth, 820}));
     middle->SetActive(false);
     view->middleSection = middle;
-    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -560}, {kWidth, 760});
+    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -580}, {kWidth, 760});
     BuildInserts(*inserts);
     view->homeInsertViewControllerObj = inserts->GetComponent<HomeInsertViewController>();
+    engine::Object* trades = ShellLayout::Box("Trades", &root, {0, -1075}, {kWidth, 200});
+    BuildHomeTrades(*trades);
+    view->homeTradeViewControllerObj = trades->GetComponent<HomeTradeViewController>();
     engine::Ref<HomeView> self(view);
     engine::Text* label = nullptr;
-    ShellLayout::MakeButton("StoreButton", &root, {-380, -1100}, {640, 160}, &label)->onClick.Add([self] {
+    ShellLayout::MakeButton("StoreButton", &root, {-380, -1270}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenStore();
     });
     label->text = "STORE";
-    ShellLayout::MakeButton("ProfileButton", &root, {380, -1100}, {640, 160}, &label)->onClick.Add([self] {
+    ShellLayout::MakeButton("ProfileButton", &root, {380, -1270}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenProfileView();
     });
     label->text = "PROFILE";
@@ -638,6 +704,7 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/Inserts", BuildInserts);
     resources.RegisterPrefab("Prefabs/Home/ModuleCell", BuildModuleCell);
     resources.RegisterPrefab("Prefabs/Home/TopPanel", BuildTopPanel);
+    resources.RegisterPrefab(HomeTradeViewController::kRowPrefab, BuildTradeAlertRow);
     resources.RegisterPrefab(HomeView::kBannerAdsPanel, BuildBannerAdsPanel);
     resources.RegisterPrefab("Prefabs/Views/HomePanel", BuildHomePanel);
 }

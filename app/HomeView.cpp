@@ -2,17 +2,21 @@
 
 #include <cstdio>
 
+#include "account/OnBoardingView.h"
 #include "app/ADSBannersView.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameManager.h"
 #include "app/HomeInsertViewController.h"
 #include "app/HomeServices.h"
 #include "app/LocalizationManager.h"
+#include "app/NavigationController.h"
+#include "app/NotificationManager.h"
 #include "app/PlaySoundManager.h"
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
 #include "app/TopBarHooks.h"
 #include "app/TopPanel.h"
+#include "app/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -24,6 +28,10 @@
 #include "net/APIHandler.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/text/Text.h"
+#include "store/AdsHelper.h"
+#include "store/RewardData.h"
+#include "store/VIPManager.h"
+#include "trade/HomeTradeViewController.h"
 
 namespace {
 std::string& HeldCardHunterKey() {
@@ -55,63 +63,84 @@ void HomeView::Start() {
     VeltraBase::Start();
     AnalyticsManager::FirePage("HOME");
     AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", "Home"}});
+    SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
+    if (UIManager* ui = UIManager::Instance())
+        if (NavigationController* stack = ui->UINatigationController(); stack && !stack->topPanel && handler)
+            ui->SetNavigationalTopPanel(handler->topPanel.Get());
     GameManager* root = GameManager::GetInstance();
+    gameManager = root;
     if (!dataHandler && root) dataHandler = root->dataHandler;
     HomeServices::StopLoadingSpinner();
+    engine::Ref<HomeView> self(this);
     if (dataHandler) {
-        engine::Ref<HomeView> self(this);
         scoreSub_ = dataHandler->OnScoreUpdate.Add([self](ScoreType kind, int32_t value, bool flag) {
             if (self) self->UpdateScore(kind, value, flag);
         });
     }
+    if (root) {
+        // The root object announces every received or claimed bonus; the panel follows
+        // only while Home is the main screen on show.
+        dailyBonusSub_ = root->OnDailyBonusChanged.Add([self](const DailyRewardsStatus& status) {
+            if (self && HomeServices::IsHomeCurrent()) self->SetRewardsPanel(status);
+        });
+    }
     HomeServices::StartLoadingSpinner();
+    if (root && root->dailyRewardStatus) SetRewardsPanel(*root->dailyRewardStatus);
+    if (root && root->vipManager) root->vipManager->CheckUserVIP();
     if (root) root->CallDailyBonusRemainingTimeAPI();
     if (dataHandler && dataHandler->userDataModel) UpdateUserDetails(&*dataHandler->userDataModel);
     if (root) root->DownloadAvatarImages();
     if (dataHandler) {
-        engine::Ref<HomeView> self(this);
         dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
             if (self) self->OnUserRecord(record);
         });
     }
     if (engine::Object* middle = middleSection.Get()) middle->SetActive(true);
-    SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
-    if (auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr) {
-        for (const auto& part : {bar->go_TextScroll, bar->topLeftImage, bar->topRightImage})
-            if (engine::Object* o = part.Get()) o->SetActive(true);
-    }
-    engine::Ref<HomeView> self(this);
     Invoke("LaunchStep", kLaunchDelay, [self] {
         if (self) self->LaunchStep();
     });
+    if (auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr)
+        if (engine::Object* ticker = bar->go_TextScroll.Get()) ticker->SetActive(true);
+    if (TopPanel* bar = TopPanel::Registered())
+        for (const auto& part : {bar->topLeftImage, bar->topRightImage})
+            if (engine::Object* o = part.Get()) o->SetActive(true);
     if (engine::Animator* a = animatorComponent.Get()) a->SetTrigger("Launch");
     if (engine::Animator* a = logoAnimator.Get()) a->SetTrigger("Launch");
+}
+
+void HomeView::LoadAsync(const std::string& path, std::function<void(std::shared_ptr<const engine::Prefab>)> done) {
+    if (GameManager* root = gameManager.Get()) {
+        root->LoadResourceAsync(path, std::move(done));
+        return;
+    }
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) return;
+    auto request = eng->GetResources().LoadAsync<engine::Prefab>(path);
+    StartRoutine([](std::shared_ptr<engine::ResourceRequest<engine::Prefab>> req,
+                    std::function<void(std::shared_ptr<const engine::Prefab>)> callback) -> engine::Routine {
+        co_await engine::Until([req] { return req->IsDone(); });
+        callback(req->asset);
+    }(request, std::move(done)));
 }
 
 void HomeView::LaunchStep() {
     SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
     if (handler) handler->OnSceneLoaded();
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::home_launch);
-    engine::Engine* eng = engine::Engine::Current();
-    if (!eng) return;
-    auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBannerAdsPanel);
     engine::Ref<HomeView> self(this);
-    StartRoutine([](engine::Ref<HomeView> view, std::shared_ptr<engine::ResourceRequest<engine::Prefab>> req)
-                     -> engine::Routine {
-        co_await engine::Until([req] { return req->IsDone(); });
-        HomeView* home = view.Get();
-        if (!home || !req->asset) co_return;
-        engine::Object* canvas = home->TopCanvas();
-        engine::Object* panel = engine::Instantiate(req->asset, canvas);
-        if (!panel) co_return;
+    LoadAsync(kBannerAdsPanel, [self](std::shared_ptr<const engine::Prefab> prefab) {
+        HomeView* home = self.Get();
+        if (!home || !prefab) return;
+        engine::Object* panel = engine::Instantiate(prefab, home->TopCanvas());
+        if (!panel) return;
         panel->SetAsFirstSibling();
         home->bannerAdsPanel = panel;
-        home->Invoke("Activity", kActivityDelay, [view] {
-            HomeView* h = view.Get();
+        home->Invoke("Activity", kActivityDelay, [self] {
+            HomeView* h = self.Get();
             if (!h) return;
             AnalyticsManager::FireActivity("home");
-            h->Invoke("Banners", kBannersDelay, [view] {
-                HomeView* last = view.Get();
+            h->Invoke("Banners", kBannersDelay, [self] {
+                HomeView* last = self.Get();
                 engine::Object* ads = last ? last->bannerAdsPanel.Get() : nullptr;
                 if (!ads) return;
                 ads->SetActive(true);
@@ -121,12 +150,13 @@ void HomeView::LaunchStep() {
                 }
             });
         });
-    }(self, request));
+    });
 }
 
 void HomeView::OnDestroy() {
     if (engine::Object* ads = bannerAdsPanel.Get()) engine::Destroy(ads);
     scoreSub_.Remove();
+    dailyBonusSub_.Remove();
     VeltraBase::OnDestroy();
 }
 
@@ -147,7 +177,24 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
     SetText(levelNumber, std::to_string(record->score.level));
     SetText(tradesCountText, std::to_string(record->score.trades));
     SetText(friendsCountText, std::to_string(record->friends));
+    SetTeamHelmet(record->team_id);
     DrawLevel(record->score.level);
+}
+
+void HomeView::SetTeamHelmet(const std::string& teamId) {
+    GameManager* root = gameManager.Get();
+    if (!root) return;
+    engine::Ref<HomeView> self(this);
+    root->GetTeamLogo(teamId, [self](std::shared_ptr<engine::Sprite> sprite) {
+        HomeView* view = self.Get();
+        if (!view || !sprite) return;
+        if (engine::Image* mask = view->teamLogoMask.Get()) mask->sprite = sprite;
+        if (engine::Image* logo = view->teamLogo.Get()) logo->sprite = sprite;
+    });
+}
+
+void HomeView::SetRewardsPanel(const DailyRewardsStatus& status) {
+    if (RewardData* panel = dailyRewardPanel.Get()) panel->SetView(status);
 }
 
 void HomeView::DrawLevel(int level) {
@@ -177,40 +224,76 @@ void HomeView::UpdateScore(ScoreType kind, int value, bool) {
 }
 
 void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
+    if (AdsHelper* ads = AdsHelper::Of(gameManager.Get())) {
+        ads->ConfigureOfferWall();
+        ads->ConfigureVideoAds();
+    }
     HomeServices::StopLoadingSpinner();
     if (record) {
         if (dataHandler) dataHandler->userDataModel = *record;
         UpdateUserDetails(record);
-        if (record->on_boarding == 0) {
-            SetInteractable(false);
-        }
+        if (record->on_boarding == 0) SetTourInputLock(*record);
+        if (record->on_boarding == 1)
+            if (HomeTradeViewController* trades = homeTradeViewControllerObj.Get()) trades->LoadTradeAlerts(*record);
         if (HomeInsertViewController* inserts = homeInsertViewControllerObj.Get()) inserts->LoadInsertAlerts();
-        AnalyticsManager::FireUserInfo(*record, "", ShellRoot::IsVIPEnabled(), HomeServices::IsRegisteredUser(), false,
+        NotificationManager* push = NotificationManager::Instance();
+        AnalyticsManager::FireUserInfo(*record, push ? push->deviceToken : std::string(), ShellRoot::IsVIPEnabled(),
+                                       HomeServices::IsRegisteredUser(), false,
                                        LocalizationManager::Instance().GetCurrentLanguage());
     }
     LoadOnboardingView();
 }
 
+// Only the tour's own controls answer while it runs; it gives input back when it ends.
+void HomeView::SetTourInputLock(const UserDetailsResponseModel& record) {
+    HomeTradeViewController* trades = homeTradeViewControllerObj.Get();
+    engine::Object* empty = trades ? trades->noTradesObject.Get() : nullptr;
+    if (empty) empty->SetActive(true);
+    SetInteractable(false);
+    if (TopPanel* bar = TopPanel::Registered()) bar->SetInputEnabled(false);
+    if (empty && record.on_boarding_stage == 3) empty->SetActive(false);
+}
+
+void HomeView::ShowSignUpPrompt() {
+    GameManager* root = GameManager::GetInstance();
+    std::string text = Upper(LocalizationManager::Instance().GetText("SignUpTo5000Coins"));
+    const std::string coins = std::to_string(root ? root->SignUpCoins : 0);
+    for (size_t at = 0; (at = text.find('@', at)) != std::string::npos; at += coins.size()) text.replace(at, 1, coins);
+    HomeServices::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Congratulations")), text, true);
+}
+
 void HomeView::LoadOnboardingView() {
     const UserDetailsResponseModel* user =
         dataHandler && dataHandler->userDataModel ? &*dataHandler->userDataModel : nullptr;
-    if (user && user->on_boarding == 0) {
-        engine::Engine* eng = engine::Engine::Current();
-        if (eng && !engine::Object::FindObjectByName("OnBoardingView(Clone)"))
-            if (auto tour = eng->GetResources().Load<engine::Prefab>("Prefabs/Views/OnBoardingView"))
-                engine::Instantiate(tour, TopCanvas());
+    if (user && user->on_boarding == 0 && !tourLoading_ && !engine::Object::FindObjectOfType<OnBoardingView>()) {
+        // One tour view: a second call while the first load runs waits for it.
+        tourLoading_ = true;
+        engine::Ref<HomeView> self(this);
+        LoadAsync(OnBoardingView::kPrefab, [self](std::shared_ptr<const engine::Prefab> prefab) {
+            if (HomeView* home = self.Get()) home->OnTourLoaded(std::move(prefab));
+        });
         return;
     }
+    if (user && user->on_boarding == 0) return;
     if (HomeServices::IsRegisteredUser()) return;
     if (!platform::PlayerPrefs::HasKey(GameManager::kOnboardPopUpKey) ||
         platform::PlayerPrefs::GetInt(GameManager::kOnboardPopUpKey) != 0)
         return;
     platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
-    GameManager* root = GameManager::GetInstance();
-    std::string text = Upper(LocalizationManager::Instance().GetText("SignUpTo5000Coins"));
-    const std::string coins = std::to_string(root ? root->SignUpCoins : 0);
-    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, coins);
-    HomeServices::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Congratulations")), text, true);
+    ShowSignUpPrompt();
+}
+
+void HomeView::OnTourLoaded(std::shared_ptr<const engine::Prefab> prefab) {
+    tourLoading_ = false;
+    engine::Object* tourObject = prefab ? engine::Instantiate(prefab, TopCanvas()) : nullptr;
+    OnBoardingView* tour = tourObject ? tourObject->GetComponent<OnBoardingView>() : nullptr;
+    if (!tour) return;
+    tour->hostScreen = this;
+    tour->UseDataHandler(dataHandler);
+    if (tour->stageIndex == 1 && tour->stepCount == 1)
+        StartRoutine(tour->ShowStoreButton(false));
+    else if (tour->stageIndex == 3 && tour->stepCount == 0)
+        tour->ShowBotTrade();
 }
 
 void HomeView::OpenStore() {

@@ -8,7 +8,10 @@
 #include "app/PlaySoundManager.h"
 #include "app/ShellRoot.h"
 #include "app/SideMenuPanel.h"
+#include "app/SceneHandler.h"
 #include "app/ThemeUIHandler.h"
+#include "app/NavigationController.h"
+#include "app/UIManager.h"
 #include "app/TopBarHooks.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
@@ -62,6 +65,14 @@ void TopPanel::Start() {
             if (self) self->CallModulesAPI();
         });
     }
+}
+
+TopPanel* TopPanel::Registered() {
+    if (UIManager* ui = UIManager::Instance())
+        if (NavigationController* stack = ui->UINatigationController())
+            if (auto* bar = dynamic_cast<TopPanel*>(stack->topPanel.Get())) return bar;
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    return handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
 }
 
 void TopPanel::SetImage(ButtonSide side, TopBarImages image, int count) {

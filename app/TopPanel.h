@@ -79,6 +79,11 @@ public:
 
     void Start() override;
 
+    // The bar registered with the screen stack, else the current scene's; none without either.
+    static TopPanel* Registered();
+    // Whether the bar takes taps (its input group); the first-run tour switches it off.
+    void SetInputEnabled(bool enabled) { SetInteractable(enabled); }
+
 private:
     void ToggleOrBack();
     void ContestLeft();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/AdNetworkSandbox.h"
+#include "platform/services/AdSetupSandbox.h"
 #include "platform/services/AndroidSandbox.h"
 #include "platform/services/AttributionSandbox.h"
 #include "platform/services/BillingSandbox.h"
@@ -28,6 +29,7 @@ struct Sandboxes {
     PushMessagingSandbox push;
     AdNetworkSandbox ads;
     OfferWallSandbox offerWall;
+    AdSetupSandbox adSetup;
     AndroidSandbox android;
     UrlOpenerSandbox urlOpener;
     ConnectivitySandbox connectivity;
@@ -47,6 +49,7 @@ public:
     static PushMessaging& Push() { return Sandbox().push; }
     static AdNetwork& Ads() { return Sandbox().ads; }
     static OfferWall& Offers() { return Sandbox().offerWall; }
+    static AdSetup& AdsSetup() { return Sandbox().adSetup; }
     static AndroidSystem& Android() { return Sandbox().android; }
     static UrlOpener& Urls() { return Sandbox().urlOpener; }
     static Connectivity& Network() { return Sandbox().connectivity; }

@@ -1,0 +1,383 @@
+#include "account/OnBoardingView.h"
+
+#include <memory>
+
+#include "app/AlertViewController.h"
+#include "app/AnalyticsManager.h"
+#include "app/BaseView.h"
+#include "app/DataHandler.h"
+#include "app/GameManager.h"
+#include "app/HomeServices.h"
+#include "app/HomeView.h"
+#include "app/LocalizationManager.h"
+#include "app/PlaySoundManager.h"
+#include "app/SceneController.h"
+#include "app/SceneHandler.h"
+#include "app/ShellRoot.h"
+#include "app/TopPanel.h"
+#include "app/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "net/APIHandler.h"
+#include "net/TokenFiles.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/json/Json.h"
+#include "trade/HomeTradeViewController.h"
+
+namespace {
+void Tap() {
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
+}
+std::string Text(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
+void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
+    if (engine::Object* o = ref.Get()) o->SetActive(active);
+}
+void SetInputEnabled(BaseView* view, bool enabled) {
+    if (engine::CanvasGroup* group = view ? view->canvasGroup.Get() : nullptr) group->interactable = enabled;
+}
+void SwitchScene(SceneType scene) {
+    if (SceneController* controller = ShellRoot::Controller()) controller->SwitchScene(scene);
+}
+std::string SourceSent(const UserDetailsResponseModel& record) { return record.source == "Social" ? "Social" : "Guest"; }
+
+// The sequences below may run on another component (the home screen runs the
+// store-button step), so they hold the tour by a weak handle and check it
+// after every wait.
+engine::Routine StepOut(engine::Ref<OnBoardingView> view, bool disableBubble) {
+    co_await engine::Wait(disableBubble ? OnBoardingView::kStepOutHideSeconds : OnBoardingView::kStepOutSeconds);
+    if (OnBoardingView* tour = view.Get(); tour && disableBubble) SetActive(tour->go_BubbleGuide, false);
+}
+
+engine::Routine Popup(engine::Ref<OnBoardingView> view, int32_t stage, int32_t step, double wait) {
+    if (wait > 0) co_await engine::Wait(wait);
+    OnBoardingView* tour = view.Get();
+    if (!tour) co_return;
+    SetActive(tour->go_BubbleGuide, true);
+    SetActive(tour->go_SkipButton, true);
+    if (const PopUpDataModel* popup = tour->model.Find(stage, step)) {
+        if (engine::Text* title = tour->txt_Title.Get()) title->text = Text(popup->title);
+        if (engine::Text* text = tour->txt_Description.Get()) text->text = Text(popup->description);
+        if (engine::Object* bubble = tour->go_BubbleGuide.Get())
+            engine::RectTransform::Ensure(bubble)->anchoredPosition = popup->popUpPostion;
+    }
+    if (engine::Button* tap = tour->btn_Tap.Get()) tap->interactable = true;
+}
+
+engine::Routine StoreButtonSequence(engine::Ref<OnBoardingView> view, bool advance) {
+    if (!view) co_return;
+    if (advance) {
+        ++view->stepCount;
+        co_await StepOut(view, false);
+    }
+    OnBoardingView* tour = view.Get();
+    if (!tour) co_return;
+    SetActive(tour->go_BubbleGuide, false);
+    SetActive(tour->go_SkipButton, false);
+    co_await engine::Wait(1);
+    tour = view.Get();
+    if (!tour || !tour->dataHandler) co_return;
+    auto saved = std::make_shared<std::optional<bool>>();
+    tour->dataHandler->UpdateUserDetailsToServer(0, tour->stageIndex, tour->stepCount, true,
+                                                 [saved](bool ok) { *saved = ok; });
+    co_await engine::Until([saved] { return saved->has_value(); });
+    tour = view.Get();
+    if (!**saved || !tour) co_return;
+    tour->StartRoutine(tour->SetPopupData(tour->stageIndex, tour->stepCount, 0));
+    if (engine::Button* store = tour->storeButton.Get()) store->GetObject()->SetActive(true);
+}
+
+// Leaves for the store through the top bar's right button, as a tap on it would.
+engine::Routine LoadStoreView(engine::Ref<OnBoardingView> view) {
+    if (OnBoardingView* tour = view.Get())
+        if (engine::Button* store = tour->storeButton.Get()) store->GetObject()->SetActive(false);
+    co_await StepOut(view, false);
+    OnBoardingView* tour = view.Get();
+    if (!tour) co_return;
+    SetActive(tour->go_BubbleGuide, false);
+    SetActive(tour->go_SkipButton, false);
+    if (TopPanel* bar = TopPanel::Registered()) bar->RightButtonAction();
+    engine::Destroy(tour->GetObject());
+}
+
+engine::Routine LoadTradeDetailsScreen(engine::Ref<OnBoardingView> view) {
+    co_await StepOut(view, false);
+    OnBoardingView* tour = view.Get();
+    if (!tour) co_return;
+    SetActive(tour->go_BubbleGuide, false);
+    SetActive(tour->go_SkipButton, false);
+    engine::Destroy(tour->GetObject());
+    SwitchScene(SceneType::TradeScene);
+}
+}  // namespace
+
+const PopUpDataModel* OnBoardingModel::Find(int32_t stage, int32_t step) const {
+    if (stage < 1 || step < 0 || static_cast<size_t>(stage) > data.size()) return nullptr;
+    const auto& steps = data[static_cast<size_t>(stage - 1)].values;
+    return static_cast<size_t>(step) < steps.size() ? &steps[static_cast<size_t>(step)].dataModel : nullptr;
+}
+
+std::string OnBoardingView::PositionName(int32_t stage, int32_t step) {
+    switch (stage) {
+        case 1: return step == 0 ? "welcome" : "explore";
+        case 2:
+            switch (step) {
+                case 0: return "store";
+                case 1: return "claimFreeCoins";
+                case 2: return "continue";
+                case 3:
+                case 4: return "buyPack";
+                case 5: return "congratulations";
+                default: return "GotoHome";
+            }
+        case 3: return "itsTimeToTrade";
+        case 4:
+            switch (step) {
+                case 0: return "viewTrade";
+                case 1: return "placeYourBid";
+                case 2: return "confirmBid";
+                case 3: return "awesome";
+                default: return "";
+            }
+        default: return "";
+    }
+}
+
+void OnBoardingView::Awake() {
+    if (engine::Button* tap = btn_Tap.Get()) tap->interactable = false;
+    SetActive(go_BubbleGuide, false);
+    SetActive(go_SkipButton, false);
+    SetActive(go_TradeButton, false);
+    if (engine::Button* store = storeButton.Get()) store->GetObject()->SetActive(false);
+    GameManager* root = GameManager::GetInstance();
+    UseDataHandler(root ? root->dataHandler : nullptr);
+}
+
+void OnBoardingView::UseDataHandler(std::shared_ptr<DataHandler> holder) {
+    dataHandler = std::move(holder);
+    userDetails.reset();
+    if (dataHandler && dataHandler->userDataModel) {
+        userDetails = dataHandler->userDataModel;
+        stageIndex = userDetails->on_boarding_stage;
+        stepCount = userDetails->on_boarding_step_count;
+    }
+}
+
+void OnBoardingView::Start() {
+    StartRoutine([](engine::Ref<OnBoardingView> view) -> engine::Routine {
+        co_await engine::Wait(kWelcomeDelay);
+        OnBoardingView* tour = view.Get();
+        if (tour && tour->stageIndex <= 1 && tour->stepCount == 0)
+            tour->StartRoutine(tour->SetPopupData(tour->stageIndex, 0, 0));
+    }(engine::Ref<OnBoardingView>(this)));
+}
+
+engine::Routine OnBoardingView::SetPopupData(int32_t stage, int32_t stepValue, double _WaitTime) {
+    return Popup(engine::Ref<OnBoardingView>(this), stage, stepValue, _WaitTime);
+}
+
+engine::Routine OnBoardingView::PlayStepOutAnimation(bool disableBubble) {
+    return StepOut(engine::Ref<OnBoardingView>(this), disableBubble);
+}
+
+engine::Routine OnBoardingView::ShowStoreButton(bool isStepEndAnimationsRequired) {
+    return StoreButtonSequence(engine::Ref<OnBoardingView>(this), isStepEndAnimationsRequired);
+}
+
+void OnBoardingView::UpdateLoacalUserDetails() {
+    if (!dataHandler || !dataHandler->userDataModel) return;
+    dataHandler->userDataModel->on_boarding_stage = stageIndex;
+    dataHandler->userDataModel->on_boarding_step_count = stepCount;
+}
+
+void OnBoardingView::FireAnalytics(int32_t stage, int32_t step) {
+    AnalyticsManager::FireAnalyticsEvent("SkipTour", {{"Position", PositionName(stage, step)}});
+}
+
+void OnBoardingView::HideBubble() {
+    SetActive(go_BubbleGuide, false);
+    SetActive(go_SkipButton, false);
+}
+
+void OnBoardingView::SaveStep(int32_t onBoarding, std::function<void()> onSaved) {
+    if (!dataHandler) return;
+    engine::Ref<OnBoardingView> self(this);
+    dataHandler->UpdateUserDetailsToServer(onBoarding, stageIndex, stepCount, true,
+                                           [self, onSaved = std::move(onSaved)](bool ok) {
+                                               if (ok && self && onSaved) onSaved();
+                                           });
+}
+
+void OnBoardingView::TapButtonAction() {
+    Tap();
+    if (stageIndex == 1 && stepCount == 0) {
+        AnalyticsManager::FirePage("TUTORIAL_WELCOME");
+        if (engine::Button* tap = btn_Tap.Get()) tap->interactable = false;
+        StartRoutine(ShowStoreButton(true));
+    } else if (stageIndex == 4 && stepCount == 4) {
+        AnalyticsManager::FirePage("TUTORIAL_COMPLETED");
+        HideBubble();
+        SwitchScene(SceneType::HomeScene);
+        engine::Destroy(GetObject());
+    }
+}
+
+void OnBoardingView::StoreButtonAction() {
+    Tap();
+    engine::Button* store = storeButton.Get();
+    if (!store || !store->interactable) return;
+    store->interactable = false;
+    AnalyticsManager::FirePage("TUTORIAL_EXPLORESTORE");
+    ++stageIndex;
+    stepCount = 0;
+    UpdateLoacalUserDetails();
+    engine::Ref<OnBoardingView> self(this);
+    SaveStep(0, [self] { self->StartRoutine(LoadStoreView(self)); });
+}
+
+void OnBoardingView::ShowBotTrade() {
+    HomeServices::StartLoadingSpinner();
+    engine::Ref<OnBoardingView> self(this);
+    API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self](bool ok, const TradeResponse& trade) {
+        HomeServices::StopLoadingSpinner();
+        OnBoardingView* tour = self.Get();
+        if (!ok || !tour) return;
+        tour->tradeResponseData = trade;
+        engine::Engine* eng = engine::Engine::Current();
+        auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(HomeTradeViewController::kRowPrefab) : nullptr;
+        if (engine::Object* cell = prefab ? engine::Instantiate(prefab, tour->MainCanvas()) : nullptr) {
+            auto* rect = engine::RectTransform::Ensure(cell);
+            rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+            rect->anchoredPosition = {0, -50};
+            HomeTradeViewController::ShowTrade(cell, trade);
+            tour->go_TradeCell = cell;
+        }
+        tour->StartRoutine(tour->SetPopupData(3, 0, 2));
+        tour->Invoke("ChangeToLoopAnimation", 2, [self] {
+            if (self) SetActive(self->go_TradeButton, true);
+        });
+    });
+}
+
+void OnBoardingView::TradeButtonAction(bool updateStepValues) {
+    Tap();
+    if (engine::Object* cell = go_TradeCell.Get()) engine::Destroy(cell);
+    SetActive(go_TradeButton, false);
+    if (updateStepValues) {
+        AnalyticsManager::FirePage("TUTORIAL_TRADE");
+        ++stageIndex;
+        stepCount = 0;
+    }
+    UpdateLoacalUserDetails();
+    engine::Ref<OnBoardingView> self(this);
+    SaveStep(0, [self] { self->StartRoutine(LoadTradeDetailsScreen(self)); });
+}
+
+void OnBoardingView::OnFinishOnBoarding() {
+    API::TokenFiles::MarkGuestGameSession(true);
+    GiveInputBack();
+    StartRoutine(SetPopupData(4, 3, 0));
+    if (engine::Button* tap = btn_Tap.Get()) tap->interactable = true;
+    ++stepCount;
+}
+
+void OnBoardingView::SkipButtonAction() {
+    if (pressed) return;
+    pressed = true;
+    engine::Ref<OnBoardingView> self(this);
+    Invoke("ChangeBool", kSkipDebounce, [self] {
+        if (self) self->ChangeBool();
+    });
+    Tap();
+    FireAnalytics(stageIndex, stepCount);
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    AlertModel alert;
+    alert.alertType = AlertType::Confirmation;
+    alert.title = Text("Information");
+    alert.description = Text("SkipTour");
+    alert.buttonTitles = {Text("No"), Text("Yes")};
+    alert.buttonTapped = [self](bool yes) {
+        if (yes && self) self->SkipTour();
+    };
+    ui->alertViewController->CreateAlert(alert);
+}
+
+void OnBoardingView::SkipTour() {
+    if (engine::Object* cell = go_TradeCell.Get()) engine::Destroy(cell);
+    HomeServices::StartLoadingSpinner();
+    if (TopPanel* bar = TopPanel::Registered()) {
+        bar->isSideMenuShowing = false;
+        bar->HideSideMenu();
+    }
+    if (!dataHandler) {
+        HomeServices::StopLoadingSpinner();
+        return;
+    }
+    engine::Ref<OnBoardingView> self(this);
+    dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
+        if (!record) {
+            HomeServices::StopLoadingSpinner();
+            return;
+        }
+        if (self) self->OnSkipRecord(*record);
+    });
+}
+
+void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first) {
+    platform::Json attributes = platform::Json::object();
+    attributes["on_boarding"] = 1;
+    attributes["on_boarding_stage"] = stageIndex;
+    attributes["on_boarding_step_count"] = stepCount;
+    attributes["source"] = SourceSent(first);
+    attributes["score"] = platform::Json{{"coins", first.score.coins}};
+    engine::Ref<OnBoardingView> self(this);
+    API::APIHandler::FindOrCreate()->UpdateUserDetails(
+        {{"attributes", platform::DumpJson(attributes)}}, "", "", "", [self, first](bool ok) {
+            HomeServices::StopLoadingSpinner();
+            OnBoardingView* tour = self.Get();
+            if (!ok || !tour || !tour->dataHandler) return;
+            tour->dataHandler->GetUpdatedUserDetails([self, first](const UserDetailsResponseModel* second) {
+                if (second && self) self->FinishSkip(first);
+            });
+        });
+}
+
+void OnBoardingView::FinishSkip(const UserDetailsResponseModel& first) {
+    if (dataHandler) dataHandler->AddLocalUserScore(ScoreType::Coins, 0, true);
+    GiveInputBack();
+    const bool home = HomeServices::IsHomeCurrent();
+    if (home && first.source == "Guest") {
+        HomeView::ShowSignUpPrompt();
+        platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+        if (auto* homeView = dynamic_cast<HomeView*>(Host()))
+            if (HomeTradeViewController* trades = homeView->homeTradeViewControllerObj.Get())
+                if (engine::Object* empty = trades->noTradesObject.Get()) empty->SetActive(true);
+    } else if (first.source != "Social" || !home) {
+        SwitchScene(SceneType::HomeScene);
+    }
+    // A social account plays as itself, not as a guest's game session.
+    API::TokenFiles::MarkGuestGameSession(first.source != "Social");
+    engine::Destroy(GetObject());
+}
+
+void OnBoardingView::GiveInputBack() {
+    SetInputEnabled(Host(), true);
+    if (TopPanel* bar = TopPanel::Registered()) bar->SetInputEnabled(true);
+}
+
+BaseView* OnBoardingView::Host() const {
+    if (BaseView* host = hostScreen.Get()) return host;
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->CurrentView() : nullptr;
+}
+
+engine::Object* OnBoardingView::MainCanvas() const {
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    if (engine::Object* canvas = handler ? handler->mainCanvas.Get() : nullptr) return canvas;
+    return GetObject()->Parent();
+}

@@ -1,0 +1,31 @@
+#include "platform/services/AdSetupSandbox.h"
+
+namespace platform {
+
+void AdSetupSandbox::CreatePlacement(const std::string& placement) {
+    placements_.insert(placement);
+    log_.Record("CreatePlacement", {placement});
+}
+
+void AdSetupSandbox::RequestPlacementContent(const std::string& placement) {
+    log_.Record("RequestPlacementContent", {placement, placements_.count(placement) ? "created" : "unknown"});
+}
+
+void AdSetupSandbox::SetOfferWallUserId(const std::string& userId) {
+    offerWallUserId_ = userId;
+    log_.Record("SetOfferWallUserId", {userId});
+}
+
+void AdSetupSandbox::ConfigureVideoAds(const std::string& appId, const std::vector<std::string>& zoneIds,
+                                       const std::string& userId, Orientation orientation) {
+    videoUserId_ = userId;
+    Json zones = Json::array();
+    for (const auto& zone : zoneIds) zones.push_back(zone);
+    // The app id is a setting: the log says whether one was given, not what it is.
+    log_.Record("ConfigureVideoAds",
+                {appId.empty() ? "no app id" : "app id set", userId,
+                 orientation == Orientation::Portrait ? "portrait" : "landscape"},
+                Json{{"zones", zones}});
+}
+
+}  // namespace platform
