@@ -4,9 +4,11 @@
 
 #include "app/GameManager.h"
 #include "app/SceneHandler.h"
+#include "app/ScoreUpdateHandler.h"
 #include "app/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "net/APIHandler.h"
 #include "platform/json/Json.h"
 
@@ -96,6 +98,17 @@ void DataHandler::GetLevelDetails(int32_t level, std::function<void(const Levels
 const LevelsDetail* DataHandler::GetLevelInfo(int32_t level) const {
     if (!levelDetails || level < 1 || level >= static_cast<int32_t>(levelDetails->size())) return nullptr;
     return &(*levelDetails)[level - 1];
+}
+
+ScoreUpdateHandler* DataHandler::StartHudAnimation(float x, float y) {
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    engine::Engine* eng = engine::Engine::Current();
+    if (!handler || !handler->mainCanvas || !eng) return nullptr;
+    auto prefab = eng->GetResources().Load<engine::Prefab>(ScoreUpdateHandler::kPrefab);
+    if (!prefab) return nullptr;
+    engine::Object* panel = engine::Instantiate(*prefab, handler->mainCanvas.Get());
+    if (x != 0 || y != 0) engine::RectTransform::Ensure(panel)->anchoredPosition = {x, y};
+    return panel->GetComponent<ScoreUpdateHandler>();
 }
 
 void DataHandler::UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool,

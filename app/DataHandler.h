@@ -13,6 +13,7 @@
 #include "net/records/UserRecords.h"
 
 class GameManager;
+class ScoreUpdateHandler;
 class TimeStamps;
 
 // The kind of a local score change.
@@ -46,6 +47,9 @@ public:
     void GetLevelDetails(int32_t level, std::function<void(const LevelsDetail*)> callback);
     // The entry of the level when 1 <= level < count; none for the top level.
     const LevelsDetail* GetLevelInfo(int32_t level) const;
+    // Opens the score counter over the main screen on show, at (x, y) unless
+    // both are 0; none when there is no main canvas to put it on.
+    ScoreUpdateHandler* StartHudAnimation(float x, float y);
     // The first-run tour's progress.
     void UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool isAsync,
                                    std::function<void(bool)> callback);

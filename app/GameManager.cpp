@@ -39,7 +39,15 @@
 #include "platform/json/JsonRecord.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
+#include "store/GridStorePack.h"
+#include "store/StorePackScrollView.h"
 #include "store/VIPManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hunt/HuntRecords.h"
+#include "platform/image/ImageDecoder.h"
+#include "trade/TradeDetailsViewController.h"
+#include "trade/TradeRecords.h"
 
 namespace {
 // Kinds a guest is sent home for instead of their target.
@@ -154,6 +162,9 @@ void GameManager::ConnectRoot() {
     };
     home.setStoreDriven = [self](const std::string& how) {
         if (self) self->storeDriven = how;
+    };
+    home.showPacksPopUp = [self](const std::string& collectionId) {
+        if (self) self->ShowPopUp(collectionId, true, EPackType::Regular, nullptr, nullptr, CoverType::none);
     };
     home.onBoarding = [self] {
         return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->on_boarding
@@ -409,7 +420,7 @@ void GameManager::EnableVIP(int32_t vipExpiryTime) {
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     engine::Engine* eng = engine::Engine::Current();
     if (!handler || !handler->topCanvas || !eng) return;
-    if (auto prefab = eng->GetResources().Load<engine::Prefab>("Prefabs/DailyBonus/VIPPopUp"))
+    if (auto prefab = eng->GetResources().Load<engine::Prefab>(kVIPPopUpPrefab))
         engine::Instantiate(*prefab, handler->topCanvas.Get());
 }
 
@@ -462,6 +473,8 @@ void GameManager::CallDailyBonusRemainingTimeAPI() {
 
 void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback) {
     if (!apiHandler) return;
+    if (SceneHandler* handler = ShellRoot::GetSceneHandler(); handler && handler->topCanvas)
+        StartLoadingSpinner(handler->topCanvas.Get());
     engine::Ref<GameManager> self(this);
     apiHandler->UpdateDailyRewards(true, [self, callback](bool ok, const RemainingHours& left, int32_t reward) {
         API::ShellHooks::StopLoadingSpinner();
@@ -483,6 +496,74 @@ void GameManager::SendContestRankAnalytics() {
     if (user_rank <= 0) return;
     AnalyticsManager::FireUserSeasonalPosition(user_rank);
     user_rank = 0;
+}
+
+void GameManager::ShowPopUp(const std::string& collection_id, bool isChaseCard, EPackType packType,
+                            engine::Object* parent, std::function<void()> callback, CoverType _coverType) {
+    if (soundManager) soundManager->PlaySound(ESoundEffect::generic_popup);
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    engine::Object* topCanvas = handler ? handler->topCanvas.Get() : nullptr;
+    engine::Object* under = parent ? parent : topCanvas;
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(StorePackScrollView::kPopUpPrefab) : nullptr;
+    if (!under || !prefab || !apiHandler) return;
+    engine::Object* popup = engine::Instantiate(*prefab, under);
+    popup->SetAsLastSibling();
+    StartLoadingSpinner(topCanvas ? topCanvas : under);
+
+    engine::Ref<GameManager> self(this);
+    engine::Ref<engine::Object> shown(popup);
+    // The pop-up may be closed before the reply: then only the spinner goes.
+    auto fill = [self, shown, packType, callback](std::vector<PackDetail> packs, const std::string& title) {
+        if (!self || !shown) return;
+        StorePackScrollView* list = shown->GetComponent<StorePackScrollView>();
+        GridStorePack* grid = list ? list->gridStorePack.Get() : nullptr;
+        if (!grid) return;
+        if (engine::Text* text = list->titleText.Get()) text->text = title;
+        self->AdjustSizeOfPopup(static_cast<int>(packs.size()), shown.Get());
+        list->SetData(std::move(packs), self->storeDriven, ShellRoot::GetSceneHandler(), nullptr, packType, callback,
+                      nullptr);
+        grid->updateData();
+        grid->Refresh();
+    };
+    LocalizationManager& text = LocalizationManager::Instance();
+    if (packType == EPackType::Regular) {
+        apiHandler->GetChaseCardPacks(true, "0", collection_id, "100", "false", isChaseCard,
+                                      [self, fill, title = text.GetText("chasecard")](
+                                          bool ok, const std::vector<PackDetail>& packs) {
+                                          if (self) self->StopLoadingSpinner();
+                                          if (ok) fill(packs, title);
+                                      });
+        return;
+    }
+    if (packType == EPackType::CardHunterPacks) {
+        const std::string title = platform::Text::ToUpper(
+            text.GetText(_coverType == CoverType::baseCover ? "Sleeves" : "Covers"));
+        apiHandler->GetStoreForCovers(
+            true, "0", "", "100", "false",
+            [self, fill, title, _coverType](bool ok, int32_t, int32_t, const std::vector<PackDetail>& packs) {
+                if (self) self->StopLoadingSpinner();
+                if (!ok) return;
+                std::vector<PackDetail> kept;
+                for (const PackDetail& pack : packs)
+                    if (_coverType == CoverType::none || (_coverType == CoverType::baseCover && pack.b_cvrs > 0) ||
+                        (_coverType == CoverType::insertCover && pack.i_cvrs > 0))
+                        kept.push_back(pack);
+                fill(std::move(kept), title);
+            });
+        return;
+    }
+    // No other kind is offered in this pop-up.
+    StopLoadingSpinner();
+}
+
+void GameManager::AdjustSizeOfPopup(int _count, engine::Object* popup) {
+    StorePackScrollView* list = popup ? popup->GetComponent<StorePackScrollView>() : nullptr;
+    if (!list) return;
+    const bool one = _count == 1;
+    for (const engine::Ref<engine::RectTransform>& rect : {list->m_Mask, list->m_Pattern, list->m_Frame})
+        if (rect) rect->sizeDelta = one ? ForCellOne : forMoreCell;
+    if (list->m_Scroll) list->m_Scroll->sizeDelta = one ? forScrollOneCell : forScrollMoreCell;
 }
 
 void GameManager::DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,
@@ -654,6 +735,44 @@ engine::Object* GameManager::CreateSubView(const std::string& fullPath, int inde
     UIManager* ui = UIManager::Instance();
     NavigationController* stack = ui ? ui->UINatigationController() : nullptr;
     return stack ? stack->LoadSubScreen(fullPath, indexFromLast, std::move(viewData), canDisbleParent) : nullptr;
+}
+
+engine::Routine GameManager::LoadSprite(std::string fileName, SpriteCallback callback) {
+    auto done = std::make_shared<bool>(false);
+    // Read on a worker, as cached downloads are; decoded back on the main thread.
+    API::APIHandler::LoadSprite(fileName, [done, fileName, callback](std::optional<std::string> bytes) {
+        *done = true;
+        std::shared_ptr<engine::Sprite> sprite;
+        if (bytes)
+            if (auto texture = platform::ImageDecoder::Decode(*bytes, fileName))
+                sprite = platform::ImageDecoder::MakeSprite(
+                    std::make_shared<const engine::Texture>(std::move(*texture)), {0.0f, 0.0f}, fileName);
+        if (callback) callback(std::move(sprite));
+    });
+    co_await engine::Until([done] { return *done; });
+}
+
+engine::Routine GameManager::CreateTradeDetailsInfoScreen(TradeResponse tradeData, float _WaitTime) {
+    engine::Ref<GameManager> self(this);
+    co_await engine::Wait(_WaitTime);
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    engine::Object* screen = CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true);
+    if (auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr)
+        details->Initialize(tradeData);
+}
+
+engine::Routine GameManager::CreateTradeDetailsBidScreen(TradeResponse tradeData, std::function<void(bool)> callback) {
+    engine::Ref<GameManager> self(this);
+    co_await engine::NextFrame();
+    engine::Object* screen = self ? CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true) : nullptr;
+    auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr;
+    if (details) {
+        details->Initialize(tradeData);
+        details->OnSelectCell(details->tradeCell.Get(), nullptr, true);
+    }
+    // The tour waits on this: without the screen there is no bid to go on with.
+    if (callback) callback(details != nullptr);
 }
 
 void GameManager::LoadResourceAsync(const std::string& path,

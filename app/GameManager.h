@@ -32,6 +32,9 @@ struct Sprite;
 class DataHandler;
 class DeepLinkManager;
 struct Card;
+struct TradeResponse;
+enum class EPackType : int32_t;
+enum class CoverType : int32_t;
 
 // The look: regular (1) or special (2); the top bar defines its values.
 enum class EThemeType;
@@ -43,6 +46,7 @@ public:
     static constexpr const char* kOnboardPopUpKey = "ONBOARDPOPUP";
     static constexpr const char* kAvatarTimestampKey = "avatarTimestamp";
     static constexpr const char* kGameVersionKey = "currentGameVersion";
+    static constexpr const char* kVIPPopUpPrefab = "Prefabs/DailyBonus/VIPPopUp";
 
     std::shared_ptr<DataHandler> dataHandler;
     engine::Ref<API::APIHandler> apiHandler;
@@ -120,6 +124,18 @@ public:
     void SetLocalNotificationForRewards(float time);
     void SendContestRankAnalytics();
 
+    // The pack offer pop-up: its frame, pattern and mask sizes, and its scroll
+    // sizes, for one pack and for any other count.
+    engine::Vector2 ForCellOne{900, 760};
+    engine::Vector2 forMoreCell{900, 1153};
+    engine::Vector2 forScrollOneCell{880, 600};
+    engine::Vector2 forScrollMoreCell{880, 1100};
+    // The chase-card packs of a collection (Regular) or the covers store
+    // (CardHunterPacks, filtered by cover type); callback runs when it closes.
+    void ShowPopUp(const std::string& collection_id, bool isChaseCard, EPackType packType, engine::Object* parent,
+                   std::function<void()> callback, CoverType _coverType);
+    void AdjustSizeOfPopup(int _count, engine::Object* popup);
+
     // Start-up requests answered in this run (for the retry after a failure).
     int startupAttempts = 0;
 
@@ -149,6 +165,14 @@ public:
     engine::Object* CreateSubView(const std::string& fullPath, int indexFromLast, OptionalTable viewData,
                                   bool canDisbleParent);
     void LoadResourceAsync(const std::string& path, std::function<void(std::shared_ptr<const engine::Prefab>)> callback);
+    // Reads an image file off the main thread; the sprite has its pivot at the
+    // lower-left corner, none when the file is missing or does not decode.
+    engine::Routine LoadSprite(std::string fileName, SpriteCallback callback);
+    // Routines of the trade details sub-screen, run on the caller's component.
+    // The first shows the trade after a wait; the second opens its bid
+    // composition at once and reports whether the screen could be opened.
+    engine::Routine CreateTradeDetailsInfoScreen(TradeResponse tradeData, float _WaitTime);
+    engine::Routine CreateTradeDetailsBidScreen(TradeResponse tradeData, std::function<void(bool)> callback);
     SceneHandler* GetSceneHandler() const;
     static engine::Color ConvertHexToColor(const std::string& hexValue);
 

@@ -1,5 +1,116 @@
 #include "store/StorePrefabs.h"
 
-#include "engine/Resources.h"
+#include <memory>
 
-void RegisterStorePrefabs(engine::Resources&) {}
+#include "app/BackKeyPresence.h"
+#include "app/ShellLayout.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "store/GridStorePack.h"
+#include "store/StorePackScrollView.h"
+
+namespace {
+const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr float kCellWidth = 430, kCellHeight = 520, kCellSpacing = 20;
+
+// One pack: "Views/Icon" and "Views/Name".
+void BuildStorePackCell(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kCellWidth, kCellHeight};
+    ShellLayout::AddImage(&root, engine::Color(0.93f, 0.93f, 0.95f, 1.0f), false);
+    engine::Object* views = ShellLayout::Stretched("Views", &root);
+    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 40}, {320, 380}), engine::Color(0.8f, 0.82f, 0.88f, 1.0f),
+                          false);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", views, {0, -210}, {400, 80}), 36, kInk);
+    name->resizeTextForBestFit = true;
+}
+
+std::shared_ptr<const engine::Prefab> StorePackCell() {
+    static auto prefab = [] {
+        auto p = std::make_shared<engine::Prefab>();
+        p->path = "Prefabs/Store/StorePackCell";
+        p->name = "StorePackCell";
+        p->build = BuildStorePackCell;
+        return p;
+    }();
+    return prefab;
+}
+
+// A dimmed backdrop and a "Frame" holding "Pattern", "Mask/Scroll" (the pack
+// grid), "Mask/WipText", "Title" and "CloseButton". Frame, pattern, mask and
+// scroll are centred boxes whose sizes the root object sets.
+void BuildStorePopUpPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.6f));
+    auto* view = root.AddComponent<StorePackScrollView>();
+
+    engine::Object* frame = ShellLayout::Box("Frame", &root, {0, 0}, {900, 1153});
+    ShellLayout::AddImage(frame, engine::Color(0.98f, 0.98f, 0.99f, 1.0f));
+    view->m_Frame = engine::RectTransform::Of(frame);
+    engine::Object* pattern = ShellLayout::Box("Pattern", frame, {0, 0}, {900, 1153});
+    ShellLayout::AddImage(pattern, engine::Color(0.9f, 0.92f, 0.97f, 0.35f), false);
+    view->m_Pattern = engine::RectTransform::Of(pattern);
+
+    engine::Object* mask = ShellLayout::Box("Mask", frame, {0, -20}, {900, 1153});
+    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(mask, engine::Color::White(), false);
+    view->m_Mask = engine::RectTransform::Of(mask);
+
+    engine::Object* scroll = ShellLayout::Box("Scroll", mask, {0, 0}, {880, 1100});
+    auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+    scrollRect->horizontal = false;
+    engine::Object* content = engine::Object::Create("Content", scroll);
+    auto* contentRect = engine::RectTransform::Ensure(content);
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    scrollRect->content = contentRect;
+    view->m_Scroll = engine::RectTransform::Of(scroll);
+
+    auto* grid = scroll->AddComponent<GridStorePack>();
+    grid->scrollRect = scrollRect;
+    grid->cellPrefab = StorePackCell();
+    grid->cellsPerLine = 2;
+    grid->cellWidth = kCellWidth;
+    grid->cellHeight = kCellHeight;
+    grid->spacing = kCellSpacing;
+    grid->storePackScrollView = view;
+    view->gridStorePack = grid;
+
+    engine::Object* wip = ShellLayout::Stretched("WipText", mask);
+    view->wipText = ShellLayout::AddText(wip, 44, kInk);
+    wip->SetActive(false);
+
+    engine::Object* title = ShellLayout::Box("Title", frame, {0, -60}, {700, 90});
+    auto* titleRect = engine::RectTransform::Of(title);
+    titleRect->anchorMin = titleRect->anchorMax = {0.5f, 1};
+    view->titleText = ShellLayout::AddText(title, 52, kInk);
+    view->titleText->fontStyle = engine::FontStyle::Bold;
+
+    engine::Text* closeLabel = nullptr;
+    engine::Button* close = ShellLayout::MakeButton("CloseButton", frame, {-70, -60}, {100, 100}, &closeLabel);
+    auto* closeRect = engine::RectTransform::Of(close->GetObject());
+    closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+    closeLabel->text = "X";
+    engine::Ref<StorePackScrollView> self(view);
+    close->onClick.Add([self] {
+        if (self) self->OnCloseButtonAction();
+    });
+
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::StorePackPopup;
+    back->onBack = [self] {
+        if (self) self->OnCloseButtonAction();
+    };
+}
+}  // namespace
+
+void RegisterStorePrefabs(engine::Resources& resources) {
+    resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
+}

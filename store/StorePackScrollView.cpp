@@ -1,0 +1,53 @@
+#include "store/StorePackScrollView.h"
+
+#include <utility>
+
+#include "app/PlaySoundManager.h"
+#include "app/SceneHandler.h"
+#include "app/ShellRoot.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+
+void StorePackScrollView::SetData(std::vector<PackDetail> packs, std::string _drivenFrom, SceneHandler* handler,
+                                  engine::Object* _xpPanel, EPackType type, std::function<void()> callback,
+                                  engine::Object* specialTheme) {
+    items = std::move(packs);
+    drivenFrom = std::move(_drivenFrom);
+    sceneHandler = handler;
+    xpPanel = _xpPanel;
+    packType = type;
+    m_callback = std::move(callback);
+    speiclaTheme = specialTheme;
+    // Cover packs carry their price kind under another key.
+    if (packType == EPackType::CardHunterPacks)
+        for (PackDetail& pack : items) pack.price_typ = pack.price_type;
+    if (engine::Text* wip = wipText.Get()) {
+        wip->text = NoDataText(packType);
+        wip->GetObject()->SetActive(items.empty());
+    }
+    if (specialTheme && ShellRoot::IsSpecialTheme()) specialTheme->SetActive(true);
+}
+
+void StorePackScrollView::OnCloseButtonAction() {
+    // The close button and the back key may both fire before the pop-up is gone.
+    if (closed_) return;
+    closed_ = true;
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
+    engine::Object* popup = GetObject();
+    for (engine::Object* o = popup; o; o = o->Parent())
+        if (o->Name() == kPopUpName) {
+            popup = o;
+            break;
+        }
+    engine::Destroy(popup);
+    if (std::function<void()> callback = m_callback) callback();
+}
+
+std::string StorePackScrollView::NoDataText(EPackType type) {
+    switch (type) {
+        case EPackType::CardHunterPacks: return "Covers\nare not available";
+        case EPackType::BattlePacks: return "Battle packs\nare not available";
+        case EPackType::BoxPacks: return "Boxes\nare not available";
+        default: return "Packs\nare not available";
+    }
+}

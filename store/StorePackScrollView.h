@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "store/StoreRecords.h"
+
+namespace engine {
+class Object;
+class RectTransform;
+class Text;
+}  // namespace engine
+class GridStorePack;
+class SceneHandler;
+
+// Kinds of packs of the store pop-up and of purchases.
+enum class EPackType : int32_t {
+    Regular = 0,
+    BattlePacks = 1,
+    ContestPacks = 2,
+    OnboardingPacks = 3,
+    CardHunterPacks = 4,
+    BoxPacks = 5,
+};
+
+// The pack list of the pack offer pop-up (chase-card packs, or the card-hunt
+// covers store): the packs, where the user came from, and the rectangles whose
+// sizes the root object fits to the number of packs. Its grid draws `items`.
+class StorePackScrollView : public engine::Behaviour {
+public:
+    static constexpr const char* kPopUpPrefab = "Prefabs/Views/StorePopUPPanel";
+    static constexpr const char* kPopUpName = "StorePopUPPanel(Clone)";
+
+    engine::Ref<engine::RectTransform> m_Mask;
+    engine::Ref<engine::RectTransform> m_Pattern;
+    engine::Ref<engine::RectTransform> m_Frame;
+    engine::Ref<engine::RectTransform> m_Scroll;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> wipText;  // the no-data text
+    engine::Ref<GridStorePack> gridStorePack;
+
+    std::vector<PackDetail> items;
+    std::string drivenFrom;
+    engine::Ref<SceneHandler> sceneHandler;
+    engine::Ref<engine::Object> xpPanel;
+    EPackType packType = EPackType::Regular;
+    std::function<void()> m_callback;  // runs once the pop-up has closed
+    engine::Ref<engine::Object> speiclaTheme;
+
+    void SetData(std::vector<PackDetail> packs, std::string _drivenFrom, SceneHandler* handler,
+                 engine::Object* _xpPanel, EPackType type, std::function<void()> callback,
+                 engine::Object* specialTheme);
+    // The close button and the device back key.
+    void OnCloseButtonAction();
+
+    // Two lines: the kind, then "are not available".
+    static std::string NoDataText(EPackType type);
+
+private:
+    bool closed_ = false;
+};

@@ -1,0 +1,240 @@
+// The pack offer pop-up: chase-card packs of a collection and the covers store,
+// sized by the number of packs, emptied by a failed request, closed by its
+// button and by the back key.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RootSvcFixture.h"
+#include "app/AndroidBack.h"
+#include "app/HomeServices.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hunt/HuntRecords.h"
+#include "platform/text/Text.h"
+#include "store/GridStorePack.h"
+#include "store/StorePackScrollView.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using Json = platform::Json;
+using test::FakeReply;
+using V2 = engine::Vector2;
+
+Json Pack(const std::string& name, int sleeves = 0, int covers = 0) {
+    return Json{{"_id", "id-" + name}, {"nm", name}, {"b_cvrs", sleeves}, {"i_cvrs", covers}, {"price_type", 2}};
+}
+
+Json Packs(int count) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push_back(Pack("Pack " + std::to_string(i + 1)));
+    return list;
+}
+
+class PackPopUp : public RootSvcTest {
+protected:
+    void SetUp() override {
+        RootSvcTest::SetUp();
+        AppConfig::Instance()->storeUrl = backend.Url("/covers");
+    }
+    engine::Object* PopUp() { return topCanvas->Find(StorePackScrollView::kPopUpName); }
+    StorePackScrollView* List() {
+        engine::Object* popup = PopUp();
+        return popup && !popup->IsDestroying() ? popup->GetComponent<StorePackScrollView>() : nullptr;
+    }
+    // The names the pack cells show, in list order.
+    std::vector<std::string> ShownNames() {
+        std::vector<std::string> names;
+        StorePackScrollView* list = List();
+        GridStorePack* grid = list ? list->gridStorePack.Get() : nullptr;
+        if (!grid) return names;
+        for (int i = 0; i < grid->GetItemsCount(); ++i)
+            if (MyStorePackViewsHolder* cell = grid->GetItemViewsHolderIfVisible(i); cell && cell->nameText)
+                names.push_back(cell->nameText->text);
+        return names;
+    }
+    void ServeChasePacks(const Json& packs) { backend.On("GET", "/store/packMeta", FakeReply::Ok(packs)); }
+    void ServeCovers(const Json& packs) {
+        backend.On("GET", "/covers", FakeReply::Ok(Json{{"combo", packs}, {"freeTime", 30}}));
+    }
+    void Open(EPackType type, CoverType cover = CoverType::none, std::function<void()> closed = nullptr) {
+        root->ShowPopUp("col7", true, type, nullptr, std::move(closed), cover);
+    }
+    bool Answered() { return Await([&] { return !root->IsLoaderIsRunning(); }); }
+};
+
+struct SizeRow {
+    std::string name;
+    friend void PrintTo(const SizeRow& row, std::ostream* os) { *os << row.name; }
+    int packs;
+    V2 frame;
+    V2 scroll;
+};
+
+class PopUpSizes : public PackPopUp, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(PopUpSizes, OnePackUsesTheOneItemSizesAnyOtherCountTheLargerOnes) {
+    const SizeRow& row = GetParam();
+    ServeChasePacks(Packs(row.packs));
+    Open(EPackType::Regular);
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    StorePackScrollView* list = List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_Frame->sizeDelta, row.frame);
+    EXPECT_EQ(list->m_Pattern->sizeDelta, row.frame);
+    EXPECT_EQ(list->m_Mask->sizeDelta, row.frame);
+    EXPECT_EQ(list->m_Scroll->sizeDelta, row.scroll);
+    EXPECT_EQ(ShownNames().size(), static_cast<size_t>(row.packs));
+    EXPECT_EQ(list->wipText->GetObject()->ActiveSelf(), row.packs == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PopUpSizes,
+                         ::testing::Values(SizeRow{"One", 1, {900, 760}, {880, 600}},
+                                           SizeRow{"None", 0, {900, 1153}, {880, 1100}},
+                                           SizeRow{"Three", 3, {900, 1153}, {880, 1100}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PackPopUp, ChaseCardPacksOfTheCollectionAreListedOverTheScreenWithTheirTitle) {
+    ServeChasePacks(Json::array({Pack("Gold"), Pack("Silver")}));
+    engine::Object* earlier = engine::Object::Create("Earlier", topCanvas);
+    Open(EPackType::Regular);
+    ASSERT_NE(PopUp(), nullptr);
+    EXPECT_GT(PopUp()->GetSiblingIndex(), earlier->GetSiblingIndex());
+    EXPECT_TRUE(root->IsLoaderIsRunning());
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Gold", "Silver"}));
+    EXPECT_EQ(List()->titleText->text, LocalizationManager::Instance().GetText("chasecard"));
+    const test::FakeRequest request = backend.Last();
+    EXPECT_EQ(request.path, "/store/packMeta");
+    EXPECT_NE(request.target.find("col_id=col7"), std::string::npos) << request.target;
+    EXPECT_NE(request.target.find("l=100"), std::string::npos) << request.target;
+    EXPECT_NE(request.target.find("vip=false"), std::string::npos) << request.target;
+}
+
+TEST_F(PackPopUp, TheHomeInsertsOpenTheChaseCardPopUpOfTheirCollection) {
+    ServeChasePacks(Json::array({Pack("Gold")}));
+    HomeServices::ShowPacksPopUp("col9");
+    ASSERT_NE(PopUp(), nullptr);
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Gold"}));
+    EXPECT_NE(backend.Last().target.find("col_id=col9"), std::string::npos);
+}
+
+struct CoverRow {
+    std::string name;
+    friend void PrintTo(const CoverRow& row, std::ostream* os) { *os << row.name; }
+    CoverType cover;
+    std::vector<std::string> shown;
+    std::string titleKey;
+};
+
+class CoverPopUp : public PackPopUp, public ::testing::WithParamInterface<CoverRow> {};
+
+TEST_P(CoverPopUp, CoversAreFilteredByTheirKindUnderAnUpperCaseTitle) {
+    const CoverRow& row = GetParam();
+    ServeCovers(Json::array({Pack("Sleeve", 2, 0), Pack("Hard", 0, 1), Pack("Both", 1, 1), Pack("Neither")}));
+    Open(EPackType::CardHunterPacks, row.cover);
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    EXPECT_EQ(ShownNames(), row.shown);
+    EXPECT_EQ(List()->titleText->text, platform::Text::ToUpper(LocalizationManager::Instance().GetText(row.titleKey)));
+    EXPECT_EQ(List()->packType, EPackType::CardHunterPacks);
+    // Cover packs show their own price kind.
+    for (const PackDetail& pack : List()->items) EXPECT_EQ(pack.price_typ, 2);
+    EXPECT_EQ(backend.Last().path, "/covers");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CoverPopUp,
+    ::testing::Values(CoverRow{"Sleeves", CoverType::baseCover, {"Sleeve", "Both"}, "Sleeves"},
+                      CoverRow{"HardCovers", CoverType::insertCover, {"Hard", "Both"}, "Covers"},
+                      CoverRow{"All", CoverType::none, {"Sleeve", "Hard", "Both", "Neither"}, "Covers"}),
+    [](const auto& info) { return info.param.name; });
+
+struct FailureRow {
+    std::string name;
+    friend void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
+    EPackType type;
+    FakeReply reply;
+};
+
+class FailedPopUp : public PackPopUp, public ::testing::WithParamInterface<FailureRow> {};
+
+TEST_P(FailedPopUp, StaysPlacedAndEmptyAndTheSpinnerStops) {
+    const FailureRow& row = GetParam();
+    backend.On("GET", "/store/packMeta", row.reply);
+    backend.On("GET", "/covers", row.reply);
+    Open(row.type);
+    ASSERT_TRUE(Answered());
+    h.Step(0.2);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(List()->items.empty());
+    EXPECT_TRUE(ShownNames().empty());
+    EXPECT_EQ(List()->titleText->text, "");
+    EXPECT_FALSE(root->IsLoaderIsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FailedPopUp,
+                         ::testing::Values(FailureRow{"ChaseRefused", EPackType::Regular, FakeReply::Status(500, "down")},
+                                           FailureRow{"ChaseUnreadable", EPackType::Regular, FakeReply::Raw(200, "{oops")},
+                                           FailureRow{"CoversRefused", EPackType::CardHunterPacks, FakeReply::Status(500, "down")},
+                                           FailureRow{"CoversUnreadable", EPackType::CardHunterPacks, FakeReply::Raw(200, "<html>")}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PackPopUp, AReplyAfterThePopUpClosedOnlyStopsTheSpinner) {
+    backend.On("GET", "/store/packMeta", [](const test::FakeRequest&) {
+        FakeReply reply = FakeReply::Ok(Packs(2));
+        reply.delaySeconds = 0.3;
+        return reply;
+    });
+    Open(EPackType::Regular);
+    List()->OnCloseButtonAction();
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    EXPECT_EQ(PopUp(), nullptr);
+}
+
+class ClosingPopUp;
+struct CloseRow {
+    std::string name;
+    friend void PrintTo(const CloseRow& row, std::ostream* os) { *os << row.name; }
+    std::function<void(ClosingPopUp&)> close;
+};
+
+class ClosingPopUp : public PackPopUp, public ::testing::WithParamInterface<CloseRow> {
+public:
+    void PressBack() {
+        test::UiDriver(h).PressBack();
+        h.Frame();
+    }
+    void TapClose() { EXPECT_TRUE(test::UiDriver(h).Tap("TopCanvas/StorePopUPPanel(Clone)/Frame/CloseButton")); }
+};
+
+TEST_P(ClosingPopUp, ClosesOnceAndTellsItsCaller) {
+    ServeChasePacks(Packs(2));
+    int closed = 0;
+    Open(EPackType::Regular, CoverType::none, [&] { ++closed; });
+    ASSERT_TRUE(Answered());
+    h.Frame();
+    ASSERT_NE(List(), nullptr);
+    GetParam().close(*this);
+    h.Frame();
+    EXPECT_EQ(PopUp(), nullptr);
+    EXPECT_EQ(closed, 1);
+    // A second press finds no pop-up to close.
+    PressBack();
+    EXPECT_EQ(closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingPopUp,
+                         ::testing::Values(CloseRow{"BackKey", [](ClosingPopUp& t) { t.PressBack(); }},
+                                           CloseRow{"CloseButton", [](ClosingPopUp& t) { t.TapClose(); }}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
