@@ -509,6 +509,8 @@ void GameManager::ShowPopUp(const std::string& collection_id, bool isChaseCard, 
     if (!under || !prefab || !apiHandler) return;
     engine::Object* popup = engine::Instantiate(*prefab, under);
     popup->SetAsLastSibling();
+    // Closed before the packs arrive, it still tells its caller.
+    if (auto* list = popup->GetComponent<StorePackScrollView>()) list->m_callback = callback;
     StartLoadingSpinner(topCanvas ? topCanvas : under);
 
     engine::Ref<GameManager> self(this);

@@ -187,17 +187,20 @@ INSTANTIATE_TEST_SUITE_P(Replies, FailedPopUp,
                                            FailureRow{"CoversUnreadable", EPackType::CardHunterPacks, FakeReply::Raw(200, "<html>")}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(PackPopUp, AReplyAfterThePopUpClosedOnlyStopsTheSpinner) {
+TEST_F(PackPopUp, ClosedBeforeItsPacksArriveItTellsItsCallerAndTheReplyOnlyStopsTheSpinner) {
     backend.On("GET", "/store/packMeta", [](const test::FakeRequest&) {
         FakeReply reply = FakeReply::Ok(Packs(2));
         reply.delaySeconds = 0.3;
         return reply;
     });
-    Open(EPackType::Regular);
+    int closed = 0;
+    Open(EPackType::Regular, CoverType::none, [&] { ++closed; });
     List()->OnCloseButtonAction();
+    EXPECT_EQ(closed, 1);
     ASSERT_TRUE(Answered());
     h.Frame();
     EXPECT_EQ(PopUp(), nullptr);
+    EXPECT_EQ(closed, 1);
 }
 
 class ClosingPopUp;
