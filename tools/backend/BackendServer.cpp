@@ -12,6 +12,7 @@
 #include "tools/backend/HomeRoutes.h"
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/StoreRoutes.h"
+#include "tools/backend/TradeRoutes.h"
 
 namespace backend {
 namespace {
@@ -245,6 +246,7 @@ bool BackendServer::Start(int port, std::string* error) {
     HomeRoutes::Register(*this);
     StoreRoutes::Register(*this);
     MediaRoutes::Register(*this);
+    TradeRoutes::Register(*this);
 
     // Bounded: a few workers, short socket time-outs, small bodies.
     server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };

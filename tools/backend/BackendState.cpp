@@ -254,7 +254,8 @@ Json BackendState::ToJson() const {
               {"newsChannel", newsChannel},
               {"newsArticles", newsArticles},
               {"newUser", newUser}}},
-            {"users", list}};
+            {"users", list},
+            {"trades", trades}};
 }
 
 bool BackendState::FromJson(const Json& state, std::string* error) {
@@ -275,6 +276,7 @@ bool BackendState::FromJson(const Json& state, std::string* error) {
     newsChannel = Member(c, "newsChannel", Json::object());
     newsArticles = Member(c, "newsArticles", Json::array());
     newUser = Member(c, "newUser", Json::object());
+    trades = Member(state, "trades", Json::array());
     return ReadUsers(Member(state, "users", Json::array()), 0, false, error);
 }
 

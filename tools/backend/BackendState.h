@@ -95,6 +95,8 @@ public:
     platform::Json newsChannel = platform::Json::object();
     platform::Json newsArticles = platform::Json::array();
     platform::Json newUser = platform::Json::object();  // score and daily bonus of a new account
+    // Every trade with its bids, as the trade routes store them.
+    platform::Json trades = platform::Json::array();
 
     std::map<std::string, UserAccount> users;
 

@@ -1,0 +1,182 @@
+#include "BackendFixture.h"
+
+namespace backendtest {
+namespace {
+
+using platform::Json;
+
+class TradeRepliesTest : public BackendFixture {
+protected:
+    Sent Call(const std::string& method, const std::string& path, const std::string& token, const Json& body = nullptr) {
+        Request r;
+        r.method = method;
+        r.path = path;
+        r.token = token;
+        if (!body.is_null()) r.body = platform::DumpJson(body);
+        return Send(r);
+    }
+    // A list as the app asks for it: PUT with the filter body.
+    Sent List(const std::string& path, const std::string& token) {
+        return Call("PUT", path, token, Json{{"attributes", {{"keyword", ""}}}});
+    }
+    std::string OpenTrade(const std::string& token, Json offered = Json::array({"c1"})) {
+        Sent sent = Call("POST", "/trade/v1/trade", token,
+                         {{"attributes",
+                           {{"user_level", 1},
+                            {"offered_cards", offered},
+                            {"preferred_cards", Json::array({"c9"})},
+                            {"expiry_time", 24},
+                            {"is_featured", false},
+                            {"trade_message", "hi"}}}});
+        EXPECT_EQ(sent.Status(), 200) << sent.body;
+        return sent.json["data"].value("_id", "");
+    }
+    static Json Bid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({card})}}}}; }
+    static std::vector<std::string> Ids(const Sent& list) {
+        std::vector<std::string> ids;
+        for (const Json& t : list.json["data"]) ids.push_back(t["_id"]);
+        return ids;
+    }
+};
+
+TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
+    const std::string id = OpenTrade(kDemoToken);
+    ASSERT_FALSE(id.empty());
+    Sent details = Call("GET", "/trade/v1/trade/" + id + "?type=alert", kDemoToken);
+    ASSERT_EQ(details.Status(), 200) << details.body;
+    const Json& trade = details.json["data"];
+    EXPECT_EQ(trade["type"], "open");
+    EXPECT_EQ(trade["status"], "pending");
+    EXPECT_EQ(trade["expires_at"], kStart + 24 * 3600);
+    EXPECT_EQ(trade["expires_in"], 24 * 3600);
+    EXPECT_EQ(trade["offered_cards"][0]["_id"], "c1");
+    EXPECT_EQ(trade["preferred_cards"][0]["_id"], "c9");
+    EXPECT_EQ(trade["user_info"]["user_id"], kDemoUserId);
+    EXPECT_EQ(trade["trade_message"], "hi");
+
+    // Others see it among all trades; its owner does not.
+    EXPECT_EQ(Ids(List("/trade/v1/trade?t=0&l=10&type=all", kGuestToken)), std::vector<std::string>{id});
+    EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all", kDemoToken)).empty());
+    EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all&featured=true", kGuestToken)).empty());
+
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g2")).Status(), 400);
+    Sent alerts = List("/trade/v1/new_trade?t=0&l=10&type=alert", kDemoToken);
+    ASSERT_EQ(Ids(alerts), std::vector<std::string>{id});
+    const Json& listed = alerts.json["data"][0];
+    EXPECT_EQ(listed["bids_count"], 1);
+    EXPECT_EQ(listed["placed_bid"], false);
+    const Json& bid = listed["bids"][0];
+    EXPECT_EQ(bid["user_id"], kGuestUserId);
+    EXPECT_EQ(bid["status"], "pending");
+    EXPECT_EQ(bid["proposed_cards"][0]["_id"], "g1");
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["placed_bid"], true);
+
+    const std::string bidId = bid["_id"];
+    Sent accepted = Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kDemoToken);
+    ASSERT_EQ(accepted.Status(), 200) << accepted.body;
+    Sent done = Call("GET", "/trade/v1/new_trade/" + id + "?type=alert", kGuestToken);
+    EXPECT_EQ(done.json["data"]["status"], "successful");
+    EXPECT_EQ(done.json["data"]["accepted_bid_user_id"], kGuestUserId);
+    EXPECT_EQ(done.json["data"]["bids"][0]["status"], "successful");
+    EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all", kGuestToken)).empty());
+}
+
+TEST_F(TradeRepliesTest, ListsPageByTheirCursor) {
+    std::vector<std::string> made;
+    for (int i = 0; i < 3; ++i) {
+        made.push_back(OpenTrade(kDemoToken));
+        now_ += 10;  // later trades expire later and changed later
+    }
+    Sent first = List("/trade/v1/trade?t=0&l=2&type=all", kGuestToken);
+    ASSERT_EQ(Ids(first), (std::vector<std::string>{made[0], made[1]}));
+    const int64_t cursor = first.json["data"][1]["expires_at"];
+    EXPECT_EQ(Ids(List("/trade/v1/trade?t=" + std::to_string(cursor) + "&l=2&type=all", kGuestToken)),
+              std::vector<std::string>{made[2]});
+    // The owner's lists: last changed first.
+    Sent mine = List("/trade/v2/myTrades?t=0&l=2", kDemoToken);
+    ASSERT_EQ(Ids(mine), (std::vector<std::string>{made[2], made[1]}));
+    const int64_t changed = mine.json["data"][1]["updated_at"];
+    EXPECT_EQ(Ids(List("/trade/v2/myTrades?t=" + std::to_string(changed) + "&l=2", kDemoToken)),
+              std::vector<std::string>{made[0]});
+
+    // A withdrawn trade turns its pending bids down: both sides find it among the rejected.
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + made[1] + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    ASSERT_EQ(Call("DELETE", "/trade/v1/trade/" + made[1] + "/delete", kDemoToken).Status(), 200);
+    EXPECT_EQ(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kDemoToken)), std::vector<std::string>{made[1]});
+    EXPECT_EQ(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kGuestToken)), std::vector<std::string>{made[1]});
+}
+
+TEST_F(TradeRepliesTest, RefusalsCarryAStatusAndAMessage) {
+    const std::string id = OpenTrade(kDemoToken);
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    const std::string bidId = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
+    auto create = [](Json attributes) { return Json{{"attributes", attributes}}; };
+    struct Case {
+        const char* name;
+        const char* method;
+        std::string path;
+        const char* token;
+        Json body;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no offered card", "POST", "/trade/v1/trade", kDemoToken, create({{"offered_cards", Json::array()}, {"expiry_time", 24}}), 400},
+        {"no expiry", "POST", "/trade/v1/trade", kDemoToken, create({{"offered_cards", {"c1"}}, {"expiry_time", 0}}), 400},
+        {"a card that is no id", "POST", "/trade/v1/trade", kDemoToken, create({{"offered_cards", {7}}, {"expiry_time", 24}}), 400},
+        {"a direct trade with nobody", "POST", "/trade/v1/trade", kDemoToken,
+         create({{"offered_cards", {"c1"}}, {"expiry_time", 24}, {"friend_id", ""}}), 400},
+        {"an unreadable body", "POST", "/trade/v1/trade", kDemoToken, "not an object", 400},
+        {"an unknown trade", "GET", "/trade/v1/trade/0123456789abcdef01234567", kDemoToken, nullptr, 404},
+        {"a bid on one's own trade", "POST", "/trade/v1/new_trade/" + id + "/bid", kDemoToken, Bid("c2"), 400},
+        {"a bid without cards", "POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken,
+         Json{{"attributes", {{"proposed_cards", Json::array()}}}}, 400},
+        {"an answer by the bidder", "PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kGuestToken, nullptr, 403},
+        {"an unknown bid", "PUT", "/trade/v2/new_trade/" + id + "/bid/nope/reject", kDemoToken, nullptr, 404},
+        {"a withdrawal by another", "DELETE", "/trade/v1/trade/" + id + "/delete", kGuestToken, nullptr, 403},
+        {"a bid withdrawn by the owner", "DELETE", "/trade/v1/trade/" + id + "/bid/" + bidId + "/delete", kDemoToken, nullptr, 403},
+        {"an empty page", "PUT", "/trade/v1/trade?t=0&l=0&type=all", kGuestToken, Json::object(), 400},
+        {"a page without a cursor", "PUT", "/trade/v1/trade?l=5&type=all", kGuestToken, Json::object(), 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sent sent = Call(c.method, c.path, c.token, c.body);
+        EXPECT_EQ(sent.Status(), c.expected) << sent.body;
+        EXPECT_EQ(sent.httpStatus, c.expected);
+        EXPECT_FALSE(sent.json.value("message", "").empty());
+    }
+    // None of them changed the trade.
+    const Json trade = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"];
+    EXPECT_EQ(trade["status"], "pending");
+    EXPECT_EQ(trade["bids_count"], 1);
+}
+
+TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
+    Sent bot = Call("POST", "/onboarding/trade", kGuestToken);
+    ASSERT_EQ(bot.Status(), 200) << bot.body;
+    const std::string id = bot.json["data"]["_id"];
+    EXPECT_EQ(bot.json["data"]["friend_details"]["user_id"], kGuestUserId);
+    EXPECT_FALSE(bot.json["data"]["offered_cards"].empty());
+
+    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken, Bid("g1"));
+    ASSERT_EQ(bid.Status(), 200) << bid.body;
+    EXPECT_TRUE(bid.json["data"]["created_at"].is_string());
+    const std::string bidId = bid.json["data"]["bids"][0]["_id"];
+    EXPECT_EQ(bid.json["data"]["bids"][0]["proposed_cards"][0], "g1");
+
+    ASSERT_EQ(Call("PUT", "/trade/v1/trade/" + id + "/bid/" + bidId + "/accept?type=5", kGuestToken).Status(), 200);
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "successful");
+    // The tour's trade is the guest's own: no one else sees it.
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).Status(), 403);
+}
+
+TEST_F(TradeRepliesTest, TradesOutliveARestart) {
+    const std::filesystem::path state = tempDir_ / "state";
+    StartServer(state.string());
+    const std::string id = OpenTrade(kDemoToken);
+    StartServer(state.string());
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["offered_cards"][0]["_id"], "c1");
+}
+
+}  // namespace
+}  // namespace backendtest

@@ -1,0 +1,440 @@
+#include "tools/backend/TradeRoutes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "platform/text/Text.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonFields.h"
+
+namespace backend {
+namespace {
+
+using platform::Json;
+
+constexpr int kMaxPage = 100;
+constexpr int64_t kMaxExpiryHours = 24 * 30;
+constexpr int64_t kBotTradeSeconds = 24 * 3600;
+constexpr const char* kBotName = "Qorv";
+// The bot trade's cards: the tour only needs ids it can bid on.
+constexpr const char* kBotOffered[] = {"bot-card-1", "bot-card-2"};
+
+// How the backend stores a trade (state.trades): owner, partner, cards by id,
+// times in Unix seconds and its bids.
+// A member of a stored record, or an empty value of the kind it should have.
+Json List(const Json& object, const char* key) { return object.is_object() ? object.value(key, Json::array()) : Json::array(); }
+Json Field(const Json& object, const char* key) { return object.is_object() ? object.value(key, Json()) : Json(); }
+
+Json* FindTrade(BackendState& state, const std::string& id) {
+    for (Json& t : state.trades)
+        if (JsonFields::Text(t, "_id") == id) return &t;
+    return nullptr;
+}
+
+Json* FindBid(Json& trade, const std::string& id) {
+    for (Json& b : trade["bids"])
+        if (JsonFields::Text(b, "_id") == id) return &b;
+    return nullptr;
+}
+
+Json CardsOf(const Json& ids) {
+    Json cards = Json::array();
+    if (ids.is_array())
+        for (const Json& id : ids)
+            if (id.is_string()) cards.push_back({{"_id", id}});
+    return cards;
+}
+
+// The card ids of a body list; false when it holds anything but non-empty texts.
+bool ReadIds(const Json& object, const char* key, Json& out) {
+    out = Json::array();
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_array()) return false;
+    for (const Json& id : *it) {
+        if (!id.is_string() || id.get<std::string>().empty()) return false;
+        out.push_back(id);
+    }
+    return true;
+}
+
+Json UserInfo(BackendState& state, const std::string& userId) {
+    UserAccount* user = state.FindUser(userId);
+    if (!user) return {{"user_id", userId}, {"nick_name", userId.empty() ? kBotName : ""}, {"profile_picture", ""}};
+    return {{"user_id", userId},
+            {"nick_name", user->Text("nick_name")},
+            {"profile_picture", user->Text("profile_picture")},
+            {"cards_count", JsonFields::Int(JsonFields::Object(user->record, "score"), "cards")},
+            {"score", user->record.value("score", Json::object())}};
+}
+
+Json BidView(BackendState& state, const Json& trade, const Json& bid) {
+    Json info = UserInfo(state, JsonFields::Text(bid, "user_id"));
+    Json view = {{"user_id", info["user_id"]},
+                 {"nick_name", info["nick_name"]},
+                 {"profile_picture", info["profile_picture"]},
+                 {"_id", Field(bid, "_id")},
+                 {"trade_id", Field(trade, "_id")},
+                 {"created_date", BackendState::IsoTime(JsonFields::Int(bid, "created_at"))},
+                 {"cards_count", bid.value("proposed_cards", Json::array()).size()},
+                 {"status", Field(bid, "status")},
+                 {"scores", info.value("score", Json::object())},
+                 {"user_info", {{"user_id", info["user_id"]}, {"nick_name", info["nick_name"]},
+                                {"profile_picture", info["profile_picture"]}}},
+                 {"preferedCards", CardsOf(List(trade, "preferred_cards"))},
+                 {"proposed_cards", CardsOf(List(bid, "proposed_cards"))}};
+    return view;
+}
+
+// A trade as the caller sees it.
+Json TradeView(BackendCall& call, const Json& trade) {
+    const std::string me = call.user->Id();
+    Json bids = Json::array();
+    bool placed = false;
+    for (const Json& b : List(trade, "bids")) {
+        bids.push_back(BidView(call.state, trade, b));
+        placed = placed || JsonFields::Text(b, "user_id") == me;
+    }
+    const int64_t expiresAt = JsonFields::Int(trade, "expires_at");
+    Json view = {{"_id", Field(trade, "_id")},
+                 {"type", Field(trade, "type")},
+                 {"expires_in", std::max<int64_t>(0, expiresAt - call.now)},
+                 {"created_at", Field(trade, "created_at")},
+                 {"updated_at", Field(trade, "updated_at")},
+                 {"expires_at", expiresAt},
+                 {"status", Field(trade, "status")},
+                 {"offered_cards_count", List(trade, "offered_cards").size()},
+                 {"user_info", UserInfo(call.state, JsonFields::Text(trade, "user_id"))},
+                 {"bids_count", bids.size()},
+                 {"placed_bid", placed},
+                 {"offered_cards", CardsOf(List(trade, "offered_cards"))},
+                 {"preferred_cards", CardsOf(List(trade, "preferred_cards"))},
+                 {"bids", bids},
+                 {"accepted_bid_user_id", trade.value("accepted_bid_user_id", "")},
+                 {"is_modified", false},
+                 {"is_featured", trade.value("is_featured", false)},
+                 {"trade_message", trade.value("trade_message", "")}};
+    std::string friendId = JsonFields::Text(trade, "friend_id");
+    if (!friendId.empty()) {
+        Json info = UserInfo(call.state, friendId);
+        view["friend_details"] = {{"user_id", friendId}, {"nick_name", info["nick_name"]},
+                                  {"profile_picture", info["profile_picture"]}};
+    }
+    return view;
+}
+
+bool ParseNumber(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+// "t" (the cursor, 0 for the first page) and "l" (the page size).
+bool ReadPage(const BackendCall& call, int64_t& cursor, int64_t& limit) {
+    return ParseNumber(call.Query("t"), cursor) && ParseNumber(call.Query("l"), limit) && limit > 0 && limit <= kMaxPage;
+}
+
+bool Involves(const Json& trade, const std::string& userId) {
+    if (JsonFields::Text(trade, "user_id") == userId || JsonFields::Text(trade, "friend_id") == userId) return true;
+    for (const Json& b : List(trade, "bids"))
+        if (JsonFields::Text(b, "user_id") == userId) return true;
+    return false;
+}
+
+bool IsOpen(const BackendCall& call, const Json& trade) {
+    return JsonFields::Text(trade, "status") == "pending" && JsonFields::Int(trade, "expires_at") > call.now;
+}
+
+// Trades picked by keep, ordered by the cursor field (ascending, or newest
+// first), from past the cursor on, one page long.
+template <class Keep>
+BackendReply Page(BackendCall& call, const char* cursorField, bool newestFirst, Keep keep) {
+    int64_t cursor = 0, limit = 0;
+    if (!ReadPage(call, cursor, limit)) return BackendReply::Json(call, 400, "Invalid page.");
+    Json body;
+    if (!call.body.empty() && !JsonFields::ParseObject(call.body, body))
+        return BackendReply::Json(call, 400, "The request body is not readable.");
+    const std::string keyword = platform::Text::ToLower(JsonFields::Text(JsonFields::Object(body, "attributes"), "keyword"));
+
+    std::vector<const Json*> picked;
+    for (const Json& t : call.state.trades) {
+        if (!keep(t)) continue;
+        const int64_t at = JsonFields::Int(t, cursorField);
+        if (cursor > 0 && (newestFirst ? at >= cursor : at <= cursor)) continue;
+        if (!keyword.empty()) {
+            UserAccount* owner = call.state.FindUser(JsonFields::Text(t, "user_id"));
+            std::string name = platform::Text::ToLower(owner ? owner->Text("nick_name") : std::string(kBotName));
+            if (name.find(keyword) == std::string::npos) continue;
+        }
+        picked.push_back(&t);
+    }
+    std::stable_sort(picked.begin(), picked.end(), [&](const Json* a, const Json* b) {
+        const int64_t x = JsonFields::Int(*a, cursorField), y = JsonFields::Int(*b, cursorField);
+        return newestFirst ? x > y : x < y;
+    });
+    Json list = Json::array();
+    for (const Json* t : picked) {
+        if (list.size() >= static_cast<size_t>(limit)) break;
+        list.push_back(TradeView(call, *t));
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", list}});
+}
+
+// Open trades of other users, soonest to expire first; featured ones alone with "featured=true".
+BackendReply AllTrades(BackendCall& call) {
+    const bool featured = call.Query("featured") == "true";
+    const std::string me = call.user->Id();
+    return Page(call, "expires_at", false, [&](const Json& t) {
+        return IsOpen(call, t) && JsonFields::Text(t, "type") == "open" && JsonFields::Text(t, "user_id") != me &&
+               (!featured || t.value("is_featured", false));
+    });
+}
+
+// Every trade the caller is part of, last changed first.
+BackendReply AlertTrades(BackendCall& call) {
+    const std::string me = call.user->Id();
+    return Page(call, "updated_at", true, [&](const Json& t) { return Involves(t, me); });
+}
+
+// The caller's own trades.
+BackendReply MyTrades(BackendCall& call) {
+    const std::string me = call.user->Id();
+    return Page(call, "updated_at", true, [&](const Json& t) { return JsonFields::Text(t, "user_id") == me; });
+}
+
+// Trades the caller made or bid on that ended without the caller's side winning.
+BackendReply RejectedTrades(BackendCall& call) {
+    const std::string me = call.user->Id();
+    return Page(call, "updated_at", true, [&](const Json& t) {
+        if (JsonFields::Text(t, "user_id") == me) return JsonFields::Text(t, "status") == "rejected";
+        for (const Json& b : List(t, "bids"))
+            if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == "rejected") return true;
+        return false;
+    });
+}
+
+BackendReply CreateTrade(BackendCall& call) {
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
+    const Json& a = JsonFields::Object(body, "attributes");
+    Json offered, preferred;
+    if (!ReadIds(a, "offered_cards", offered) || !ReadIds(a, "preferred_cards", preferred))
+        return BackendReply::Json(call, 400, "The cards of the trade are not valid.");
+    if (offered.empty()) return BackendReply::Json(call, 400, "Offer at least one card.");
+    const int64_t hours = JsonFields::Int(a, "expiry_time");
+    if (hours <= 0 || hours > kMaxExpiryHours) return BackendReply::Json(call, 400, "The expiry time is not valid.");
+    const bool direct = a.contains("friend_id") && !a["friend_id"].is_null();
+    std::string friendId = JsonFields::Text(a, "friend_id");
+    if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id()))
+        return BackendReply::Json(call, 400, "Choose a friend to trade with.");
+    Json trade = {{"_id", BackendState::NewId()},
+                  {"user_id", call.user->Id()},
+                  {"type", direct ? "direct" : "open"},
+                  {"friend_id", friendId},
+                  {"status", "pending"},
+                  {"created_at", call.now},
+                  {"updated_at", call.now},
+                  {"expires_at", call.now + hours * 3600},
+                  {"is_featured", a.value("is_featured", false) == true},
+                  {"trade_message", JsonFields::Text(a, "trade_message")},
+                  {"offered_cards", offered},
+                  {"preferred_cards", preferred},
+                  {"bids", Json::array()}};
+    call.state.trades.push_back(trade);
+    return BackendReply::Json(call, 200, "Your trade has been created.", {{"data", TradeView(call, trade)}}, true);
+}
+
+BackendReply TradeDetails(BackendCall& call) {
+    Json* trade = FindTrade(call.state, call.Capture(1));
+    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
+    // Open trades are for everyone to see; the others for those in them.
+    if (JsonFields::Text(*trade, "type") != "open" && !Involves(*trade, call.user->Id()))
+        return BackendReply::Json(call, 403, "This trade belongs to other users.");
+    return BackendReply::Json(call, 200, "Success", {{"data", TradeView(call, *trade)}});
+}
+
+BackendReply WithdrawTrade(BackendCall& call) {
+    Json* trade = FindTrade(call.state, call.Capture(1));
+    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
+    if (JsonFields::Text(*trade, "user_id") != call.user->Id())
+        return BackendReply::Json(call, 403, "Only the trade's owner can withdraw it.");
+    if (JsonFields::Text(*trade, "status") != "pending") return BackendReply::Json(call, 400, "This trade has ended.");
+    (*trade)["status"] = "rejected";
+    (*trade)["updated_at"] = call.now;
+    for (Json& b : (*trade)["bids"])
+        if (JsonFields::Text(b, "status") == "pending") b["status"] = "rejected";
+    return BackendReply::Json(call, 200, "Your trade has been withdrawn.", Json::object(), true);
+}
+
+// The bid of the caller on an open trade, or a refusal.
+BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
+    placedTrade = nullptr;
+    placedBid = nullptr;
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
+    Json cards;
+    if (!ReadIds(JsonFields::Object(body, "attributes"), "proposed_cards", cards) || cards.empty())
+        return BackendReply::Json(call, 400, "Propose at least one card.");
+    Json* trade = FindTrade(call.state, call.Capture(1));
+    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
+    const std::string me = call.user->Id();
+    if (JsonFields::Text(*trade, "user_id") == me) return BackendReply::Json(call, 400, "You cannot bid on your own trade.");
+    if (JsonFields::Text(*trade, "type") == "direct" && JsonFields::Text(*trade, "friend_id") != me)
+        return BackendReply::Json(call, 403, "This trade is for another user.");
+    if (!IsOpen(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
+    for (const Json& b : (*trade)["bids"])
+        if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == "pending")
+            return BackendReply::Json(call, 400, "You have already bid on this trade.");
+    (*trade)["bids"].push_back({{"_id", BackendState::NewId()},
+                                {"user_id", me},
+                                {"status", "pending"},
+                                {"created_at", call.now},
+                                {"proposed_cards", cards}});
+    (*trade)["updated_at"] = call.now;
+    placedTrade = trade;
+    placedBid = &(*trade)["bids"].back();
+    return BackendReply::Json(call, 200, "Your bid has been placed.", Json::object(), true);
+}
+
+BackendReply CreateBid(BackendCall& call) {
+    Json* trade = nullptr;
+    Json* bid = nullptr;
+    return PlaceBid(call, trade, bid);
+}
+
+// The owner's answer to a pending bid: accepting ends the trade and turns the other bids down.
+BackendReply AnswerBid(BackendCall& call, bool accept) {
+    Json* trade = FindTrade(call.state, call.Capture(1));
+    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
+    Json* bid = FindBid(*trade, call.Capture(2));
+    if (!bid) return BackendReply::Json(call, 404, "This bid does not exist.");
+    // The bot trade of the tour is answered by the bidder for the bot.
+    const bool tour = trade->value("onboarding", false);
+    const std::string answering = tour ? JsonFields::Text(*bid, "user_id") : JsonFields::Text(*trade, "user_id");
+    if (answering != call.user->Id()) return BackendReply::Json(call, 403, "Only the trade's owner can answer its bids.");
+    if (JsonFields::Text(*trade, "status") != "pending" || JsonFields::Text(*bid, "status") != "pending")
+        return BackendReply::Json(call, 400, "This bid has been answered.");
+    if (accept) {
+        (*bid)["status"] = "successful";
+        (*trade)["status"] = "successful";
+        (*trade)["accepted_bid_user_id"] = (*bid)["user_id"];
+        for (Json& other : (*trade)["bids"])
+            if (&other != bid && JsonFields::Text(other, "status") == "pending") other["status"] = "rejected";
+    } else {
+        (*bid)["status"] = "rejected";
+    }
+    (*trade)["updated_at"] = call.now;
+    return BackendReply::Json(call, 200, accept ? "The bid has been accepted." : "The bid has been rejected.",
+                              Json::object(), true);
+}
+
+BackendReply AcceptBid(BackendCall& call) { return AnswerBid(call, true); }
+BackendReply RejectBid(BackendCall& call) { return AnswerBid(call, false); }
+
+BackendReply DeleteBid(BackendCall& call) {
+    Json* trade = FindTrade(call.state, call.Capture(1));
+    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
+    Json& bids = (*trade)["bids"];
+    for (auto it = bids.begin(); it != bids.end(); ++it) {
+        if (JsonFields::Text(*it, "_id") != call.Capture(2)) continue;
+        if (JsonFields::Text(*it, "user_id") != call.user->Id())
+            return BackendReply::Json(call, 403, "Only the bidder can withdraw a bid.");
+        if (JsonFields::Text(*it, "status") != "pending") return BackendReply::Json(call, 400, "This bid has been answered.");
+        bids.erase(it);
+        (*trade)["updated_at"] = call.now;
+        return BackendReply::Json(call, 200, "Your bid has been withdrawn.", Json::object(), true);
+    }
+    return BackendReply::Json(call, 404, "This bid does not exist.");
+}
+
+// The tour's trade: offered by the bot to the caller alone.
+BackendReply CreateBotTrade(BackendCall& call) {
+    Json offered = Json::array();
+    for (const char* id : kBotOffered) offered.push_back(id);
+    Json trade = {{"_id", BackendState::NewId()},
+                  {"user_id", ""},
+                  {"type", "direct"},
+                  {"friend_id", call.user->Id()},
+                  {"status", "pending"},
+                  {"created_at", call.now},
+                  {"updated_at", call.now},
+                  {"expires_at", call.now + kBotTradeSeconds},
+                  {"is_featured", false},
+                  {"trade_message", ""},
+                  {"offered_cards", offered},
+                  {"preferred_cards", Json::array()},
+                  {"bids", Json::array()},
+                  {"onboarding", true}};
+    call.state.trades.push_back(trade);
+    return BackendReply::Json(call, 200, "Success", {{"data", TradeView(call, trade)}}, true);
+}
+
+// The tour's bid, answered with the trade in its stored form (times as text, cards by id).
+BackendReply CreateOnboardBid(BackendCall& call) {
+    Json* stored = FindTrade(call.state, call.Capture(1));
+    if (stored && !stored->value("onboarding", false)) return BackendReply::Json(call, 400, "This is not the tour's trade.");
+    Json* trade = nullptr;
+    Json* bid = nullptr;
+    BackendReply reply = PlaceBid(call, trade, bid);
+    if (!trade || !bid) return reply;
+    Json bids = Json::array();
+    Json bidders = Json::array();
+    for (const Json& b : (*trade)["bids"]) {
+        bids.push_back({{"_id", Field(b, "_id")},
+                        {"trade_id", (*trade)["_id"]},
+                        {"user_id", Field(b, "user_id")},
+                        {"created_date", BackendState::IsoTime(JsonFields::Int(b, "created_at"))},
+                        {"__v", 0},
+                        {"status", Field(b, "status")},
+                        {"proposed_cards", List(b, "proposed_cards")}});
+        bidders.push_back(Field(b, "user_id"));
+    }
+    Json data = {{"_id", (*trade)["_id"]},
+                 {"user_id", (*trade)["user_id"]},
+                 {"type", (*trade)["type"]},
+                 {"friend_id", (*trade)["friend_id"]},
+                 {"expires_in", std::max<int64_t>(0, JsonFields::Int(*trade, "expires_at") - call.now)},
+                 {"created_at", BackendState::IsoTime(JsonFields::Int(*trade, "created_at"))},
+                 {"updated_at", BackendState::IsoTime(JsonFields::Int(*trade, "updated_at"))},
+                 {"expires_at", BackendState::IsoTime(JsonFields::Int(*trade, "expires_at"))},
+                 {"user_level", 1},
+                 {"__v", 0},
+                 {"bid_user_ids", bidders},
+                 {"is_modified", false},
+                 {"status", (*trade)["status"]},
+                 {"preferred_cards", CardsOf((*trade)["preferred_cards"])},
+                 {"offered_cards", CardsOf((*trade)["offered_cards"])},
+                 {"bids", bids}};
+    return BackendReply::Json(call, 200, "Your bid has been placed.", {{"data", data}}, true);
+}
+
+}  // namespace
+
+void TradeRoutes::Register(BackendServer& server) {
+    const ServiceConfig& c = server.config();
+    // The app appends the trade paths to its base as they stand: the base ends with "/".
+    const std::string base = BackendServer::Literal(c.PathOf("remoteConfigURLForTrade") + "/");
+    const std::string id = "([^/]+)";
+    auto add = [&server](const char* method, const std::string& pattern, BackendServer::Handler handler) {
+        server.Add(method, pattern, HeaderSet::Generic, Stamp::Text, std::move(handler));
+    };
+    add("PUT", base + "v1/trade", AllTrades);
+    add("PUT", base + "v1/new_trade", AlertTrades);
+    add("PUT", base + "v2/myTrades", MyTrades);
+    add("GET", base + "v2/myTrades/rejected", RejectedTrades);
+    add("POST", base + "v1/trade", CreateTrade);
+    add("GET", base + "v1/trade/" + id, TradeDetails);
+    add("GET", base + "v1/new_trade/" + id, TradeDetails);
+    add("DELETE", base + "v1/trade/" + id + "/delete", WithdrawTrade);
+    add("POST", base + "v1/new_trade/" + id + "/bid", CreateBid);
+    add("PUT", base + "v2/new_trade/" + id + "/bid/" + id + "/accept", AcceptBid);
+    add("PUT", base + "v2/new_trade/" + id + "/bid/" + id + "/reject", RejectBid);
+    add("DELETE", base + "v1/trade/" + id + "/bid/" + id + "/delete", DeleteBid);
+    add("POST", base + "v1/onboarding/" + id + "/bid", CreateOnboardBid);
+    add("PUT", base + "v1/trade/" + id + "/bid/" + id + "/accept", AcceptBid);
+    add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForOnboardingTrade")), CreateBotTrade);
+}
+
+}  // namespace backend
