@@ -123,7 +123,7 @@ TEST_F(LocalizationTest, CardParameterNamesAreUpperCasedTexts) {
 std::set<std::string> UsedKeys() {
     std::set<std::string> keys = {"Power", "Skill", "Speed", "Strength", "Technique", "Ok", "Settings",
                                   "StoragePermissionTitle", "StoragePermissionMessage", "StoragePermissionDenied",
-                                  "StoragePermissionSettings"};
+                                  "StoragePermissionSettings", "Sleeves", "Covers"};
     fs::path root = fs::path(QORV_TEST_RESOURCES_DIR).parent_path();
     std::regex call(R"((?:GetText|SetTargetID)\(\s*"([^"]+)\"\s*\))");
     std::regex list(R"(TargetKeys\s*=\s*\{([^}]*)\})");
