@@ -137,16 +137,20 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
 void LaunchScreen::GuestLogin() {
     GameManager* root = gameManager.Get();
     API::APIHandler* api = root ? root->apiHandler.Get() : nullptr;
-    if (!api) return;
+    // One guest at a time: a second tap while the first login is out would make two.
+    if (!api || guestLoginPending_) return;
+    guestLoginPending_ = true;
     StartSpinner();
     API::GuestLoginModel body;
     body.loginType = "guest";
     body.guestId = platform::Uuid::NewV4();
     // The session is stored even when the screen is gone by the time the reply comes.
-    api->UserLogin(API::ELoginType::Guest, body, [guestId = body.guestId](bool ok, const API::TokenModel& reply) {
+    engine::Ref<LaunchScreen> self(this);
+    api->UserLogin(API::ELoginType::Guest, body, [self, guestId = body.guestId](bool ok, const API::TokenModel& reply) {
         if (ok && API::TokenFiles::StoreGuestStart(reply, guestId))
             platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 0);
         if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+        if (self) self->guestLoginPending_ = false;
     });
 }
 

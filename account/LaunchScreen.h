@@ -66,4 +66,5 @@ private:
     void GuestLogin();
 
     std::optional<API::TokenModel> token_;
+    bool guestLoginPending_ = false;
 };

@@ -1,6 +1,7 @@
 // The login scene's landing screen, reached through the real start-up against
 // a fake backend.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ protected:
         StartupTest::SetUp();
         backend.On("POST", "/auth/login", [this](const test::FakeRequest&) {
             ++guestLogins;
-            return FakeReply::Ok(Json{{"token", "guest-token-" + std::to_string(guestLogins)}, {"refreshToken", "r"}});
+            FakeReply reply =
+                FakeReply::Ok(Json{{"token", "guest-token-" + std::to_string(guestLogins)}, {"refreshToken", "r"}});
+            reply.delaySeconds = loginDelay;
+            return reply;
         });
         engine::Resources& resources = h.Engine().GetResources();
         RegisterLoginPrefabs(resources);
@@ -104,7 +108,8 @@ protected:
         return n;
     }
 
-    int guestLogins = 0;
+    std::atomic<int> guestLogins{0};
+    double loginDelay = 0;  // read by the backend's threads before any login is sent
 };
 
 TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBanners) {
@@ -172,8 +177,14 @@ TEST_F(LaunchScreenWithoutPanelsTest, AMissingPanelLeavesTheLandingShown) {
     test::UiDriver ui(h);
     ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LaunchScreenPanel/ExistingUserButton"));
     EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
+    // While the guest login is out the spinner takes the taps, and a second call makes no second guest.
+    loginDelay = 0.5;
     ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LaunchScreenPanel/NewUserButton"));
+    EXPECT_FALSE(ui.IsTappable(std::string(kLanding) + "/LaunchScreenPanel/NewUserButton"));
+    screen->NewUserButtonAction(true);
     ASSERT_TRUE(Await([&] { return guestLogins == 1 && !Spinning(); }));
+    Settle(0.7);
+    EXPECT_EQ(Sent("POST", "/auth/login"), 1u);
     EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
     // The guest session is made all the same.
     EXPECT_TRUE(API::TokenFiles::HasToken());
