@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AlertView.h"
-#include "app/AlertViewController.h"
 #include "app/DataHandler.h"
 #include "app/DeepLinkManager.h"
 #include "app/GameManager.h"
-#include "app/UIManager.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -21,13 +18,6 @@
 namespace {
 constexpr const char* kEnabledKey = "IsNotificationEnabled";
 constexpr const char* kBarrierKey = "Barrier";
-
-// An alert is on screen or waiting: another failure would only stack one more.
-bool AlertPending() {
-    UIManager* ui = UIManager::Instance();
-    AlertViewController* alerts = ui ? ui->alertViewController.get() : nullptr;
-    return alerts && (alerts->currentView || !alerts->alertQueue.empty());
-}
 
 void HandToEngagement(const std::string& data) {
     platform::Json payload;
@@ -115,7 +105,6 @@ void NotificationManager::Update() {
     }
     if (mIsTokenUpdated || uploading_ || deviceToken.empty()) return;
     if (retryDelay_ > 0 && engine::Time::unscaledTime < retryAt_) return;
-    if (retryDelay_ > 0 && AlertPending()) return;
     GameManager* root = GameManager::GetInstance();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel || root->dataHandler->userDataModel->source.empty())
         return;
@@ -137,16 +126,23 @@ void NotificationManager::UploadDeviceTokenToServer() {
     uploading_ = true;
     engine::Ref<NotificationManager> self(this);
     API::APIHandler* api = root->apiHandler ? root->apiHandler.Get() : API::APIHandler::FindOrCreate();
-    api->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "", [self](bool ok) {
-        if (self) self->OnUploaded(ok);
-    });
+    // The status alert is ours to show: once for a whole streak of failures.
+    api->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}},
+                           [self](bool ok, const API::APIHandler::StatusAlert& alert) {
+                               if (self) self->OnUploaded(ok, alert);
+                           });
 }
 
-void NotificationManager::OnUploaded(bool ok) {
+void NotificationManager::OnUploaded(bool ok, const std::function<void()>& statusAlert) {
     uploading_ = false;
     if (ok) {
         retryDelay_ = 0;
+        streakAlerted_ = false;
         return;
+    }
+    if (statusAlert && !streakAlerted_) {
+        streakAlerted_ = true;
+        statusAlert();
     }
     // Each failure waits twice as long as the one before, so a backend that
     // keeps refusing is not asked every frame.
@@ -159,6 +155,7 @@ void NotificationManager::OnLogout() {
     deviceToken.clear();
     mIsTokenUpdated = false;
     retryDelay_ = 0;
+    streakAlerted_ = false;
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -42,12 +43,14 @@ public:
     double RetryDelay() const { return retryDelay_; }
 
 private:
-    void OnUploaded(bool ok);
+    // statusAlert queues the alert the backend client left to us; shown once per streak.
+    void OnUploaded(bool ok, const std::function<void()>& statusAlert);
 
     bool askingForToken_ = false;
     bool uploading_ = false;
     double retryDelay_ = 0;   // the wait after the last failure
     double retryAt_ = 0;      // unscaled time of the next attempt
+    bool streakAlerted_ = false;  // this streak of failures has shown its alert
     engine::EventSubscription tokenSub_;
     engine::EventSubscription messageSub_;
 };

@@ -1,6 +1,8 @@
 #include "app/StartupScenes.h"
 
 #include "app/AndroidBack.h"
+#include "app/AndroidPushReference.h"
+#include "app/EngagementCallback.h"
 #include "app/GameManager.h"
 #include "app/LoadingBar.h"
 #include "app/LoadingView.h"
@@ -26,6 +28,9 @@ void BuildIntroContent(SceneType, const SceneRoots& roots) {
 
     engine::Object* push = engine::Object::Create(NotificationManager::kObjectName);
     push->AddComponent<NotificationManager>();
+    push->AddComponent<AndroidPushReference>();
+
+    engine::Object::Create(EngagementCallback::kObjectName)->AddComponent<EngagementCallback>();
 
     engine::Object* intro = engine::Object::Create("Videolaunch");
     auto* controller = intro->AddComponent<Videolaunch>();

@@ -11,18 +11,20 @@
 #include "platform/services/Services.h"
 
 void PermissionHelper::OnClickAccept() {
-    if (onPermissionDismiss) onPermissionDismiss();
     GetObject()->SetActive(false);
+    if (onPermissionDismiss) onPermissionDismiss();
 }
 
+// Each panel hides before it acts: the check may show this same panel again,
+// and hiding afterwards would leave the intro with nothing to tap.
 void PermissionDeniedAlert::OkButtonAction() {
-    if (StoragePermissionFlow* f = flow.Get()) f->CheckAndAskForPermission();
     GetObject()->SetActive(false);
+    if (StoragePermissionFlow* f = flow.Get()) f->CheckAndAskForPermission();
 }
 
 void PermissionDeniedAlert::SettingsButtonAction() {
-    if (StoragePermissionFlow* f = flow.Get()) f->GoToAppDetails();
     GetObject()->SetActive(false);
+    if (StoragePermissionFlow* f = flow.Get()) f->GoToAppDetails();
 }
 
 int StoragePermissionFlow::ApiLevel(const std::string& operatingSystem) {

@@ -192,6 +192,10 @@ public:
     template <ReplyRecord Reply>
     void CallMultipart(const EndpointRow& row, const std::string& url,
                        const APIHandlerNativeAndroid::FormFields& fields, ReplyHandler<Reply> handler);
+    template <ReplyRecord Reply>
+    void CallMultipartWithText(const EndpointRow& row, const std::string& url,
+                               const APIHandlerNativeAndroid::FormFields& fields,
+                               std::function<void(ReplyOutcome, const Reply&, const std::string&)> handler);
 
     // The standard reply handling of one reply text; clock may be null (the
     // client is gone), then nothing is anchored.
@@ -223,6 +227,11 @@ public:
                         const std::string& fileFormKey, std::function<void(bool)> action);
     void UpdateUserDetails(const TextPairs& userData, const std::string& fileToUpload, const std::string& fileMimeType,
                            const std::string& fileFormKey, std::function<void(bool)> action);
+    // Queues the status alert a refusal called for; empty when there is none.
+    using StatusAlert = std::function<void()>;
+    // For a caller that retries: a refusal's status alert is handed to it, not
+    // queued, so that a streak of failed attempts shows one alert, not one each.
+    void UpdateUserDetails(const TextPairs& userData, std::function<void(bool, StatusAlert)> action);
     // (success, reply, no reply): never an alert.
     void DeleteUserDetails(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action);
     void DeactivateUserAccount(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action);
@@ -610,12 +619,25 @@ void APIHandler::Call(const EndpointRow& row, const std::string& url, const std:
 template <ReplyRecord Reply>
 void APIHandler::CallMultipart(const EndpointRow& row, const std::string& url,
                                const APIHandlerNativeAndroid::FormFields& fields, ReplyHandler<Reply> handler) {
+    CallMultipartWithText<Reply>(row, url, fields,
+                                 [handler = std::move(handler)](ReplyOutcome outcome, const Reply& reply,
+                                                                const std::string&) {
+                                     if (handler) handler(outcome, reply);
+                                 });
+}
+
+template <ReplyRecord Reply>
+void APIHandler::CallMultipartWithText(const EndpointRow& row, const std::string& url,
+                                       const APIHandlerNativeAndroid::FormFields& fields,
+                                       std::function<void(ReplyOutcome, const Reply&, const std::string&)> handler) {
     Init();
     engine::Ref<APIHandler> self(this);
     HeaderMap headers;
     if (row.headers) headers = GetHeaders(*row.headers, platform::JsonEscape::CompactObject(fields));
     auto response = [self, row, handler = std::move(handler)](const std::string& text) {
-        HandleReply<Reply>(self.Get(), row, text, handler);
+        HandleReply<Reply>(self.Get(), row, text, [&handler, &text](ReplyOutcome outcome, const Reply& reply) {
+            if (handler) handler(outcome, reply, text);
+        });
     };
     if (row.method == RequestMethod::MultipartPut)
         nativeAPIHandler->MultipartPut(url, fields, {}, {}, {}, headers, std::move(response));

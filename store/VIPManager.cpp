@@ -1,5 +1,8 @@
 #include "store/VIPManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/ITopPanel.h"
 #include "app/NavigationController.h"
 #include "app/UIManager.h"
@@ -34,10 +37,14 @@ void VIPManager::CheckUserVIP() {
 }
 
 void VIPManager::StartVIPTime(int32_t h, int32_t m, int32_t s, int32_t d, bool isPlayAniamtion) {
-    hours += h;
-    minutes += m;
-    seconds += s;
-    days += d;
+    // The counters never go below zero, whatever a caller adds.
+    auto add = [](int32_t& counter, int32_t amount) {
+        counter = static_cast<int32_t>(std::clamp<int64_t>(int64_t{counter} + amount, 0, INT32_MAX));
+    };
+    add(hours, h);
+    add(minutes, m);
+    add(seconds, s);
+    add(days, d);
     isUserVIPEnabled = hours > 0 || minutes > 0 || seconds > 0 || days > 0;
     CancelInvoke(kCountDown);
     if (isUserVIPEnabled) InvokeRepeating(kCountDown, 0, 1, [this] { CountDown(); });

@@ -134,6 +134,23 @@ void APIHandler::UpdateUserDetails(const TextPairs& userData, const std::string&
                                 FlagOnly<BaseResponse>(std::move(action)));
 }
 
+void APIHandler::UpdateUserDetails(const TextPairs& userData, std::function<void(bool, StatusAlert)> action) {
+    const EndpointRow& row = Row(Endpoint::UpdateUserDetails);
+    EndpointRow quiet = row;
+    quiet.alert = AlertRule::None;
+    CallMultipartWithText<BaseResponse>(
+        quiet, UserService() + "/v2/user", ToFormFields(userData),
+        [row, action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply, const std::string& text) {
+            if (!action) return;
+            StatusAlert alert;
+            if (outcome == ReplyOutcome::Refused)
+                alert = [row, status = static_cast<int32_t>(reply.status), message = reply.message, text] {
+                    AlertFor(row, status, message, text);
+                };
+            action(outcome == ReplyOutcome::Success, std::move(alert));
+        });
+}
+
 void APIHandler::DeleteUserDetails(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action) {
     Call<UserAccountDeleteDeactivateModel>(
         Row(Endpoint::DeleteUserDetails),

@@ -7,43 +7,34 @@
 #include "StartupFixture.h"
 #include "app/AlertView.h"
 #include "app/AlertViewController.h"
-#include "app/BaseView.h"
+#include "app/AndroidPushReference.h"
+#include "app/EngagementCallback.h"
 #include "app/NotificationManager.h"
-#include "app/SceneHandler.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "trade/TradeRecords.h"
 
 namespace {
 
-// The home screen reports its scene shown shortly after it starts.
-class ReportingHome : public BaseView {
-public:
-    void Start() override {
-        BaseView::Start();
-        Invoke("Report", 0.4, [this] {
-            if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
-        });
-    }
-};
-
 class DeepLinks : public StartupTest {
 public:
     void SetUp() override {
         StartupTest::SetUp();
-        SignIn();
-        ServeUser(Registered());
-        h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel",
-                                                 [](engine::Object& o) { o.AddComponent<ReportingHome>(); });
-        Launch();
-        ASSERT_TRUE(Await([&] { return Root() && Root()->deepLinkManager && Root()->deepLinkManager->IsInitialized; }));
-        root = Root();
-        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene) && !root->sceneController->IsSwitching(); }));
+        root = SignedInAtHome();
+        ASSERT_NE(root, nullptr);
         starts.clear();
         root->sceneController->OnSceneLoadingStart.Add([this](SceneType scene) { starts.push_back(scene); });
     }
     const SceneController::SceneData& Data() { return *root->sceneController->Data(); }
     int Tab() { return std::any_cast<int>(Data().data->at("loadTab")); }
     const std::any& Payload() { return Data().data->at("Data"); }
+
+    // Token uploads sent so far.
+    size_t Puts() const {
+        size_t n = 0;
+        for (const auto& r : backend.Requests()) n += r.method == "PUT";
+        return n;
+    }
 
     GameManager* root = nullptr;
     std::vector<SceneType> starts;
@@ -181,37 +172,110 @@ TEST_F(DeepLinks, TheTokenIsSentOnceAndAgainAfterLogout) {
     platform::Services::Sandbox().push.InjectToken("dev-1");
     ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") >= 1 && backend.Last().method == "PUT"; }));
     Settle(0.3);
-    size_t puts = 0;
-    for (const auto& r : backend.Requests()) puts += r.method == "PUT";
-    EXPECT_EQ(puts, 1u);
+    EXPECT_EQ(Puts(), 1u);
     auto fields = backend.Last().FormFields();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].second, R"({"source":"Email","device_token":"dev-1"})");
     NotificationManager::Instance()->OnLogout();
     EXPECT_TRUE(NotificationManager::Instance()->deviceToken.empty());
-    ASSERT_TRUE(Await([&] {
-        size_t n = 0;
-        for (const auto& r : backend.Requests()) n += r.method == "PUT";
-        return n == 2;
-    }));
+    ASSERT_TRUE(Await([&] { return Puts() == 2; }));
 }
 
 TEST_F(DeepLinks, AFailingTokenUploadWaitsLongerEachTime) {
     backend.On("PUT", "/users/v2/user", FakeReply::Status(500, "down"));
-    auto puts = [&] {
-        size_t n = 0;
-        for (const auto& r : backend.Requests()) n += r.method == "PUT";
-        return n;
-    };
     platform::Services::Sandbox().push.InjectToken("dev-1");
     NotificationManager* push = NotificationManager::Instance();
     ASSERT_TRUE(Await([&] { return push->RetryDelay() > 0; }));
     EXPECT_DOUBLE_EQ(push->RetryDelay(), NotificationManager::kFirstRetrySeconds);
-    const size_t first = puts();
+    const size_t first = Puts();
     const double failedAt = engine::Time::unscaledTime;
-    ASSERT_TRUE(Await([&] { return puts() > first; }, 20));
+    ASSERT_TRUE(Await([&] { return Puts() > first; }, 20));
     EXPECT_GE(engine::Time::unscaledTime - failedAt, NotificationManager::kFirstRetrySeconds - 0.05);
     ASSERT_TRUE(Await([&] { return push->RetryDelay() == 2 * NotificationManager::kFirstRetrySeconds; }, 20));
+}
+
+TEST_F(DeepLinks, AFailingUploadStreakShowsOneAlertAndANewStreakItsOwn) {
+    backend.On("PUT", "/users/v2/user", FakeReply::Status(500, "down"));
+    auto downAlerts = [&] {
+        size_t n = 0;
+        for (const auto& a : alerts) n += a.description == "down";
+        return n;
+    };
+    platform::Services::Sandbox().push.InjectToken("dev-1");
+    ASSERT_TRUE(Await([&] { return Puts() >= 3; }, 30));
+    Settle(0.2);
+    EXPECT_EQ(downAlerts(), 1u);
+
+    // Success ends the streak; after a logout the next user's failures alert once more.
+    backend.On("PUT", "/users/v2/user", FakeReply::Ok());
+    NotificationManager* push = NotificationManager::Instance();
+    ASSERT_TRUE(Await([&] { return push->mIsTokenUpdated && push->RetryDelay() == 0; }, 30));
+    backend.On("PUT", "/users/v2/user", FakeReply::Status(500, "down"));
+    push->OnLogout();
+    const size_t before = Puts();
+    ASSERT_TRUE(Await([&] { return Puts() >= before + 2; }, 30));
+    Settle(0.2);
+    EXPECT_EQ(downAlerts(), 2u);
+}
+
+struct CampaignCase {
+    const char* name;
+    std::string text;         // what the service calls the callback with
+    SceneType routedTo;       // None: nothing routed
+};
+
+class Campaigns : public DeepLinks, public ::testing::WithParamInterface<CampaignCase> {};
+
+TEST_P(Campaigns, OnlyACampaignWithADeepLinkIsRouted) {
+    const CampaignCase& c = GetParam();
+    engine::Object* target = engine::Object::FindObjectByName(EngagementCallback::kObjectName);
+    ASSERT_NE(target, nullptr);
+    root->deepLinkManager->sceneType = SceneType::None;
+    EXPECT_TRUE(target->SendMessage(EngagementCallback::kCampaignAction, c.text));
+    EXPECT_EQ(root->deepLinkManager->sceneType, c.routedTo);
+    EXPECT_TRUE(root->payLoadData.empty());
+    if (c.routedTo == SceneType::StoreScene) EXPECT_EQ(Tab(), 2);
+    for (const char* quiet : {EngagementCallback::kActivityAppeared, EngagementCallback::kActivityDismissed,
+                              EngagementCallback::kUserInfoUpdated, EngagementCallback::kUserInfoUploaded})
+        EXPECT_TRUE(target->SendMessage(quiet, c.text)) << quiet;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngagementCallbacks, Campaigns,
+    ::testing::Values(CampaignCase{"deepLink", R"({"deepLink":"{\"t\":\"store_coins\"}"})", SceneType::StoreScene},
+                      CampaignCase{"deepLinkObject", R"({"deepLink":{"t":"newsFeed"}})", SceneType::InboxScene},
+                      CampaignCase{"noDeepLink", R"({"title":"Hi"})", SceneType::None},
+                      CampaignCase{"empty", "", SceneType::None},
+                      CampaignCase{"notJson", "deepLink", SceneType::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeepLinks, TheServicesCampaignActionReachesTheCallbackByName) {
+    platform::Services::Sandbox().engagement.InjectCampaignAction(Json{{"deepLink", R"({"t":"store_vip"})"}});
+    ASSERT_TRUE(Await([&] { return root->deepLinkManager->sceneType == SceneType::StoreScene; }));
+    EXPECT_EQ(Tab(), 3);
+}
+
+TEST_F(DeepLinks, PushCallbacksOnlyLogWhatTheyGetAndNeverTheWholeToken) {
+    std::vector<std::string> lines;
+    engine::Debug::SetSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    auto logged = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    auto& push = platform::Services::Sandbox().push;
+    push.InjectToken("secret-device-token-9876");
+    push.InjectMessage({{"BK_DATA", "x"}, {"title", "Hello"}});
+    engine::Object* target = engine::Object::FindObjectByName(NotificationManager::kObjectName);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->SendMessage(AndroidPushReference::kNotificationReceived, std::string("a notification")));
+    Settle(0.2);
+    engine::Debug::SetSink({});
+    EXPECT_TRUE(logged("push token refreshed: \u20269876"));
+    EXPECT_FALSE(logged("secret-device-token"));
+    EXPECT_TRUE(logged(R"(push data received: {"BK_DATA":"x","title":"Hello"})"));
+    EXPECT_TRUE(logged("push notification received: a notification"));
+    EXPECT_EQ(AndroidPushReference::MaskedToken("abc"), "***");
 }
 
 }  // namespace

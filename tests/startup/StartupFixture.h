@@ -8,11 +8,13 @@
 
 #include "account/AchievementController.h"
 #include "app/AppConfig.h"
+#include "app/BaseView.h"
 #include "app/DataHandler.h"
 #include "app/DeepLinkManager.h"
 #include "app/GameManager.h"
 #include "app/LocalizationManager.h"
 #include "app/SceneController.h"
+#include "app/SceneHandler.h"
 #include "app/ShellPrefabs.h"
 #include "app/ShellRoot.h"
 #include "app/ShellScenes.h"
@@ -28,6 +30,17 @@
 #include "platform/services/Services.h"
 #include "support/FakeBackend.h"
 #include "support/Harness.h"
+
+// The home screen reports its scene shown shortly after it starts.
+class ReportingHome : public BaseView {
+public:
+    void Start() override {
+        BaseView::Start();
+        Invoke("Report", 0.4, [this] {
+            if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
+        });
+    }
+};
 
 // The app from its intro scene on a manual clock, against a fake backend that
 // every base address of the configuration points at. Alerts are recorded.
@@ -105,6 +118,19 @@ protected:
         Launch();
         EXPECT_TRUE(Await([&] { return Root() && Root()->IsGameLaunched(); }));
         return Root();
+    }
+    // A registered user's start-up, settled on the home screen.
+    GameManager* SignedInAtHome() {
+        SignIn();
+        ServeUser(Registered());
+        h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel",
+                                                 [](engine::Object& o) { o.AddComponent<ReportingHome>(); });
+        Launch();
+        if (!Await([&] { return Root() && Root()->deepLinkManager && Root()->deepLinkManager->IsInitialized; }))
+            return nullptr;
+        GameManager* root = Root();
+        if (!Await([&] { return ActiveIs(SceneType::HomeScene) && !root->sceneController->IsSwitching(); })) return nullptr;
+        return root;
     }
     static std::string Fixture(const std::string& name) {
         auto bytes = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/" + name);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+// What the engagement service calls by name, on the persistent object
+// "EngagementCallback". Only a campaign action does something: its deep link
+// goes to the root object to be routed.
+class EngagementCallback : public engine::Behaviour {
+public:
+    static constexpr const char* kObjectName = "EngagementCallback";
+    static constexpr const char* kCampaignAction = "OnCampaignAction";
+    static constexpr const char* kActivityAppeared = "OnActivityAppeared";
+    static constexpr const char* kActivityDismissed = "OnActivityDismissed";
+    static constexpr const char* kUserInfoUpdated = "OnUserInfoUpdated";
+    static constexpr const char* kUserInfoUploaded = "OnUserInfoUploaded";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // callbackText: a JSON object whose "deepLink" holds the payload.
+    void OnCampaignAction(const std::string& callbackText);
+
+private:
+    engine::EventSubscription actions_;
+};
