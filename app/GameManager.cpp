@@ -42,6 +42,7 @@
 #include "store/GridStorePack.h"
 #include "store/StorePackScrollView.h"
 #include "store/VIPManager.h"
+#include "store/VIPNotices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hunt/HuntRecords.h"
@@ -420,7 +421,7 @@ void GameManager::EnableVIP(int32_t vipExpiryTime) {
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     engine::Engine* eng = engine::Engine::Current();
     if (!handler || !handler->topCanvas || !eng) return;
-    if (auto prefab = eng->GetResources().Load<engine::Prefab>(kVIPPopUpPrefab))
+    if (auto prefab = eng->GetResources().Load<engine::Prefab>(VIPPopUp::kPrefab))
         engine::Instantiate(*prefab, handler->topCanvas.Get());
 }
 

@@ -46,7 +46,6 @@ public:
     static constexpr const char* kOnboardPopUpKey = "ONBOARDPOPUP";
     static constexpr const char* kAvatarTimestampKey = "avatarTimestamp";
     static constexpr const char* kGameVersionKey = "currentGameVersion";
-    static constexpr const char* kVIPPopUpPrefab = "Prefabs/DailyBonus/VIPPopUp";
 
     std::shared_ptr<DataHandler> dataHandler;
     engine::Ref<API::APIHandler> apiHandler;
