@@ -8,12 +8,13 @@
 #include "app/DataHandler.h"
 #include "app/GameManager.h"
 #include "app/HomeServices.h"
+#include "app/HomeMiddleInfiniteScroll.h"
 #include "app/HomeView.h"
 #include "app/LocalizationManager.h"
 #include "app/PlaySoundManager.h"
-#include "app/SceneController.h"
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
+#include "app/TopBarHooks.h"
 #include "app/TopPanel.h"
 #include "app/UIManager.h"
 #include "engine/Engine.h"
@@ -40,9 +41,8 @@ void SetActive(const engine::Ref<engine::Object>& ref, bool active) {
 void SetInputEnabled(BaseView* view, bool enabled) {
     if (engine::CanvasGroup* group = view ? view->canvasGroup.Get() : nullptr) group->interactable = enabled;
 }
-void SwitchScene(SceneType scene) {
-    if (SceneController* controller = ShellRoot::Controller()) controller->SwitchScene(scene);
-}
+// Through the same switch as the top bar's, so the tour leaves a scene the way a tap on the bar does.
+void SwitchScene(SceneType scene) { TopBarHooks::SwitchScene(scene); }
 std::string SourceSent(const UserDetailsResponseModel& record) { return record.source == "Social" ? "Social" : "Guest"; }
 
 // The sequences below may run on another component (the home screen runs the
@@ -68,6 +68,13 @@ engine::Routine Popup(engine::Ref<OnBoardingView> view, int32_t stage, int32_t s
     if (engine::Button* tap = tour->btn_Tap.Get()) tap->interactable = true;
 }
 
+engine::Routine Welcome(engine::Ref<OnBoardingView> view) {
+    co_await engine::Wait(OnBoardingView::kWelcomeDelay);
+    OnBoardingView* tour = view.Get();
+    if (tour && tour->stageIndex <= 1 && tour->stepCount == 0)
+        tour->StartRoutine(tour->SetPopupData(tour->stageIndex, 0, 0));
+}
+
 engine::Routine StoreButtonSequence(engine::Ref<OnBoardingView> view, bool advance) {
     if (!view) co_return;
     if (advance) {
@@ -81,14 +88,12 @@ engine::Routine StoreButtonSequence(engine::Ref<OnBoardingView> view, bool advan
     co_await engine::Wait(1);
     tour = view.Get();
     if (!tour || !tour->dataHandler) co_return;
-    auto saved = std::make_shared<std::optional<bool>>();
-    tour->dataHandler->UpdateUserDetailsToServer(0, tour->stageIndex, tour->stepCount, true,
-                                                 [saved](bool ok) { *saved = ok; });
-    co_await engine::Until([saved] { return saved->has_value(); });
-    tour = view.Get();
-    if (!**saved || !tour) co_return;
-    tour->StartRoutine(tour->SetPopupData(tour->stageIndex, tour->stepCount, 0));
-    if (engine::Button* store = tour->storeButton.Get()) store->GetObject()->SetActive(true);
+    tour->dataHandler->UpdateUserDetailsToServer(0, tour->stageIndex, tour->stepCount, true, [view](bool ok) {
+        OnBoardingView* saved = view.Get();
+        if (!ok || !saved) return;
+        saved->StartRoutine(saved->SetPopupData(saved->stageIndex, saved->stepCount, 0));
+        if (engine::Button* store = saved->storeButton.Get()) store->GetObject()->SetActive(true);
+    });
 }
 
 // Leaves for the store through the top bar's right button, as a tap on it would.
@@ -167,14 +172,7 @@ void OnBoardingView::UseDataHandler(std::shared_ptr<DataHandler> holder) {
     }
 }
 
-void OnBoardingView::Start() {
-    StartRoutine([](engine::Ref<OnBoardingView> view) -> engine::Routine {
-        co_await engine::Wait(kWelcomeDelay);
-        OnBoardingView* tour = view.Get();
-        if (tour && tour->stageIndex <= 1 && tour->stepCount == 0)
-            tour->StartRoutine(tour->SetPopupData(tour->stageIndex, 0, 0));
-    }(engine::Ref<OnBoardingView>(this)));
-}
+void OnBoardingView::Start() { StartRoutine(Welcome(engine::Ref<OnBoardingView>(this))); }
 
 engine::Routine OnBoardingView::SetPopupData(int32_t stage, int32_t stepValue, double _WaitTime) {
     return Popup(engine::Ref<OnBoardingView>(this), stage, stepValue, _WaitTime);
@@ -351,10 +349,14 @@ void OnBoardingView::FinishSkip(const UserDetailsResponseModel& first) {
     if (dataHandler) dataHandler->AddLocalUserScore(ScoreType::Coins, 0, true);
     GiveInputBack();
     const bool home = HomeServices::IsHomeCurrent();
+    auto* homeView = dynamic_cast<HomeView*>(Host());
+    if (home && homeView)
+        if (engine::Object* middle = homeView->middleSection.Get())
+            if (auto* carousel = middle->GetComponentInChildren<HomeMiddleInfiniteScroll>(true)) carousel->AutoScrollEnable();
     if (home && first.source == "Guest") {
         HomeView::ShowSignUpPrompt();
         platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
-        if (auto* homeView = dynamic_cast<HomeView*>(Host()))
+        if (homeView)
             if (HomeTradeViewController* trades = homeView->homeTradeViewControllerObj.Get())
                 if (engine::Object* empty = trades->noTradesObject.Get()) empty->SetActive(true);
     } else if (first.source != "Social" || !home) {

@@ -39,6 +39,12 @@ std::string& HeldCardHunterKey() {
     return key;
 }
 std::string Upper(const std::string& text) { return platform::Text::ToUpper(text); }
+engine::Routine AwaitPrefab(std::shared_ptr<engine::ResourceRequest<engine::Prefab>> request,
+                            std::function<void(std::shared_ptr<const engine::Prefab>)> done) {
+    while (!request->IsDone()) co_await engine::NextFrame();
+    std::shared_ptr<const engine::Prefab> prefab = request->asset;
+    if (done) done(std::move(prefab));
+}
 void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
     if (engine::Text* t = ref.Get()) t->text = value;
 }
@@ -116,11 +122,7 @@ void HomeView::LoadAsync(const std::string& path, std::function<void(std::shared
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) return;
     auto request = eng->GetResources().LoadAsync<engine::Prefab>(path);
-    StartRoutine([](std::shared_ptr<engine::ResourceRequest<engine::Prefab>> req,
-                    std::function<void(std::shared_ptr<const engine::Prefab>)> callback) -> engine::Routine {
-        co_await engine::Until([req] { return req->IsDone(); });
-        callback(req->asset);
-    }(request, std::move(done)));
+    StartRoutine(AwaitPrefab(std::move(request), std::move(done)));
 }
 
 void HomeView::LaunchStep() {

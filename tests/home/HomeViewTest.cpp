@@ -30,67 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Coins, CoinFormatTest,
                                            CoinCase{1000001, "1.0M"}, CoinCase{2550000, "2.5M"},
                                            CoinCase{12345678, "12.3M"}));
 
-class HomeViewTest : public HomeTest {
-protected:
-    std::unique_ptr<HomeBackend> home = std::make_unique<HomeBackend>();
-    std::shared_ptr<DataHandler> data = std::make_shared<DataHandler>(nullptr);
-    std::unique_ptr<SceneController> controller = std::make_unique<SceneController>();
-    SceneHandler* handler = nullptr;
-    engine::Object* topCanvas = nullptr;
-    std::vector<double> loadedAt;
-    std::vector<std::string> prompts;
-    bool registered = true;
-
-    void SetUp() override {
-        ShellRoot::Reset();
-        ShellRoot::Current().sceneController = [this] { return controller.get(); };
-        controller->SwitchScene(SceneType::HomeScene);
-        controller->OnSceneLoadingFinished.Add([this](SceneType) { loadedAt.push_back(engine::Time::time); });
-        engine::Object* o = engine::Object::Create("SceneHandler");
-        topCanvas = engine::Object::Create("TopCanvas", canvas);
-        engine::RectTransform::Ensure(topCanvas)->Stretch();
-        engine::Object::Create("Existing", topCanvas);
-        handler = o->AddComponent<SceneHandler>();
-        handler->topCanvas = topCanvas;
-        ShellRoot::Current().sceneHandler = handler;
-        HomeServices::Current().isRegisteredUser = [this] { return registered; };
-        HomeServices::Current().createOnboardingAlert = [this](const std::string& t, const std::string& d, bool image) {
-            prompts.push_back(t + "|" + d + (image ? "|image" : ""));
-        };
-        UserDetailsResponseModel user;
-        user.nick_name = "cached";
-        user.score.coins = 1000000;
-        user.score.level = 1;
-        user.score.xp_points = 300;
-        user.on_boarding = 1;
-        data->userDataModel = user;
-        std::vector<LevelsDetail> levels(3);
-        for (auto& l : levels) {
-            l.end_xp = 1000;
-            l.clr = "#FF0000";
-        }
-        data->levelDetails = levels;
-    }
-    void TearDown() override {
-        ShellRoot::Reset();
-        home.reset();
-    }
-    HomeView* Open() {
-        engine::Object* o = nullptr;
-        {
-            engine::Engine::ActivationScope scope;
-            o = engine::Instantiate(h.Engine().GetResources().Load<engine::Prefab>("Prefabs/Views/HomePanel"), canvas);
-            o->GetComponent<HomeView>()->dataHandler = data;
-        }
-        return o->GetComponent<HomeView>();
-    }
-    static platform::Json Record(const std::string& nick, int64_t coins, int onBoarding = 1) {
-        return {{"user_id", "u1"},     {"nick_name", nick}, {"fav_team", ""}, {"friends", 4},
-                {"on_boarding", onBoarding}, {"source", "Email"},
-                {"score", {{"coins", coins}, {"level", 2}, {"xp_points", 250}, {"cards", 7}, {"trades", 3}}}};
-    }
-};
-
 TEST_F(HomeViewTest, SceneIsReportedLoadedAfterFourTenthsOfASecondWithoutAnyReply) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
     const double start = engine::Time::time;

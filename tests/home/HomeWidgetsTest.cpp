@@ -1,0 +1,480 @@
+#include "HomeFixture.h"
+#include "account/OnBoardingView.h"
+#include "account/TourPrefabs.h"
+#include "app/AlertViewController.h"
+#include "app/GameManager.h"
+#include "app/NotificationManager.h"
+#include "app/ShellPrefabs.h"
+#include "app/TopBarHooks.h"
+#include "app/TopPanel.h"
+#include "app/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/TokenFiles.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/text/Text.h"
+#include "store/AdsHelper.h"
+#include "store/RewardData.h"
+#include "store/VIPManager.h"
+#include "trade/HomeTradeViewController.h"
+
+namespace hometest {
+namespace {
+
+// The home screen under a running root object, with the scene's top bar, the
+// screen stack and its alert queue, and the trade, tour and VIP routes.
+class HomeRootTest : public HomeViewTest {
+protected:
+    GameManager* root = nullptr;
+    TopPanel* bar = nullptr;
+    UIManager* ui = nullptr;
+    bool homeCurrent = true;
+
+    void SetUp() override {
+        HomeViewTest::SetUp();
+        // The scene handler starts before the screen stack exists, so the test opens the only home screen.
+        h.Frame();
+        RegisterTourPrefabs(h.Engine().GetResources());
+        RegisterShellPrefabs(h.Engine().GetResources());  // the alert views
+        {
+            engine::Engine::ActivationScope scope;
+            root = engine::Object::Create("GameManager")->AddComponent<GameManager>();
+            root->dataHandler = data;
+            ui = engine::Object::Create("UIManager")->AddComponent<UIManager>();
+        }
+        ui->Init();
+        // The root object took the services over; the test scripts them again.
+        ScriptServices();
+        ScriptHome();
+        HomeServices::Current().isHomeCurrent = [this] { return homeCurrent; };
+        TopBarHooks::Reset();
+        TopBarHooks::Current().hasTokenFile = [] { return false; };
+        TopBarHooks::Current().currentScreen = [] { return ScreenId::Home; };
+        TopBarHooks::Current().switchScene = [this](SceneType scene) { switchedTo.push_back(scene); };
+        bar = Spawn<TopPanel>("Prefabs/Home/TopPanel");
+        handler->topPanel = bar;
+        handler->mainCanvas = canvas;
+        AppConfig* config = AppConfig::Instance();
+        config->remoteConfigURLForTrade = home->backend.Url("/trade/");
+        config->remoteConfigURLForOnboardingTrade = home->backend.Url("/onboardtrade");
+        config->remoteConfigURLForPurchaseWithCoin = home->backend.Url("/inv");
+        home->backend.On("PUT", "/users/v2/user", test::FakeReply::Ok());
+        home->backend.On("PUT", "/trade/v1/new_trade", test::FakeReply::Ok(platform::Json::array()));
+    }
+    void TearDown() override {
+        TopBarHooks::Reset();
+        HomeViewTest::TearDown();
+    }
+
+    static platform::Json TourRecord(int stage, int step, const std::string& source = "Guest") {
+        platform::Json record = Record("Tia", 10, 0);
+        record["on_boarding_stage"] = stage;
+        record["on_boarding_step_count"] = step;
+        record["source"] = source;
+        return record;
+    }
+    static bool Interactable(engine::Component* view) {
+        auto* group = view->GetObject()->GetComponent<engine::CanvasGroup>();
+        return !group || group->interactable;
+    }
+    HomeView* OpenWithRecord(const platform::Json& record) {
+        home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(record));
+        HomeView* view = Open();
+        EXPECT_TRUE(h.RunUntilReal([this] { return home->backend.RequestCount() > 0 && !spinnerShown; }, 5));
+        h.Step(0.1);
+        return view;
+    }
+    OnBoardingView* Tour() const { return engine::Object::FindObjectOfType<OnBoardingView>(true); }
+    std::vector<test::FakeRequest> Sent(const std::string& method, const std::string& path) const {
+        std::vector<test::FakeRequest> out;
+        for (const auto& r : home->backend.Requests())
+            if (r.method == method && r.path == path) out.push_back(r);
+        return out;
+    }
+    // The "attributes" field of each user update, parsed.
+    std::vector<platform::Json> UserUpdates() const {
+        std::vector<platform::Json> out;
+        for (const auto& r : Sent("PUT", "/users/v2/user"))
+            for (const auto& [name, value] : r.FormFields())
+                if (name == "attributes") out.push_back(platform::Json::parse(value));
+        return out;
+    }
+
+    std::vector<SceneType> switchedTo;
+};
+
+// ---- Daily bonus ----
+
+struct BonusCase {
+    const char* name;
+    DailyRewardsStatus status;
+    bool claimShown;
+    bool timerShown;
+    const char* available;
+    const char* timer;  // shown text while the timer shows
+};
+
+class DailyBonusPanelTest : public HomeTest, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(DailyBonusPanelTest, ShowsTheClaimOrTheCountdown) {
+    auto* home = Spawn<HomeView>("Prefabs/Views/HomePanel");
+    ASSERT_NE(home, nullptr);
+    RewardData* panel = home->dailyRewardPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SetView(GetParam().status);
+    EXPECT_EQ(panel->claimButton->GetObject()->ActiveSelf(), GetParam().claimShown);
+    EXPECT_EQ(panel->timerText->GetObject()->ActiveSelf(), GetParam().timerShown);
+    EXPECT_EQ(panel->availableText->text, LocalizationManager::Instance().GetText(GetParam().available));
+    if (GetParam().timerShown) EXPECT_EQ(panel->timerText->text, GetParam().timer);
+}
+
+DailyRewardsStatus Bonus(bool claimable, int h, int m, int s) {
+    DailyRewardsStatus status;
+    status.isClaimOn = claimable;
+    status.remainingTime = {h, m, s};
+    return status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DailyBonusPanelTest,
+    ::testing::Values(BonusCase{"Due", Bonus(true, 0, 0, 0), true, false, "AvailableNow!", ""},
+                      BonusCase{"DueWithTimeLeftInTheRecord", Bonus(true, 3, 0, 0), true, false, "AvailableNow!", ""},
+                      BonusCase{"HoursLeft", Bonus(false, 5, 4, 3), false, true, "AvailableSoon", "05:04:03"},
+                      BonusCase{"MoreThanADay", Bonus(false, 27, 59, 9), false, true, "AvailableSoon", "27:59:09"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeRootTest, CountdownRunsOutIntoTheClaimAndTheFirstReminderStays) {
+    HomeView* view = Open();
+    h.Frame();
+    RewardData* panel = view->dailyRewardPanel.Get();
+    panel->SetView(Bonus(false, 0, 1, 2));
+    EXPECT_FLOAT_EQ(root->totalsecounds, 62.0f);
+    h.Step(1.05);
+    EXPECT_EQ(panel->timerText->text, "00:01:01");
+    h.Step(2.0);
+    EXPECT_EQ(panel->timerText->text, "00:00:59");
+    h.Step(60.0);
+    EXPECT_TRUE(panel->claimButton->GetObject()->ActiveSelf());
+    EXPECT_FALSE(panel->timerText->GetObject()->ActiveSelf());
+    EXPECT_EQ(panel->availableText->text, platform::Text::ToUpper(LocalizationManager::Instance().GetText("AvailableNow!")));
+    EXPECT_FLOAT_EQ(root->totalsecounds, 62.0f);  // the first reminder of the run is kept
+}
+
+TEST_F(HomeRootTest, TheRootObjectsBonusShowsAtStartAndItsChangesOnlyWhileHomeIsCurrent) {
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    root->dailyRewardStatus = Bonus(false, 1, 2, 3);
+    HomeView* view = Open();
+    h.Frame();
+    RewardData* panel = view->dailyRewardPanel.Get();
+    EXPECT_EQ(panel->timerText->text, "01:02:03");
+    root->OnDailyBonusChanged.Raise(Bonus(true, 0, 0, 0));
+    EXPECT_TRUE(panel->claimButton->GetObject()->ActiveSelf());
+    homeCurrent = false;
+    root->OnDailyBonusChanged.Raise(Bonus(false, 9, 0, 0));
+    EXPECT_TRUE(panel->claimButton->GetObject()->ActiveSelf());
+}
+
+// ---- The user record's reply ----
+
+TEST_F(HomeRootTest, RecordReplyConfiguresBothAdNetworksForTheUserOnce) {
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    const auto& ads = platform::Services::Sandbox().adSetup;
+    EXPECT_EQ(ads.Placements(), (std::set<std::string>{"store_video_unit", "Store"}));
+    EXPECT_EQ(ads.Log().Count("RequestPlacementContent"), 2u);
+    EXPECT_EQ(ads.OfferWallUserId(), "u1");
+    ASSERT_EQ(ads.Log().Count("ConfigureVideoAds"), 1u);
+    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").args, (std::vector<std::string>{"no app id", "u1", "portrait"}));
+    EXPECT_EQ(root->GetObject()->GetComponent<AdsHelper>(), AdsHelper::Of(root));
+
+    // A second home screen configures nothing twice but tells the wall the user again.
+    engine::Destroy(view->GetObject());
+    h.Frame();
+    Open();
+    ASSERT_TRUE(h.RunUntilReal([&ads] { return ads.Log().Count("SetOfferWallUserId") == 2; }, 5));
+    EXPECT_EQ(ads.Log().Count("CreatePlacement"), 2u);
+    EXPECT_EQ(ads.Log().Count("ConfigureVideoAds"), 1u);
+    EXPECT_EQ(ads.Log().Count("SetOfferWallUserId"), 2u);
+}
+
+TEST_F(HomeRootTest, FailedRecordStillConfiguresTheAdsForTheCachedUser) {
+    data->userDataModel->user_id = "cached-id";
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Status(500, "down"));
+    HomeView* view = Open();
+    ASSERT_TRUE(h.RunUntilReal([] { return platform::Services::Sandbox().adSetup.Log().Count("SetOfferWallUserId") > 0; }, 5));
+    EXPECT_EQ(platform::Services::Sandbox().adSetup.VideoUserId(), "cached-id");
+    EXPECT_FALSE(spinnerShown);
+    EXPECT_EQ(view->playerNameText->text, "CACHED");
+    EXPECT_TRUE(Sent("PUT", "/trade/v1/new_trade").empty());
+    EXPECT_EQ(platform::Services::Sandbox().engagement.Log().Count("SetUserInfo"), 0u);
+}
+
+TEST_F(HomeRootTest, UserInfoCarriesThePushDeviceToken) {
+    engine::Object::Create(NotificationManager::kObjectName)->AddComponent<NotificationManager>()->deviceToken = "push-7";
+    OpenWithRecord(Record("Mia", 5));
+    const auto info = platform::Services::Sandbox().engagement.Log().Last("SetUserInfo").payload;
+    ASSERT_TRUE(info.is_object());
+    EXPECT_EQ(info.value("token", ""), "push-7");
+}
+
+TEST_F(HomeRootTest, StartAsksForTheVIPStatus) {
+    root->vipManager = root->GetObject()->AddComponent<VIPManager>();
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    Open();
+    ASSERT_TRUE(h.RunUntilReal([this] { return !Sent("GET", "/inv/user_role").empty(); }, 5));
+}
+
+TEST_F(HomeRootTest, TeamLogoFillsBothImagesAndAMissingLogoLeavesThem) {
+    const std::string folder = AppConfig::Instance()->LogoImagesPath();
+    ASSERT_TRUE(platform::Files::EnsureDirectory(folder));
+    auto png = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/banner.png");
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(platform::Files::WriteAtomic(folder + "/17_logo.png", *png));
+    platform::Json record = Record("Mia", 5);
+    record["team_id"] = "17";
+    HomeView* view = OpenWithRecord(record);
+    ASSERT_NE(view->teamLogo->sprite, nullptr);
+    EXPECT_EQ(view->teamLogoMask->sprite, view->teamLogo->sprite);
+
+    auto shown = view->teamLogo->sprite;
+    view->SetTeamHelmet("99");
+    EXPECT_EQ(view->teamLogo->sprite, shown);
+}
+
+// ---- The trade widget ----
+
+TEST_F(HomeRootTest, TradeWidgetAsksForTenAlertsAtTheUsersLevelAndListsThem) {
+    platform::Json trades = platform::Json::array();
+    for (int i = 0; i < 3; ++i)
+        trades.push_back({{"_id", "t" + std::to_string(i)},
+                          {"bids_count", i},
+                          {"user_info", {{"nick_name", "owner" + std::to_string(i)}}},
+                          {"offered_cards", platform::Json::array({{{"_id", "c"}}, {{"_id", "d"}}})}});
+    home->backend.On("PUT", "/trade/v1/new_trade", test::FakeReply::Ok(trades));
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
+    ASSERT_TRUE(h.RunUntilReal([widget] { return widget->trades.size() == 3; }, 5));
+    h.Frame();
+    const auto sent = Sent("PUT", "/trade/v1/new_trade");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].target.find("type=alert"), std::string::npos);
+    EXPECT_NE(sent[0].target.find("10"), std::string::npos);
+    const auto body = platform::Json::parse(sent[0].body);
+    EXPECT_EQ(body["attributes"]["level"], 2);
+    EXPECT_EQ(body["attributes"]["is_featured"], false);
+    EXPECT_EQ(body["attributes"]["filter_card_type"], 0);
+
+    engine::Object* rows = widget->content.Get();
+    ASSERT_EQ(rows->ChildCount(), 3u);
+    auto text = [rows](size_t row, const char* name) { return rows->GetChild(row)->Find(name)->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(text(1, "Owner"), "owner1");
+    EXPECT_EQ(text(1, "Offered"), "2");
+    EXPECT_EQ(text(2, "Bids"), "2");
+    EXPECT_FALSE(widget->noTradesObject->ActiveSelf());
+}
+
+TEST_F(HomeRootTest, NoAlertsShowThePlaceholder) {
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
+    ASSERT_TRUE(h.RunUntilReal([widget] { return widget->noTradesObject->ActiveSelf(); }, 5));
+    EXPECT_EQ(widget->content->ChildCount(), 0u);
+}
+
+// ---- The first-run tour ----
+
+struct TourCase {
+    int stage, step;
+    bool placeholderShown;
+};
+
+class HomeTourTest : public HomeRootTest, public ::testing::WithParamInterface<TourCase> {};
+
+TEST_P(HomeTourTest, TourLocksHomeAndTheBarAndHidesThePlaceholderOnlyAtStageThree) {
+    home->backend.On("POST", "/onboardtrade", test::FakeReply::Status(500, "no bot"));
+    HomeView* view = OpenWithRecord(TourRecord(GetParam().stage, GetParam().step));
+    EXPECT_EQ(view->homeTradeViewControllerObj->noTradesObject->ActiveSelf(), GetParam().placeholderShown);
+    EXPECT_FALSE(Interactable(view));
+    EXPECT_FALSE(Interactable(bar));
+    EXPECT_TRUE(Sent("PUT", "/trade/v1/new_trade").empty());  // no alerts during the tour
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    EXPECT_EQ(Tour()->GetObject()->Parent(), topCanvas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, HomeTourTest,
+                         ::testing::Values(TourCase{1, 0, true}, TourCase{1, 1, true}, TourCase{2, 3, true},
+                                           TourCase{3, 0, false}, TourCase{4, 1, true}));
+
+TEST_F(HomeRootTest, RegisteredUserKeepsInputAndGetsNoTour) {
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    h.Step(0.5);
+    EXPECT_TRUE(Interactable(view));
+    EXPECT_TRUE(Interactable(bar));
+    EXPECT_EQ(Tour(), nullptr);
+}
+
+TEST_F(HomeRootTest, WelcomeShowsTwoSecondsInAndItsTapSavesStepOneAndShowsTheStoreButton) {
+    OpenWithRecord(TourRecord(1, 0));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    OnBoardingView* tour = Tour();
+    h.Step(1.5);
+    EXPECT_FALSE(tour->go_BubbleGuide->ActiveSelf());
+    h.Step(0.6);
+    ASSERT_TRUE(tour->go_BubbleGuide->ActiveSelf());
+    EXPECT_TRUE(tour->go_SkipButton->ActiveSelf());
+    EXPECT_EQ(tour->txt_Title->text, LocalizationManager::Instance().GetText("Tour_welcome_Title"));
+    tour->TapButtonAction();
+    ASSERT_TRUE(h.RunUntilReal([this] { return UserUpdates().size() == 1; }, 5));
+    const auto saved = UserUpdates()[0];
+    EXPECT_EQ(saved, (platform::Json{{"on_boarding", 0}, {"on_boarding_stage", 1}, {"on_boarding_step_count", 1},
+                                     {"source", "Guest"}}));
+    ASSERT_TRUE(h.RunUntilReal([tour] { return tour->storeButton->GetObject()->ActiveSelf(); }, 5));
+    EXPECT_EQ(tour->txt_Title->text, LocalizationManager::Instance().GetText("Tour_explore_Title"));
+}
+
+TEST_F(HomeRootTest, ResumeAtStepOneSavesTheSamePositionAndTheStoreButtonLeavesThroughTheBar) {
+    OpenWithRecord(TourRecord(1, 1, "Email"));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    OnBoardingView* tour = Tour();
+    ASSERT_TRUE(h.RunUntilReal([tour] { return tour->storeButton->GetObject()->ActiveSelf(); }, 5));
+    ASSERT_EQ(UserUpdates().size(), 1u);
+    EXPECT_EQ(UserUpdates()[0]["on_boarding_step_count"], 1);
+    EXPECT_EQ(UserUpdates()[0]["source"], "Guest");  // an e-mail account is sent as a guest
+
+    tour->StoreButtonAction();
+    tour->StoreButtonAction();  // the first tap only
+    ASSERT_TRUE(h.RunUntilReal([this] { return !switchedTo.empty(); }, 5));
+    EXPECT_EQ(switchedTo, (std::vector<SceneType>{SceneType::StoreScene}));
+    ASSERT_EQ(UserUpdates().size(), 2u);
+    EXPECT_EQ(UserUpdates()[1]["on_boarding_stage"], 2);
+    EXPECT_EQ(UserUpdates()[1]["on_boarding_step_count"], 0);
+    EXPECT_EQ(data->userDataModel->on_boarding_stage, 2);
+    h.Frame();
+    EXPECT_EQ(Tour(), nullptr);
+}
+
+TEST_F(HomeRootTest, StageThreeShowsTheBotTradeBelowTheCentreWithItsPopupAndTradeButton) {
+    home->backend.On("POST", "/onboardtrade",
+                     test::FakeReply::Ok({{"_id", "bot"}, {"bids_count", 0}, {"user_info", {{"nick_name", "Bot"}}}}));
+    OpenWithRecord(TourRecord(3, 0));
+    ASSERT_TRUE(h.RunUntilReal([this] { return Tour() && Tour()->go_TradeCell; }, 5));
+    OnBoardingView* tour = Tour();
+    EXPECT_EQ(tour->tradeResponseData._id, "bot");
+    engine::Object* cell = tour->go_TradeCell.Get();
+    EXPECT_EQ(cell->Parent(), canvas);
+    EXPECT_EQ(engine::RectTransform::Ensure(cell)->anchoredPosition.y, -50);
+    EXPECT_EQ(cell->Find("Owner")->GetComponent<engine::Text>()->text, "Bot");
+    EXPECT_FALSE(spinnerShown);
+    h.Step(2.1);
+    EXPECT_TRUE(tour->go_BubbleGuide->ActiveSelf());
+    EXPECT_EQ(tour->txt_Title->text, LocalizationManager::Instance().GetText("Tour_itsTimeToTrade_Title"));
+    EXPECT_TRUE(tour->go_TradeButton->ActiveSelf());
+
+    engine::Ref<engine::Object> cellRef(cell);
+    tour->TradeButtonAction(true);
+    ASSERT_TRUE(h.RunUntilReal([this] { return !switchedTo.empty(); }, 5));
+    EXPECT_EQ(switchedTo, (std::vector<SceneType>{SceneType::TradeScene}));
+    EXPECT_EQ(UserUpdates().back()["on_boarding_stage"], 4);
+    h.Frame();
+    EXPECT_FALSE(cellRef);  // the bot trade's cell goes with the step
+}
+
+TEST_F(HomeRootTest, FailedBotTradeShowsNoCellAndStopsTheSpinner) {
+    home->backend.On("POST", "/onboardtrade", test::FakeReply::Status(500, "no bot"));
+    OpenWithRecord(TourRecord(3, 0));
+    ASSERT_TRUE(h.RunUntilReal([this] { return !Sent("POST", "/onboardtrade").empty() && !spinnerShown; }, 5));
+    h.Step(3);
+    ASSERT_NE(Tour(), nullptr);
+    EXPECT_FALSE(Tour()->go_TradeCell);
+    EXPECT_FALSE(Tour()->go_BubbleGuide->ActiveSelf());
+}
+
+struct SkipCase {
+    const char* source;
+    bool home;
+    bool promptShown;
+    bool guestGameSession;
+    bool switchesHome;
+};
+
+class TourSkipTest : public HomeRootTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(TourSkipTest, SkipGivesInputBackAndMarksTheSession) {
+    platform::PlayerPrefs::SetInt("ONBOARDPOPUP", 0);
+    HomeView* view = OpenWithRecord(TourRecord(1, 1, GetParam().source));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    OnBoardingView* tour = Tour();
+    homeCurrent = GetParam().home;
+    tour->SkipButtonAction();
+    tour->SkipButtonAction();  // within the debounce
+    ASSERT_EQ(ui->alertViewController->GetAlertQueueCount(), 1);
+    auto alert = ui->alertViewController->alertQueue.front();
+    EXPECT_EQ(alert->buttonTitles, (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_EQ(EventCount("SkipTour"), 1u);
+    alert->buttonTapped(true);
+    ASSERT_TRUE(h.RunUntilReal([this] { return Tour() == nullptr; }, 5));
+
+    const auto last = UserUpdates().back();
+    EXPECT_EQ(last["on_boarding"], 1);
+    EXPECT_EQ(last["score"]["coins"], 10);
+    EXPECT_EQ(last["source"], std::string(GetParam().source) == "Social" ? "Social" : "Guest");
+    EXPECT_TRUE(Interactable(view));
+    EXPECT_TRUE(Interactable(bar));
+    auto token = API::TokenFiles::ReadToken();
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->isGuestGameSession, GetParam().guestGameSession);
+    EXPECT_EQ(prompts.size(), GetParam().promptShown ? 1u : 0u);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), GetParam().promptShown ? 1 : 0);
+    EXPECT_EQ(switchedTo.size(), GetParam().switchesHome ? 1u : 0u);
+    if (!switchedTo.empty()) EXPECT_EQ(switchedTo[0], SceneType::HomeScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, TourSkipTest,
+                         ::testing::Values(SkipCase{"Guest", true, true, true, false},
+                                           SkipCase{"Guest", false, false, true, true},
+                                           SkipCase{"Social", true, false, false, false},
+                                           SkipCase{"Email", true, false, true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.source) + (info.param.home ? "AtHome" : "Elsewhere");
+                         });
+
+TEST_F(HomeRootTest, SkipAnsweredNoKeepsTheTourAndTheLock) {
+    HomeView* view = OpenWithRecord(TourRecord(1, 1));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    Tour()->SkipButtonAction();
+    ui->alertViewController->alertQueue.front()->buttonTapped(false);
+    h.Step(1);
+    EXPECT_NE(Tour(), nullptr);
+    EXPECT_FALSE(Interactable(view));
+    EXPECT_FALSE(Interactable(bar));
+}
+
+TEST_F(HomeRootTest, FinishingTheTourMarksAGameSessionAndGivesInputBack) {
+    HomeView* view = OpenWithRecord(TourRecord(4, 3));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    OnBoardingView* tour = Tour();
+    tour->OnFinishOnBoarding();
+    EXPECT_TRUE(API::TokenFiles::ReadToken()->isGuestGameSession);
+    EXPECT_TRUE(Interactable(view));
+    EXPECT_TRUE(Interactable(bar));
+    h.Frame();
+    EXPECT_EQ(tour->txt_Title->text, LocalizationManager::Instance().GetText("Tour_awesome_Title"));
+    tour->TapButtonAction();
+    h.Frame();
+    EXPECT_EQ(Tour(), nullptr);
+    EXPECT_EQ(switchedTo, (std::vector<SceneType>{SceneType::HomeScene}));
+}
+
+TEST(TourPositionNameTest, NamesEachPositionForTheSkipEvent) {
+    struct Case {
+        int stage, step;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, 0, "welcome"}, Case{1, 1, "explore"}, Case{2, 3, "buyPack"}, Case{2, 4, "buyPack"},
+                          Case{2, 9, "GotoHome"}, Case{3, 0, "itsTimeToTrade"}, Case{4, 1, "placeYourBid"},
+                          Case{4, 2, "confirmBid"}, Case{4, 7, ""}, Case{0, 0, ""}})
+        EXPECT_EQ(OnBoardingView::PositionName(c.stage, c.step), c.name) << c.stage << "/" << c.step;
+}
+
+}  // namespace
+}  // namespace hometest
