@@ -70,7 +70,8 @@ void BuildOnBoardingView(engine::Object& root) {
     });
     tour->go_SkipButton = skip->GetObject();
 
-    engine::Button* store = ShellLayout::MakeButton("StoreButton", &root, {-380, -1270}, {640, 150}, &label);
+    // Over the home screen's own store button.
+    engine::Button* store = ShellLayout::MakeButton("StoreButton", &root, {-380, -1289}, {640, 150}, &label);
     label->text = "STORE";
     store->onClick.Add([self] {
         if (self) self->StoreButtonAction();

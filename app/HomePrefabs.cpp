@@ -635,10 +635,12 @@ void BuildBannerAdsPanel(engine::Object& root) {
 // The home screen: the summary ("Summary/..."), the level bar, the daily bonus,
 // "Middle" with the middle carousel, the inserts carousel, the trade widget and
 // the store and profile buttons.
+// Stacked under the 240-unit top bar without gaps: summary, daily bonus,
+// middle carousel, inserts, trades and the two buttons fill the 2732 units.
 void BuildHomePanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     auto* view = root.AddComponent<HomeView>();
-    engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 1000}, {kWidth, 420});
+    engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 916}, {kWidth, 420});
     ShellLayout::AddImage(summary, kCard, false);
     view->profilePic =
         ShellLayout::AddImage(ShellLayout::Box("Picture", summary, {-580, 40}, {260, 260}), engine::Color::White(), false);
@@ -658,26 +660,26 @@ void BuildHomePanel(engine::Object& root) {
     view->cardsCountText = stat("Cards", 0);
     view->tradesCountText = stat("Trades", 300);
     view->friendsCountText = stat("Friends", 580);
-    engine::Object* daily = ShellLayout::Box("DailyBonus", &root, {0, 710}, {kWidth, 140});
+    engine::Object* daily = ShellLayout::Box("DailyBonus", &root, {0, 636}, {kWidth, 140});
     BuildDailyReward(*daily);
     view->dailyRewardPanel = daily->GetComponent<RewardData>();
-    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 220}, {kWidth, 820});
+    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 156}, {kWidth, 820});
     BuildMiddleCarousel(*ShellLayout::Box("Carousel", middle, {0, 0}, {kWidth, 820}));
     middle->SetActive(false);
     view->middleSection = middle;
-    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -580}, {kWidth, 760});
+    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -634}, {kWidth, 760});
     BuildInserts(*inserts);
     view->homeInsertViewControllerObj = inserts->GetComponent<HomeInsertViewController>();
-    engine::Object* trades = ShellLayout::Box("Trades", &root, {0, -1075}, {kWidth, 200});
+    engine::Object* trades = ShellLayout::Box("Trades", &root, {0, -1114}, {kWidth, 200});
     BuildHomeTrades(*trades);
     view->homeTradeViewControllerObj = trades->GetComponent<HomeTradeViewController>();
     engine::Ref<HomeView> self(view);
     engine::Text* label = nullptr;
-    ShellLayout::MakeButton("StoreButton", &root, {-380, -1270}, {640, 150}, &label)->onClick.Add([self] {
+    ShellLayout::MakeButton("StoreButton", &root, {-380, -1289}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenStore();
     });
     label->text = "STORE";
-    ShellLayout::MakeButton("ProfileButton", &root, {380, -1270}, {640, 150}, &label)->onClick.Add([self] {
+    ShellLayout::MakeButton("ProfileButton", &root, {380, -1289}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenProfileView();
     });
     label->text = "PROFILE";
