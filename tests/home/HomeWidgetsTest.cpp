@@ -4,7 +4,10 @@
 #include "app/AlertViewController.h"
 #include "app/GameManager.h"
 #include "app/NotificationManager.h"
+#include "app/HomeScenes.h"
 #include "app/ShellPrefabs.h"
+#include "app/ShellScenes.h"
+#include "app/SideMenuPanel.h"
 #include "app/TopBarHooks.h"
 #include "app/TopPanel.h"
 #include "app/UIManager.h"
@@ -474,6 +477,60 @@ TEST(TourPositionNameTest, NamesEachPositionForTheSkipEvent) {
                           Case{2, 9, "GotoHome"}, Case{3, 0, "itsTimeToTrade"}, Case{4, 1, "placeYourBid"},
                           Case{4, 2, "confirmBid"}, Case{4, 7, ""}, Case{0, 0, ""}})
         EXPECT_EQ(OnBoardingView::PositionName(c.stage, c.step), c.name) << c.stage << "/" << c.step;
+}
+
+}  // namespace
+}  // namespace hometest
+
+namespace hometest {
+namespace {
+
+// Each scene as the app builds it, with the home area's scene parts added.
+class HomeScenesTest : public HomeTest, public ::testing::WithParamInterface<SceneType> {
+protected:
+    void SetUp() override {
+        RegisterShellPrefabs(h.Engine().GetResources());
+        ShellScenes::Register(h.Engine().Scenes());
+        RegisterHomeScenes();
+        TopBarHooks::Reset();
+        TopBarHooks::Current().hasTokenFile = [] { return false; };
+    }
+    void TearDown() override {
+        for (int i = 0; i < kSceneTypeCount; ++i) ShellScenes::RemoveContent(static_cast<SceneType>(i), "TopPanel");
+        TopBarHooks::Reset();
+        ShellRoot::Reset();
+    }
+    static SceneHandler* Handler() { return engine::Object::FindObjectOfType<SceneHandler>(true); }
+};
+
+TEST_P(HomeScenesTest, FeatureScenesCarryTheirTopBarAndSideMenuInFrontOfTheScreen) {
+    h.Engine().Scenes().LoadScene(static_cast<int>(GetParam()));
+    h.Frame();
+    SceneHandler* handler = Handler();
+    ASSERT_NE(handler, nullptr);
+    auto* bar = dynamic_cast<TopPanel*>(handler->topPanel.Get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetObject()->Parent(), handler->topCanvas.Get());
+    EXPECT_EQ(bar->GetObject()->GetSiblingIndex(), 0);  // beneath the alerts and popups that follow
+    ASSERT_TRUE(bar->sideMenu);
+    EXPECT_FALSE(bar->sideMenu->GetObject()->ActiveSelf());
+    EXPECT_EQ(engine::Object::FindObjectsOfType<TopPanel>(true).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HomeScenesTest,
+                         ::testing::Values(SceneType::HomeScene, SceneType::ProfileScene, SceneType::StoreScene,
+                                           SceneType::TradeScene, SceneType::InboxScene, SceneType::SettingsScene,
+                                           SceneType::CardHunterScene, SceneType::LoginScene),
+                         [](const auto& info) { return std::string(SceneTypeName(info.param)); });
+
+TEST_F(HomeTest, StartUpScenesHaveNoTopBar) {
+    RegisterShellPrefabs(h.Engine().GetResources());
+    ShellScenes::Register(h.Engine().Scenes());
+    RegisterHomeScenes();
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Launch));
+    h.Frame();
+    EXPECT_EQ(engine::Object::FindObjectOfType<TopPanel>(true), nullptr);
+    for (int i = 0; i < kSceneTypeCount; ++i) ShellScenes::RemoveContent(static_cast<SceneType>(i), "TopPanel");
 }
 
 }  // namespace
