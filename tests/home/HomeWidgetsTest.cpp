@@ -356,6 +356,18 @@ TEST_F(HomeRootTest, ResumeAtStepOneSavesTheSamePositionAndTheStoreButtonLeavesT
     EXPECT_EQ(Tour(), nullptr);
 }
 
+TEST_F(HomeRootTest, AFailedSaveShowsNoStoreButtonAndNoPopup) {
+    home->backend.On("PUT", "/users/v2/user", test::FakeReply::Status(500, "down"));
+    OpenWithRecord(TourRecord(1, 1));
+    ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
+    OnBoardingView* tour = Tour();
+    ASSERT_TRUE(h.RunUntilReal([this] { return ui->alertViewController->GetAlertQueueCount() > 0; }, 5));  // the refusal reached the app
+    h.Step(0.5);
+    EXPECT_FALSE(tour->storeButton->GetObject()->ActiveSelf());
+    EXPECT_FALSE(tour->go_BubbleGuide->ActiveSelf());
+    EXPECT_FALSE(tour->go_SkipButton->ActiveSelf());
+}
+
 TEST_F(HomeRootTest, StageThreeShowsTheBotTradeBelowTheCentreWithItsPopupAndTradeButton) {
     home->backend.On("POST", "/onboardtrade",
                      test::FakeReply::Ok({{"_id", "bot"}, {"bids_count", 0}, {"user_info", {{"nick_name", "Bot"}}}}));
