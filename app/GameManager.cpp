@@ -752,7 +752,8 @@ engine::Routine GameManager::LoadSprite(std::string fileName, SpriteCallback cal
                     std::make_shared<const engine::Texture>(std::move(*texture)), {0.0f, 0.0f}, fileName);
         if (callback) callback(std::move(sprite));
     });
-    co_await engine::Until([done] { return *done; });
+    auto read = [done] { return *done; };
+    co_await engine::Until(read);
 }
 
 engine::Routine GameManager::CreateTradeDetailsInfoScreen(TradeResponse tradeData, float _WaitTime) {

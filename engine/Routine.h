@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -33,9 +34,24 @@ inline WaitSeconds Wait(double seconds) { return {seconds}; }
 inline WaitRealSeconds WaitRealtime(double seconds) { return {seconds}; }
 inline WaitNextFrame NextFrame() { return {}; }
 inline WaitEndOfFrame EndOfFrame() { return {}; }
-inline WaitCondition Until(std::function<bool()> pred) { return {std::move(pred)}; }
-inline WaitCondition While(std::function<bool()> pred) {
-    return {[p = std::move(pred)] { return !p(); }};
+// A condition awaited in place must not own what it captures: GCC 12 destroys a
+// lambda temporary inside a co_await expression twice, so a captured shared_ptr
+// or string is freed while the routine still uses it. Name such a predicate
+// first (`auto ready = [state] {...}; co_await Until(ready);`); capturing by
+// reference or raw pointer in place is fine.
+template <class F>
+concept AwaitablePredicate = std::is_invocable_r_v<bool, F&> &&
+                             (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
+template <class F>
+    requires AwaitablePredicate<F>
+WaitCondition Until(F&& pred) {
+    return {std::function<bool()>(std::forward<F>(pred))};
+}
+template <class F>
+    requires AwaitablePredicate<F>
+WaitCondition While(F&& pred) {
+    return {[p = std::function<bool()>(std::forward<F>(pred))] { return !p(); }};
 }
 
 // An operation a routine can await: anything with IsDone().

@@ -211,3 +211,19 @@ TEST_F(RoutineTest, NamedCallsDieWithTheirComponent) {
 }
 
 }  // namespace
+
+// A predicate that owns its captures cannot be awaited in place (the compiler would
+// destroy the temporary twice); named, or capturing by reference, it can.
+template <class F>
+concept CanWaitUntil = requires(F&& f) { Until(std::forward<F>(f)); };
+
+TEST(RoutineConditionTest, OwningPredicateMustBeNamedBeforeItIsAwaited) {
+    auto owning = [state = std::make_shared<bool>(true)] { return *state; };
+    bool flag = true;
+    auto borrowing = [&flag] { return flag; };
+    static_assert(!CanWaitUntil<decltype(owning)>);
+    static_assert(CanWaitUntil<decltype(owning)&>);
+    static_assert(CanWaitUntil<decltype(borrowing)>);
+    EXPECT_TRUE(Until(owning).condition());
+    EXPECT_FALSE(While(owning).condition());
+}
