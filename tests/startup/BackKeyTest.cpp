@@ -181,14 +181,16 @@ TEST_F(BackKey, AnAlertClosesWithoutItsAnswerAndTheNextShows) {
 
 TEST_F(BackKey, ClosingItemsWithoutTheirOwnActionDestroysThem) {
     // The change-password view and the purchase popup close: no change is sent, no pack opens.
-    const size_t requests = backend.RequestCount();
     for (BackKeyItem item : {BackKeyItem::ChangePasswordView, BackKeyItem::PurchaseSuccessPopUp}) {
         engine::Ref<engine::Object> view(Open(item, "view", false)->GetObject());
         Press();
         h.Frame();
         EXPECT_FALSE(view);
     }
-    EXPECT_EQ(backend.RequestCount(), requests);
+    // The launch downloads may still be arriving on a slow build; nothing else may be sent.
+    for (const auto& request : backend.Requests())
+        if (request.path != "/teams/mobile/teams" && request.path != "/banners")
+            ADD_FAILURE() << request.method << " " << request.target;
 }
 
 TEST_F(BackKey, TheQuitDialogQuitsOnlyOnItsRightButton) {

@@ -138,6 +138,9 @@ TEST_F(PoolerTest, IndexedPoolerReportsIndicesAndParksStrangersWithoutAnEvent) {
     p->Enqueue(stranger);
     EXPECT_TRUE(stranger->isPooled);
     EXPECT_EQ(enqueued.size(), 1u);
+    // The pooler parks what it holds when the engine goes, after these locals are gone.
+    p->didDequeueAtIndex = nullptr;
+    p->willEnqueueAtIndex = nullptr;
 }
 
 TEST_F(PoolerTest, SecondControllerDestroysItself) {
