@@ -20,6 +20,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "store/RewardData.h"
+#include "store/VIPTimerTexts.h"
 #include "trade/HomeTradeViewController.h"
 #include "app/NewsFeedCell.h"
 #include "app/NewsFeedViewController.h"
@@ -231,8 +232,11 @@ void BuildVipItem(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
     rect->sizeDelta = {kWidth, 640};
     ShellLayout::AddImage(&root, engine::Color(0.33f, 0.13f, 0.0f, 1.0f));
-    ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 72, engine::Color(0.98f, 0.76f, 0.18f, 1.0f))->text =
-        "VIP";
+    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
+    ShellLayout::AddText(ShellLayout::Box("Text", &root, {0, 80}, {kWidth, 200}), 72, gold)->text = "VIP";
+    // The VIP time left, from the root object's VIP timer.
+    engine::Object* timer = ShellLayout::Box("Timer", &root, {0, -100}, {kWidth, 140});
+    timer->AddComponent<VIPBannerTimerView>()->timerText = ShellLayout::AddText(timer, 56, gold);
 }
 
 // The ad-banner panel: "Scroll" (the pager, hidden until banners arrive) over "Scroll/Content".
