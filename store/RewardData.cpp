@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
+#include "store/RewardRecords.h"
 
 namespace {
 void SetReminder(float secondsLeft) {
@@ -54,16 +55,7 @@ void RewardData::SetView(const DailyRewardsStatus& status) {
 }
 
 void RewardData::CountDown() {
-    if (seconds > 0) {
-        --seconds;
-    } else if (minutes > 0) {
-        --minutes;
-        seconds = 59;
-    } else if (hours > 0) {
-        --hours;
-        minutes = 59;
-        seconds = 59;
-    } else {
+    if (!CountDownOneSecond(hours, minutes, seconds)) {
         CancelInvoke(kCountDown);
         SetTimerShown(false);
         SetText(availableText, platform::Text::ToUpper(LocalizationManager::Instance().GetText("AvailableNow!")));

@@ -9,3 +9,18 @@ RemainingHours DailyRewardsResponseData::RemainingTime(int32_t timestamp) {
     remainingHours = left;
     return left;
 }
+
+bool CountDownOneSecond(int32_t& hours, int32_t& minutes, int32_t& seconds) {
+    if (seconds > 0) {
+        --seconds;
+    } else if (minutes > 0) {
+        --minutes;
+        seconds = 59;
+    } else if (hours > 0) {
+        --hours;
+        minutes = seconds = 59;
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -19,6 +19,10 @@ struct RemainingHours {
 };
 JSON_RECORD(RemainingHours, h, m, s)
 
+// Takes one second off a clock of hours, minutes and seconds, borrowing from the
+// larger parts; false (and nothing changed) when it already reads 0:00:00.
+bool CountDownOneSecond(int32_t& hours, int32_t& minutes, int32_t& seconds);
+
 struct DailyRewardsResponseData {
     int32_t rwrd = 0;  // coins of the bonus
     std::string typ;   // reward type

@@ -9,6 +9,7 @@
 #include "app/VeltraBase.h"
 #include "engine/Handle.h"
 #include "net/APIHandler.h"
+#include "store/RewardRecords.h"
 
 RemainingTime VIPManager::GetRemainingTime(UserVIPResponseData& data, int32_t now) {
     RemainingTime t;
@@ -67,20 +68,14 @@ void VIPManager::StopVIP() {
 }
 
 void VIPManager::CountDown() {
-    if (seconds > 0) {
-        --seconds;
-    } else if (minutes > 0) {
-        --minutes;
-        seconds = 59;
-    } else if (hours > 0) {
-        --hours;
-        minutes = seconds = 59;
-    } else if (days > 0) {
-        --days;
-        hours = 23;
-        minutes = seconds = 59;
-    } else {
-        StopVIP();
+    if (!CountDownOneSecond(hours, minutes, seconds)) {
+        if (days > 0) {
+            --days;
+            hours = 23;
+            minutes = seconds = 59;
+        } else {
+            StopVIP();
+        }
     }
     OnVIPUpdate.Raise(hours, minutes, seconds, days);
 }
