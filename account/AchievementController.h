@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/records/AccountRecords.h"
+#include "model/account/AccountRecords.h"
 
 class GameManager;
 

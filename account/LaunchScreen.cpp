@@ -17,7 +17,7 @@
 #include "app/SpriteReturn.h"
 #include "app/TopPanel.h"
 #include "app/UIManager.h"
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -27,10 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "net/APIHandler.h"
 #include "net/TokenFiles.h"
-#include "net/records/LoginRecords.h"
+#include "model/account/LoginRecords.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/crypto/Uuid.h"
-#include "store/VIPManager.h"
+#include "app/vip/VIPManager.h"
 #include "ui/PageScroll.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "net/TokenModel.h"
-#include "net/records/UserRecords.h"
+#include "model/account/TokenModel.h"
+#include "model/account/UserRecords.h"
 
 namespace engine {
 class Object;

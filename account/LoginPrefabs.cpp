@@ -1,4 +1,5 @@
 #include "account/LoginPrefabs.h"
+#include "account/AccountHooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -132,6 +133,7 @@ void BuildLoginContent(SceneType, const SceneRoots& roots) {
 }  // namespace
 
 void RegisterLoginPrefabs(engine::Resources& resources) {
+    ConnectAccountHooks();
     resources.RegisterPrefab(LaunchScreen::kBannerPrefab, BuildBanner);
     resources.RegisterPrefab(LaunchScreen::kDotPrefab, BuildDot);
     resources.RegisterPrefab(LaunchScreen::kPrefab, BuildLaunchScreen);

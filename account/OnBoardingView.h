@@ -9,8 +9,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "net/records/UserRecords.h"
-#include "trade/TradeRecords.h"
+#include "model/account/UserRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace engine {
 class Button;

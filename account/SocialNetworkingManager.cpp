@@ -5,10 +5,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
 
-std::string FBManager::FB_PROFILE_IMAGE_BASE_URL() {
-    return platform::PlayerPrefs::GetString(kBaseUrlKey, kDefaultBaseUrl);
-}
-
 SocialNetworkingManager* SocialNetworkingManager::Instance() {
     static engine::Ref<SocialNetworkingManager> cached;
     if (!cached) cached = engine::Object::FindObjectOfType<SocialNetworkingManager>(true);

@@ -1,5 +1,8 @@
 #include "account/TourPrefabs.h"
 
+#include "home/HomeTour.h"
+#include "home/HomeView.h"
+
 #include <string>
 #include <vector>
 
@@ -89,4 +92,19 @@ void BuildOnBoardingView(engine::Object& root) {
 
 void RegisterTourPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(OnBoardingView::kPrefab, BuildOnBoardingView);
+    HomeTour* home = HomeTour::Get();
+    if (!home) return;
+    home->prefab = OnBoardingView::kPrefab;
+    home->isShown = [] { return engine::Object::FindObjectOfType<OnBoardingView>() != nullptr; };
+    home->attach = [](engine::Object& tourObject, HomeView& screen) {
+        OnBoardingView* tour = tourObject.GetComponent<OnBoardingView>();
+        if (!tour) return false;
+        tour->hostScreen = &screen;
+        tour->UseDataHandler(screen.dataHandler);
+        if (tour->stageIndex == 1 && tour->stepCount == 1)
+            screen.StartRoutine(tour->ShowStoreButton(false));
+        else if (tour->stageIndex == 3 && tour->stepCount == 0)
+            tour->ShowBotTrade();
+        return true;
+    };
 }

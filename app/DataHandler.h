@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "net/records/LevelRecords.h"
-#include "net/records/UserRecords.h"
+#include "model/account/LevelRecords.h"
+#include "model/account/UserRecords.h"
 
 class GameManager;
 class ScoreUpdateHandler;

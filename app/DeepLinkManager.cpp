@@ -10,7 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/services/Services.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 enum class DataKind { ContestId, Payload, Empty, Trade, FollowingId, FriendId, KindText };

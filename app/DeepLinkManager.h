@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/SceneType.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 
 // Routes one payload (push data, launch intent, campaign action, attribution
 // result, inbox item, banner) to its scene with the tab to open and one piece of data.

@@ -1,6 +1,6 @@
 #include "app/EngagementUserInfo.h"
 
-#include "net/records/UserRecords.h"
+#include "model/account/UserRecords.h"
 #include "platform/PlayerPrefs.h"
 
 EngagementUserInfo EngagementUserInfo::From(const UserDetailsResponseModel& user, const std::string& token, bool isVip,

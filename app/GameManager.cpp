@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
 
+#include "app/FeatureHooks.h"
+#include "model/store/PackKinds.h"
+#include "app/social/FBManager.h"
+
 #include <chrono>
 #include <utility>
 
-#include "account/AchievementController.h"
-#include "account/SocialNetworkingManager.h"
 #include "app/AlertViewController.h"
 #include "app/NavigationController.h"
 #include "app/SpriteReturn.h"
@@ -14,9 +16,9 @@
 #include "app/AnalyticsManager.h"
 #include "app/SceneHandler.h"
 #include "engine/Resources.h"
-#include "store/Purchase.h"
-#include "store/StoreRecords.h"
-#include "app/AppConfig.h"
+#include "app/billing/Purchase.h"
+#include "model/store/StoreRecords.h"
+#include "model/AppConfig.h"
 #include "app/DataHandler.h"
 #include "app/DeepLinkManager.h"
 #include "app/HomeServices.h"
@@ -24,7 +26,7 @@
 #include "app/NotificationManager.h"
 #include "app/ShellRoot.h"
 #include "app/TopPanel.h"
-#include "app/TimeCalculation.h"
+#include "model/TimeCalculation.h"
 #include "app/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -32,23 +34,20 @@
 #include "net/LaunchDownloads.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
-#include "net/records/AccountRecords.h"
+#include "model/account/AccountRecords.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
-#include "store/GridStorePack.h"
-#include "store/StorePackScrollView.h"
-#include "store/VIPManager.h"
-#include "store/VIPNotices.h"
+#include "app/vip/VIPManager.h"
+#include "app/vip/VIPNotices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hunt/HuntRecords.h"
+#include "model/hunt/HuntRecords.h"
 #include "platform/image/ImageDecoder.h"
-#include "trade/TradeDetailsViewController.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 // Kinds a guest is sent home for instead of their target.
@@ -200,8 +199,11 @@ void GameManager::Initialize() {
         });
     }
 
-    if (!achievementController) achievementController = AchievementController::Create(this);
-    else if (API::TokenFiles::HasToken()) achievementController->GetLatestAchievement(this);
+    if (FeatureHooks* hooks = FeatureHooks::Get()) {
+        if (!achievementController && hooks->createAchievements) achievementController = hooks->createAchievements(*this);
+        else if (achievementController && API::TokenFiles::HasToken() && hooks->refreshAchievements)
+            hooks->refreshAchievements(*achievementController, *this);
+    }
 
     if (dataHandler) dataHandler->Initialize(this);
     else dataHandler = std::make_shared<DataHandler>(this);
@@ -501,72 +503,8 @@ void GameManager::SendContestRankAnalytics() {
 
 void GameManager::ShowPopUp(const std::string& collection_id, bool isChaseCard, EPackType packType,
                             engine::Object* parent, std::function<void()> callback, CoverType _coverType) {
-    if (soundManager) soundManager->PlaySound(ESoundEffect::generic_popup);
-    SceneHandler* handler = ShellRoot::GetSceneHandler();
-    engine::Object* topCanvas = handler ? handler->topCanvas.Get() : nullptr;
-    engine::Object* under = parent ? parent : topCanvas;
-    engine::Engine* eng = engine::Engine::Current();
-    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(StorePackScrollView::kPopUpPrefab) : nullptr;
-    if (!under || !prefab || !apiHandler) return;
-    engine::Object* popup = engine::Instantiate(*prefab, under);
-    popup->SetAsLastSibling();
-    // Closed before the packs arrive, it still tells its caller.
-    if (auto* list = popup->GetComponent<StorePackScrollView>()) list->m_callback = callback;
-    StartLoadingSpinner(topCanvas ? topCanvas : under);
-
-    engine::Ref<GameManager> self(this);
-    engine::Ref<engine::Object> shown(popup);
-    // The pop-up may be closed before the reply: then only the spinner goes.
-    auto fill = [self, shown, packType, callback](std::vector<PackDetail> packs, const std::string& title) {
-        if (!self || !shown) return;
-        StorePackScrollView* list = shown->GetComponent<StorePackScrollView>();
-        GridStorePack* grid = list ? list->gridStorePack.Get() : nullptr;
-        if (!grid) return;
-        if (engine::Text* text = list->titleText.Get()) text->text = title;
-        self->AdjustSizeOfPopup(static_cast<int>(packs.size()), shown.Get());
-        list->SetData(std::move(packs), self->storeDriven, ShellRoot::GetSceneHandler(), nullptr, packType, callback,
-                      nullptr);
-        grid->updateData();
-        grid->Refresh();
-    };
-    LocalizationManager& text = LocalizationManager::Instance();
-    if (packType == EPackType::Regular) {
-        apiHandler->GetChaseCardPacks(true, "0", collection_id, "100", "false", isChaseCard,
-                                      [self, fill, title = text.GetText("chasecard")](
-                                          bool ok, const std::vector<PackDetail>& packs) {
-                                          if (self) self->StopLoadingSpinner();
-                                          if (ok) fill(packs, title);
-                                      });
-        return;
-    }
-    if (packType == EPackType::CardHunterPacks) {
-        const std::string title = platform::Text::ToUpper(
-            text.GetText(_coverType == CoverType::baseCover ? "Sleeves" : "Covers"));
-        apiHandler->GetStoreForCovers(
-            true, "0", "", "100", "false",
-            [self, fill, title, _coverType](bool ok, int32_t, int32_t, const std::vector<PackDetail>& packs) {
-                if (self) self->StopLoadingSpinner();
-                if (!ok) return;
-                std::vector<PackDetail> kept;
-                for (const PackDetail& pack : packs)
-                    if (_coverType == CoverType::none || (_coverType == CoverType::baseCover && pack.b_cvrs > 0) ||
-                        (_coverType == CoverType::insertCover && pack.i_cvrs > 0))
-                        kept.push_back(pack);
-                fill(std::move(kept), title);
-            });
-        return;
-    }
-    // No other kind is offered in this pop-up.
-    StopLoadingSpinner();
-}
-
-void GameManager::AdjustSizeOfPopup(int _count, engine::Object* popup) {
-    StorePackScrollView* list = popup ? popup->GetComponent<StorePackScrollView>() : nullptr;
-    if (!list) return;
-    const bool one = _count == 1;
-    for (const engine::Ref<engine::RectTransform>& rect : {list->m_Mask, list->m_Pattern, list->m_Frame})
-        if (rect) rect->sizeDelta = one ? ForCellOne : forMoreCell;
-    if (list->m_Scroll) list->m_Scroll->sizeDelta = one ? forScrollOneCell : forScrollMoreCell;
+    if (FeatureHooks* hooks = FeatureHooks::Get(); hooks && hooks->showPackPopUp)
+        hooks->showPackPopUp(*this, collection_id, isChaseCard, packType, parent, std::move(callback), _coverType);
 }
 
 void GameManager::DownloadFile(const std::string& URL, const std::string& FilePath, const std::string& FileName,
@@ -756,29 +694,6 @@ engine::Routine GameManager::LoadSprite(std::string fileName, SpriteCallback cal
     co_await engine::Until(read);
 }
 
-engine::Routine GameManager::CreateTradeDetailsInfoScreen(TradeResponse tradeData, float _WaitTime) {
-    engine::Ref<GameManager> self(this);
-    co_await engine::Wait(_WaitTime);
-    co_await engine::NextFrame();
-    if (!self) co_return;
-    engine::Object* screen = CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true);
-    if (auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr)
-        details->Initialize(tradeData);
-}
-
-engine::Routine GameManager::CreateTradeDetailsBidScreen(TradeResponse tradeData, std::function<void(bool)> callback) {
-    engine::Ref<GameManager> self(this);
-    co_await engine::NextFrame();
-    engine::Object* screen = self ? CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true) : nullptr;
-    auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr;
-    if (details) {
-        details->Initialize(tradeData);
-        details->OnSelectCell(details->tradeCell.Get(), nullptr, true);
-    }
-    // The tour waits on this: without the screen there is no bid to go on with.
-    if (callback) callback(details != nullptr);
-}
-
 void GameManager::LoadResourceAsync(const std::string& path,
                                     std::function<void(std::shared_ptr<const engine::Prefab>)> callback) {
     StartRoutine(LoadResourceRoutine(path, std::move(callback)));
@@ -828,7 +743,7 @@ void GameManager::Logout() {
         if (auto picture = platform::SafeJoin(config->ProfilePicsPath(), FBManager::FB_PROFILE_IMAGE_NAME))
             platform::Files::Remove(*picture);
     platform::PlayerPrefs::DeleteKey(kOnboardPopUpKey);
-    if (SocialNetworkingManager* social = SocialNetworkingManager::Instance()) social->Logout();
+    if (FeatureHooks* hooks = FeatureHooks::Get(); hooks && hooks->socialLogout) hooks->socialLogout();
     if (ui && ui->alertViewController) ui->alertViewController->ClearAlertQueue();
     SwitchScene(SceneType::LoginScene);
 }

@@ -11,15 +11,15 @@
 #include "app/SceneController.h"
 #include "app/ScreenId.h"
 #include "engine/Math.h"
-#include "cards/TeamDetailsModel.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "net/APIHandler.h"
-#include "net/TokenModel.h"
-#include "net/records/UserRecords.h"
-#include "store/DailyRewardsStatus.h"
-#include "store/VIPManager.h"
+#include "model/account/TokenModel.h"
+#include "model/account/UserRecords.h"
+#include "model/store/DailyRewardsStatus.h"
+#include "app/vip/VIPManager.h"
 
 class AchievementController;
 class BaseView;

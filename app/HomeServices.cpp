@@ -7,7 +7,7 @@
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "engine/Texture.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "platform/http/HttpClient.h"

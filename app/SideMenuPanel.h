@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 
 namespace engine {
 class Image;

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "store/VIPNotices.h"
-#include "store/VIPTimerTexts.h"
+#include "app/vip/VIPNotices.h"
+#include "app/vip/VIPTimerTexts.h"
 
 namespace {
 // The notice after a purchase granted VIP time: the time now held and a close button.

@@ -14,7 +14,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "store/Purchase.h"
+#include "app/billing/Purchase.h"
 
 namespace {
 void BuildIntroContent(SceneType, const SceneRoots& roots) {

@@ -7,7 +7,7 @@
 #include "app/ITopPanel.h"
 #include "app/VeltraBase.h"
 #include "engine/Event.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 
 namespace engine {
 class Animator;

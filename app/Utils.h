@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/TimeCalculation.h"
+#include "model/TimeCalculation.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

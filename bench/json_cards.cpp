@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/Card.h"
+#include "model/cards/Card.h"
 #include "platform/json/JsonRecord.h"
 
 namespace bench {

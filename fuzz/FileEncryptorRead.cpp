@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzSetup.h"
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/FileEncryptor.h"
 #include "net/TokenFiles.h"
 #include "platform/Files.h"

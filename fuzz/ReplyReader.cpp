@@ -7,9 +7,9 @@
 #include "FuzzSetup.h"
 #include "engine/Object.h"
 #include "net/APIHandler.h"
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 #include "net/ShellHooks.h"
-#include "net/TokenModel.h"
+#include "model/account/TokenModel.h"
 
 namespace {
 

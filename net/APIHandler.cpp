@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/AppConfig.h"
-#include "app/TimeCalculation.h"
+#include "model/AppConfig.h"
+#include "model/TimeCalculation.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"

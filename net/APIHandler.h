@@ -18,10 +18,10 @@
 #include "net/APIHandlerNativeAndroid.h"
 #include "net/EHeaderType.h"
 #include "net/EndpointTable.h"
-#include "net/TokenModel.h"
-#include "contest/ContestsList.h"
+#include "model/account/TokenModel.h"
+#include "model/contest/ContestKinds.h"
 #include "engine/Math.h"
-#include "trade/TradeCell.h"
+#include "model/trade/TradeListKinds.h"
 #include "platform/json/JsonEscape.h"
 #include "platform/json/JsonRecord.h"
 
@@ -410,13 +410,13 @@ public:
     // trades after a 401 or 426 and after an unreadable reply ("0"), an empty
     // list after other refusals.
     using TradesCallback = std::function<void(bool, const std::optional<std::vector<TradeResponse>>&,
-                                              TradeCell::ETradeSubTabType, const std::string&)>;
+                                              ETradeSubTabType, const std::string&)>;
     // Sets tradeBody's keyword, then sends it.
-    void GetTradesList(TradeCell::ETradeCellType tradesType, int32_t timestamp, int32_t limit,
-                       const std::string& keyword, FilterBody& tradeBody, TradeCell::ETradeSubTabType subTabType,
+    void GetTradesList(ETradeCellType tradesType, int32_t timestamp, int32_t limit,
+                       const std::string& keyword, FilterBody& tradeBody, ETradeSubTabType subTabType,
                        TradesCallback callback);
     // The rejected trades; subTabType is only handed back.
-    void GetMyTrades(TradeCell::ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
+    void GetMyTrades(ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
                      TradesCallback callback);
     // A direct trade when friend_id is set (empty included), else an open one.
     void CreateTrade(const DirectTradeCreateModel& tradeModel, std::function<void(bool, const TradeResponse&)> callback);
@@ -440,9 +440,9 @@ public:
     // ---- Contest endpoints (net/endpoints/ContestEndpoints.cpp) ----
     // The hub, games, rewards and schedule replies are also written to the
     // schedules file; the caller hears of the reply whether or not that works.
-    void getMultiContestData(bool isAsync, ContestsList::EContestType contestType,
-                             ContestsList::EContestSubType subContestType,
-                             std::function<void(bool, ContestsList::EContestSubType, const std::vector<ContestData>&,
+    void getMultiContestData(bool isAsync, EContestType contestType,
+                             EContestSubType subContestType,
+                             std::function<void(bool, EContestSubType, const std::vector<ContestData>&,
                                                 double)>
                                  callback);
     void getCurrentSeasonMatches(

@@ -1,6 +1,6 @@
 #include "net/FileEncryptor.h"
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "platform/Files.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/TripleDes.h"

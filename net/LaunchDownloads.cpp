@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/AppConfig.h"
-#include "cards/TeamDetailsModel.h"
+#include "model/AppConfig.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "engine/Log.h"
 #include "net/FileEncryptor.h"
 #include "platform/Files.h"

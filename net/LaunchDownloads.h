@@ -9,7 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "net/APIHandler.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 
 struct TeamDetailsModel;
 struct TeamsZipModel;

@@ -1,6 +1,6 @@
 #include "net/NetworkCheck.h"
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "platform/http/HttpClient.h"
 #include "platform/services/Services.h"
 

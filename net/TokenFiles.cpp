@@ -1,6 +1,6 @@
 #include "net/TokenFiles.h"
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/FileEncryptor.h"
 #include "platform/Files.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "net/TokenModel.h"
+#include "model/account/TokenModel.h"
 
 namespace API {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
-#include "store/RewardRecords.h"
+#include "model/store/RewardRecords.h"
 
 namespace {
 void SetReminder(float secondsLeft) {

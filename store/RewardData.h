@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "store/DailyRewardsStatus.h"
+#include "model/store/DailyRewardsStatus.h"
 
 namespace engine {
 class Button;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/store/PackKinds.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace engine {
 class Object;
@@ -16,16 +17,6 @@ class Text;
 }  // namespace engine
 class GridStorePack;
 class SceneHandler;
-
-// Kinds of packs of the store pop-up and of purchases.
-enum class EPackType : int32_t {
-    Regular = 0,
-    BattlePacks = 1,
-    ContestPacks = 2,
-    OnboardingPacks = 3,
-    CardHunterPacks = 4,
-    BoxPacks = 5,
-};
 
 // The pack list of the pack offer pop-up (chase-card packs, or the card-hunt
 // covers store): the packs, where the user came from, and the rectangles whose

@@ -1,4 +1,5 @@
 #include "store/StorePrefabs.h"
+#include "store/StoreHooks.h"
 
 #include <memory>
 
@@ -112,5 +113,6 @@ void BuildStorePopUpPanel(engine::Object& root) {
 }  // namespace
 
 void RegisterStorePrefabs(engine::Resources& resources) {
+    ConnectStoreHooks();
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
 }

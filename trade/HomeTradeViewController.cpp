@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/FilterBody.h"
+#include "model/cards/FilterBody.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"

@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "net/records/UserRecords.h"
-#include "trade/TradeRecords.h"
+#include "model/account/UserRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace engine {
 class Object;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "model/trade/TradeListKinds.h"
 
-// The trade list cell. Its kinds also choose the list request of the backend
-// client, and its sub-tab travels as the card query's filter_card_type.
+// The trade list cell; its list kinds are the model's.
 class TradeCell {
 public:
-    enum class ETradeCellType : int32_t { All = 0, Featured = 1, Alerts = 2, Details = 3 };
-    // In the all and featured lists: all, got, need; in the my-trades list:
-    // active, successful, rejected.
-    enum class ETradeSubTabType : int32_t { All = 0, Got = 1, Need = 2 };
+    using ETradeCellType = ::ETradeCellType;
+    using ETradeSubTabType = ::ETradeSubTabType;
 };

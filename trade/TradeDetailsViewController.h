@@ -4,7 +4,7 @@
 
 #include "app/VeltraBase.h"
 #include "engine/Handle.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 #include "ui/ISelectCell.h"
 #include "ui/TableViewCell.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 #include "net/TokenFiles.h"
 #include "net/endpoints/EndpointSupport.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/LoginRecords.h"
-#include "net/records/RequestKeys.h"
+#include "model/account/AccountRecords.h"
+#include "model/account/LoginRecords.h"
+#include "model/account/RequestKeys.h"
 #include "platform/Device.h"
 #include "platform/json/Json.h"
 #include "platform/text/Text.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "hunt/HuntRecords.h"
+#include "model/hunt/HuntRecords.h"
 #include "net/UrlArgs.h"
 #include "net/endpoints/EndpointSupport.h"
 #include "net/endpoints/ReplyExtractors.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace API {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <utility>
 
-#include "cards/Card.h"
-#include "cards/CardBackDetail.h"
-#include "cards/CollectionRecords.h"
-#include "cards/FilterBody.h"
-#include "cards/TeamDetailsModel.h"
-#include "net/BaseResponse.h"
+#include "model/cards/Card.h"
+#include "model/cards/CardBackDetail.h"
+#include "model/cards/CollectionRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/cards/TeamDetailsModel.h"
+#include "model/BaseResponse.h"
 #include "net/endpoints/EndpointSupport.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace API {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "cards/FilterBody.h"
-#include "contest/ContestRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/contest/ContestRecords.h"
 #include "engine/Engine.h"
 #include "net/endpoints/EndpointSupport.h"
 #include "net/endpoints/ReplyExtractors.h"
@@ -59,12 +59,12 @@ std::string Ranks(int32_t fromRank, int32_t toRank) {
 }  // namespace
 
 void APIHandler::getMultiContestData(
-    bool, ContestsList::EContestType contestType, ContestsList::EContestSubType subContestType,
-    std::function<void(bool, ContestsList::EContestSubType, const std::vector<ContestData>&, double)> callback) {
-    const char* path = contestType == ContestsList::EContestType::ALL ? "/all-contests?entry_mode="
+    bool, EContestType contestType, EContestSubType subContestType,
+    std::function<void(bool, EContestSubType, const std::vector<ContestData>&, double)> callback) {
+    const char* path = contestType == EContestType::ALL ? "/all-contests?entry_mode="
                                                                        : "/my-contests?entry_mode=";
     Call<MultiContestResponse>(
-        Row(Endpoint::getMultiContestData), Base() + path + std::string(ContestsList::NameOf(subContestType)), {},
+        Row(Endpoint::getMultiContestData), Base() + path + std::string(ContestSubTypeName(subContestType)), {},
         Scheduled<MultiContestResponse>([subContestType, callback = std::move(callback)](
                                             bool ok, const MultiContestResponse& reply) {
             if (!callback) return;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/APIHandler.h"
 #include "net/ShellHooks.h"
 #include "platform/text/Text.h"

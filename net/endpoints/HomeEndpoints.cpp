@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "net/endpoints/EndpointSupport.h"
-#include "net/records/HomeRecords.h"
+#include "model/home/HomeRecords.h"
 
 namespace API {
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "battle/BattleRecords.h"
+#include "model/battle/BattleRecords.h"
 #include "net/endpoints/EndpointSupport.h"
 #include "net/endpoints/ReplyExtractors.h"
-#include "net/records/NetworkErrorLog.h"
-#include "store/StoreRecords.h"
+#include "model/battle/NetworkErrorLog.h"
+#include "model/store/StoreRecords.h"
 
 namespace API {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 #include "net/endpoints/EndpointSupport.h"
-#include "net/records/AccountRecords.h"
+#include "model/account/AccountRecords.h"
 
 namespace API {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "net/endpoints/EndpointSupport.h"
 #include "net/endpoints/ReplyExtractors.h"
-#include "net/records/LevelRecords.h"
+#include "model/account/LevelRecords.h"
 #include "platform/Device.h"
-#include "store/RewardRecords.h"
-#include "store/StoreRecords.h"
+#include "model/store/RewardRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace API {
 namespace {

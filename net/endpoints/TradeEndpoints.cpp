@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "cards/CardsListExtensions.h"
-#include "cards/FilterBody.h"
+#include "model/cards/CardsListExtensions.h"
+#include "model/cards/FilterBody.h"
 #include "net/endpoints/EndpointSupport.h"
 #include "net/endpoints/ReplyExtractors.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace API {
 namespace {
@@ -29,7 +29,7 @@ std::string Page(int32_t timestamp, int32_t limit) {
     return "?t=" + std::to_string(timestamp) + "&l=" + std::to_string(limit);
 }
 
-ReplyHandler<TradesListResponseModel> TradesReply(TradeCell::ETradeSubTabType subTabType,
+ReplyHandler<TradesListResponseModel> TradesReply(ETradeSubTabType subTabType,
                                                   APIHandler::TradesCallback callback) {
     return [subTabType, callback = std::move(callback)](ReplyOutcome outcome, const TradesListResponseModel& reply) {
         if (!callback) return;
@@ -53,24 +53,24 @@ std::string BidBody(const std::vector<Card>& cards) {
 
 }  // namespace
 
-void APIHandler::GetTradesList(TradeCell::ETradeCellType tradesType, int32_t timestamp, int32_t limit,
+void APIHandler::GetTradesList(ETradeCellType tradesType, int32_t timestamp, int32_t limit,
                                const std::string& keyword, FilterBody& tradeBody,
-                               TradeCell::ETradeSubTabType subTabType, TradesCallback callback) {
+                               ETradeSubTabType subTabType, TradesCallback callback) {
     std::string url;
-    if (tradesType == TradeCell::ETradeCellType::Alerts && subTabType != TradeCell::ETradeSubTabType::All) {
+    if (tradesType == ETradeCellType::Alerts && subTabType != ETradeSubTabType::All) {
         url = Base() + "v2/myTrades" + Page(timestamp, limit);
-    } else if (tradesType == TradeCell::ETradeCellType::Alerts) {
+    } else if (tradesType == ETradeCellType::Alerts) {
         url = Base() + "v1/new_trade" + Page(timestamp, limit) + "&type=alert";
     } else {
         url = Base() + "v1/trade" + Page(timestamp, limit) + "&type=all";
-        if (tradesType == TradeCell::ETradeCellType::Featured) url += "&featured=true";
+        if (tradesType == ETradeCellType::Featured) url += "&featured=true";
     }
     tradeBody.attributes.keyword = keyword;
     Call<TradesListResponseModel>(Row(Endpoint::GetTradesList), url, platform::ToJson(tradeBody),
                                   TradesReply(subTabType, std::move(callback)));
 }
 
-void APIHandler::GetMyTrades(TradeCell::ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
+void APIHandler::GetMyTrades(ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
                              TradesCallback callback) {
     Call<TradesListResponseModel>(Row(Endpoint::GetMyTrades), Base() + "v2/myTrades/rejected" + Page(timestamp, limit),
                                   {}, TradesReply(subTabType, std::move(callback)));

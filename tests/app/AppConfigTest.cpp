@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "platform/Files.h"
 #include "support/Harness.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/AppRunner.h"
+#include "game/AppRunner.h"
 #include "app/LaunchOptions.h"
 
 TEST(LaunchOptionsTest, ParsesEveryFlag) {

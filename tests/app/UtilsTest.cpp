@@ -10,7 +10,7 @@
 #include "app/SpriteReturn.h"
 #include "platform/image/PngWriter.h"
 #include "app/HelperMethods.h"
-#include "app/TimeCalculation.h"
+#include "model/TimeCalculation.h"
 #include "app/Utils.h"
 #include "app/VeltraUtility.h"
 #include "platform/Files.h"

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "InteropFixture.h"
-#include "cards/TeamDetailsModel.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "engine/Texture.h"
 #include "net/LaunchDownloads.h"
 #include "net/NetworkCheck.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/HomeRecords.h"
-#include "net/records/LevelRecords.h"
-#include "net/records/UserDetailsForm.h"
-#include "net/records/UserRecords.h"
+#include "model/account/AccountRecords.h"
+#include "model/home/HomeRecords.h"
+#include "model/account/LevelRecords.h"
+#include "model/account/UserDetailsForm.h"
+#include "model/account/UserRecords.h"
 #include "platform/Device.h"
 #include "platform/crypto/Uuid.h"
-#include "store/RewardRecords.h"
-#include "store/StoreRecords.h"
+#include "model/store/RewardRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace interop {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "InteropFixture.h"
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 
 namespace {
 

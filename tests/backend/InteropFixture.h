@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/APIHandler.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
-#include "net/records/LoginRecords.h"
+#include "model/account/LoginRecords.h"
 #include "platform/Files.h"
 #include "support/Harness.h"
 #include "tools/backend/BackendServer.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "InteropFixture.h"
-#include "app/HomePrefabs.h"
+#include "home/HomePrefabs.h"
 #include "app/HomeServices.h"
-#include "app/NewsFeedCell.h"
-#include "app/NewsFeedViewController.h"
+#include "home/NewsFeedCell.h"
+#include "home/NewsFeedViewController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

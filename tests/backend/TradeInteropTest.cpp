@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "InteropFixture.h"
-#include "cards/FilterBody.h"
-#include "trade/TradeCell.h"
-#include "trade/TradeRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/trade/TradeListKinds.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ class TradeInteropTest : public interop::InteropFixture {
 protected:
     using Trades = std::optional<std::vector<TradeResponse>>;
 
-    Trades List(TradeCell::ETradeCellType kind) {
+    Trades List(ETradeCellType kind) {
         FilterBody body;
         std::optional<std::pair<bool, Trades>> reply;
-        api->GetTradesList(kind, 0, 10, "", body, TradeCell::ETradeSubTabType::All,
-                           [&](bool ok, const Trades& trades, TradeCell::ETradeSubTabType, const std::string&) {
+        api->GetTradesList(kind, 0, 10, "", body, ETradeSubTabType::All,
+                           [&](bool ok, const Trades& trades, ETradeSubTabType, const std::string&) {
                                reply = {ok, trades};
                            });
         EXPECT_TRUE(Await([&] { return reply.has_value(); }));
@@ -59,7 +59,7 @@ TEST_F(TradeInteropTest, ATradeIsMadeBidOnAndAcceptedThroughTheAppsClient) {
     EXPECT_EQ(trade.user_info.user_id, kDemoUserId);
 
     ASSERT_TRUE(LogInAsNewGuest("7e57c11e-0000-4000-8000-0000000000c1"));
-    Trades open = List(TradeCell::ETradeCellType::All);
+    Trades open = List(ETradeCellType::All);
     ASSERT_TRUE(open.has_value());
     ASSERT_EQ(open->size(), 1u);
     EXPECT_EQ((*open)[0]._id, trade._id);
@@ -68,7 +68,7 @@ TEST_F(TradeInteropTest, ATradeIsMadeBidOnAndAcceptedThroughTheAppsClient) {
     EXPECT_TRUE(Flag([&](auto done) { api->CreateBid(trade._id, {offer}, done); }));
 
     ASSERT_TRUE(LogInAsDemo());
-    Trades mine = List(TradeCell::ETradeCellType::Alerts);
+    Trades mine = List(ETradeCellType::Alerts);
     ASSERT_TRUE(mine.has_value());
     ASSERT_EQ(mine->size(), 1u);
     ASSERT_EQ((*mine)[0].bids.size(), 1u);

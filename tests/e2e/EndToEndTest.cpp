@@ -24,10 +24,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/APIHandler.h"
 #include "net/TokenFiles.h"
-#include "net/records/LoginRecords.h"
+#include "model/account/LoginRecords.h"
 #include "platform/Files.h"
 #include "platform/crypto/Uuid.h"
 #include "platform/image/ImageDecoder.h"

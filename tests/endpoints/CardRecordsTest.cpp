@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cards/Card.h"
-#include "cards/CardBackDetail.h"
-#include "cards/CollectionRecords.h"
-#include "cards/FilterBody.h"
-#include "cards/TeamDetailsModel.h"
+#include "model/cards/Card.h"
+#include "model/cards/CardBackDetail.h"
+#include "model/cards/CollectionRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "platform/json/JsonRecord.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "EndpointFixture.h"
-#include "cards/FilterBody.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/HomeRecords.h"
-#include "net/records/LoginRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/account/AccountRecords.h"
+#include "model/home/HomeRecords.h"
+#include "model/account/LoginRecords.h"
 #include "platform/Device.h"
 #include "platform/json/JsonRecord.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/APIHandler.h"
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"

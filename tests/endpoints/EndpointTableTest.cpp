@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "EndpointFixture.h"
-#include "cards/Card.h"
-#include "cards/CardBackDetail.h"
-#include "cards/CollectionRecords.h"
-#include "cards/FilterBody.h"
-#include "cards/TeamDetailsModel.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/HomeRecords.h"
-#include "net/records/LoginRecords.h"
-#include "net/records/UserDetailsForm.h"
+#include "model/cards/Card.h"
+#include "model/cards/CardBackDetail.h"
+#include "model/cards/CollectionRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/cards/TeamDetailsModel.h"
+#include "model/account/AccountRecords.h"
+#include "model/home/HomeRecords.h"
+#include "model/account/LoginRecords.h"
+#include "model/account/UserDetailsForm.h"
 #include "platform/json/JsonRecord.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace {
 

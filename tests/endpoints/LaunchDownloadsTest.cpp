@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EndpointFixture.h"
-#include "cards/TeamDetailsModel.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "engine/Texture.h"
 #include "net/FileEncryptor.h"
 #include "net/LaunchDownloads.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "net/records/UserDetailsForm.h"
-#include "net/records/UserRecords.h"
+#include "model/account/UserDetailsForm.h"
+#include "model/account/UserRecords.h"
 #include "platform/json/JsonRecord.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Endpoints2Fixture.h"
-#include "hunt/HuntRecords.h"
+#include "model/hunt/HuntRecords.h"
 #include "platform/Device.h"
-#include "store/StoreRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Endpoints2Fixture.h"
-#include "contest/ContestRecords.h"
+#include "model/contest/ContestRecords.h"
 #include "engine/Log.h"
 #include "platform/Files.h"
 
@@ -22,12 +22,12 @@ protected:
         Endpoints2Fixture::TearDown();
     }
 
-    std::vector<std::string> Hub(ContestsList::EContestType type, ContestsList::EContestSubType sub) {
+    std::vector<std::string> Hub(EContestType type, EContestSubType sub) {
         return Run([&](auto report) {
             api->getMultiContestData(false, type, sub,
-                                     [report](bool ok, ContestsList::EContestSubType s,
+                                     [report](bool ok, EContestSubType s,
                                               const std::vector<ContestData>& contests, double stamp) {
-                                         report(Said(Flag(ok), ContestsList::NameOf(s), contests.size(),
+                                         report(Said(Flag(ok), ContestSubTypeName(s), contests.size(),
                                                      static_cast<int64_t>(stamp)));
                                      });
         });
@@ -81,7 +81,7 @@ TEST_F(ContestEndpoints, ThePasscodeNeverReachesTheLog) {
 
 TEST_F(ContestEndpoints, HubListsByEntryMode) {
     backend.On("GET", "/contests/my-contests", FakeReply::Ok(Json::object()));
-    auto calls = Hub(ContestsList::EContestType::MYCONTEST, ContestsList::EContestSubType::VIP);
+    auto calls = Hub(EContestType::MYCONTEST, EContestSubType::VIP);
     EXPECT_EQ(backend.Last().target, "/contests/my-contests?entry_mode=VIP");
     EXPECT_EQ(calls, std::vector<std::string>{"true VIP 0 0"}) << "no contest_schedules: an empty list";
 }
@@ -90,7 +90,7 @@ TEST_F(ContestEndpoints, EveryReadableReplyGoesToTheSchedulesFileWhateverItsStat
     FakeReply refused = FakeReply::Status(500, "down");
     refused.timestamp = 1700000000123;
     backend.On("GET", "/contests/all-contests", refused);
-    auto calls = Hub(ContestsList::EContestType::ALL, ContestsList::EContestSubType::REGULAR);
+    auto calls = Hub(EContestType::ALL, EContestSubType::REGULAR);
     EXPECT_EQ(calls, std::vector<std::string>{"false REGULAR 0 0"});
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, "Warning") << "the fixed title, not looked up";
@@ -110,7 +110,7 @@ TEST_F(ContestEndpoints, AnEmptyReplyLeavesTheFileAndReportsFailure) {
     backend.On("GET", "/contests/home-list", FakeReply::Dropped());
     std::vector<std::string> calls;
     auto report = [&calls](bool ok) { calls.push_back(Flag(ok)); };
-    api->getMultiContestData(false, ContestsList::EContestType::ALL, ContestsList::EContestSubType::VIP,
+    api->getMultiContestData(false, EContestType::ALL, EContestSubType::VIP,
                              [&](bool ok, auto, const auto&, double) { report(ok); });
     api->getCurrentSeasonMatches(false, "s1", [&](bool ok, const auto&, const auto&, double) { report(ok); });
     api->GetUserReward(false, "s1", [&](bool ok, const UserRewardsData&) { report(ok); });

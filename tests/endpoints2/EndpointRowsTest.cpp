@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "Endpoints2Fixture.h"
-#include "battle/BattleRecords.h"
-#include "cards/FilterBody.h"
-#include "contest/ContestRecords.h"
-#include "hunt/HuntRecords.h"
-#include "net/records/LevelRecords.h"
-#include "store/RewardRecords.h"
-#include "store/StoreRecords.h"
-#include "trade/TradeRecords.h"
+#include "model/battle/BattleRecords.h"
+#include "model/cards/FilterBody.h"
+#include "model/contest/ContestRecords.h"
+#include "model/hunt/HuntRecords.h"
+#include "model/account/LevelRecords.h"
+#include "model/store/RewardRecords.h"
+#include "model/store/StoreRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 
@@ -385,12 +385,12 @@ FilterBody Query(const std::string& keyword) {
     return body;
 }
 
-auto Trades = [](TradeCell::ETradeSubTabType subTab) {
+auto Trades = [](ETradeSubTabType subTab) {
     return [subTab](API::APIHandler& api, Report report) {
         FilterBody body;
-        api.GetTradesList(TradeCell::ETradeCellType::All, 0, 20, "ana", body, subTab,
+        api.GetTradesList(ETradeCellType::All, 0, 20, "ana", body, subTab,
                           [report](bool ok, const std::optional<std::vector<TradeResponse>>& trades,
-                                   TradeCell::ETradeSubTabType tab, const std::string& stamp) {
+                                   ETradeSubTabType tab, const std::string& stamp) {
                               report(Said(Flag(ok), trades ? std::to_string(trades->size()) : "null",
                                           static_cast<int>(tab), Bracket(stamp)));
                           });
@@ -426,14 +426,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"GetTradesList", "PUT", "/trade/v1/trade", "/trade/v1/trade?t=0&l=20&type=all",
                 platform::ToJson(Query("ana")), Stamp::Text, Clock::Moves, kLocalized,
-                Members(R"({"data":[{"_id":"t1"}]})"), Trades(TradeCell::ETradeSubTabType::Got),
+                Members(R"({"data":[{"_id":"t1"}]})"), Trades(ETradeSubTabType::Got),
                 "true 1 1 [1700000123]", "false 0 1 [1700000123]", "false null 1 [0]", "false null 1 [1700000123]"},
         RowCase{"GetMyTrades", "GET", "/trade/v2/myTrades/rejected", "/trade/v2/myTrades/rejected?t=5&l=20", "",
                 Stamp::Text, Clock::Moves, kLocalized, Members(R"({"data":[{"_id":"t1"},{"_id":"t2"}]})"),
                 [](API::APIHandler& api, Report report) {
-                    api.GetMyTrades(TradeCell::ETradeSubTabType::Need, 5, 20,
+                    api.GetMyTrades(ETradeSubTabType::Need, 5, 20,
                                     [report](bool ok, const std::optional<std::vector<TradeResponse>>& trades,
-                                             TradeCell::ETradeSubTabType tab, const std::string& stamp) {
+                                             ETradeSubTabType tab, const std::string& stamp) {
                                         report(Said(Flag(ok), trades ? std::to_string(trades->size()) : "null",
                                                     static_cast<int>(tab), Bracket(stamp)));
                                     });
@@ -511,9 +511,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "", Stamp::Number, Clock::Never, kFixedNoReply,
                 Members(R"({"data":{"contest_schedules":[{"season_id":"s1"}]}})"),
                 [](API::APIHandler& api, Report report) {
-                    api.getMultiContestData(false, ContestsList::EContestType::ALL,
-                                            ContestsList::EContestSubType::REGULAR,
-                                            [report](bool ok, ContestsList::EContestSubType type,
+                    api.getMultiContestData(false, EContestType::ALL,
+                                            EContestSubType::REGULAR,
+                                            [report](bool ok, EContestSubType type,
                                                      const std::vector<ContestData>& contests, double stamp) {
                                                 report(Said(Flag(ok), static_cast<int>(type), contests.size(),
                                                             static_cast<int64_t>(stamp)));

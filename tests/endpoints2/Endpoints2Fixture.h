@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "endpoints/EndpointFixture.h"
 #include "net/APIHandlerNativeAndroid.h"
 #include "platform/Files.h"

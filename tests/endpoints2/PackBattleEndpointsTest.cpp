@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Endpoints2Fixture.h"
-#include "battle/BattleRecords.h"
-#include "store/StoreRecords.h"
+#include "model/battle/BattleRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "contest/ContestRecords.h"
-#include "hunt/HuntRecords.h"
-#include "store/StoreRecords.h"
-#include "trade/TradeRecords.h"
+#include "model/contest/ContestRecords.h"
+#include "model/hunt/HuntRecords.h"
+#include "model/store/StoreRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 

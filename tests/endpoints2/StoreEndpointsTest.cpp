@@ -8,8 +8,8 @@
 
 #include "Endpoints2Fixture.h"
 #include "platform/Device.h"
-#include "store/RewardRecords.h"
-#include "store/StoreRecords.h"
+#include "model/store/RewardRecords.h"
+#include "model/store/StoreRecords.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "Endpoints2Fixture.h"
-#include "cards/CardsListExtensions.h"
-#include "cards/FilterBody.h"
-#include "trade/TradeRecords.h"
+#include "model/cards/CardsListExtensions.h"
+#include "model/cards/FilterBody.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 
 using Json = platform::Json;
 using test::FakeReply;
-using CellType = TradeCell::ETradeCellType;
-using SubTab = TradeCell::ETradeSubTabType;
+using CellType = ETradeCellType;
+using SubTab = ETradeSubTabType;
 
 class TradeEndpoints : public Endpoints2Fixture {
 protected:

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "HomeFixture.h"
-#include "app/ADSBannersView.h"
-#include "app/BannerItem.h"
-#include "app/HomeBannerMessages.h"
-#include "app/HomeMiddleInfiniteScroll.h"
+#include "home/ADSBannersView.h"
+#include "home/BannerItem.h"
+#include "home/HomeBannerMessages.h"
+#include "home/HomeMiddleInfiniteScroll.h"
 #include "app/SceneController.h"
 #include "app/ShellRoot.h"
 #include "engine/ui/Image.h"

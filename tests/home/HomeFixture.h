@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "app/DataHandler.h"
-#include "app/HomeView.h"
+#include "home/HomeView.h"
 #include "app/SceneController.h"
 #include "app/SceneHandler.h"
 #include "app/ShellRoot.h"
-#include "app/HomePrefabs.h"
+#include "home/HomePrefabs.h"
 #include "app/HomeServices.h"
 #include "app/LocalizationManager.h"
 #include "engine/Engine.h"

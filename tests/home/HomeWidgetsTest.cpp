@@ -4,7 +4,7 @@
 #include "app/AlertViewController.h"
 #include "app/GameManager.h"
 #include "app/NotificationManager.h"
-#include "app/HomeScenes.h"
+#include "home/HomeScenes.h"
 #include "app/ShellPrefabs.h"
 #include "app/ShellScenes.h"
 #include "app/SideMenuPanel.h"
@@ -20,7 +20,7 @@
 #include "platform/text/Text.h"
 #include "store/AdsHelper.h"
 #include "store/RewardData.h"
-#include "store/VIPManager.h"
+#include "app/vip/VIPManager.h"
 #include "trade/HomeTradeViewController.h"
 
 namespace hometest {

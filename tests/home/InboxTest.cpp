@@ -2,10 +2,10 @@
 #include <ctime>
 
 #include "HomeFixture.h"
-#include "app/AppConfig.h"
-#include "app/InboxView.h"
-#include "app/NotificationCellView.h"
-#include "app/NotificationTableView.h"
+#include "model/AppConfig.h"
+#include "home/InboxView.h"
+#include "home/NotificationCellView.h"
+#include "home/NotificationTableView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/ShellHooks.h"

@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
-#include "app/HomeInsertCell.h"
-#include "app/HomeInsertViewController.h"
+#include "home/HomeInsertCell.h"
+#include "home/HomeInsertViewController.h"
 #include "app/SceneController.h"
 #include "app/ShellRoot.h"
 #include "app/TextFormat.h"

@@ -2,10 +2,10 @@
 #include <map>
 
 #include "HomeFixture.h"
-#include "app/NewsFeedCell.h"
-#include "app/NewsAutoscroll.h"
-#include "app/NewsFeedViewController.h"
-#include "app/RssParser.h"
+#include "home/NewsFeedCell.h"
+#include "home/NewsAutoscroll.h"
+#include "home/NewsFeedViewController.h"
+#include "home/RssParser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"

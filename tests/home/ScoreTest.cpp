@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 #include "app/DataHandler.h"
-#include "app/RewardsNotificationBar.h"
+#include "home/RewardsNotificationBar.h"
 #include "app/SceneController.h"
 #include "app/ScoreUpdateHandler.h"
 #include "app/ShellRoot.h"

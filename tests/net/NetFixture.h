@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "net/APIHandler.h"
-#include "net/BaseResponse.h"
+#include "model/BaseResponse.h"
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"

@@ -12,7 +12,7 @@
 #include "app/HomeServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hunt/HuntRecords.h"
+#include "model/hunt/HuntRecords.h"
 #include "platform/text/Text.h"
 #include "store/GridStorePack.h"
 #include "store/StorePackScrollView.h"

@@ -12,7 +12,7 @@
 #include "app/ScoreUpdateHandler.h"
 #include "engine/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "store/DailyRewardsStatus.h"
+#include "model/store/DailyRewardsStatus.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/AlertView.h"
 #include "app/AlertViewController.h"
 #include "app/BaseView.h"
-#include "app/HomePrefabs.h"
+#include "home/HomePrefabs.h"
 #include "app/NavigationController.h"
 #include "app/SceneHandler.h"
 #include "app/ShellLayout.h"

@@ -8,7 +8,7 @@
 #include "RootSvcFixture.h"
 #include "engine/ui/Text.h"
 #include "trade/TradeDetailsViewController.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 #include "ui/TableViewCell.h"
 
 namespace {

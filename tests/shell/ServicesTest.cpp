@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
-#include "net/records/UserRecords.h"
+#include "model/account/UserRecords.h"
 #include "platform/Device.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"

@@ -12,7 +12,7 @@
 #include "app/NotificationManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "trade/TradeRecords.h"
+#include "model/trade/TradeRecords.h"
 
 namespace {
 
@@ -34,6 +34,14 @@ public:
         size_t n = 0;
         for (const auto& r : backend.Requests()) n += r.method == "PUT";
         return n;
+    }
+
+    // The home screen goes on asking for its own data after the upload.
+    test::FakeRequest LastPut() const {
+        test::FakeRequest last;
+        for (const auto& r : backend.Requests())
+            if (r.method == "PUT") last = r;
+        return last;
     }
 
     GameManager* root = nullptr;
@@ -173,7 +181,7 @@ TEST_F(DeepLinks, TheTokenIsSentOnceAndAgainAfterLogout) {
     ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") >= 1 && backend.Last().method == "PUT"; }));
     Settle(0.3);
     EXPECT_EQ(Puts(), 1u);
-    auto fields = backend.Last().FormFields();
+    auto fields = LastPut().FormFields();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].second, R"({"source":"Email","device_token":"dev-1"})");
     NotificationManager::Instance()->OnLogout();

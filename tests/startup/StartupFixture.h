@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/AchievementController.h"
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "app/BaseView.h"
 #include "app/DataHandler.h"
 #include "app/DeepLinkManager.h"
@@ -15,13 +15,10 @@
 #include "app/LocalizationManager.h"
 #include "app/SceneController.h"
 #include "app/SceneHandler.h"
-#include "app/ShellPrefabs.h"
 #include "app/ShellRoot.h"
-#include "app/ShellScenes.h"
-#include "app/StartupPrefabs.h"
-#include "app/StartupScenes.h"
 #include "app/StoragePermissionFlow.h"
 #include "app/UIManager.h"
+#include "game/RegisterGame.h"
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
@@ -89,10 +86,7 @@ protected:
 
     // Loads the intro scene; the hooks record alerts once the root object has connected its own.
     void Launch() {
-        RegisterShellPrefabs(h.Engine().GetResources());
-        ShellScenes::Register(h.Engine().Scenes());
-        RegisterStartupScenes();
-        RegisterStartupPrefabs(h.Engine().GetResources());
+        RegisterGame(h.Engine());
         h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
         h.Frame();
         API::ShellHooks::Current().queueAlert = [this](API::AlertRequest alert) { alerts.push_back(std::move(alert)); };

@@ -10,9 +10,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
-#include "store/VIPManager.h"
-#include "store/VIPNotices.h"
-#include "store/VIPTimerTexts.h"
+#include "app/vip/VIPManager.h"
+#include "app/vip/VIPNotices.h"
+#include "app/vip/VIPTimerTexts.h"
 #include "support/UiDriver.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include <httplib.h>
 
-#include "app/AppConfig.h"
+#include "model/AppConfig.h"
 #include "platform/crypto/Md5.h"
 #include "platform/json/JsonEscape.h"
 

@@ -1,0 +1,18 @@
+#include "account/AccountHooks.h"
+
+#include "account/AchievementController.h"
+#include "account/SocialNetworkingManager.h"
+#include "app/FeatureHooks.h"
+#include "app/GameManager.h"
+
+void ConnectAccountHooks() {
+    FeatureHooks* hooks = FeatureHooks::Get();
+    if (!hooks) return;
+    hooks->createAchievements = [](GameManager& root) { return AchievementController::Create(&root); };
+    hooks->refreshAchievements = [](AchievementController& achievements, GameManager& root) {
+        achievements.GetLatestAchievement(&root);
+    };
+    hooks->socialLogout = [] {
+        if (SocialNetworkingManager* social = SocialNetworkingManager::Instance()) social->Logout();
+    };
+}

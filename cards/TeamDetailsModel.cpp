@@ -1,8 +1,0 @@
-#include "cards/TeamDetailsModel.h"
-
-#include "platform/text/Text.h"
-
-const std::string& TeamDetailsModel::FullTeamName() {
-    if (fullTeamName.empty()) fullTeamName = platform::Text::ToUpper(name);
-    return fullTeamName;
-}

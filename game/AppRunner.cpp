@@ -1,0 +1,140 @@
+#include "game/AppRunner.h"
+
+#include "game/RegisterGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <thread>
+
+#include "model/AppConfig.h"
+#include "app/SceneType.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#if QORV_HAVE_WINDOW
+#include "engine/window/DesktopWindow.h"
+#endif
+#include "platform/Files.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Worker.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/image/PngWriter.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+bool TimeIsUp(const LaunchOptions& options) {
+    return options.seconds && engine::Time::unscaledTime >= *options.seconds;
+}
+
+int WriteScreenshot(const engine::Renderer& renderer, const LaunchOptions& options, std::ostream& out) {
+    if (!platform::PngWriter::Write(renderer.Snapshot(), options.screenshotFile)) {
+        out << "qorv: the screenshot could not be written to " << options.screenshotFile << "\n";
+        return 1;
+    }
+    out << "screenshot: " << options.screenshotFile << std::endl;
+    return 0;
+}
+
+int MissedScreenshot(const LaunchOptions& options, std::ostream& out) {
+    out << "qorv: the run ended before the screenshot at " << options.screenshotAt << " s\n";
+    return 1;
+}
+
+// Frames at 60 a second in real time, so timed replies arrive as they would for a
+// person. Only the frame kept as a screenshot is painted.
+int RunHeadless(engine::Engine& eng, const LaunchOptions& options, std::ostream& out) {
+    const bool shot = !options.screenshotFile.empty();
+    const double frame = 1.0 / 60.0;
+    auto next = std::chrono::steady_clock::now();
+    while (!engine::Application::IsQuitRequested()) {
+        if (TimeIsUp(options)) break;
+        if (shot && engine::Time::unscaledTime + frame >= options.screenshotAt - 1e-9) {
+            engine::Renderer renderer(options.windowWidth, options.windowHeight);
+            renderer.Attach(eng);
+            eng.Tick(frame);
+            return WriteScreenshot(renderer, options, out);
+        }
+        eng.Tick(frame);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame));
+        std::this_thread::sleep_until(next);
+    }
+    return shot ? MissedScreenshot(options, out) : 0;
+}
+
+// Frames at the display's rate, each painted and shown.
+int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& out) {
+#if QORV_HAVE_WINDOW
+    std::string error;
+    auto window = engine::DesktopWindow::Open({options.windowWidth, options.windowHeight, "Qorv"}, error);
+    if (!window) {
+        out << "qorv: " << error << "; --headless runs without a window\n";
+        return 2;
+    }
+    engine::Renderer renderer(window->FrameWidth(), window->FrameHeight());
+    renderer.Attach(eng);
+    const bool shot = !options.screenshotFile.empty();
+    const double interval = 1.0 / window->RefreshRate();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double dt = interval;
+    while (!engine::Application::IsQuitRequested()) {
+        if (!window->PumpEvents() || TimeIsUp(options)) break;
+        renderer.Resize(window->FrameWidth(), window->FrameHeight());
+        eng.Tick(dt);
+        window->Present(renderer);
+        if (shot && engine::Time::unscaledTime >= options.screenshotAt - 1e-9) return WriteScreenshot(renderer, options, out);
+        if (!window->VSync())
+            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval)));
+        auto now = Clock::now();
+        // A stall (a dragged window, a breakpoint) does not become one huge step.
+        dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+    }
+    return shot ? MissedScreenshot(options, out) : 0;
+#else
+    out << "qorv: this build has no window (SDL2 was not found); --headless runs without one\n";
+    return 2;
+#endif
+}
+
+}  // namespace
+
+int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
+    if (!options.dataDir.empty()) platform::Files::SetPersistentDataPath(options.dataDir);
+    if (!options.cacheDir.empty()) platform::Files::SetTemporaryCachePath(options.cacheDir);
+    platform::Files::EnsureDirectory(platform::Files::PersistentDataPath());
+    platform::Files::EnsureDirectory(platform::Files::TemporaryCachePath());
+    platform::PlayerPrefs::Open(platform::Files::PersistentDataPath() + "/prefs.json");
+
+    engine::Engine eng;
+    platform::ImageDecoder::RegisterLoaders(eng.GetResources());
+    platform::Worker::Bind();
+    // Links open in the desktop's browser only when a person is looking.
+    platform::Services::Sandbox().urlOpener.SetLaunchExternally(!options.headless);
+    if (!options.configFile.empty()) {
+        if (!std::filesystem::is_regular_file(options.configFile)) {
+            out << "qorv: configuration file " << options.configFile << " not found\n";
+            return 2;
+        }
+        eng.GetResources().AddFileOverride(AppConfig::kResourcePath, options.configFile);
+    }
+    if (!AppConfig::Instance()) {
+        out << "qorv: the configuration could not be loaded\n";
+        return 2;
+    }
+
+    engine::SceneManager& scenes = eng.Scenes();
+    RegisterGame(eng);
+    scenes.activeSceneChanged.Add([&out](engine::Scene*, engine::Scene* now) {
+        if (now && now->BuildIndex() >= 0) out << "scene: " << now->Name() << std::endl;
+    });
+    scenes.LoadScene(static_cast<int>(SceneType::Video));
+
+    int status = options.headless ? RunHeadless(eng, options, out) : RunWindow(eng, options, out);
+    engine::Application::Quit();
+    platform::PlayerPrefs::Save();
+    platform::Worker::WaitIdle();
+    return status;
+}

@@ -1,0 +1,27 @@
+#include "game/RegisterGame.h"
+
+#include "account/LoginPrefabs.h"
+#include "account/TourPrefabs.h"
+#include "app/ShellPrefabs.h"
+#include "app/ShellScenes.h"
+#include "app/StartupPrefabs.h"
+#include "app/StartupScenes.h"
+#include "engine/Engine.h"
+#include "home/HomePrefabs.h"
+#include "home/HomeScenes.h"
+#include "store/StorePrefabs.h"
+#include "trade/TradePrefabs.h"
+
+void RegisterGame(engine::Engine& eng) {
+    engine::Resources& resources = eng.GetResources();
+    RegisterShellPrefabs(resources);
+    ShellScenes::Register(eng.Scenes());
+    RegisterStartupScenes();
+    RegisterStartupPrefabs(resources);
+    RegisterHomePrefabs(resources);
+    RegisterHomeScenes();
+    RegisterLoginPrefabs(resources);
+    RegisterTourPrefabs(resources);
+    RegisterStorePrefabs(resources);
+    RegisterTradePrefabs(resources);
+}

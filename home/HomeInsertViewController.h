@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "model/home/HomeRecords.h"
+#include "ui/InfinitePageScroll.h"
+
+namespace engine {
+class Object;
+struct Prefab;
+}  // namespace engine
+
+// The latest-inserts carousel: an endless pager over the newest special-card
+// moments, ten pages at first and ten more each time the last loaded page is
+// reached.
+class HomeInsertViewController : public InfinitePageScroll {
+public:
+    static constexpr float kPageWidth = 1536;
+    static constexpr double kFirstAdvance = 7.0;
+    static constexpr double kAdvance = 5.0;
+
+    engine::Ref<engine::Object> noInsertsObject;
+    std::vector<HomeInsertCardModel> insertModels;
+    std::shared_ptr<const engine::Prefab> insertCellCache;
+    int maxCards = 10;
+
+    void LoadInsertAlerts();
+    void OnUpdateInsertCards(const std::vector<HomeInsertCardModel>& list);
+    void SelectView(int index);
+    void OnNoInsertButtonAction();
+
+    // True while the first pages are still being added, one a frame.
+    bool IsBuilding() const { return buildNext_ >= 0; }
+
+    void Start() override;
+    void Update() override;
+    void OnPageSelect(int index) override;
+    void Animate(int index) override;
+    void OnDestroy() override;
+
+private:
+    void StartBuilding();
+    engine::Object* AddPage(int record, float x, int siblingIndex);
+
+    int buildNext_ = -1;
+    int buildCount_ = 0;
+};

@@ -1,0 +1,5 @@
+#include "home/HomeTour.h"
+
+#include "engine/ui/PerEngine.h"
+
+HomeTour* HomeTour::Get() { return engine::PerEngine<HomeTour>::Get(); }

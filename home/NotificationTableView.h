@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "app/VeltraBase.h"
+#include "model/home/HomeRecords.h"
+
+namespace engine {
+class Object;
+}
+class TableView;
+class TableViewCell;
+
+// The inbox's alerts pane: page 0 of the user's notifications (at most 49) in
+// a recycling list, with a placeholder when there are none.
+class NotificationTableView : public VeltraBase {
+public:
+    engine::Ref<TableView> tableView;
+    std::vector<Notification> notificationList;
+    engine::Ref<engine::Object> noDataObject;
+
+    // True once the list request has answered.
+    bool HasAnswered() const { return answered_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    int CellCount();
+    void FillCell(TableViewCell* cell, int index);
+    void Reload();
+
+    bool answered_ = false;
+};

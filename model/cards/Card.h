@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/BaseResponse.h"
+#include "platform/json/JsonRecord.h"
+
+// A card as the backend hands it out: a catalogue card, or a copy a user owns.
+// Field names are the backend's JSON keys.
+
+// One lock on an owned copy.
+struct LockCardId {
+    std::string c_id;
+    std::string src_typ;  // "trade", "bid" or "contest"
+    std::string src_id;
+};
+JSON_RECORD(LockCardId, c_id, src_typ, src_id)
+
+struct SameCardInfo;
+[[maybe_unused]] inline const ::platform::json_detail::RecordTable<SameCardInfo>& QorvJsonFields(const SameCardInfo*);
+
+struct Card {
+    std::string id;
+    std::string _id;
+    std::string c_id;
+    std::string img;
+    std::string thmb_img;
+    std::string grpId;
+    std::string colId;
+    std::string grpNm;
+    std::string lmt;
+    int32_t plyrId = 0;
+    std::string cmId;
+    std::string plyrPos;
+    std::string nm;
+    std::string card_desc;
+    int32_t mulplr = 0;
+    int32_t tmId = 0;
+    int32_t speed = 0;
+    int32_t skl = 0;
+    int32_t pow = 0;
+    int32_t hnds = 0;
+    int32_t strn = 0;
+    int32_t sNo = 0;
+    int32_t powRank = 0;
+    std::string tmNm;
+    int32_t card_count = 0;
+    bool haveIt = false;
+    bool wishIt = false;
+    int64_t added_on = 0;
+    bool locked = false;
+    std::string cDt;
+    bool bookmarked = false;
+    bool lock_status = false;
+    std::string lock_undr;
+    int32_t typ = 0;
+    std::string player_first_name;
+    std::string player_last_name;
+    std::string u_id;
+    std::vector<SameCardInfo> sameCards;  // copies grouped on the client
+    bool isFullEnergy = false;
+    std::vector<std::string> c_ids;
+    std::vector<std::string> bookmarked_c_ids;
+    std::vector<LockCardId> locked_c_ids;
+};
+
+// A copy kept in Card::sameCards; adds nothing to Card.
+struct SameCardInfo : Card {};
+
+JSON_RECORD(Card, id, _id, c_id, img, thmb_img, grpId, colId, grpNm, lmt, plyrId, cmId, plyrPos, nm, card_desc, mulplr,
+            tmId, speed, skl, pow, hnds, strn, sNo, powRank, tmNm, card_count, haveIt, wishIt, added_on, locked, cDt,
+            bookmarked, lock_status, lock_undr, typ, player_first_name, player_last_name, u_id, sameCards,
+            isFullEnergy, c_ids, bookmarked_c_ids, locked_c_ids)
+JSON_RECORD_EXTENDS(SameCardInfo, Card)
+
+// Body of the copies lookup: {"attributes":{"card_meta_id":...}}.
+struct UserCardMetaAttributes {
+    std::string card_meta_id;
+};
+JSON_RECORD(UserCardMetaAttributes, card_meta_id)
+
+struct UserCardMetaBody {
+    UserCardMetaAttributes attributes;
+};
+JSON_RECORD(UserCardMetaBody, attributes)
+
+// The cards of one team in a collection group.
+struct CardData {
+    int32_t group_count = 0;
+    std::vector<Card> cards;
+};
+JSON_RECORD(CardData, group_count, cards)
+
+struct CardResponse {
+    int32_t status = 0;
+    std::string message;
+    CardData data;
+};
+JSON_RECORD(CardResponse, status, message, data)
+
+// A page of the user's or a friend's cards, and the copies lookup.
+struct UserCardMetaResponse : BaseResponse {
+    int64_t ts = 0;
+    std::vector<Card> data;
+    bool next_page = false;  // another page follows
+};
+JSON_RECORD_EXTENDS(UserCardMetaResponse, BaseResponse, ts, data, next_page)
+
+// The bookmark list and the wish lists.
+struct UserCardResponse : BaseResponse {
+    std::vector<Card> data;
+};
+JSON_RECORD_EXTENDS(UserCardResponse, BaseResponse, data)
+
+// The cards an open trade can ask for.
+struct FilterTradeCardResponse : BaseResponse {
+    std::vector<Card> data;
+};
+JSON_RECORD_EXTENDS(FilterTradeCardResponse, BaseResponse, data)
