@@ -2,8 +2,8 @@
 
 #include "account/AchievementController.h"
 #include "account/SocialNetworkingManager.h"
-#include "app/FeatureHooks.h"
-#include "app/GameManager.h"
+#include "app/root/FeatureHooks.h"
+#include "app/root/GameManager.h"
 
 void ConnectAccountHooks() {
     FeatureHooks* hooks = FeatureHooks::Get();

@@ -1,6 +1,6 @@
 #include "account/AchievementController.h"
 
-#include "app/GameManager.h"
+#include "app/root/GameManager.h"
 #include "net/APIHandler.h"
 
 std::shared_ptr<AchievementController> AchievementController::Create(GameManager* gameManager) {

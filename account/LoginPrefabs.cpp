@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "account/LaunchScreen.h"
-#include "app/BackKeyPresence.h"
-#include "app/SceneType.h"
-#include "app/ShellLayout.h"
-#include "app/ShellScenes.h"
+#include "app/screens/BackKeyPresence.h"
+#include "app/screens/SceneType.h"
+#include "app/screens/ShellLayout.h"
+#include "app/screens/ShellScenes.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

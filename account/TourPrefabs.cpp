@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/OnBoardingView.h"
-#include "app/ShellLayout.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"

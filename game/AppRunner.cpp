@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "model/AppConfig.h"
-#include "app/SceneType.h"
+#include "app/screens/SceneType.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #if QORV_HAVE_WINDOW

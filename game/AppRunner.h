@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "app/LaunchOptions.h"
+#include "app/startup/LaunchOptions.h"
 
 // Sets up folders, preferences, configuration and scenes, then runs the frame loop.
 class AppRunner {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/AppRunner.h"
-#include "app/LaunchOptions.h"
+#include "app/startup/LaunchOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

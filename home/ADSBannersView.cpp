@@ -1,7 +1,7 @@
 #include "home/ADSBannersView.h"
 
-#include "app/HomeServices.h"
-#include "app/ShellRoot.h"
+#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/AnalyticsManager.h"
-#include "app/HomeServices.h"
-#include "app/LocalizationManager.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/root/HomeServices.h"
+#include "app/localization/LocalizationManager.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
 #include "platform/Files.h"

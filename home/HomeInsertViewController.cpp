@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AnalyticsManager.h"
+#include "app/analytics/AnalyticsManager.h"
 #include "home/HomeInsertCell.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

@@ -1,11 +1,11 @@
 #include "home/HomeMiddleInfiniteScroll.h"
 
-#include "app/AnalyticsManager.h"
-#include "app/HomeServices.h"
-#include "app/LocalizationManager.h"
-#include "app/SceneController.h"
-#include "app/SceneType.h"
-#include "app/ShellRoot.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/root/HomeServices.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/SceneType.h"
+#include "app/root/ShellRoot.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
 

@@ -1,9 +1,9 @@
 #include "home/HomeScenes.h"
 
-#include "app/SceneHandler.h"
-#include "app/SceneType.h"
-#include "app/ShellScenes.h"
-#include "app/TopPanel.h"
+#include "app/screens/SceneHandler.h"
+#include "app/screens/SceneType.h"
+#include "app/screens/ShellScenes.h"
+#include "app/screens/TopPanel.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

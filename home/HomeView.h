@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/DataHandler.h"
-#include "app/VeltraBase.h"
+#include "app/root/DataHandler.h"
+#include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
 #include "model/store/DailyRewardsStatus.h"
 

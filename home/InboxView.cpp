@@ -2,12 +2,12 @@
 
 #include <any>
 
-#include "app/AnalyticsManager.h"
-#include "app/PlaySoundManager.h"
-#include "app/SceneController.h"
-#include "app/SceneHandler.h"
-#include "app/ShellRoot.h"
-#include "app/TopPanel.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/SceneHandler.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VeltraBase.h"
+#include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 

@@ -1,7 +1,7 @@
 #include "home/NewsFeedCell.h"
 
-#include "app/AnalyticsManager.h"
-#include "app/HomeServices.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/root/HomeServices.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
 #include "home/NewsFeedViewController.h"
 
-#include "app/AnalyticsManager.h"
+#include "app/analytics/AnalyticsManager.h"
 #include "model/AppConfig.h"
-#include "app/HomeServices.h"
+#include "app/root/HomeServices.h"
 #include "home/NewsFeedCell.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "home/RssParser.h"
-#include "app/VeltraBase.h"
+#include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
 
 namespace engine {

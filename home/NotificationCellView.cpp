@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/HomeServices.h"
-#include "app/LocalizationManager.h"
-#include "app/PlaySoundManager.h"
-#include "app/ShellRoot.h"
+#include "app/root/HomeServices.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/root/ShellRoot.h"
 #include "model/TimeCalculation.h"
 #include "platform/text/Text.h"
 #include "engine/Engine.h"

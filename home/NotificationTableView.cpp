@@ -1,6 +1,6 @@
 #include "home/NotificationTableView.h"
 
-#include "app/HomeServices.h"
+#include "app/root/HomeServices.h"
 #include "home/NotificationCellView.h"
 #include "engine/Object.h"
 #include "net/APIHandler.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/VeltraBase.h"
+#include "app/screens/VeltraBase.h"
 #include "model/home/HomeRecords.h"
 
 namespace engine {

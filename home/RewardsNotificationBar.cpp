@@ -1,6 +1,6 @@
 #include "home/RewardsNotificationBar.h"
 
-#include "app/HomeServices.h"
+#include "app/root/HomeServices.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DataHandler.h"
+#include "app/root/DataHandler.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"

@@ -1,7 +1,7 @@
 #include "store/AdsHelper.h"
 
-#include "app/DataHandler.h"
-#include "app/GameManager.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
 #include "engine/Object.h"
 #include "platform/services/Services.h"
 

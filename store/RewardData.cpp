@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/GameManager.h"
-#include "app/LocalizationManager.h"
+#include "app/root/GameManager.h"
+#include "app/localization/LocalizationManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/FeatureHooks.h"
-#include "app/GameManager.h"
-#include "app/LocalizationManager.h"
-#include "app/PlaySoundManager.h"
-#include "app/SceneHandler.h"
-#include "app/ShellRoot.h"
+#include "app/root/FeatureHooks.h"
+#include "app/root/GameManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/screens/SceneHandler.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/PlaySoundManager.h"
-#include "app/SceneHandler.h"
-#include "app/ShellRoot.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/screens/SceneHandler.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "app/BackKeyPresence.h"
-#include "app/ShellLayout.h"
+#include "app/screens/BackKeyPresence.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/GameManager.h"
+#include "app/root/GameManager.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "model/trade/TradeRecords.h"

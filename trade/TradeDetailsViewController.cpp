@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/AlertModel.h"
-#include "app/AlertViewController.h"
-#include "app/DataHandler.h"
-#include "app/GameManager.h"
-#include "app/LocalizationManager.h"
-#include "app/UIManager.h"
+#include "app/alerts/AlertModel.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/screens/UIManager.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
 #include "ui/TableViewCell.h"

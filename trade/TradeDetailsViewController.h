@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/VeltraBase.h"
+#include "app/screens/VeltraBase.h"
 #include "engine/Handle.h"
 #include "model/trade/TradeRecords.h"
 #include "ui/ISelectCell.h"

@@ -1,6 +1,6 @@
 #include "trade/TradePrefabs.h"
 
-#include "app/ShellLayout.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"

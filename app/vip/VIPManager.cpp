@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/ITopPanel.h"
-#include "app/NavigationController.h"
-#include "app/UIManager.h"
-#include "app/VeltraBase.h"
+#include "app/screens/ITopPanel.h"
+#include "app/screens/NavigationController.h"
+#include "app/screens/UIManager.h"
+#include "app/screens/VeltraBase.h"
 #include "engine/Handle.h"
 #include "net/APIHandler.h"
 #include "model/store/RewardRecords.h"

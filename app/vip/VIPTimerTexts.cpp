@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GameManager.h"
+#include "app/root/GameManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "app/vip/VIPManager.h"

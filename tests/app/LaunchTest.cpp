@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/AppRunner.h"
-#include "app/LaunchOptions.h"
+#include "app/startup/LaunchOptions.h"
 
 TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Timer.h"
+#include "app/util/Timer.h"
 #include "support/Harness.h"
 
 using namespace engine;

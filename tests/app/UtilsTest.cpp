@@ -5,14 +5,14 @@
 #include <map>
 #include <vector>
 
-#include "app/Extension.h"
-#include "app/Extensions.h"
-#include "app/SpriteReturn.h"
+#include "app/util/Extension.h"
+#include "app/util/Extensions.h"
+#include "app/util/SpriteReturn.h"
 #include "platform/image/PngWriter.h"
-#include "app/HelperMethods.h"
+#include "app/util/HelperMethods.h"
 #include "model/TimeCalculation.h"
-#include "app/Utils.h"
-#include "app/VeltraUtility.h"
+#include "app/util/Utils.h"
+#include "app/screens/VeltraUtility.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "support/LoopbackServer.h"

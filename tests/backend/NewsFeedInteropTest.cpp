@@ -6,7 +6,7 @@
 
 #include "InteropFixture.h"
 #include "home/HomePrefabs.h"
-#include "app/HomeServices.h"
+#include "app/root/HomeServices.h"
 #include "home/NewsFeedCell.h"
 #include "home/NewsFeedViewController.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "app/TabView.h"
+#include "app/screens/TabView.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/PlaySoundManager.h"
-#include "app/ShellRoot.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/root/ShellRoot.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Toggle.h"

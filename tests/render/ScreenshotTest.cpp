@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LaunchOptions.h"
+#include "app/startup/LaunchOptions.h"
 #include "platform/image/ImageDecoder.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RootSvcFixture.h"
-#include "app/AndroidBack.h"
-#include "app/HomeServices.h"
+#include "app/screens/AndroidBack.h"
+#include "app/root/HomeServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/hunt/HuntRecords.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RootSvcFixture.h"
-#include "app/ScoreUpdateHandler.h"
+#include "app/root/ScoreUpdateHandler.h"
 #include "engine/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "model/store/DailyRewardsStatus.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AlertView.h"
-#include "app/AlertViewController.h"
-#include "app/BaseView.h"
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/screens/BaseView.h"
 #include "home/HomePrefabs.h"
-#include "app/NavigationController.h"
-#include "app/SceneHandler.h"
-#include "app/ShellLayout.h"
+#include "app/screens/NavigationController.h"
+#include "app/screens/SceneHandler.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "startup/StartupFixture.h"
 #include "store/StorePrefabs.h"

@@ -1,5 +1,5 @@
-#include "app/AlertView.h"
-#include "app/AlertViewController.h"
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
 #include "engine/ui/Text.h"
 #include "ShellFixture.h"
 

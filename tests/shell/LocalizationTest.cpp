@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "app/LocalizationManager.h"
-#include "app/TextLocalizer.h"
-#include "app/Utils.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/TextLocalizer.h"
+#include "app/util/Utils.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"

@@ -1,7 +1,7 @@
-#include "app/BaseView.h"
-#include "app/LevelLoader.h"
-#include "app/SceneHandler.h"
-#include "app/TransitionAnimation.h"
+#include "app/screens/BaseView.h"
+#include "app/screens/LevelLoader.h"
+#include "app/screens/SceneHandler.h"
+#include "app/startup/TransitionAnimation.h"
 #include "engine/anim/Animator.h"
 #include "ShellFixture.h"
 

@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "app/BaseView.h"
-#include "app/ITopPanel.h"
-#include "app/NavigationController.h"
-#include "app/SceneHandler.h"
+#include "app/screens/BaseView.h"
+#include "app/screens/ITopPanel.h"
+#include "app/screens/NavigationController.h"
+#include "app/screens/SceneHandler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ShellFixture.h"

@@ -1,9 +1,9 @@
-#include "app/ATSoundManager.h"
-#include "app/AnalyticsManager.h"
-#include "app/AnalyticsVocabulary.h"
-#include "app/AndroidPermission.h"
-#include "app/AndroidPermissionManager.h"
-#include "app/StoragePermissionFlow.h"
+#include "app/sound/ATSoundManager.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/AnalyticsVocabulary.h"
+#include "app/permissions/AndroidPermission.h"
+#include "app/permissions/AndroidPermissionManager.h"
+#include "app/permissions/StoragePermissionFlow.h"
 #include <set>
 
 #include "engine/audio/AudioSource.h"

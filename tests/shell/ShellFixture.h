@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/LocalizationManager.h"
-#include "app/PlaySoundManager.h"
-#include "app/SceneController.h"
-#include "app/ShellPrefabs.h"
-#include "app/ShellRoot.h"
-#include "app/ShellScenes.h"
-#include "app/UIManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/ShellPrefabs.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/ShellScenes.h"
+#include "app/screens/UIManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "net/ShellHooks.h"
 #include "support/Harness.h"

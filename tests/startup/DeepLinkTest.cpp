@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "app/AlertView.h"
-#include "app/AlertViewController.h"
-#include "app/AndroidPushReference.h"
-#include "app/EngagementCallback.h"
-#include "app/NotificationManager.h"
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/deeplinks/AndroidPushReference.h"
+#include "app/analytics/EngagementCallback.h"
+#include "app/deeplinks/NotificationManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "model/trade/TradeRecords.h"

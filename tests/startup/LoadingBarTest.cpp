@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/LoadingBar.h"
+#include "app/startup/LoadingBar.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/Engine.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "StartupFixture.h"
-#include "app/EngagementCallback.h"
+#include "app/analytics/EngagementCallback.h"
 #include "engine/Application.h"
 #include "engine/Object.h"
 #include "platform/Device.h"

@@ -8,8 +8,8 @@
 
 #include "StartupFixture.h"
 #include "account/SocialNetworkingManager.h"
-#include "app/AlertViewController.h"
-#include "app/TopPanel.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/screens/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
 #include "platform/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "app/LoadingBar.h"
+#include "app/startup/LoadingBar.h"
 #include "engine/Object.h"
 #include "platform/PlayerPrefs.h"
 

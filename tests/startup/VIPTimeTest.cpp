@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StartupFixture.h"
-#include "app/SceneHandler.h"
+#include "app/screens/SceneHandler.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Text.h"

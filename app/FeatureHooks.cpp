@@ -1,5 +1,0 @@
-#include "app/FeatureHooks.h"
-
-#include "engine/ui/PerEngine.h"
-
-FeatureHooks* FeatureHooks::Get() { return engine::PerEngine<FeatureHooks>::Get(); }

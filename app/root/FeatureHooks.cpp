@@ -1,0 +1,5 @@
+#include "app/root/FeatureHooks.h"
+
+#include "engine/ui/PerEngine.h"
+
+FeatureHooks* FeatureHooks::Get() { return engine::PerEngine<FeatureHooks>::Get(); }

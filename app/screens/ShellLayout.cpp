@@ -1,0 +1,57 @@
+#include "app/screens/ShellLayout.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+engine::Object* ShellLayout::Stretched(const std::string& name, engine::Object* parent) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    engine::RectTransform::Ensure(o)->Stretch();
+    return o;
+}
+
+engine::Object* ShellLayout::Box(const std::string& name, engine::Object* parent, engine::Vector2 position,
+                                 engine::Vector2 size) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    auto* rect = engine::RectTransform::Ensure(o);
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return o;
+}
+
+engine::Image* ShellLayout::AddImage(engine::Object* o, engine::Color color, bool raycastTarget) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+engine::Text* ShellLayout::AddText(engine::Object* o, int fontSize, engine::Color color) {
+    auto* text = o->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->raycastTarget = false;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
+
+engine::Button* ShellLayout::MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Text** label) {
+    engine::Object* o = Box(name, parent, position, size);
+    engine::Image* background = AddImage(o, engine::Color(0.13f, 0.45f, 0.85f, 1.0f));
+    auto* button = o->AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Text* text = AddText(Stretched("Text", o), 40, engine::Color::White());
+    if (label) *label = text;
+    return button;
+}
+
+engine::Object* ShellLayout::RootCanvas(const std::string& name, int sortingOrder) {
+    engine::Object* o = engine::Object::Create(name);
+    engine::RectTransform::Ensure(o);
+    o->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return o;
+}

@@ -1,0 +1,102 @@
+#include "app/screens/UIManager.h"
+
+#include "app/alerts/AlertViewController.h"
+#include "app/screens/BaseView.h"
+#include "app/screens/ITopPanel.h"
+#include "app/screens/NavigationController.h"
+#include "app/root/ShellHooksConnection.h"
+#include "engine/Engine.h"
+
+namespace {
+engine::Ref<UIManager>& Cached() {
+    static engine::Ref<UIManager> cached;
+    return cached;
+}
+}  // namespace
+
+UIManager* UIManager::Instance() {
+    if (UIManager* cached = Cached().Get(); cached && !cached->IsDestroying()) return cached;
+    if (!engine::Engine::Current()) return nullptr;
+    UIManager* found = engine::Object::FindObjectOfType<UIManager>(true);
+    Cached() = found;
+    return found;
+}
+
+void UIManager::Awake() { engine::DontDestroyOnLoad(GetObject()); }
+
+void UIManager::OnDestroy() {
+    if (Cached() == engine::Ref<UIManager>(this)) Cached().Reset();
+}
+
+void UIManager::Init() {
+    _navigationController = std::make_shared<NavigationController>(this);
+    alertViewController = std::make_shared<AlertViewController>();
+    ConnectShellHooks();
+}
+
+void UIManager::CreateScreen(const std::string& path, ScreenId viewID, OptionalTable viewData, engine::Object* parent,
+                             ITopPanel* topBar, ViewCallback callback) {
+    if (_navigationController)
+        _navigationController->LoadScreen(viewID, path, std::move(viewData), parent, topBar, std::move(callback));
+}
+
+engine::Object* UIManager::CreateSubScreen(const std::string& path, int indexFromLast, OptionalTable viewData,
+                                           bool canDisbleParent) {
+    return _navigationController ? _navigationController->LoadSubScreen(path, indexFromLast, std::move(viewData), canDisbleParent)
+                                 : nullptr;
+}
+
+void UIManager::BackToPreviousScreen() {
+    if (_navigationController) _navigationController->GoToPreviousScreen();
+}
+
+void UIManager::DismissAllSubviews(const std::any& data) {
+    if (_navigationController) _navigationController->DismissAllSubviews(data);
+}
+
+void UIManager::LogoutAction() {
+    if (_navigationController) _navigationController->LogoutViews();
+}
+
+ScreenId UIManager::GetCurrentScreenID() const {
+    return _navigationController ? _navigationController->GetCurrentScreenID() : ScreenId::None;
+}
+
+int UIManager::GetSubViewCount() const { return _navigationController ? _navigationController->GetSubviewCount() : 0; }
+
+BaseView* UIManager::CurrentView() const { return _navigationController ? _navigationController->CurrentView() : nullptr; }
+
+void UIManager::SetNavigationalTopPanel(ITopPanel* topBar) {
+    if (_navigationController) _navigationController->topPanel = topBar;
+}
+
+void UIManager::SetNavigationalTopCanvas(engine::Object* container) {
+    if (_navigationController) _navigationController->topCanvasTrans = container;
+}
+
+void UIManager::StartMainScreenLoad(std::weak_ptr<NavigationController> stack, const std::string& path,
+                                    OptionalTable viewData, engine::Object* parent, ViewCallback callback) {
+    StartRoutine(LoadMainScreen(std::move(stack), path, std::move(viewData), parent, parent != nullptr, std::move(callback)));
+}
+
+engine::Routine UIManager::LoadMainScreen(std::weak_ptr<NavigationController> stack, std::string path,
+                                          OptionalTable viewData, engine::Ref<engine::Object> parent, bool hadParent,
+                                          ViewCallback callback) {
+    auto request = engine::Resources::Get().LoadAsync<engine::Prefab>(path);
+    co_await request;
+    if (!request->asset) {
+        engine::Debug::LogError("main screen " + path + " not found");
+        co_return;
+    }
+    // The container went with its scene while loading: the screen has nowhere to go.
+    if (hadParent && !parent) co_return;
+    engine::Object* screen = engine::Instantiate(*request->asset, parent.Get());
+    if (!screen) co_return;
+    BaseView* view = screen->GetComponent<BaseView>();
+    auto navigation = stack.lock();
+    if (!view || !navigation) {
+        engine::Debug::LogError("main screen " + path + " carries no screen view");
+        co_return;
+    }
+    navigation->OnMainScreenLoaded(view, std::move(viewData), callback);
+}
