@@ -8,14 +8,11 @@
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/BaseView.h"
-#include "home/HomePrefabs.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "startup/StartupFixture.h"
-#include "store/StorePrefabs.h"
-#include "trade/TradePrefabs.h"
 
 // The app held on its launch scene with a signed-in user, a scene handler with
 // a main and a top canvas, and the home screen as the main screen on show.
@@ -29,9 +26,6 @@ protected:
         resources.RegisterPrefab("Prefabs/Views/Main", [](engine::Object& root) { root.AddComponent<BaseView>(); });
         // The bid composer belongs to the trade feature; a bare screen stands in for it.
         resources.RegisterPrefab(kComposePrefab, [](engine::Object& root) { root.AddComponent<BaseView>(); });
-        RegisterStorePrefabs(resources);
-        RegisterTradePrefabs(resources);
-        RegisterHomePrefabs(resources);
         Launch();
         ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::Launch) && engine::Object::FindObjectByName("LoadingView"); }));
         engine::Destroy(engine::Object::FindObjectByName("LoadingView"));
