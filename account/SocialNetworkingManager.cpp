@@ -2,13 +2,23 @@
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/ui/PerEngine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
 
+namespace {
+// The manager found in this engine run; a new run looks again.
+struct Found {
+    explicit Found(engine::Engine&) {}
+    engine::Ref<SocialNetworkingManager> manager;
+};
+}  // namespace
+
 SocialNetworkingManager* SocialNetworkingManager::Instance() {
-    static engine::Ref<SocialNetworkingManager> cached;
-    if (!cached) cached = engine::Object::FindObjectOfType<SocialNetworkingManager>(true);
-    return cached.Get();
+    Found* found = engine::PerEngine<Found>::Get();
+    if (!found) return nullptr;
+    if (!found->manager) found->manager = engine::Object::FindObjectOfType<SocialNetworkingManager>(true);
+    return found->manager.Get();
 }
 
 void SocialNetworkingManager::Logout() {

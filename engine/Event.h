@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,21 +34,30 @@ private:
     uint64_t id_ = 0;
 };
 
-// Removes its listener when it goes out of scope.
+// Owns one listener and removes it when destroyed or given another. Move-only,
+// so a listener has exactly one owner deciding when it goes.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     ScopedSubscription(EventSubscription s) : sub_(std::move(s)) {}
-    ScopedSubscription(ScopedSubscription&&) = default;
+    ScopedSubscription(const ScopedSubscription&) = delete;
+    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+    ScopedSubscription(ScopedSubscription&& o) noexcept : sub_(o.Release()) {}
     ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
         if (this != &o) {
+            EventSubscription next = o.Release();
             sub_.Remove();
-            sub_ = std::move(o.sub_);
+            sub_ = std::move(next);
         }
         return *this;
     }
     ~ScopedSubscription() { sub_.Remove(); }
-    void Remove() { sub_.Remove(); }
+
+    // Removes the listener now; the holder is empty afterwards.
+    void Reset() { sub_.Remove(); }
+    // Hands the listener over without removing it.
+    EventSubscription Release() { return std::exchange(sub_, EventSubscription{}); }
+    bool IsValid() const { return sub_.IsValid(); }
 
 private:
     EventSubscription sub_;

@@ -157,8 +157,6 @@ void HomeView::LaunchStep() {
 
 void HomeView::OnDestroy() {
     if (engine::Object* ads = bannerAdsPanel.Get()) engine::Destroy(ads);
-    scoreSub_.Remove();
-    dailyBonusSub_.Remove();
     VeltraBase::OnDestroy();
 }
 

@@ -85,7 +85,7 @@ private:
     void OnTourLoaded(std::shared_ptr<const engine::Prefab> prefab);
     void SetTourInputLock(const UserDetailsResponseModel& record);
 
-    engine::EventSubscription scoreSub_;
-    engine::EventSubscription dailyBonusSub_;
+    engine::ScopedSubscription scoreSub_;
+    engine::ScopedSubscription dailyBonusSub_;
     bool tourLoading_ = false;
 };

@@ -15,12 +15,11 @@ void InboxView::Start() {
     VeltraBase::Start();
     AnalyticsManager::FirePage("INBOX");
     if (SceneController* controller = ShellRoot::Controller()) {
-        auto sub = std::make_shared<engine::EventSubscription>();
-        *sub = controller->OnSceneTransitionFinished.Add([sub] {
-            sub->Remove();
+        transitionSub_ = controller->OnSceneTransitionFinished.Add([self = engine::Ref<InboxView>(this)] {
+            if (!self) return;
+            self->transitionSub_.Reset();  // once only
             AnalyticsManager::FireActivity("NewsFeed");
         });
-        transitionSub_ = *sub;
     }
     engine::Object* barObject = topPanel.Get();
     if (!barObject)
@@ -50,11 +49,6 @@ void InboxView::Start() {
         }
     }
     if (handler) handler->OnSceneLoaded();
-}
-
-void InboxView::OnDestroy() {
-    transitionSub_.Remove();
-    VeltraBase::OnDestroy();
 }
 
 void InboxView::TapAction(int index) {

@@ -26,12 +26,11 @@ public:
     void OnNewsFeedAction();
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void MoveGlow(engine::Vector2 to);
 
     engine::Vector2 newsPosition_{kNewsX, 0};
     engine::Vector2 alertsPosition_{kAlertsX, 0};
-    engine::EventSubscription transitionSub_;
+    engine::ScopedSubscription transitionSub_;
 };

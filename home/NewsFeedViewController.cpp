@@ -43,7 +43,6 @@ void NewsFeedViewController::OnDestroy() {
         list->cellCountForTableView = nullptr;
         list->willShowCellAtIndex = nullptr;
     }
-    scrollSub_.Remove();
     if (request_) request_->Cancel();
     request_.reset();
     VeltraBase::OnDestroy();

@@ -63,5 +63,5 @@ private:
 
     bool loading_ = false;
     std::shared_ptr<platform::HttpOperation> request_;
-    engine::EventSubscription scrollSub_;
+    engine::ScopedSubscription scrollSub_;
 };

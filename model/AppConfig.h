@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/json/JsonRecord.h"
 
 // The app's addresses, local file paths and service keys: one read-only asset
 // loaded on first use from "Configuration/AppConfig_LIVE_Qorv".
@@ -11,8 +14,9 @@ public:
     static AppConfig* Instance();
     // Drops the cached asset (a new engine, or a test, loads it afresh).
     static void Reset();
-    // Reads an asset from JSON text; null when the text is not a JSON object.
-    static AppConfig* FromJson(const std::string& text);
+    // Reads an asset from JSON text; null when the text is not a JSON object or
+    // a field is not text (a number or bool is read as its JSON text).
+    static std::unique_ptr<AppConfig> FromJson(const std::string& text);
 
     static constexpr const char* kResourcePath = "Configuration/AppConfig_LIVE_Qorv";
 
@@ -111,7 +115,24 @@ public:
 
     const std::string& AndroidPushKey() const { return pushKey; }
     const std::string& ANDROID_PUBLIC_KEY() const { return apKey; }
-
-private:
-    static AppConfig* _instance;
 };
+JSON_RECORD(AppConfig,
+           skRemoteConfigURL, skRemoteConfigImagesURL, remoteConfigURLForLogin, remoteConfigURLForUser,
+           remoteConfigURLForPurchaseWithCoin, remoteConfigURLForStaging, remoteConfigURLForLogOut,
+           remoteConfigURLForTeamsList, remoteConfigURLForBanners, remoteConfigURLForTrade,
+           remoteConfigURLForIAPPurchase, remoteConfigURLForCardBack, remoteConfigURLForOfferWallClaim,
+           remoteConfigURLForVideoAdClaim, remoteConfigURLForStoreBrand, remoteConfigURLForUserCardMeta,
+           remoteConfigURLForPromoCode, remoteConfigURLFortimeStamp, remoteConfigURLForAchievements,
+           remoteConfigURLForAchievementStats, remoteConfigURLForOnboardingStore,
+           remoteConfigURLForOnboardingTrade, remoteConfigURLForAvatarPics, remoteContestsDataURL,
+           remoteContestseligibleTeamCardsURL, remoteContestsUserIDs, remoteNotificationURL, remoteTicketURL,
+           createbattle, fetchcardsinbattle, updatebattle, listingpackwarinstore, listingpackwarininventory,
+           exchangecards, fetchPendingbattleinfo, userbattlesHistory, battleSummary, freeBattlePack,
+           leaderBoardBP, winperLeaderBoard, logPackWarNetworkError, remoteTradeSubCollectionFilterURL,
+           remoteTradeCardFilterURL, remoteLatestInsertCardsURL, GetUserCovers, GetUserDetails, ClaimCovers,
+           ReduceCoversToUser, cardHunterBaseUrl, storeUrl, purchaseCover, CaptureCard, GetFeaturePoints,
+           LockCard, CardHunterSettings, CardHunterUserInstantCardVenu, TEAMS_INFO_PATH, LOGIN_BANNES_INFO_PATH,
+           TIMESTAMP_PATH, TOKEN_DATA_PATH, LINK_TOKEN_PATH, SOCIAL_DATA_PATH, PROFILEIMAGES_PATH,
+           LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
+           SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
+           encryptedFileSuffix, newsFeedURL)

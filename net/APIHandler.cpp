@@ -1,5 +1,7 @@
 #include "net/APIHandler.h"
 
+#include "engine/ui/PerEngine.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -70,7 +72,17 @@ int DecimalDigits(int64_t v) {
 
 }  // namespace
 
+namespace {
+// The run's client, so callers do not scan the scenes on every request.
+struct CurrentHandler {
+    explicit CurrentHandler(engine::Engine&) {}
+    engine::Ref<APIHandler> handler;
+};
+}  // namespace
+
 APIHandler* APIHandler::FindOrCreate() {
+    CurrentHandler* current = engine::PerEngine<CurrentHandler>::Get();
+    if (current && current->handler && !current->handler->GetObject()->IsDestroying()) return current->handler.Get();
     APIHandler* handler = engine::Object::FindObjectOfType<APIHandler>(true);
     if (!handler) {
         engine::Object* object = engine::Object::Create(kObjectName);
@@ -78,6 +90,7 @@ APIHandler* APIHandler::FindOrCreate() {
         handler = object->AddComponent<APIHandler>();
     }
     handler->Init();
+    if (current) current->handler = handler;
     return handler;
 }
 

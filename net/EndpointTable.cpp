@@ -7,182 +7,249 @@ namespace {
 
 using enum RequestMethod;
 
-constexpr std::array<EndpointRow, static_cast<size_t>(Endpoint::Count)> kEndpointTable{{
+constexpr auto kEndpointTable = std::to_array<EndpointRow>({
     // Endpoint::GetServerTimeStamp: failures report (false, 0), never an alert.
-    {.name = "GetServerTimeStamp", .method = Get, .headers = EHeaderType::Generic,
-     .clock = ClockRule::AnchorOnSuccess, .alert = AlertRule::None},
+    {.endpoint = Endpoint::GetServerTimeStamp, .name = "GetServerTimeStamp", .method = Get,
+     .headers = EHeaderType::Generic, .clock = ClockRule::AnchorOnSuccess, .alert = AlertRule::None},
 
     // Account and session. A success alert, a callback before the alert and the
     // avatar alert without the reply text are done by the payload extractors.
-    {.name = "UserLogin", .method = Post, .headers = EHeaderType::Login},
-    {.name = "RegisterUser", .method = Post, .headers = EHeaderType::Login},  // "Success" alert on 200
-    {.name = "ForgotPassword", .method = Get, .headers = EHeaderType::Login},  // "Success" alert on 200
-    {.name = "UpdatePassword", .method = Post},  // a refusal still hands over `message`
-    {.name = "GetToken", .method = Get, .headers = EHeaderType::Token},
-    {.name = "GetUserDetails", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "AddUserDetails", .method = MultipartPost, .clock = ClockRule::Anchor},
-    {.name = "UpdateUserDetails", .method = MultipartPut, .clock = ClockRule::Anchor},
-    {.name = "DeleteUserDetails", .method = Delete, .alert = AlertRule::None},
-    {.name = "DeactivateUserAccount", .method = Delete, .alert = AlertRule::None},
-    {.name = "UpdateLogOutDetails", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "UpdateContactTokenDetails", .method = Post, .alert = AlertRule::None},  // any readable reply: sent
-    {.name = "ClaimPromoCodeRewards", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "GetReferralSettings", .method = Get, .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
-    {.name = "GetUserReferralCode", .method = Get, .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
+    {.endpoint = Endpoint::UserLogin, .name = "UserLogin", .method = Post, .headers = EHeaderType::Login},
+    {.endpoint = Endpoint::RegisterUser, .name = "RegisterUser", .method = Post,
+     .headers = EHeaderType::Login},  // "Success" alert on 200
+    {.endpoint = Endpoint::ForgotPassword, .name = "ForgotPassword", .method = Get,
+     .headers = EHeaderType::Login},  // "Success" alert on 200
+    {.endpoint = Endpoint::UpdatePassword, .name = "UpdatePassword",
+     .method = Post},  // a refusal still hands over `message`
+    {.endpoint = Endpoint::GetToken, .name = "GetToken", .method = Get, .headers = EHeaderType::Token},
+    {.endpoint = Endpoint::GetUserDetails, .name = "GetUserDetails", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::AddUserDetails, .name = "AddUserDetails", .method = MultipartPost,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UpdateUserDetails, .name = "UpdateUserDetails", .method = MultipartPut,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::DeleteUserDetails, .name = "DeleteUserDetails", .method = Delete, .alert = AlertRule::None},
+    {.endpoint = Endpoint::DeactivateUserAccount, .name = "DeactivateUserAccount", .method = Delete,
+     .alert = AlertRule::None},
+    {.endpoint = Endpoint::UpdateLogOutDetails, .name = "UpdateLogOutDetails", .method = Post,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UpdateContactTokenDetails, .name = "UpdateContactTokenDetails", .method = Post,
+     .alert = AlertRule::None},  // any readable reply: sent
+    {.endpoint = Endpoint::ClaimPromoCodeRewards, .name = "ClaimPromoCodeRewards", .method = Post,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetReferralSettings, .name = "GetReferralSettings", .method = Get,
+     .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
+    {.endpoint = Endpoint::GetUserReferralCode, .name = "GetUserReferralCode", .method = Get,
+     .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
     // The alert never carries the reply text, so a 426 there has no update link.
-    {.name = "GetProfilePics", .method = Get, .clock = ClockRule::Anchor, .alert = AlertRule::None},
-    {.name = "GetAchievementsList", .method = Get},  // unreadable: spinner stopped, no callback
+    {.endpoint = Endpoint::GetProfilePics, .name = "GetProfilePics", .method = Get, .clock = ClockRule::Anchor,
+     .alert = AlertRule::None},
+    {.endpoint = Endpoint::GetAchievementsList, .name = "GetAchievementsList",
+     .method = Get},  // unreadable: spinner stopped, no callback
     // The failure callback runs before the alert.
-    {.name = "UpdateAchivementClaimDetails", .method = Post, .alert = AlertRule::None},
+    {.endpoint = Endpoint::UpdateAchivementClaimDetails, .name = "UpdateAchivementClaimDetails", .method = Post,
+     .alert = AlertRule::None},
 
     // Social: every reply moves the clock, refusals included.
-    {.name = "GetAllUsers", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetFriendsList", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetFollowersList", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetFollowingList", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "SearchForUsers", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "SearchForFriends", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "SearchForFollowers", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "SearchForFollowing", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetUserForId", .method = Get, .clock = ClockRule::Anchor},  // 200 without a user: failure, no alert
-    {.name = "FollowUser", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "UnfollowUser", .method = Put, .clock = ClockRule::Anchor},
-    {.name = "BlockUser", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "UnBlockUser", .method = Delete, .clock = ClockRule::Anchor},  // "Success" alert on 200
-    {.name = "GetBlockedUsers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetAllUsers, .name = "GetAllUsers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetFriendsList, .name = "GetFriendsList", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetFollowersList, .name = "GetFollowersList", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetFollowingList, .name = "GetFollowingList", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::SearchForUsers, .name = "SearchForUsers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::SearchForFriends, .name = "SearchForFriends", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::SearchForFollowers, .name = "SearchForFollowers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::SearchForFollowing, .name = "SearchForFollowing", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetUserForId, .name = "GetUserForId", .method = Get,
+     .clock = ClockRule::Anchor},  // 200 without a user: failure, no alert
+    {.endpoint = Endpoint::FollowUser, .name = "FollowUser", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UnfollowUser, .name = "UnfollowUser", .method = Put, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::BlockUser, .name = "BlockUser", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UnBlockUser, .name = "UnBlockUser", .method = Delete,
+     .clock = ClockRule::Anchor},  // "Success" alert on 200
+    {.endpoint = Endpoint::GetBlockedUsers, .name = "GetBlockedUsers", .method = Get, .clock = ClockRule::Anchor},
 
     // Home.
-    {.name = "GetBannersData", .method = Get, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    // The "login" banners, readable before anyone has signed in.
-    {.name = "GetLoginBannersData", .method = Get, .headers = EHeaderType::Basic, .clock = ClockRule::Anchor,
+    {.endpoint = Endpoint::GetBannersData, .name = "GetBannersData", .method = Get, .clock = ClockRule::Anchor,
      .refusal = RefusalPayload::Reply},
-    {.name = "GetAllUnreadNotifications", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "UpdateNotificationDetails", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "GetLatestInsertCards", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetUnlockedModules", .method = Get, .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
+    // The "login" banners, readable before anyone has signed in.
+    {.endpoint = Endpoint::GetLoginBannersData, .name = "GetLoginBannersData", .method = Get,
+     .headers = EHeaderType::Basic, .clock = ClockRule::Anchor,
+     .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::GetAllUnreadNotifications, .name = "GetAllUnreadNotifications", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UpdateNotificationDetails, .name = "UpdateNotificationDetails", .method = Post,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetLatestInsertCards, .name = "GetLatestInsertCards", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetUnlockedModules, .name = "GetUnlockedModules", .method = Get,
+     .clock = ClockRule::AnchorOnSuccess, .alertTitle = "Warning"},
 
     // Collection.
-    {.name = "GetAlbums", .method = Get},
-    {.name = "GetAllCollectionForAlbumId", .method = Get},
-    {.name = "GetCollectionGroupForCollectionId", .method = Get},
-    {.name = "GetTeamsForCollectionIdAndGroupId", .method = Get},
-    {.name = "GetCardForCollectionIdAndGroupId", .method = Get},
-    {.name = "GetAllUserCardMetas", .method = Post, .alertTitle = "Warning"},
-    {.name = "GetFriendAllCards", .method = Post, .clock = ClockRule::Anchor, .alertTitle = "Warning"},
-    {.name = "GetUserCardIDsFromMeta", .method = Post, .clock = ClockRule::Anchor, .alertTitle = "Warning"},
-    {.name = "BookMarkUserCard", .method = Put},
-    {.name = "RemoveBookmarkUserCard", .method = Delete},
-    {.name = "GetAllBookMarkCard", .method = Post},
-    {.name = "WishlistUserCard", .method = Post},
-    {.name = "RemoveWishlistUserCard", .method = Delete},
-    {.name = "GetAllWishlistCard", .method = Get},
-    {.name = "GetFriendAllWishlistCards", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "ChaseCard", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetCardBackDetail", .method = Get, .clock = ClockRule::Anchor, .alert = AlertRule::Only401And426},
-    {.name = "GetNeedCards", .method = Post},
-    {.name = "GetTeamsList", .method = Get, .headers = std::nullopt, .clock = ClockRule::Anchor},
-    {.name = "GetTeamDetails", .method = Get, .headers = std::nullopt, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetAlbums, .name = "GetAlbums", .method = Get},
+    {.endpoint = Endpoint::GetAllCollectionForAlbumId, .name = "GetAllCollectionForAlbumId", .method = Get},
+    {.endpoint = Endpoint::GetCollectionGroupForCollectionId, .name = "GetCollectionGroupForCollectionId",
+     .method = Get},
+    {.endpoint = Endpoint::GetTeamsForCollectionIdAndGroupId, .name = "GetTeamsForCollectionIdAndGroupId",
+     .method = Get},
+    {.endpoint = Endpoint::GetCardForCollectionIdAndGroupId, .name = "GetCardForCollectionIdAndGroupId", .method = Get},
+    {.endpoint = Endpoint::GetAllUserCardMetas, .name = "GetAllUserCardMetas", .method = Post, .alertTitle = "Warning"},
+    {.endpoint = Endpoint::GetFriendAllCards, .name = "GetFriendAllCards", .method = Post, .clock = ClockRule::Anchor,
+     .alertTitle = "Warning"},
+    {.endpoint = Endpoint::GetUserCardIDsFromMeta, .name = "GetUserCardIDsFromMeta", .method = Post,
+     .clock = ClockRule::Anchor, .alertTitle = "Warning"},
+    {.endpoint = Endpoint::BookMarkUserCard, .name = "BookMarkUserCard", .method = Put},
+    {.endpoint = Endpoint::RemoveBookmarkUserCard, .name = "RemoveBookmarkUserCard", .method = Delete},
+    {.endpoint = Endpoint::GetAllBookMarkCard, .name = "GetAllBookMarkCard", .method = Post},
+    {.endpoint = Endpoint::WishlistUserCard, .name = "WishlistUserCard", .method = Post},
+    {.endpoint = Endpoint::RemoveWishlistUserCard, .name = "RemoveWishlistUserCard", .method = Delete},
+    {.endpoint = Endpoint::GetAllWishlistCard, .name = "GetAllWishlistCard", .method = Get},
+    {.endpoint = Endpoint::GetFriendAllWishlistCards, .name = "GetFriendAllWishlistCards", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::ChaseCard, .name = "ChaseCard", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetCardBackDetail, .name = "GetCardBackDetail", .method = Get, .clock = ClockRule::Anchor,
+     .alert = AlertRule::Only401And426},
+    {.endpoint = Endpoint::GetNeedCards, .name = "GetNeedCards", .method = Post},
+    {.endpoint = Endpoint::GetTeamsList, .name = "GetTeamsList", .method = Get, .headers = std::nullopt,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetTeamDetails, .name = "GetTeamDetails", .method = Get, .headers = std::nullopt,
+     .clock = ClockRule::Anchor},
 
     // Store and rewards: every reply but the in-app catalogue moves the clock,
     // refusals included. A 400 to a coin purchase hands the reply (with the
     // item's stock) to the caller.
-    {.name = "GetAllBrands", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetPacks", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetBoxList", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetStoreCoinsList", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetAllStoreItems", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetOnboardingStoreItems", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetOnboardingCoinBundle", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetChaseCardPacks", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetAllIAPItems", .method = Get},
-    {.name = "PurchasePackWithCoins", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "PurchaseBoxWithCoins", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "PurchaseWithIAP", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "UpdatePackStatusForPackId", .method = Put, .clock = ClockRule::Anchor},
-    {.name = "GetUserPacks", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetUserVIPStatus", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetAllBrands, .name = "GetAllBrands", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetPacks, .name = "GetPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetBoxList, .name = "GetBoxList", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetStoreCoinsList, .name = "GetStoreCoinsList", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetAllStoreItems, .name = "GetAllStoreItems", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetOnboardingStoreItems, .name = "GetOnboardingStoreItems", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetOnboardingCoinBundle, .name = "GetOnboardingCoinBundle", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetChaseCardPacks, .name = "GetChaseCardPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetAllIAPItems, .name = "GetAllIAPItems", .method = Get},
+    {.endpoint = Endpoint::PurchasePackWithCoins, .name = "PurchasePackWithCoins", .method = Post,
+     .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::PurchaseBoxWithCoins, .name = "PurchaseBoxWithCoins", .method = Post,
+     .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::PurchaseWithIAP, .name = "PurchaseWithIAP", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UpdatePackStatusForPackId, .name = "UpdatePackStatusForPackId", .method = Put,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetUserPacks, .name = "GetUserPacks", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetUserVIPStatus, .name = "GetUserVIPStatus", .method = Get, .clock = ClockRule::Anchor},
     // A time stamp that is not a 32-bit number fails the two daily-bonus replies.
-    {.name = "GetDailyRewardsRemainingTime", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "UpdateDailyRewards", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "GetLevelsInfo", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "ClaimOfferWallCurrency", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetDailyRewardsRemainingTime, .name = "GetDailyRewardsRemainingTime", .method = Get,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::UpdateDailyRewards, .name = "UpdateDailyRewards", .method = Post,
+     .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetLevelsInfo, .name = "GetLevelsInfo", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::ClaimOfferWallCurrency, .name = "ClaimOfferWallCurrency", .method = Get,
+     .clock = ClockRule::Anchor},
 
     // Trade: every reply moves the clock, refusals included; the list and
     // details refusals hand back the reply's time stamp.
-    {.name = "GetTradesList", .method = Put, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "GetMyTrades", .method = Get, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "CreateTrade", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "GetTradeDetails", .method = Get, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "RejectTrade", .method = Delete, .clock = ClockRule::Anchor},
-    {.name = "CreateBid", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "AcceptBid", .method = Put, .clock = ClockRule::Anchor},
-    {.name = "RejectBid", .method = Put, .clock = ClockRule::Anchor},
-    {.name = "DeleteBid", .method = Delete, .clock = ClockRule::Anchor},
-    {.name = "CreateBotTrade", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "CreateOnboardBid", .method = Post, .clock = ClockRule::Anchor},  // a 200 without a bid: failure
-    {.name = "AcceptOnboardBid", .method = Put, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetTradesList, .name = "GetTradesList", .method = Put, .clock = ClockRule::Anchor,
+     .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::GetMyTrades, .name = "GetMyTrades", .method = Get, .clock = ClockRule::Anchor,
+     .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::CreateTrade, .name = "CreateTrade", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetTradeDetails, .name = "GetTradeDetails", .method = Get, .clock = ClockRule::Anchor,
+     .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::RejectTrade, .name = "RejectTrade", .method = Delete, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::CreateBid, .name = "CreateBid", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::AcceptBid, .name = "AcceptBid", .method = Put, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::RejectBid, .name = "RejectBid", .method = Put, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::DeleteBid, .name = "DeleteBid", .method = Delete, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::CreateBotTrade, .name = "CreateBotTrade", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::CreateOnboardBid, .name = "CreateOnboardBid", .method = Post,
+     .clock = ClockRule::Anchor},  // a 200 without a bid: failure
+    {.endpoint = Endpoint::AcceptOnboardBid, .name = "AcceptOnboardBid", .method = Put, .clock = ClockRule::Anchor},
 
     // Contest: no reply moves the clock and no alert carries the reply text.
     // The hub, games, rewards and schedule replies are written to the
     // schedules file whatever their status, so their refusals keep the record.
-    {.name = "getMultiContestData", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+    {.endpoint = Endpoint::getMultiContestData, .name = "getMultiContestData", .method = Get,
+     .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
      .refusal = RefusalPayload::Reply},
-    {.name = "getCurrentSeasonMatches", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+    {.endpoint = Endpoint::getCurrentSeasonMatches, .name = "getCurrentSeasonMatches", .method = Get,
+     .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
      .refusal = RefusalPayload::Reply},
-    {.name = "getScheduledMatches", .method = Get, .alert = AlertRule::WithoutReply, .refusal = RefusalPayload::Reply},
-    {.name = "getHomePanelSchedules", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+    {.endpoint = Endpoint::getScheduledMatches, .name = "getScheduledMatches", .method = Get,
+     .alert = AlertRule::WithoutReply, .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::getHomePanelSchedules, .name = "getHomePanelSchedules", .method = Get,
+     .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
      .refusal = RefusalPayload::Reply},
     // "Alert" for a 400, "Warning" otherwise: shown by the extractor.
-    {.name = "ReserveContest", .method = Put, .alert = AlertRule::None},
-    {.name = "UnReserveContest", .method = Delete, .alert = AlertRule::WithoutReply, .alertTitle = "Warning"},
+    {.endpoint = Endpoint::ReserveContest, .name = "ReserveContest", .method = Put, .alert = AlertRule::None},
+    {.endpoint = Endpoint::UnReserveContest, .name = "UnReserveContest", .method = Delete,
+     .alert = AlertRule::WithoutReply, .alertTitle = "Warning"},
     // A 200 without data and with a message is a refusal too.
-    {.name = "ContestPayment", .method = Put, .alert = AlertRule::WithoutReply, .alertTitle = "Warning"},
-    {.name = "GetUserReward", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Warning",
+    {.endpoint = Endpoint::ContestPayment, .name = "ContestPayment", .method = Put, .alert = AlertRule::WithoutReply,
+     .alertTitle = "Warning"},
+    {.endpoint = Endpoint::GetUserReward, .name = "GetUserReward", .method = Get, .alert = AlertRule::WithoutReply,
+     .alertTitle = "Warning",
      .refusal = RefusalPayload::Reply},
-    {.name = "createTeam", .method = Post, .alert = AlertRule::WithoutReply},  // "Success" alert after the callback
-    {.name = "getcreatedTeam", .method = Get, .alert = AlertRule::None},
-    {.name = "getAllEligibleCardsNew", .method = Post, .alert = AlertRule::WithoutReply},
-    {.name = "getLeaderboadContesuserwiseponits", .method = Get, .alert = AlertRule::None},
-    {.name = "getCardWiseWeeklyPoints", .method = Get, .alert = AlertRule::None},
-    {.name = "getCardWiseWSeasonPoints", .method = Get, .alert = AlertRule::None},
+    {.endpoint = Endpoint::createTeam, .name = "createTeam", .method = Post,
+     .alert = AlertRule::WithoutReply},  // "Success" alert after the callback
+    {.endpoint = Endpoint::getcreatedTeam, .name = "getcreatedTeam", .method = Get, .alert = AlertRule::None},
+    {.endpoint = Endpoint::getAllEligibleCardsNew, .name = "getAllEligibleCardsNew", .method = Post,
+     .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::getLeaderboadContesuserwiseponits, .name = "getLeaderboadContesuserwiseponits",
+     .method = Get, .alert = AlertRule::None},
+    {.endpoint = Endpoint::getCardWiseWeeklyPoints, .name = "getCardWiseWeeklyPoints", .method = Get,
+     .alert = AlertRule::None},
+    {.endpoint = Endpoint::getCardWiseWSeasonPoints, .name = "getCardWiseWSeasonPoints", .method = Get,
+     .alert = AlertRule::None},
 
     // Card hunt. The cover replies carry 32-bit time stamps, taken as seconds.
-    {.name = "GetCardHunterSettings", .method = Get, .clock = ClockRule::Anchor, .alert = AlertRule::None},
-    {.name = "GetFeaturePoints", .method = Get},
-    {.name = "GetUserInstantCardVenu", .method = Get, .alertTitle = "Warning"},
-    {.name = "LockCard", .method = Get, .alert = AlertRule::WithoutReply, .alertTitle = "Information"},
-    {.name = "CaptureCard", .method = Post, .alert = AlertRule::None},
-    {.name = "ReduceCoversToUser", .method = Post, .clock = ClockRule::Anchor, .alertTitle = "Information",
+    {.endpoint = Endpoint::GetCardHunterSettings, .name = "GetCardHunterSettings", .method = Get,
+     .clock = ClockRule::Anchor, .alert = AlertRule::None},
+    {.endpoint = Endpoint::GetFeaturePoints, .name = "GetFeaturePoints", .method = Get},
+    {.endpoint = Endpoint::GetUserInstantCardVenu, .name = "GetUserInstantCardVenu", .method = Get,
+     .alertTitle = "Warning"},
+    {.endpoint = Endpoint::LockCard, .name = "LockCard", .method = Get, .alert = AlertRule::WithoutReply,
+     .alertTitle = "Information"},
+    {.endpoint = Endpoint::CaptureCard, .name = "CaptureCard", .method = Post, .alert = AlertRule::None},
+    {.endpoint = Endpoint::ReduceCoversToUser, .name = "ReduceCoversToUser", .method = Post,
+     .clock = ClockRule::Anchor, .alertTitle = "Information",
      .alertTitleIsKey = true},
-    {.name = "GetUserCovers", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "GetUserCoverDetails", .method = Get, .clock = ClockRule::Anchor},  // a 200 without data: failure
-    {.name = "ClaimCovers", .method = Get, .clock = ClockRule::Anchor},
-    {.name = "PurchaseCover", .method = Post, .clock = ClockRule::Anchor},
-    {.name = "GetStoreForCovers", .method = Get, .alert = AlertRule::None},
+    {.endpoint = Endpoint::GetUserCovers, .name = "GetUserCovers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetUserCoverDetails, .name = "GetUserCoverDetails", .method = Get,
+     .clock = ClockRule::Anchor},  // a 200 without data: failure
+    {.endpoint = Endpoint::ClaimCovers, .name = "ClaimCovers", .method = Get, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::PurchaseCover, .name = "PurchaseCover", .method = Post, .clock = ClockRule::Anchor},
+    {.endpoint = Endpoint::GetStoreForCovers, .name = "GetStoreForCovers", .method = Get, .alert = AlertRule::None},
 
     // Pack battle: only the free pack moves the clock.
-    {.name = "CreateBattle", .method = Post, .alert = AlertRule::WithoutReply},
-    {.name = "FetchCardsInBattle", .method = Get, .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::CreateBattle, .name = "CreateBattle", .method = Post, .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::FetchCardsInBattle, .name = "FetchCardsInBattle", .method = Get,
+     .alert = AlertRule::WithoutReply},
     // The error report goes out before the alert: both done by the extractor.
-    {.name = "Exchangecards", .method = Put, .alert = AlertRule::None},
-    {.name = "FetchPendingBattleInfo", .method = Get, .alert = AlertRule::WithoutReply},
-    {.name = "BattleSummary", .method = Get, .alert = AlertRule::WithoutReply},
-    {.name = "UserBattlesHistory", .method = Get, .alert = AlertRule::WithoutReply},
-    {.name = "ListingPackWarInStore", .method = Get},
-    {.name = "ListingPackWarInInventory", .method = Get},
-    {.name = "FreeBattlePack", .method = Post, .clock = ClockRule::Anchor, .refusal = RefusalPayload::Reply},
-    {.name = "LeaderBoardBP", .method = Get},
-    {.name = "WinperLeaderBoard", .method = Get},
+    {.endpoint = Endpoint::Exchangecards, .name = "Exchangecards", .method = Put, .alert = AlertRule::None},
+    {.endpoint = Endpoint::FetchPendingBattleInfo, .name = "FetchPendingBattleInfo", .method = Get,
+     .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::BattleSummary, .name = "BattleSummary", .method = Get, .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::UserBattlesHistory, .name = "UserBattlesHistory", .method = Get,
+     .alert = AlertRule::WithoutReply},
+    {.endpoint = Endpoint::ListingPackWarInStore, .name = "ListingPackWarInStore", .method = Get},
+    {.endpoint = Endpoint::ListingPackWarInInventory, .name = "ListingPackWarInInventory", .method = Get},
+    {.endpoint = Endpoint::FreeBattlePack, .name = "FreeBattlePack", .method = Post, .clock = ClockRule::Anchor,
+     .refusal = RefusalPayload::Reply},
+    {.endpoint = Endpoint::LeaderBoardBP, .name = "LeaderBoardBP", .method = Get},
+    {.endpoint = Endpoint::WinperLeaderBoard, .name = "WinperLeaderBoard", .method = Get},
     // The reply is only logged.
-    {.name = "LogPackwarNetworkError", .method = Put, .alert = AlertRule::None},
-}};
+    {.endpoint = Endpoint::LogPackwarNetworkError, .name = "LogPackwarNetworkError", .method = Put,
+     .alert = AlertRule::None},
+});
 
-constexpr bool EveryEndpointHasItsRow() {
-    for (const EndpointRow& row : kEndpointTable)
-        if (row.name.empty()) return false;
+// EndpointRule indexes by endpoint, so a row out of place would hand one
+// endpoint another's rules.
+constexpr bool EachRowIsItsEndpoint() {
+    for (size_t i = 0; i < kEndpointTable.size(); ++i)
+        if (kEndpointTable[i].endpoint != static_cast<Endpoint>(i)) return false;
     return true;
 }
-static_assert(EveryEndpointHasItsRow(), "an Endpoint without its row in the table");
+static_assert(kEndpointTable.size() == static_cast<size_t>(Endpoint::Count), "not one row per endpoint");
+static_assert(EachRowIsItsEndpoint(), "row i of the table is not Endpoint(i)");
 
 }  // namespace
 

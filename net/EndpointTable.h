@@ -36,25 +36,8 @@ enum class RefusalPayload {
     Reply,  // the reply record as read
 };
 
-// The differences between endpoints; everything else is the standard pipeline.
-struct EndpointRow {
-    std::string_view name;
-    RequestMethod method = RequestMethod::Get;
-    // No value: the request carries no header at all.
-    std::optional<EHeaderType> headers = EHeaderType::Generic;
-    ClockRule clock = ClockRule::Leave;
-    AlertRule alert = AlertRule::Standard;
-    // Empty: the localized "Warning".
-    std::string_view alertTitle = {};
-    // alertTitle is a localization key, not the title itself.
-    bool alertTitleIsKey = false;
-    ReplyFallback onEmpty = ReplyFallback::Fail;
-    ReplyFallback onUnreadable = ReplyFallback::Fail;
-    RefusalPayload refusal = RefusalPayload::Empty;
-};
-
 // Every endpoint of the client. The endpoint families add theirs here and a
-// row to the table in EndpointTable.cpp, in the same order.
+// row to the table in EndpointTable.cpp, in the same order (checked there).
 enum class Endpoint {
     GetServerTimeStamp,
     // Account and session
@@ -193,6 +176,25 @@ enum class Endpoint {
     WinperLeaderBoard,
     LogPackwarNetworkError,
     Count,
+};
+
+// The differences between endpoints; everything else is the standard pipeline.
+struct EndpointRow {
+    // The endpoint the row is for; Count for a row made outside the table.
+    Endpoint endpoint = Endpoint::Count;
+    std::string_view name;
+    RequestMethod method = RequestMethod::Get;
+    // No value: the request carries no header at all.
+    std::optional<EHeaderType> headers = EHeaderType::Generic;
+    ClockRule clock = ClockRule::Leave;
+    AlertRule alert = AlertRule::Standard;
+    // Empty: the localized "Warning".
+    std::string_view alertTitle = {};
+    // alertTitle is a localization key, not the title itself.
+    bool alertTitleIsKey = false;
+    ReplyFallback onEmpty = ReplyFallback::Fail;
+    ReplyFallback onUnreadable = ReplyFallback::Fail;
+    RefusalPayload refusal = RefusalPayload::Empty;
 };
 
 const EndpointRow& EndpointRule(Endpoint endpoint);

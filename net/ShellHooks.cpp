@@ -2,18 +2,22 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/PerEngine.h"
 
 namespace API {
 
+namespace {
+// Hooks point into one run's objects: a new engine starts from the defaults.
+struct RunHooks {
+    explicit RunHooks(engine::Engine&) {}
+    ShellHooks hooks;
+};
+}  // namespace
+
 ShellHooks& ShellHooks::Current() {
-    static ShellHooks hooks;
-    // Hooks point into one run's objects: a new engine starts from the defaults.
-    static uint64_t run = 0;
-    if (engine::Engine* e = engine::Engine::Current(); e && e->RunId() != run) {
-        run = e->RunId();
-        hooks = ShellHooks{};
-    }
-    return hooks;
+    if (RunHooks* run = engine::PerEngine<RunHooks>::Get()) return run->hooks;
+    static ShellHooks detached;
+    return detached;
 }
 
 void ShellHooks::Reset() { Current() = ShellHooks{}; }

@@ -19,7 +19,7 @@ void GridAdapterBase::OnEnable() {
         });
 }
 
-void GridAdapterBase::OnDisable() { scrollSub_.Remove(); }
+void GridAdapterBase::OnDisable() { scrollSub_.Reset(); }
 
 engine::RectTransform* GridAdapterBase::Content() const {
     engine::ScrollRect* s = scrollRect.Get();

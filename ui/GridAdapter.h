@@ -84,7 +84,7 @@ private:
     std::map<int, std::shared_ptr<BaseItemViewsHolder>> visible_;
     std::vector<std::shared_ptr<BaseItemViewsHolder>> free_;
     size_t created_ = 0;
-    engine::EventSubscription scrollSub_;
+    engine::ScopedSubscription scrollSub_;
 };
 
 // The typed form: THolder is the subclass's views holder.

@@ -2,24 +2,20 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/ui/PerEngine.h"
 
 namespace {
 // The pools belong to one engine run: a new engine (a new test) starts empty.
 struct PoolState {
-    uint64_t runId = 0;
+    PoolState() = default;
+    explicit PoolState(engine::Engine&) {}
     std::map<std::string, PoolData> pools;
     engine::Ref<ObjectPoolController> instance;
 };
 PoolState& State() {
-    static PoolState state;
-    engine::Engine* e = engine::Engine::Current();
-    uint64_t run = e ? e->RunId() : 0;
-    if (state.runId != run) {
-        state.pools.clear();
-        state.instance.Reset();
-        state.runId = run;
-    }
-    return state;
+    if (PoolState* state = engine::PerEngine<PoolState>::Get()) return *state;
+    static PoolState detached;  // no engine: nothing can be parked anyway
+    return detached;
 }
 }  // namespace
 

@@ -4,20 +4,23 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/ui/PerEngine.h"
 #include "platform/http/HttpClient.h"
 
 namespace {
-engine::Ref<SimpleImageDownloader>& Current() {
-    static engine::Ref<SimpleImageDownloader> instance;
-    return instance;
-}
+// The downloader made in this engine run; a new run makes its own.
+struct Made {
+    explicit Made(engine::Engine&) {}
+    engine::Ref<SimpleImageDownloader> downloader;
+};
 }  // namespace
 
 SimpleImageDownloader* SimpleImageDownloader::Instance() {
-    if (SimpleImageDownloader* d = Current().Get(); d && !d->IsDestroying()) return d;
+    Made* made = engine::PerEngine<Made>::Get();
+    if (SimpleImageDownloader* d = made ? made->downloader.Get() : nullptr; d && !d->IsDestroying()) return d;
     engine::Object* o = engine::Object::Create("SimpleImageDownloader");
     auto* d = o->AddComponent<SimpleImageDownloader>();
-    Current() = d;
+    if (made) made->downloader = d;
     return d;
 }
 

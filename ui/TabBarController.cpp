@@ -12,12 +12,13 @@ void TabBarItem::Initizalize(int id, TabBarController* controller) {
     tabId = id;
     tabController = controller;
     engine::Ref<TabBarItem> self(this);
-    toggleSub_.Remove();
+    // A later call replaces the listeners; a missing toggle or controller leaves none.
+    toggleSub_.Reset();
     if (engine::Toggle* t = toggle.Get())
         toggleSub_ = t->onValueChanged.Add([self](bool on) {
             if (TabBarItem* item = self.Get()) item->eventHandler(on);
         });
-    selectedSub_.Remove();
+    selectedSub_.Reset();
     if (controller)
         selectedSub_ = controller->onTabSelected.Add([self](int n) {
             if (TabBarItem* item = self.Get()) item->HandleOnTabSelected(n);
@@ -45,11 +46,6 @@ void TabBarItem::HandleOnTabSelected(int n) {
         }
         if (panel) panel->SetActive(false);
     }
-}
-
-void TabBarItem::OnDestroy() {
-    toggleSub_.Remove();
-    selectedSub_.Remove();
 }
 
 void TabBarController::Initialize() {

@@ -26,11 +26,10 @@ public:
     void HandleOnTabSelected(int n);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventSubscription toggleSub_;
-    engine::EventSubscription selectedSub_;
+    engine::ScopedSubscription toggleSub_;
+    engine::ScopedSubscription selectedSub_;
 };
 
 // A toggle-driven tab bar: the selected item's panel shows and its toggle

@@ -46,7 +46,7 @@ void TableView::OnEnable() {
 }
 
 void TableView::OnDisable() {
-    scrollSub_.Remove();
+    scrollSub_.Reset();
     if (IntKeyedPooler* p = pooler_.Get()) {
         p->didDequeueForKey = nullptr;
         p->willEnqueue = nullptr;

@@ -79,5 +79,5 @@ private:
     std::shared_ptr<TableViewHelpers::UniformSpacer> spacer_;
     std::unique_ptr<TableViewHelpers::IContainer> container_;
     Point visibleRange_ = Point::Empty();
-    engine::EventSubscription scrollSub_;
+    engine::ScopedSubscription scrollSub_;
 };

@@ -24,8 +24,6 @@ void EngagementCallback::Awake() {
     });
 }
 
-void EngagementCallback::OnDestroy() { actions_.Remove(); }
-
 void EngagementCallback::OnCampaignAction(const std::string& callbackText) {
     // Before the root object exists there is no router to hand the link to.
     if (callbackText.empty()) return;

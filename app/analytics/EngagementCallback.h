@@ -18,11 +18,10 @@ public:
     static constexpr const char* kUserInfoUploaded = "OnUserInfoUploaded";
 
     void Awake() override;
-    void OnDestroy() override;
 
     // callbackText: a JSON object whose "deepLink" holds the payload.
     void OnCampaignAction(const std::string& callbackText);
 
 private:
-    engine::EventSubscription actions_;
+    engine::ScopedSubscription actions_;
 };

@@ -2,13 +2,23 @@
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/ui/PerEngine.h"
 #include "platform/services/Services.h"
 
+namespace {
+// The store object found in this engine run; a new run looks again.
+struct Found {
+    explicit Found(engine::Engine&) {}
+    engine::Ref<Purchase> purchase;
+};
+}  // namespace
+
 Purchase* Purchase::Instance() {
-    static engine::Ref<Purchase> cached;
-    if (!cached)
-        if (engine::Object* o = engine::Object::FindObjectByName(kObjectName)) cached = o->GetComponent<Purchase>();
-    return cached.Get();
+    Found* found = engine::PerEngine<Found>::Get();
+    if (!found) return nullptr;
+    if (!found->purchase)
+        if (engine::Object* o = engine::Object::FindObjectByName(kObjectName)) found->purchase = o->GetComponent<Purchase>();
+    return found->purchase.Get();
 }
 
 bool Purchase::IsInitialized() const { return platform::Services::Billing().IsInitialized(); }

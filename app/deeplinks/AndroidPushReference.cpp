@@ -32,11 +32,6 @@ void AndroidPushReference::Awake() {
     });
 }
 
-void AndroidPushReference::OnDestroy() {
-    token_.Remove();
-    data_.Remove();
-}
-
 std::string AndroidPushReference::MaskedToken(const std::string& token) {
     if (token.size() <= kTokenCharactersShown) return std::string(token.size(), '*');
     return "\u2026" + token.substr(token.size() - kTokenCharactersShown);

@@ -13,7 +13,6 @@ public:
     static constexpr const char* kDataReceived = "OnDataReceived";
 
     void Awake() override;
-    void OnDestroy() override;
 
     // The token addresses this device: only its last characters reach the log.
     void OnTokenRefreshed(const std::string& token);
@@ -24,6 +23,6 @@ public:
     static std::string MaskedToken(const std::string& token);
 
 private:
-    engine::EventSubscription token_;
-    engine::EventSubscription data_;
+    engine::ScopedSubscription token_;
+    engine::ScopedSubscription data_;
 };

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/ui/PerEngine.h"
 #include "net/APIHandler.h"
 #include "net/TokenFiles.h"
 #include "platform/PlayerPrefs.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr const char* kEnabledKey = "IsNotificationEnabled";
 constexpr const char* kBarrierKey = "Barrier";
 
+// The manager found in this engine run; a new run looks again.
+struct Found {
+    explicit Found(engine::Engine&) {}
+    engine::Ref<NotificationManager> manager;
+};
+
 void HandToEngagement(const std::string& data) {
     platform::Json payload;
     if (!platform::ParseJson(data, payload)) payload = data;
@@ -27,10 +34,12 @@ void HandToEngagement(const std::string& data) {
 }  // namespace
 
 NotificationManager* NotificationManager::Instance() {
-    static engine::Ref<NotificationManager> cached;
-    if (!cached)
-        if (engine::Object* o = engine::Object::FindObjectByName(kObjectName)) cached = o->GetComponent<NotificationManager>();
-    return cached.Get();
+    Found* found = engine::PerEngine<Found>::Get();
+    if (!found) return nullptr;
+    if (!found->manager)
+        if (engine::Object* o = engine::Object::FindObjectByName(kObjectName))
+            found->manager = o->GetComponent<NotificationManager>();
+    return found->manager.Get();
 }
 
 bool NotificationManager::IsNotificationEnabled() const { return platform::PlayerPrefs::GetInt(kEnabledKey, 0) == 1; }
@@ -57,11 +66,6 @@ void NotificationManager::Awake() {
         auto it = data.find(kPayloadExtra);
         if (it != data.end()) self->onRemoteNotificationReceived(it->second);
     });
-}
-
-void NotificationManager::OnDestroy() {
-    tokenSub_.Remove();
-    messageSub_.Remove();
 }
 
 void NotificationManager::DidLaunchedFromRemoteNotification() {

@@ -36,7 +36,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
     // Seconds until the next upload after failures; 0 when none is waiting.
@@ -51,6 +50,6 @@ private:
     double retryDelay_ = 0;   // the wait after the last failure
     double retryAt_ = 0;      // unscaled time of the next attempt
     bool streakAlerted_ = false;  // this streak of failures has shown its alert
-    engine::EventSubscription tokenSub_;
-    engine::EventSubscription messageSub_;
+    engine::ScopedSubscription tokenSub_;
+    engine::ScopedSubscription messageSub_;
 };

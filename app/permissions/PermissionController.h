@@ -43,7 +43,6 @@ public:
     std::function<void(bool)> permissionCallBack;
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void grantPermission(OPTIONS option);
     static std::string getPermissionValue(int code);
@@ -53,5 +52,5 @@ public:
     void request() {}
 
 private:
-    engine::EventSubscription answer_;
+    engine::ScopedSubscription answer_;
 };

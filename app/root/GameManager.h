@@ -26,7 +26,7 @@ class BaseView;
 class ITopPanel;
 class SceneHandler;
 namespace engine {
-class Prefab;
+struct Prefab;
 struct Sprite;
 }  // namespace engine
 class DataHandler;

@@ -38,8 +38,6 @@ void ScoreUpdateHandler::Start() {
     if (engine::Text* t = coinsText.Get()) t->text = std::to_string(userDetails.score.coins);
 }
 
-void ScoreUpdateHandler::OnDestroy() { scoreSub_.Remove(); }
-
 void ScoreUpdateHandler::OnScoreUpdate(ScoreType kind, int value, bool canDestroy) {
     SceneController* controller = ShellRoot::Controller();
     const bool inPackBattle = controller && controller->CurrentScene() == SceneType::PackwarScene;

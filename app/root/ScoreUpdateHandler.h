@@ -46,11 +46,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LaunchNextFrame();
     void TakeUserRecord();
 
-    engine::EventSubscription scoreSub_;
+    engine::ScopedSubscription scoreSub_;
 };

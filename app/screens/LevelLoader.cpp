@@ -28,12 +28,6 @@ void LevelLoader::Start() {
     StartRoutine(LoadScene());
 }
 
-void LevelLoader::OnDestroy() {
-    loadingFinished_.Remove();
-    loopStarted_.Remove();
-    completed_.Remove();
-}
-
 engine::Routine LevelLoader::LoadScene() {
     co_await engine::NextFrame();
     engine::Engine* eng = engine::Engine::Current();
@@ -60,7 +54,7 @@ engine::Routine LevelLoader::LoadScene() {
 }
 
 void LevelLoader::OnLoopStarted() {
-    loopStarted_.Remove();
+    loopStarted_.Reset();
     loopReached_ = true;
     if (m_ptrAsyncOperation) m_ptrAsyncOperation->allowSceneActivation = true;
     CheckEnd();
@@ -68,7 +62,7 @@ void LevelLoader::OnLoopStarted() {
 
 void LevelLoader::OnSceneLoadingFinished(SceneType) {
     isNextSceneLoaded = true;
-    loadingFinished_.Remove();
+    loadingFinished_.Reset();
     CheckEnd();
 }
 
@@ -78,7 +72,7 @@ void LevelLoader::CheckEnd() {
 }
 
 void LevelLoader::OnTransitionCompleted() {
-    completed_.Remove();
+    completed_.Reset();
     engine::Engine* eng = engine::Engine::Current();
     eng->Scenes().UnloadSceneAsync(static_cast<int>(SceneType::Transition));
     SceneController* controller = ShellRoot::Controller();

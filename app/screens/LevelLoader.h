@@ -28,7 +28,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LoadScene();
@@ -38,7 +37,7 @@ private:
     void CheckEnd();
 
     bool loopReached_ = false;
-    engine::EventSubscription loadingFinished_;
-    engine::EventSubscription loopStarted_;
-    engine::EventSubscription completed_;
+    engine::ScopedSubscription loadingFinished_;
+    engine::ScopedSubscription loopStarted_;
+    engine::ScopedSubscription completed_;
 };

@@ -6,26 +6,30 @@
 #include "app/screens/NavigationController.h"
 #include "app/root/ShellHooksConnection.h"
 #include "engine/Engine.h"
+#include "engine/ui/PerEngine.h"
 
 namespace {
-engine::Ref<UIManager>& Cached() {
-    static engine::Ref<UIManager> cached;
-    return cached;
-}
+// The manager found in this engine run; a new run looks again.
+struct Found {
+    explicit Found(engine::Engine&) {}
+    engine::Ref<UIManager> manager;
+};
 }  // namespace
 
 UIManager* UIManager::Instance() {
-    if (UIManager* cached = Cached().Get(); cached && !cached->IsDestroying()) return cached;
-    if (!engine::Engine::Current()) return nullptr;
+    Found* cache = engine::PerEngine<Found>::Get();
+    if (!cache) return nullptr;
+    if (UIManager* cached = cache->manager.Get(); cached && !cached->IsDestroying()) return cached;
     UIManager* found = engine::Object::FindObjectOfType<UIManager>(true);
-    Cached() = found;
+    cache->manager = found;
     return found;
 }
 
 void UIManager::Awake() { engine::DontDestroyOnLoad(GetObject()); }
 
 void UIManager::OnDestroy() {
-    if (Cached() == engine::Ref<UIManager>(this)) Cached().Reset();
+    if (Found* cache = engine::PerEngine<Found>::Find(); cache && cache->manager == engine::Ref<UIManager>(this))
+        cache->manager.Reset();
 }
 
 void UIManager::Init() {

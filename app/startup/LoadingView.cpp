@@ -57,19 +57,13 @@ void LoadingView::OnSingleLaunchAPIFinished(int increment) {
 }
 
 void LoadingView::OnFinishedLaunchDownloading() {
-    singleSub_.Remove();
-    finishedSub_.Remove();
+    singleSub_.Reset();
+    finishedSub_.Reset();
     if (loadingBar) loadingBar->UpdateProgressBar(GameLoadingBarType::FirstLaunchAPICalls);
 }
 
 void LoadingView::OnCompleteLoadingBar() {
-    completeSub_.Remove();
+    completeSub_.Reset();
     if (sceneHandler) sceneHandler->OnSceneLoaded();
     if (GameManager* root = GameManager::GetInstance()) root->StartGame();
-}
-
-void LoadingView::OnDestroy() {
-    completeSub_.Remove();
-    singleSub_.Remove();
-    finishedSub_.Remove();
 }

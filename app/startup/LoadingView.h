@@ -19,7 +19,6 @@ public:
     std::shared_ptr<TimeStamps> timestamps;
 
     void Start() override;
-    void OnDestroy() override;
 
     void OnSingleLaunchAPIFinished(int increment);
     void OnFinishedLaunchDownloading();
@@ -28,7 +27,7 @@ public:
 private:
     void OnStoredLoginHandled();
 
-    engine::EventSubscription completeSub_;
-    engine::EventSubscription singleSub_;
-    engine::EventSubscription finishedSub_;
+    engine::ScopedSubscription completeSub_;
+    engine::ScopedSubscription singleSub_;
+    engine::ScopedSubscription finishedSub_;
 };

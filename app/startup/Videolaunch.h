@@ -21,7 +21,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override { endSub_.Remove(); }
 
     // The root object's initialization, then the launch scene.
     void StartGame();
@@ -29,7 +28,7 @@ public:
     void PlayVideo();
 
 private:
-    engine::EventSubscription endSub_;
+    engine::ScopedSubscription endSub_;
     bool enabledOnce_ = false;
     bool launchLoaded_ = false;
 };

@@ -46,7 +46,7 @@ void VIPBannerTimerView::OnEnable() {
     Show(vip->hours, vip->minutes, vip->seconds, vip->days);
 }
 
-void VIPBannerTimerView::OnDisable() { tick_.Remove(); }
+void VIPBannerTimerView::OnDisable() { tick_.Reset(); }
 
 void VIPBannerTimerView::Show(int32_t hours, int32_t minutes, int32_t seconds, int32_t days) {
     if (engine::Text* text = TextOf(timerText, this)) text->text = Format(hours, minutes, seconds, days);
@@ -62,4 +62,4 @@ void RewardBottomVIPTimer::OnEnable() {
     });
 }
 
-void RewardBottomVIPTimer::OnDisable() { tick_.Remove(); }
+void RewardBottomVIPTimer::OnDisable() { tick_.Reset(); }

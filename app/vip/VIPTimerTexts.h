@@ -29,7 +29,7 @@ private:
     void Show(int32_t hours, int32_t minutes, int32_t seconds, int32_t days);
 
     engine::Ref<VIPManager> vipManager_;
-    engine::EventSubscription tick_;
+    engine::ScopedSubscription tick_;
 };
 
 // The VIP timer at the bottom of the reward panel: blank until the next tick,
@@ -42,7 +42,7 @@ public:
     void OnDisable() override;
 
 private:
-    engine::EventSubscription tick_;
+    engine::ScopedSubscription tick_;
 };
 
 // "hh:mm:ss", each part at least two digits.

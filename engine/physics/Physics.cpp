@@ -33,8 +33,6 @@ LocalRay ToLocal(const Collider& c, const Ray& world) {
     l.ray = {o, e - o};  // not normalized: its parameter stays the world distance
     return l;
 }
-
-Vector3 ToWorld(const LocalRay& l, Vector3 p) { return l.t ? l.t->TransformPoint(p) : p; }
 }  // namespace
 
 void Collider::OnEnable() {

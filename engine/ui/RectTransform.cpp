@@ -24,11 +24,14 @@ RectTransform* RectTransform::Of(const Object* object) {
     // Exact type test by name address first (no class derives from RectTransform);
     // the general cast only when that finds nothing.
     const char* name = typeid(RectTransform).name();
+    // typeid of a plain reference, not of a call, so clang sees no side effects in it.
     for (const auto& c : object->Components()) {
-        if (typeid(*c).name() == name && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
+        const Component& held = *c;
+        if (typeid(held).name() == name && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
     }
     for (const auto& c : object->Components()) {
-        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
+        const Component& held = *c;
+        if (typeid(held) == typeid(RectTransform) && !c->IsDestroying()) return static_cast<RectTransform*>(c.get());
     }
     return nullptr;
 }

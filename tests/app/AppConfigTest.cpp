@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
+#include "engine/Resources.h"
 #include "model/AppConfig.h"
 #include "platform/Files.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonRecord.h"
 #include "support/Harness.h"
 
 namespace {
@@ -72,6 +76,34 @@ TEST_F(AppConfigTest, ACommandLineFileOverridesTheAsset) {
     h.Engine().GetResources().AddFileOverride(AppConfig::kResourcePath, file);
     ASSERT_NE(AppConfig::Instance(), nullptr);
     EXPECT_EQ(AppConfig::Instance()->remoteConfigURLForLogin, "http://127.0.0.1:9999/auth");
+}
+
+TEST_F(AppConfigTest, EveryShippedKeyIsReadIntoTheFieldOfItsName) {
+    auto asset = h.Engine().GetResources().Load<engine::TextAsset>(AppConfig::kResourcePath);
+    ASSERT_NE(asset, nullptr);
+    const std::string& text = asset->text;
+    platform::Json shipped;
+    ASSERT_TRUE(platform::ParseJson(text, shipped));
+    std::unique_ptr<AppConfig> config = AppConfig::FromJson(text);
+    ASSERT_NE(config, nullptr);
+    platform::Json read;
+    ASSERT_TRUE(platform::ParseJson(platform::ToJson(*config), read));
+    for (const auto& [key, value] : shipped.items()) EXPECT_EQ(read.value(key, platform::Json()), value) << key;
+}
+
+TEST_F(AppConfigTest, FromJsonKeepsDefaultsAndRejectsNonObjects) {
+    std::unique_ptr<AppConfig> config =
+            AppConfig::FromJson(R"({"appId": "a", "unknownKey": [1], "storeUrl": null, "appId": "b"})");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->appId, "b");  // a repeated key keeps its last value
+    EXPECT_EQ(config->storeUrl, "");
+    EXPECT_EQ(AppConfig::FromJson(""), nullptr);
+    EXPECT_EQ(AppConfig::FromJson("not json"), nullptr);
+    EXPECT_EQ(AppConfig::FromJson(R"("text")"), nullptr);
+    EXPECT_EQ(AppConfig::FromJson("[]"), nullptr);
+    config = AppConfig::FromJson("\xEF\xBB\xBF{\"appId\": \"c\"}");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->appId, "c");
 }
 
 }  // namespace

@@ -184,12 +184,21 @@ TEST_P(InputFieldLimits, LimitAndContentTypeFilterWhatIsTyped) {
 }
 
 using CT = engine::InputField::ContentType;
+
+std::string LimitName(const ::testing::TestParamInfo<LimitCase>& info) {
+    constexpr const char* kTypes[] = {"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                      "Name",     "EmailAddress",  "Password",      "Pin"};
+    const LimitCase& c = info.param;
+    return std::string(kTypes[static_cast<int>(c.type)]) +
+           (c.limit ? "LimitedTo" + std::to_string(c.limit) : std::string("Unlimited"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, InputFieldLimits,
                          ::testing::Values(LimitCase{CT::Standard, 4, "abcdef", "abcd"}, LimitCase{CT::Standard, 0, "héllo", "héllo"},
                                            LimitCase{CT::Standard, 3, "ü€😀", "ü€"},  // the emoji needs two units
                                            LimitCase{CT::IntegerNumber, 0, "-12a3-", "-123"},
                                            LimitCase{CT::DecimalNumber, 0, "1.2.3", "1.23"},
-                                           LimitCase{CT::Alphanumeric, 0, "a b!c9", "abc9"}));
+                                           LimitCase{CT::Alphanumeric, 0, "a b!c9", "abc9"}), LimitName);
 
 TEST_F(InputFieldTest, PasswordShowsStarsAndSetTextNotifies) {
     field->contentType = CT::Password;

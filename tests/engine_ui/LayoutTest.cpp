@@ -1,4 +1,7 @@
+#include <string>
+
 #include "UiFixture.h"
+#include "support/CaseName.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -13,6 +16,9 @@ namespace {
 
 using engine::Rect;
 using engine::TextAnchor;
+
+// A case's words as a test name: "two rows" gives "TwoRows".
+std::string CaseName(const char* words) { return ::test::CaseName(words); }
 
 // A child's rectangle in its parent's space: (left, bottom, width, height).
 Rect InParent(RectTransform* rt) {
@@ -67,9 +73,15 @@ TEST_P(HorizontalAlignment, UncontrolledChildIsPlacedByAlignment) {
     EXPECT_FLOAT_EQ(r.y, GetParam().expectY);
 }
 
+std::string AlignmentName(const ::testing::TestParamInfo<AlignCase>& info) {
+    constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    return std::string(kAnchors[static_cast<int>(info.param.alignment)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Alignments, HorizontalAlignment,
                          ::testing::Values(AlignCase{TextAnchor::UpperLeft, -150, 50}, AlignCase{TextAnchor::MiddleCenter, -50, -25},
-                                           AlignCase{TextAnchor::LowerRight, 50, -100}, AlignCase{TextAnchor::UpperRight, 50, 50}));
+                                           AlignCase{TextAnchor::LowerRight, 50, -100}, AlignCase{TextAnchor::UpperRight, 50, 50}), AlignmentName);
 
 TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleWidth) {
     auto* g = panel->GetObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -146,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"flexible second row", Grid::Constraint::Flexible, 5, Grid::Corner::UpperLeft, 3, -150, 100 - 45 - 40},
         GridCase{"two columns", Grid::Constraint::FixedColumnCount, 5, Grid::Corner::UpperLeft, 3, -150 + 90, 100 - 45 - 40},
         GridCase{"two rows", Grid::Constraint::FixedRowCount, 5, Grid::Corner::UpperLeft, 1, -150 + 90, 100 - 40},
-        GridCase{"from upper right", Grid::Constraint::FixedColumnCount, 4, Grid::Corner::UpperRight, 0, -150 + 90, 100 - 40}));
+        GridCase{"from upper right", Grid::Constraint::FixedColumnCount, 4, Grid::Corner::UpperRight, 0, -150 + 90, 100 - 40}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return CaseName(info.param.name); });
 
 TEST_F(LayoutTest, ContentSizeFitterTakesPreferredSizeOfItsGroup) {
     auto* g = panel->GetObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -241,9 +254,16 @@ TEST_P(AspectTable, KeepsTheRatio) {
 }
 
 using Aspect = engine::AspectRatioFitter::AspectMode;
+
+std::string ModeName(const ::testing::TestParamInfo<AspectCase>& info) {
+    constexpr const char* kModes[] = {"None", "WidthControlsHeight", "HeightControlsWidth",
+                                      "FitInParent", "EnvelopeParent"};
+    return std::string(kModes[static_cast<int>(info.param.mode)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AspectTable,
                          ::testing::Values(AspectCase{Aspect::WidthControlsHeight, 100, 50}, AspectCase{Aspect::HeightControlsWidth, 200, 100},
-                                           AspectCase{Aspect::FitInParent, 300, 150}, AspectCase{Aspect::EnvelopeParent, 400, 200}));
+                                           AspectCase{Aspect::FitInParent, 300, 150}, AspectCase{Aspect::EnvelopeParent, 400, 200}), ModeName);
 
 }  // namespace
 }  // namespace uitest

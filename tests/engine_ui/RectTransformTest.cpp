@@ -1,6 +1,9 @@
+#include <string>
+
 #include "engine/ui/RectTransform.h"
 
 #include "UiFixture.h"
+#include "support/CaseName.h"
 
 namespace uitest {
 namespace {
@@ -44,7 +47,10 @@ TEST_P(RectLayoutTable, AnchorsAndPivotGivePositionAndSize) {
     EXPECT_FLOAT_EQ(rt->LocalPosition().y, c.expectLocalPos.y) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutTable, ::testing::ValuesIn(kCases));
+// A case's words as a test name: "stretch width, top" gives "StretchWidthTop".
+std::string CaseName(const ::testing::TestParamInfo<RectCase>& info) { return ::test::CaseName(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectLayoutTable, ::testing::ValuesIn(kCases), CaseName);
 
 TEST_F(UiTest, RootCanvasCoversTheScreen) {
     Object* canvas = MakeCanvas("Canvas");

@@ -88,13 +88,23 @@ TEST_P(EaseTable, CurvesStartAtZeroEndAtOneAndPassTheirMidpoint) {
     EXPECT_FLOAT_EQ(engine::EaseValue(GetParam().ease, 2), 1);
 }
 
+std::string CurveName(const ::testing::TestParamInfo<EaseCase>& info) {
+    // In the order of engine::Ease.
+    constexpr const char* kCurves[] = {
+        "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",  "OutQuad",   "InOutQuad", "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart", "InQuint", "OutQuint", "InOutQuint",
+        "InExpo",    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc", "InOutCirc", "InElastic", "OutElastic",
+        "InOutElastic", "InBack", "OutBack",    "InOutBack",    "InBounce", "OutBounce", "InOutBounce"};
+    return std::string(kCurves[static_cast<int>(info.param.ease)]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Curves, EaseTable,
                          ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
                                            EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f}, EaseCase{Ease::OutCubic, 0.875f},
                                            EaseCase{Ease::InSine, 0.29289f}, EaseCase{Ease::OutSine, 0.70711f},
                                            EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::InOutCubic, 0.5f},
                                            EaseCase{Ease::InBack, -0.08770f}, EaseCase{Ease::OutBounce, 0.765625f},
-                                           EaseCase{Ease::InCirc, 0.13397f}, EaseCase{Ease::OutElastic, 1.01563f}));
+                                           EaseCase{Ease::InCirc, 0.13397f}, EaseCase{Ease::OutElastic, 1.01563f}), CurveName);
 
 TEST_F(TweenTest, DelayWaitsAndStartValueIsReadAfterIt) {
     Tweens::AnchorPosX(rt, 100, 0.5f)->SetDelay(0.5f)->SetEase(Ease::Linear);

@@ -50,10 +50,7 @@ struct HomeBackend {
         API::ShellHooks::Reset();
         API::ShellHooks::Current().queueAlert = [this](API::AlertRequest) { ++alerts; };
         AppConfig* config = AppConfig::Instance();
-        config->remoteNotificationURL = backend.Url("/notifications/");
-        config->remoteConfigURLForBanners = backend.Url("/banners");
-        config->remoteLatestInsertCardsURL = backend.Url("/inserts");
-        config->remoteConfigURLForUser = backend.Url("/users");
+        test::PointConfigAt(*config, backend.Url());
         config->CardHunterSettings = backend.Url("/cdsettings");
         API::TokenModel session;
         session.token = "tok";

@@ -130,7 +130,9 @@ TEST_P(DailyBonusPanelTest, ShowsTheClaimOrTheCountdown) {
     EXPECT_EQ(panel->claimButton->GetObject()->ActiveSelf(), GetParam().claimShown);
     EXPECT_EQ(panel->timerText->GetObject()->ActiveSelf(), GetParam().timerShown);
     EXPECT_EQ(panel->availableText->text, LocalizationManager::Instance().GetText(GetParam().available));
-    if (GetParam().timerShown) EXPECT_EQ(panel->timerText->text, GetParam().timer);
+    if (GetParam().timerShown) {
+        EXPECT_EQ(panel->timerText->text, GetParam().timer);
+    }
 }
 
 DailyRewardsStatus Bonus(bool claimable, int h, int m, int s) {
@@ -441,7 +443,9 @@ TEST_P(TourSkipTest, SkipGivesInputBackAndMarksTheSession) {
     EXPECT_EQ(prompts.size(), GetParam().promptShown ? 1u : 0u);
     EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), GetParam().promptShown ? 1 : 0);
     EXPECT_EQ(switchedTo.size(), GetParam().switchesHome ? 1u : 0u);
-    if (!switchedTo.empty()) EXPECT_EQ(switchedTo[0], SceneType::HomeScene);
+    if (!switchedTo.empty()) {
+        EXPECT_EQ(switchedTo[0], SceneType::HomeScene);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, TourSkipTest,

@@ -70,12 +70,24 @@ TEST_P(Kinds, EachKindOpensItsSceneAndTab) {
     EXPECT_EQ(Data().sceneId, c.scene);
     EXPECT_EQ(Tab(), c.tab);
     const std::any& data = Payload();
-    if (c.scene == SceneType::ContestScene) EXPECT_EQ(std::any_cast<std::string>(data), "c7");
-    if (c.kind == "trade_Bid") EXPECT_EQ(std::any_cast<TradeResponse>(data)._id, "t9");
-    if (c.kind == "friend") EXPECT_EQ(std::any_cast<std::string>(data), "f1");
-    if (c.kind == "follow") EXPECT_EQ(std::any_cast<std::string>(data), "f2");
-    if (c.kind == "newsFeed") EXPECT_EQ(std::any_cast<std::string>(data), "newsFeed");
-    if (c.kind == "store_vip") EXPECT_EQ(std::any_cast<Others>(data).t, "store_vip");
+    if (c.scene == SceneType::ContestScene) {
+        EXPECT_EQ(std::any_cast<std::string>(data), "c7");
+    }
+    if (c.kind == "trade_Bid") {
+        EXPECT_EQ(std::any_cast<TradeResponse>(data)._id, "t9");
+    }
+    if (c.kind == "friend") {
+        EXPECT_EQ(std::any_cast<std::string>(data), "f1");
+    }
+    if (c.kind == "follow") {
+        EXPECT_EQ(std::any_cast<std::string>(data), "f2");
+    }
+    if (c.kind == "newsFeed") {
+        EXPECT_EQ(std::any_cast<std::string>(data), "newsFeed");
+    }
+    if (c.kind == "store_vip") {
+        EXPECT_EQ(std::any_cast<Others>(data).t, "store_vip");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +254,9 @@ TEST_P(Campaigns, OnlyACampaignWithADeepLinkIsRouted) {
     EXPECT_TRUE(target->SendMessage(EngagementCallback::kCampaignAction, c.text));
     EXPECT_EQ(root->deepLinkManager->sceneType, c.routedTo);
     EXPECT_TRUE(root->payLoadData.empty());
-    if (c.routedTo == SceneType::StoreScene) EXPECT_EQ(Tab(), 2);
+    if (c.routedTo == SceneType::StoreScene) {
+        EXPECT_EQ(Tab(), 2);
+    }
     for (const char* quiet : {EngagementCallback::kActivityAppeared, EngagementCallback::kActivityDismissed,
                               EngagementCallback::kUserInfoUpdated, EngagementCallback::kUserInfoUploaded})
         EXPECT_TRUE(target->SendMessage(quiet, c.text)) << quiet;

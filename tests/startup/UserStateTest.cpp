@@ -58,7 +58,9 @@ TEST_F(UserState, EachKindChangesItsOwnCounter) {
         EXPECT_EQ(platform::ToJson(after), platform::ToJson(zero));
         EXPECT_EQ(holder->userDataModel->achievement, c.type == ScoreType::Achievements ? 7 : 0);
         ASSERT_EQ(updates.size(), c.announced ? 1u : 0u);
-        if (c.announced) EXPECT_EQ(updates[0], Update(c.type, 7, false));
+        if (c.announced) {
+            EXPECT_EQ(updates[0], Update(c.type, 7, false));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/AppConfig.h"
 #include "net/EHeaderType.h"
 #include "platform/json/Json.h"
 
@@ -103,5 +104,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Points every configured address of config at base (the fake backend's
+// Url()), each service under a path of its own so routes tell them apart.
+// An empty address stays empty, so what the app skips without one it still skips.
+void PointConfigAt(AppConfig& config, const std::string& base);
 
 }  // namespace test

@@ -40,6 +40,22 @@ TEST_P(AnchorPositions, MeetsTheParentPointPlusOffset) {
     EXPECT_EQ(anchor->AnchorPosition(c.mine, c.theirs, c.offset), c.expected);
 }
 
+std::string AnchorCaseName(const ::testing::TestParamInfo<AnchorCase>& info) {
+    constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    // Offsets as digits only: "-" and "." cannot be in a test name.
+    auto number = [](float v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        for (char& ch : text) ch = ch == '.' ? '_' : ch;
+        return text[0] == '-' ? "Minus" + text.substr(1) : text;
+    };
+    const AnchorCase& c = info.param;
+    return std::string(kAnchors[static_cast<int>(c.mine)]) + "On" + kAnchors[static_cast<int>(c.theirs)] + "By" +
+           number(c.offset.x) + "And" + number(c.offset.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, AnchorPositions,
     ::testing::Values(AnchorCase{TextAnchor::UpperLeft, TextAnchor::UpperLeft, {0, -300}, {0, -300}},
@@ -48,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnchorCase{TextAnchor::MiddleCenter, TextAnchor::MiddleCenter, {0, 0}, {400, -200}},
                       AnchorCase{TextAnchor::LowerRight, TextAnchor::LowerRight, {0, 0}, {800, -400}},
                       // Halves round to even.
-                      AnchorCase{TextAnchor::UpperLeft, TextAnchor::UpperLeft, {10.5f, 11.5f}, {10, 12}}));
+                      AnchorCase{TextAnchor::UpperLeft, TextAnchor::UpperLeft, {10.5f, 11.5f}, {10, 12}}), AnchorCaseName);
 
 TEST_F(AnchorPanelTest, GetPositionFindsTheNinePoints) {
     Vector2 size{200, 100};

@@ -86,7 +86,12 @@ TEST_P(PageThreshold, SwipePastFortyUnitsTurnsThePage) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, PageThreshold,
                          ::testing::Values(ThresholdCase{0, -41, 1}, ThresholdCase{0, -40, 0}, ThresholdCase{1, -1536 + 41, 0},
                                            ThresholdCase{1, -1536 + 40, 1}, ThresholdCase{2, -3072 - 100, 2},
-                                           ThresholdCase{0, 100, 0}));
+                                           ThresholdCase{0, 100, 0}),
+                         [](const ::testing::TestParamInfo<ThresholdCase>& info) {
+                             const int at = static_cast<int>(info.param.releasedAt);
+                             return "FromPage" + std::to_string(info.param.from) + "ReleasedAt" +
+                                    (at < 0 ? "Minus" : "") + std::to_string(at < 0 ? -at : at);
+                         });
 
 TEST_F(PagerTest, SelectingTheCurrentPageOnlyRefreshesTheDots) {
     PageScroll* pager = MakePager<PageScroll>(3, 3);

@@ -146,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Angles, DragAngle,
                          ::testing::Values(AngleCase{30, false, true}, AngleCase{80, false, false}, AngleCase{67, false, true},
                                            AngleCase{68, false, false}, AngleCase{150, false, true},
                                            AngleCase{30, true, true}, AngleCase{10, true, false}, AngleCase{170, true, false},
-                                           AngleCase{90, true, true}));
+                                           AngleCase{90, true, true}),
+                         [](const ::testing::TestParamInfo<AngleCase>& info) {
+                             return std::to_string(static_cast<int>(info.param.angle)) +
+                                    (info.param.horizontal ? "DegreesOnAHorizontalList" : "DegreesOnAVerticalList");
+                         });
 
 TEST_F(TabBarTest, DragAcrossAVerticalListPicksTheItemUpAndAlongItScrolls) {
     count = 5;

@@ -206,7 +206,12 @@ TEST_P(LoadMorePageTest, ButtonAsksForTheNextPageUpToTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, LoadMorePageTest,
                          ::testing::Values(PageCase{5, 0, true}, PageCase{5, 4, true}, PageCase{5, 5, false},
-                                           PageCase{-1, 5, true}, PageCase{-1, 500, true}));
+                                           PageCase{-1, 5, true}, PageCase{-1, 500, true}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             const PageCase& c = info.param;
+                             return (c.maxPageCount < 0 ? std::string("NoCap") : "CapOf" + std::to_string(c.maxPageCount)) +
+                                    "OnPage" + std::to_string(c.pageNo);
+                         });
 
 TEST_F(TableViewTest, WithoutPoolOrCountNothingIsShown) {
     count = 5;

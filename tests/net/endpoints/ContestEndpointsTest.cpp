@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Endpoints2Fixture.h"
+#include "EndpointFixture.h"
 #include "model/contest/ContestRecords.h"
 #include "engine/Log.h"
 #include "platform/Files.h"
@@ -15,11 +15,11 @@ namespace {
 using Json = platform::Json;
 using test::FakeReply;
 
-class ContestEndpoints : public Endpoints2Fixture {
+class ContestEndpoints : public SignedInEndpointFixture {
 protected:
     void TearDown() override {
         engine::Debug::SetSink({});
-        Endpoints2Fixture::TearDown();
+        SignedInEndpointFixture::TearDown();
     }
 
     std::vector<std::string> Hub(EContestType type, EContestSubType sub) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Endpoints2Fixture.h"
+#include "EndpointFixture.h"
 #include "model/cards/CardsListExtensions.h"
 #include "model/cards/FilterBody.h"
 #include "model/trade/TradeRecords.h"
@@ -17,7 +17,7 @@ using test::FakeReply;
 using CellType = ETradeCellType;
 using SubTab = ETradeSubTabType;
 
-class TradeEndpoints : public Endpoints2Fixture {
+class TradeEndpoints : public SignedInEndpointFixture {
 protected:
     std::vector<std::string> List(CellType kind, SubTab tab, FilterBody& body, const std::string& keyword = "") {
         return Run([&](auto report) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Endpoints2Fixture.h"
+#include "EndpointFixture.h"
 #include "model/hunt/HuntRecords.h"
 #include "platform/Device.h"
 #include "model/store/StoreRecords.h"
@@ -15,7 +15,7 @@ namespace {
 using Json = platform::Json;
 using test::FakeReply;
 
-class CardHuntEndpoints : public Endpoints2Fixture {};
+class CardHuntEndpoints : public SignedInEndpointFixture {};
 
 TEST_F(CardHuntEndpoints, EachCoverUseTakesOneCoverOfItsKind) {
     const std::pair<int32_t, const char*> cases[] = {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Endpoints2Fixture.h"
+#include "EndpointFixture.h"
 #include "platform/Device.h"
 #include "model/store/RewardRecords.h"
 #include "model/store/StoreRecords.h"
@@ -23,7 +23,7 @@ FakeReply Reply(int status, Json timestamp, Json data, const std::string& messag
     return reply;
 }
 
-class StoreEndpoints : public Endpoints2Fixture {};
+class StoreEndpoints : public SignedInEndpointFixture {};
 
 struct TimeLeftCase {
     const char* name;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Endpoints2Fixture.h"
+#include "EndpointFixture.h"
 #include "model/battle/BattleRecords.h"
 #include "model/store/StoreRecords.h"
 
@@ -14,7 +14,7 @@ namespace {
 using Json = platform::Json;
 using test::FakeReply;
 
-class PackBattleEndpoints : public Endpoints2Fixture {
+class PackBattleEndpoints : public SignedInEndpointFixture {
 protected:
     std::vector<test::FakeRequest> ErrorReports() const {
         std::vector<test::FakeRequest> reports;
