@@ -6,7 +6,7 @@
 #include "app/root/GameManager.h"
 
 void ConnectAccountHooks() {
-    FeatureHooks* hooks = FeatureHooks::Get();
+    FeatureHooks* hooks = &FeatureHooks::Current();
     if (!hooks) return;
     hooks->createAchievements = [](GameManager& root) { return AchievementController::Create(&root); };
     hooks->refreshAchievements = [](AchievementController& achievements, GameManager& root) {

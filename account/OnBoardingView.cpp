@@ -7,14 +7,12 @@
 #include "app/screens/BaseView.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "home/HomeMiddleInfiniteScroll.h"
 #include "home/HomeView.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
-#include "app/root/TopBarHooks.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
@@ -42,7 +40,7 @@ void SetInputEnabled(BaseView* view, bool enabled) {
     if (engine::CanvasGroup* group = view ? view->canvasGroup.Get() : nullptr) group->interactable = enabled;
 }
 // Through the same switch as the top bar's, so the tour leaves a scene the way a tap on the bar does.
-void SwitchScene(SceneType scene) { TopBarHooks::SwitchScene(scene); }
+void SwitchScene(SceneType scene) { ShellRoot::SwitchScene(scene); }
 std::string SourceSent(const UserDetailsResponseModel& record) { return record.source == "Social" ? "Social" : "Guest"; }
 
 // The sequences below may run on another component (the home screen runs the
@@ -238,10 +236,10 @@ void OnBoardingView::StoreButtonAction() {
 }
 
 void OnBoardingView::ShowBotTrade() {
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     engine::Ref<OnBoardingView> self(this);
     API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self](bool ok, const TradeResponse& trade) {
-        HomeServices::StopLoadingSpinner();
+        ShellRoot::StopLoadingSpinner();
         OnBoardingView* tour = self.Get();
         if (!ok || !tour) return;
         tour->tradeResponseData = trade;
@@ -307,19 +305,19 @@ void OnBoardingView::SkipButtonAction() {
 
 void OnBoardingView::SkipTour() {
     if (engine::Object* cell = go_TradeCell.Get()) engine::Destroy(cell);
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     if (TopPanel* bar = TopPanel::Registered()) {
         bar->isSideMenuShowing = false;
         bar->HideSideMenu();
     }
     if (!dataHandler) {
-        HomeServices::StopLoadingSpinner();
+        ShellRoot::StopLoadingSpinner();
         return;
     }
     engine::Ref<OnBoardingView> self(this);
     dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
         if (!record) {
-            HomeServices::StopLoadingSpinner();
+            ShellRoot::StopLoadingSpinner();
             return;
         }
         if (self) self->OnSkipRecord(*record);
@@ -336,7 +334,7 @@ void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first) {
     engine::Ref<OnBoardingView> self(this);
     API::APIHandler::FindOrCreate()->UpdateUserDetails(
         {{"attributes", platform::DumpJson(attributes)}}, "", "", "", [self, first](bool ok) {
-            HomeServices::StopLoadingSpinner();
+            ShellRoot::StopLoadingSpinner();
             OnBoardingView* tour = self.Get();
             if (!ok || !tour || !tour->dataHandler) return;
             tour->dataHandler->GetUpdatedUserDetails([self, first](const UserDetailsResponseModel* second) {
@@ -348,7 +346,7 @@ void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first) {
 void OnBoardingView::FinishSkip(const UserDetailsResponseModel& first) {
     if (dataHandler) dataHandler->AddLocalUserScore(ScoreType::Coins, 0, true);
     GiveInputBack();
-    const bool home = HomeServices::IsHomeCurrent();
+    const bool home = ShellRoot::IsHomeCurrent();
     auto* homeView = dynamic_cast<HomeView*>(Host());
     if (home && homeView)
         if (engine::Object* middle = homeView->middleSection.Get())

@@ -92,7 +92,7 @@ void BuildOnBoardingView(engine::Object& root) {
 
 void RegisterTourPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(OnBoardingView::kPrefab, BuildOnBoardingView);
-    HomeTour* home = HomeTour::Get();
+    HomeTour* home = &HomeTour::Current();
     if (!home) return;
     home->prefab = OnBoardingView::kPrefab;
     home->isShown = [] { return engine::Object::FindObjectOfType<OnBoardingView>() != nullptr; };

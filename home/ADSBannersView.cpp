@@ -1,6 +1,5 @@
 #include "home/ADSBannersView.h"
 
-#include "app/root/HomeServices.h"
 #include "app/root/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -39,7 +38,7 @@ void ADSBannersView::EnableBannerScroll() {
 }
 
 void ADSBannersView::LoadItems(const std::vector<BannerDetailsModel>& list) {
-    if (!HomeServices::IsHomeCurrent() || !item) return;
+    if (!ShellRoot::IsHomeCurrent() || !item) return;
     const int first = isVipEnabled ? 1 : 0;
     for (size_t i = 0; i < list.size(); ++i) {
         engine::Object* page = engine::Instantiate(item, content.Get());

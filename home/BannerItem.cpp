@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
@@ -28,8 +28,8 @@ void BannerItem::SetView(const BannerDetailsModel& banner, engine::Component* ca
     if (engine::Image* image = icon.Get()) image->GetObject()->SetActive(false);
     if (banner.a_img.empty()) return;
     engine::Ref<BannerItem> self(this);
-    HomeServices::DownloadFile(banner.a_img, platform::Files::TemporaryCachePath(),
-                               HomeServices::UrlFileName(banner.a_img),
+    ShellRoot::DownloadFile(banner.a_img, platform::Files::TemporaryCachePath(),
+                               ShellRoot::UrlFileName(banner.a_img),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    BannerItem* page = self.Get();
                                    if (!page) return;
@@ -44,20 +44,20 @@ void BannerItem::SetView(const BannerDetailsModel& banner, engine::Component* ca
 }
 
 void BannerItem::TapAction() {
-    HomeServices::SetStoreDriven("ClickOnBanner");
+    ShellRoot::SetStoreDriven("ClickOnBanner");
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnBanner"}});
     AnalyticsManager::FireAnalyticsEvent("TapInHome", {{"Action", "Banner"}});
     SetDeepLinkData(_item.link_to);
 }
 
 void BannerItem::SetDeepLinkData(const std::string& item) {
-    const bool registered = HomeServices::IsRegisteredUser();
+    const bool registered = ShellRoot::IsRegisteredUser();
     if (item == "social" && !registered) {
         auto& texts = LocalizationManager::Instance();
-        HomeServices::CreateOnboardingAlert(platform::Text::ToUpper(texts.GetText("Warning")),
+        ShellRoot::CreateOnboardingAlert(platform::Text::ToUpper(texts.GetText("Warning")),
                                             texts.GetText("OnlyRegisteredUsers") + ".", false);
     }
     Others payload;
     payload.t = PayloadKind(item, registered);
-    HomeServices::SwitchScreen(payload);
+    ShellRoot::SwitchScreen(payload);
 }

@@ -1,10 +1,9 @@
 #include "home/HomeInsertCell.h"
 
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
-#include "app/root/ShellRoot.h"
 #include "app/localization/TextFormat.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
@@ -42,12 +41,12 @@ void HomeInsertCell::Load(const HomeInsertCardModel& model) {
 
 void HomeInsertCell::SetView(const std::string& url, const std::string& cardurl, const std::string& nickname) {
     engine::Ref<HomeInsertCell> self(this);
-    HomeServices::ProfilePicture(url, false, nickname, [self](std::shared_ptr<const engine::Sprite> sprite) {
+    ShellRoot::ProfilePicture(url, false, nickname, [self](std::shared_ptr<const engine::Sprite> sprite) {
         if (HomeInsertCell* cell = self.Get())
             if (engine::Image* image = cell->iconImage.Get()) image->sprite = sprite;
     });
-    const std::string name = HomeServices::UrlFileName(cardurl);
-    HomeServices::DownloadFile(cardurl, platform::Files::TemporaryCachePath(), name,
+    const std::string name = ShellRoot::UrlFileName(cardurl);
+    ShellRoot::DownloadFile(cardurl, platform::Files::TemporaryCachePath(), name,
                                [self, name](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeInsertCell* cell = self.Get();
                                    engine::Image* image = cell ? cell->cardImage.Get() : nullptr;
@@ -58,7 +57,7 @@ void HomeInsertCell::SetView(const std::string& url, const std::string& cardurl,
 }
 
 void HomeInsertCell::OnSelectCell() {
-    if (HomeServices::OnBoarding() == 0 || isSelected) return;
+    if (ShellRoot::OnBoarding() == 0 || isSelected) return;
     isSelected = true;
     SceneController* controller = ShellRoot::Controller();
     if (sourceType == "Store") {
@@ -67,11 +66,11 @@ void HomeInsertCell::OnSelectCell() {
     } else if (sourceType == "Trade") {
         if (controller) controller->SwitchScene(SceneType::TradeScene);
     } else if (sourceType == "Battle" || sourceType == "CardHunter") {
-        if (HomeServices::IsRegisteredUser()) {
+        if (ShellRoot::IsRegisteredUser()) {
             if (controller)
                 controller->SwitchScene(sourceType == "Battle" ? SceneType::PackwarScene : SceneType::CardHunterScene);
         } else {
-            HomeServices::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Warning")),
+            ShellRoot::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Warning")),
                                                 Upper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")) +
                                                     ".",
                                                 false);
@@ -81,13 +80,13 @@ void HomeInsertCell::OnSelectCell() {
 }
 
 void HomeInsertCell::ShowPacksPopUp() {
-    if (!collection_Id.empty()) HomeServices::ShowPacksPopUp(collection_Id);
+    if (!collection_Id.empty()) ShellRoot::ShowPacksPopUp(collection_Id);
 }
 
 void HomeCollectionCell::SetView(const std::string& url) {
     if (engine::Object* shine = shineObject.Get()) shine->SetActive(true);
     engine::Ref<HomeCollectionCell> self(this);
-    HomeServices::DownloadFile(url, platform::Files::TemporaryCachePath(), HomeServices::UrlFileName(url),
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(url),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeCollectionCell* cell = self.Get();
                                    engine::Image* image = cell ? cell->iconImage.Get() : nullptr;

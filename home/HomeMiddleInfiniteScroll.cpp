@@ -1,11 +1,10 @@
 #include "home/HomeMiddleInfiniteScroll.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
-#include "app/root/ShellRoot.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
 
@@ -22,7 +21,7 @@ void HomeMiddleInfiniteScroll::Start() {
 
 void HomeMiddleInfiniteScroll::AutoScrollEnable() {
     if (engine::Text* title = titleText.Get()) title->text = UpperText("keyTrade");
-    if (HomeServices::OnBoarding() == 0) return;
+    if (ShellRoot::OnBoarding() == 0) return;
     engine::Ref<HomeMiddleInfiniteScroll> self(this);
     CancelInvoke("ChangePage");
     InvokeRepeating("ChangePage", kAdvanceSeconds, kAdvanceSeconds, [self] {

@@ -2,4 +2,4 @@
 
 #include "engine/ui/PerEngine.h"
 
-HomeTour* HomeTour::Get() { return engine::PerEngine<HomeTour>::Get(); }
+HomeTour& HomeTour::Current() { return engine::PerRunValue<HomeTour>(); }

@@ -5,7 +5,6 @@
 
 class HomeView;
 namespace engine {
-class Engine;
 class Object;
 }  // namespace engine
 
@@ -13,8 +12,6 @@ class Object;
 // screen and fills this when it registers; left empty, the home screen starts
 // no tour.
 struct HomeTour {
-    explicit HomeTour(engine::Engine&) {}
-
     // The tour view's prefab.
     std::string prefab;
     // Whether a tour view is already up.
@@ -23,6 +20,6 @@ struct HomeTour {
     // current step; false when the object is not a tour view.
     std::function<bool(engine::Object& tourObject, HomeView& home)> attach;
 
-    // The current engine's; null without an engine.
-    static HomeTour* Get();
+    // The current engine's entries (a detached set without an engine).
+    static HomeTour& Current();
 };

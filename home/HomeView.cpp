@@ -7,14 +7,12 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
 #include "home/HomeInsertViewController.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/NavigationController.h"
 #include "app/deeplinks/NotificationManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
-#include "app/root/TopBarHooks.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
@@ -76,7 +74,7 @@ void HomeView::Start() {
     GameManager* root = GameManager::GetInstance();
     gameManager = root;
     if (!dataHandler && root) dataHandler = root->dataHandler;
-    HomeServices::StopLoadingSpinner();
+    ShellRoot::StopLoadingSpinner();
     engine::Ref<HomeView> self(this);
     if (dataHandler) {
         scoreSub_ = dataHandler->OnScoreUpdate.Add([self](ScoreType kind, int32_t value, bool flag) {
@@ -87,10 +85,10 @@ void HomeView::Start() {
         // The root object announces every received or claimed bonus; the panel follows
         // only while Home is the main screen on show.
         dailyBonusSub_ = root->OnDailyBonusChanged.Add([self](const DailyRewardsStatus& status) {
-            if (self && HomeServices::IsHomeCurrent()) self->SetRewardsPanel(status);
+            if (self && ShellRoot::IsHomeCurrent()) self->SetRewardsPanel(status);
         });
     }
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     if (root && root->dailyRewardStatus) SetRewardsPanel(*root->dailyRewardStatus);
     if (root && root->vipManager) root->vipManager->CheckUserVIP();
     if (root) root->CallDailyBonusRemainingTimeAPI();
@@ -164,7 +162,7 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
     if (!record) return;
     if (!record->profile_picture.empty()) {
         engine::Ref<HomeView> self(this);
-        HomeServices::ProfilePicture(record->profile_picture, true, record->nick_name,
+        ShellRoot::ProfilePicture(record->profile_picture, true, record->nick_name,
                                      [self](std::shared_ptr<const engine::Sprite> sprite) {
                                          if (HomeView* view = self.Get())
                                              if (engine::Image* image = view->profilePic.Get()) image->sprite = sprite;
@@ -228,7 +226,7 @@ void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
         ads->ConfigureOfferWall();
         ads->ConfigureVideoAds();
     }
-    HomeServices::StopLoadingSpinner();
+    ShellRoot::StopLoadingSpinner();
     if (record) {
         if (dataHandler) dataHandler->userDataModel = *record;
         UpdateUserDetails(record);
@@ -238,7 +236,7 @@ void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
         if (HomeInsertViewController* inserts = homeInsertViewControllerObj.Get()) inserts->LoadInsertAlerts();
         NotificationManager* push = NotificationManager::Instance();
         AnalyticsManager::FireUserInfo(*record, push ? push->deviceToken : std::string(), ShellRoot::IsVIPEnabled(),
-                                       HomeServices::IsRegisteredUser(), false,
+                                       ShellRoot::IsRegisteredUser(), false,
                                        LocalizationManager::Instance().GetCurrentLanguage());
     }
     LoadOnboardingView();
@@ -259,13 +257,13 @@ void HomeView::ShowSignUpPrompt() {
     std::string text = Upper(LocalizationManager::Instance().GetText("SignUpTo5000Coins"));
     const std::string coins = std::to_string(root ? root->SignUpCoins : 0);
     for (size_t at = 0; (at = text.find('@', at)) != std::string::npos; at += coins.size()) text.replace(at, 1, coins);
-    HomeServices::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Congratulations")), text, true);
+    ShellRoot::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Congratulations")), text, true);
 }
 
 void HomeView::LoadOnboardingView() {
     const UserDetailsResponseModel* user =
         dataHandler && dataHandler->userDataModel ? &*dataHandler->userDataModel : nullptr;
-    HomeTour* tour = HomeTour::Get();
+    HomeTour* tour = &HomeTour::Current();
     const bool canStart = tour && !tour->prefab.empty() && tour->attach;
     if (user && user->on_boarding == 0 && canStart && !tourLoading_ && !(tour->isShown && tour->isShown())) {
         // One tour view: a second call while the first load runs waits for it.
@@ -277,7 +275,7 @@ void HomeView::LoadOnboardingView() {
         return;
     }
     if (user && user->on_boarding == 0) return;
-    if (HomeServices::IsRegisteredUser()) return;
+    if (ShellRoot::IsRegisteredUser()) return;
     if (!platform::PlayerPrefs::HasKey(GameManager::kOnboardPopUpKey) ||
         platform::PlayerPrefs::GetInt(GameManager::kOnboardPopUpKey) != 0)
         return;
@@ -288,19 +286,19 @@ void HomeView::LoadOnboardingView() {
 void HomeView::OnTourLoaded(std::shared_ptr<const engine::Prefab> prefab) {
     tourLoading_ = false;
     engine::Object* tourObject = prefab ? engine::Instantiate(prefab, TopCanvas()) : nullptr;
-    HomeTour* tour = HomeTour::Get();
+    HomeTour* tour = &HomeTour::Current();
     if (tourObject && tour && tour->attach) tour->attach(*tourObject, *this);
 }
 
 void HomeView::OpenStore() {
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnStore"}});
-    HomeServices::SetStoreDriven("ClickOnStore");
-    TopBarHooks::SwitchScene(SceneType::StoreScene);
+    ShellRoot::SetStoreDriven("ClickOnStore");
+    ShellRoot::SwitchScene(SceneType::StoreScene);
 }
 
 void HomeView::OpenProfileView() {
     AnalyticsManager::FireAnalyticsEvent("TapInHome", {{"Action", "Profile"}});
-    TopBarHooks::SwitchScene(SceneType::ProfileScene);
+    ShellRoot::SwitchScene(SceneType::ProfileScene);
 }
 
 void HomeView::DownloadCardHunterSettings() {

@@ -1,7 +1,7 @@
 #include "home/NewsFeedCell.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +22,7 @@ void NewsFeedCell::Load(const RssParser::items& item, engine::Object* area) {
     }
     if (!imageUrl.empty()) {
         engine::Ref<NewsFeedCell> self(this);
-        HomeServices::DownloadFile(imageUrl, platform::Files::TemporaryCachePath() + kImageFolder,
+        ShellRoot::DownloadFile(imageUrl, platform::Files::TemporaryCachePath() + kImageFolder,
                                    ImageFileName(imageUrl),
                                    [self, load](std::shared_ptr<const engine::Sprite> sprite) {
                                        NewsFeedCell* cell = self.Get();
@@ -43,4 +43,4 @@ void NewsFeedCell::OnTapNewsFeed() {
     AnalyticsManager::FireAnalyticsEvent("ViewArticle", {{"ArticleName", article.title}});
 }
 
-void NewsFeedCell::RemoveLoadingView() { HomeServices::StopLoadingSpinner(); }
+void NewsFeedCell::RemoveLoadingView() { ShellRoot::StopLoadingSpinner(); }

@@ -2,7 +2,7 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "model/AppConfig.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "home/NewsFeedCell.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +32,7 @@ void NewsFeedViewController::Start() {
     VeltraBase::Start();
     if (feedUrl.empty())
         if (AppConfig* config = AppConfig::Instance()) feedUrl = config->newsFeedURL;
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     rssReaders.clear();
     pageNo = 0;
     Invoke("LoadMoreAction", kStartDelay, [this] { LoadMoreAction(); });
@@ -73,10 +73,10 @@ void NewsFeedViewController::FillCell(TableViewCell* cell, int index) {
 void NewsFeedViewController::LoadMoreAction() {
     // One page at a time: a second tap while a page is on its way adds nothing.
     if (loading_) return;
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     if (pageNo >= maxPageCount) {
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
-        HomeServices::StopLoadingSpinner();
+        ShellRoot::StopLoadingSpinner();
         return;
     }
     ++pageNo;
@@ -85,7 +85,7 @@ void NewsFeedViewController::LoadMoreAction() {
 
 void NewsFeedViewController::LoadRssFeed() {
     if (loading_) return;
-    HomeServices::StartLoadingSpinner();
+    ShellRoot::StartLoadingSpinner();
     Fetch(feedUrl, true);
 }
 
@@ -107,7 +107,7 @@ void NewsFeedViewController::OnPage(const std::string& body, bool ok, bool repla
     std::optional<RssParser> page = ok ? RssParser::Parse(body) : std::nullopt;
     if (!page) {
         // Pages already read stay; nothing more is loaded.
-        HomeServices::StopLoadingSpinner();
+        ShellRoot::StopLoadingSpinner();
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
         pageNo = maxPageCount;
         return;
@@ -117,10 +117,10 @@ void NewsFeedViewController::OnPage(const std::string& body, bool ok, bool repla
     rssReaders.push_back(std::move(*page));
     ReloadKeepingPlace();
     if (replacePages) {
-        HomeServices::StopLoadingSpinner();
+        ShellRoot::StopLoadingSpinner();
         return;
     }
-    HomeServices::StopLoadingSpinner();
+    ShellRoot::StopLoadingSpinner();
     if (pageNo >= maxPageCount || MaxRssFeeds() % limit != 0) {
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
     } else {

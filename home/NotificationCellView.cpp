@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
 #include "model/TimeCalculation.h"
 #include "platform/text/Text.h"
 #include "engine/Engine.h"
@@ -87,8 +86,8 @@ void NotificationCellView::LoadView(const Notification& item) {
     if (engine::Image* image = profileImage.Get()) image->sprite = nullptr;
     if (about.profile_picture.empty()) return;
     engine::Ref<NotificationCellView> self(this);
-    HomeServices::DownloadFile(
-        about.profile_picture, platform::Files::TemporaryCachePath(), HomeServices::UrlFileName(about.profile_picture),
+    ShellRoot::DownloadFile(
+        about.profile_picture, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(about.profile_picture),
         [self, load](std::shared_ptr<const engine::Sprite> sprite) {
             NotificationCellView* cell = self.Get();
             if (!cell || cell->loadCount_ != load) return;
@@ -103,5 +102,5 @@ void NotificationCellView::LoadView(const Notification& item) {
 void NotificationCellView::OnButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     notification.is_read = true;
-    HomeServices::SwitchScreen(notification.others);
+    ShellRoot::SwitchScreen(notification.others);
 }

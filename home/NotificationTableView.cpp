@@ -1,6 +1,6 @@
 #include "home/NotificationTableView.h"
 
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "home/NotificationCellView.h"
 #include "engine/Object.h"
 #include "net/APIHandler.h"
@@ -28,7 +28,7 @@ void NotificationTableView::Start() {
     VeltraBase::Start();
     engine::Ref<NotificationTableView> self(this);
     API::APIHandler::FindOrCreate()->GetAllUnreadNotifications(
-        true, HomeServices::UserId(), 0, [self](bool ok, const std::vector<Notification>& items) {
+        true, ShellRoot::UserId(), 0, [self](bool ok, const std::vector<Notification>& items) {
             NotificationTableView* view = self.Get();
             if (!view) return;
             view->answered_ = true;

@@ -1,6 +1,6 @@
 #include "home/RewardsNotificationBar.h"
 
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 
@@ -21,7 +21,7 @@ void RewardsNotificationBar::SetScore(ScoreType kind, int value) {
 
 void RewardsNotificationBar::OnScoreUpdate(ScoreType kind, int value) {
     SetScore(kind, value);
-    if (HomeServices::OnBoarding() == 1)
+    if (ShellRoot::OnBoarding() == 1)
         if (engine::Animator* a = animator.Get()) a->SetTrigger("Show");
 }
 

@@ -6,19 +6,7 @@
 
 namespace API {
 
-namespace {
-// Hooks point into one run's objects: a new engine starts from the defaults.
-struct RunHooks {
-    explicit RunHooks(engine::Engine&) {}
-    ShellHooks hooks;
-};
-}  // namespace
-
-ShellHooks& ShellHooks::Current() {
-    if (RunHooks* run = engine::PerEngine<RunHooks>::Get()) return run->hooks;
-    static ShellHooks detached;
-    return detached;
-}
+ShellHooks& ShellHooks::Current() { return engine::PerRunValue<ShellHooks>(); }
 
 void ShellHooks::Reset() { Current() = ShellHooks{}; }
 

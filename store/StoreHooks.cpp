@@ -98,5 +98,5 @@ void GameManager::AdjustSizeOfPopup(int _count, engine::Object* popup) {
 }
 
 void ConnectStoreHooks() {
-    if (FeatureHooks* hooks = FeatureHooks::Get()) hooks->showPackPopUp = ShowPackPopUp;
+    if (FeatureHooks* hooks = &FeatureHooks::Current()) hooks->showPackPopUp = ShowPackPopUp;
 }

@@ -2,4 +2,4 @@
 
 #include "engine/ui/PerEngine.h"
 
-FeatureHooks* FeatureHooks::Get() { return engine::PerEngine<FeatureHooks>::Get(); }
+FeatureHooks& FeatureHooks::Current() { return engine::PerRunValue<FeatureHooks>(); }

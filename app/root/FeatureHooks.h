@@ -10,7 +10,6 @@ class GameManager;
 enum class EPackType : int32_t;
 enum class CoverType : int32_t;
 namespace engine {
-class Engine;
 class Object;
 }
 
@@ -19,8 +18,6 @@ class Object;
 // entry left empty means the feature is not in this run, and the root object
 // does without it.
 struct FeatureHooks {
-    explicit FeatureHooks(engine::Engine&) {}
-
     // The store's pack offer pop-up (GameManager::ShowPopUp).
     std::function<void(GameManager& root, const std::string& collectionId, bool isChaseCard, EPackType packType,
                        engine::Object* parent, std::function<void()> closed, CoverType coverType)>
@@ -31,6 +28,6 @@ struct FeatureHooks {
     // Signs out of the social networks at logout.
     std::function<void()> socialLogout;
 
-    // The hooks of the current engine; null without an engine.
-    static FeatureHooks* Get();
+    // The current engine's entries (a detached set without an engine).
+    static FeatureHooks& Current();
 };

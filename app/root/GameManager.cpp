@@ -16,7 +16,6 @@
 #include "model/AppConfig.h"
 #include "app/root/DataHandler.h"
 #include "app/deeplinks/DeepLinkManager.h"
-#include "app/root/HomeServices.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
@@ -93,7 +92,7 @@ void GameManager::ConnectRoot() {
         if (self) self->StopLoadingSpinner();
     };
 
-    HomeServices& home = HomeServices::Current();
+    ShellRoot::Home& home = ShellRoot::Current().home;
     home.startLoadingSpinner = [self] {
         SceneHandler* handler = ShellRoot::GetSceneHandler();
         if (self && handler && handler->topCanvas) self->StartLoadingSpinner(handler->topCanvas.Get());
@@ -102,7 +101,7 @@ void GameManager::ConnectRoot() {
         if (self) self->StopLoadingSpinner();
     };
     home.downloadFile = [self](const std::string& url, const std::string& folder, const std::string& fileName,
-                               HomeServices::SpriteHandler done) {
+                               ShellRoot::SpriteHandler done) {
         if (!self) {
             if (done) done(nullptr);
             return;
@@ -161,7 +160,7 @@ void GameManager::Initialize() {
         });
     }
 
-    if (FeatureHooks* hooks = FeatureHooks::Get()) {
+    if (FeatureHooks* hooks = &FeatureHooks::Current()) {
         if (!achievementController && hooks->createAchievements) achievementController = hooks->createAchievements(*this);
         else if (achievementController && API::TokenFiles::HasToken() && hooks->refreshAchievements)
             hooks->refreshAchievements(*achievementController, *this);
@@ -202,7 +201,7 @@ void GameManager::Logout() {
         if (auto picture = platform::SafeJoin(config->ProfilePicsPath(), FBManager::FB_PROFILE_IMAGE_NAME))
             platform::Files::Remove(*picture);
     platform::PlayerPrefs::DeleteKey(kOnboardPopUpKey);
-    if (FeatureHooks* hooks = FeatureHooks::Get(); hooks && hooks->socialLogout) hooks->socialLogout();
+    if (FeatureHooks* hooks = &FeatureHooks::Current(); hooks && hooks->socialLogout) hooks->socialLogout();
     if (ui && ui->alertViewController) ui->alertViewController->ClearAlertQueue();
     SwitchScene(SceneType::LoginScene);
 }

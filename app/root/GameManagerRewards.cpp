@@ -102,6 +102,6 @@ void GameManager::SendContestRankAnalytics() {
 
 void GameManager::ShowPopUp(const std::string& collection_id, bool isChaseCard, EPackType packType,
                             engine::Object* parent, std::function<void()> callback, CoverType _coverType) {
-    if (FeatureHooks* hooks = FeatureHooks::Get(); hooks && hooks->showPackPopUp)
+    if (FeatureHooks* hooks = &FeatureHooks::Current(); hooks && hooks->showPackPopUp)
         hooks->showPackPopUp(*this, collection_id, isChaseCard, packType, parent, std::move(callback), _coverType);
 }

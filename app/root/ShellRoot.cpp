@@ -1,14 +1,37 @@
 #include "app/root/ShellRoot.h"
 
+#include <filesystem>
+#include <utility>
+
+#include "app/alerts/AlertModel.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/deeplinks/DeepLinkManager.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
+#include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
+#include "app/screens/UIManager.h"
 #include "engine/Engine.h"
+#include "engine/Texture.h"
+#include "engine/ui/PerEngine.h"
+#include "model/home/HomeRecords.h"
+#include "net/APIHandler.h"
+#include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/Worker.h"
+#include "platform/http/HttpClient.h"
+#include "platform/image/ImageDecoder.h"
 
-ShellRoot& ShellRoot::Current() {
-    static ShellRoot root;
-    return root;
+ShellRoot& ShellRoot::Current() { return engine::PerRunValue<ShellRoot>(); }
+
+void ShellRoot::Reset() {
+    ShellRoot& root = Current();
+    Home home = std::move(root.home);
+    TopBar topBar = std::move(root.topBar);
+    root = ShellRoot{};
+    root.home = std::move(home);
+    root.topBar = std::move(topBar);
 }
-
-void ShellRoot::Reset() { Current() = ShellRoot{}; }
 
 PlaySoundManager* ShellRoot::SoundManager() { return Current().soundManager ? Current().soundManager() : nullptr; }
 
@@ -24,4 +47,243 @@ SceneHandler* ShellRoot::GetSceneHandler() {
     if (SceneHandler* registered = Current().sceneHandler.Get()) return registered;
     if (!engine::Engine::Current()) return nullptr;
     return engine::Object::FindObjectOfType<SceneHandler>();
+}
+
+namespace {
+// A stored copy is used when it decodes; otherwise the picture is fetched and
+// kept only when its bytes decode.
+void DirectDownload(const std::string& url, const std::string& folder, const std::string& fileName,
+                    ShellRoot::SpriteHandler done) {
+    auto path = platform::SafeJoin(folder, fileName);
+    if (url.empty() || !path) {
+        if (done) done(nullptr);
+        return;
+    }
+    if (auto bytes = platform::Files::ReadAll(*path)) {
+        if (auto texture = platform::ImageDecoder::Decode(*bytes, fileName)) {
+            if (done)
+                done(platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
+                                                        {0.5f, 0.5f}, fileName));
+            return;
+        }
+    }
+    platform::HttpClient::Instance().Get(url, {}, [path = *path, fileName, done](const platform::HttpResponse& r) {
+        std::shared_ptr<const engine::Sprite> sprite;
+        if (r.IsSuccessStatus()) {
+            if (auto texture = platform::ImageDecoder::Decode(r.body, fileName)) {
+                sprite = platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
+                                                            {0.5f, 0.5f}, fileName);
+                std::string folder = std::filesystem::path(path).parent_path().string();
+                platform::Worker::Run([folder, path, bytes = r.body] {
+                    platform::Files::EnsureDirectory(folder);
+                    platform::Files::WriteAtomic(path, bytes);
+                });
+            }
+        }
+        if (done) done(sprite);
+    });
+}
+}  // namespace
+
+
+void ShellRoot::ResetHome() { Current().home = Home{}; }
+
+void ShellRoot::StartLoadingSpinner() {
+    if (Current().home.startLoadingSpinner) Current().home.startLoadingSpinner();
+}
+
+void ShellRoot::StopLoadingSpinner() {
+    if (Current().home.stopLoadingSpinner) Current().home.stopLoadingSpinner();
+}
+
+void ShellRoot::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
+                                SpriteHandler done) {
+    if (Current().home.downloadFile) {
+        Current().home.downloadFile(url, folder, fileName, std::move(done));
+        return;
+    }
+    DirectDownload(url, folder, fileName, std::move(done));
+}
+
+std::string ShellRoot::UserId() {
+    if (Current().home.userId) return Current().home.userId();
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->user_id;
+    return {};
+}
+
+void ShellRoot::SwitchScreen(const Others& payload) {
+    if (Current().home.switchScreen)
+        Current().home.switchScreen(payload);
+    else if (GameManager* root = GameManager::GetInstance(); root && root->deepLinkManager)
+        root->deepLinkManager->SwitchScreen(payload);
+}
+
+bool ShellRoot::IsRegisteredUser() {
+    if (Current().home.isRegisteredUser) return Current().home.isRegisteredUser();
+    GameManager* root = GameManager::GetInstance();
+    return root && root->IsRegisteredUser();
+}
+
+void ShellRoot::CreateOnboardingAlert(const std::string& title, const std::string& text, bool withImage) {
+    if (Current().home.createOnboardingAlert)
+        Current().home.createOnboardingAlert(title, text, withImage);
+    else if (GameManager* root = GameManager::GetInstance())
+        root->CreateOnboardingAlert(title, text, withImage);
+}
+
+void ShellRoot::SetStoreDriven(const std::string& how) {
+    if (Current().home.setStoreDriven)
+        Current().home.setStoreDriven(how);
+    else if (GameManager* root = GameManager::GetInstance())
+        root->storeDriven = how;
+}
+
+int ShellRoot::OnBoarding() {
+    if (Current().home.onBoarding) return Current().home.onBoarding();
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->on_boarding;
+    return 1;
+}
+
+bool ShellRoot::IsHomeCurrent() {
+    if (Current().home.isHomeCurrent) return Current().home.isHomeCurrent();
+    UIManager* ui = UIManager::Instance();
+    return ui && ui->GetCurrentScreenID() == ScreenId::Home;
+}
+
+std::string ShellRoot::UrlFileName(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ShellRoot::ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
+                                  SpriteHandler done) {
+    if (Current().home.profilePicture) {
+        Current().home.profilePicture(url, isMyAccount, nickname, std::move(done));
+        return;
+    }
+    DownloadFile(url, platform::Files::TemporaryCachePath(), UrlFileName(url), std::move(done));
+}
+
+void ShellRoot::ShowPacksPopUp(const std::string& collectionId) {
+    if (Current().home.showPacksPopUp) Current().home.showPacksPopUp(collectionId);
+}
+
+
+void ShellRoot::ResetTopBar() { Current().topBar = TopBar{}; }
+
+ScreenId ShellRoot::CurrentScreen() {
+    if (Current().topBar.currentScreen) return Current().topBar.currentScreen();
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetCurrentScreenID() : ScreenId::None;
+}
+
+int ShellRoot::SubViewCount() {
+    if (Current().topBar.subViewCount) return Current().topBar.subViewCount();
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetSubViewCount() : 0;
+}
+
+void ShellRoot::BackToPreviousScreen() {
+    if (Current().topBar.backToPreviousScreen)
+        Current().topBar.backToPreviousScreen();
+    else if (UIManager* ui = UIManager::Instance())
+        ui->BackToPreviousScreen();
+}
+
+void ShellRoot::DismissAllSubviews() {
+    if (Current().topBar.dismissAllSubviews)
+        Current().topBar.dismissAllSubviews();
+    else if (UIManager* ui = UIManager::Instance())
+        ui->DismissAllSubviews();
+}
+
+void ShellRoot::Confirm(const std::string& title, const std::string& text, std::vector<std::string> buttons,
+                          std::function<void(bool)> tapped) {
+    if (Current().topBar.confirm) {
+        Current().topBar.confirm(title, text, std::move(buttons), std::move(tapped));
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    AlertModel model;
+    model.title = title;
+    model.description = text;
+    model.buttonTitles = std::move(buttons);
+    model.buttonTapped = std::move(tapped);
+    model.alertType = AlertType::Confirmation;
+    ui->alertViewController->CreateAlert(model);
+}
+
+void ShellRoot::SwitchScene(SceneType scene) {
+    if (Current().topBar.switchScene)
+        Current().topBar.switchScene(scene);
+    else if (SceneController* controller = ShellRoot::Controller())
+        controller->SwitchScene(scene);
+}
+
+SceneType ShellRoot::CurrentSceneType() {
+    if (Current().topBar.currentScene) return Current().topBar.currentScene();
+    SceneController* controller = ShellRoot::Controller();
+    return controller ? controller->CurrentScene() : SceneType::None;
+}
+
+bool ShellRoot::HasTokenFile() {
+    return Current().topBar.hasTokenFile ? Current().topBar.hasTokenFile() : API::TokenFiles::HasToken();
+}
+
+bool ShellRoot::PackBattleTutorialRunning() {
+    return Current().topBar.packBattleTutorialRunning && Current().topBar.packBattleTutorialRunning();
+}
+
+std::optional<int> ShellRoot::TradeTab() {
+    return Current().topBar.tradeTab ? Current().topBar.tradeTab() : std::nullopt;
+}
+
+void ShellRoot::CardHunterBackEvent() {
+    if (Current().topBar.cardHunterBackEvent) Current().topBar.cardHunterBackEvent();
+}
+
+std::optional<bool> ShellRoot::InventoryMainPanelActive() {
+    return Current().topBar.inventoryMainPanelActive ? Current().topBar.inventoryMainPanelActive() : std::nullopt;
+}
+
+void ShellRoot::InventoryBackToMainScreen() {
+    if (Current().topBar.inventoryBackToMainScreen) Current().topBar.inventoryBackToMainScreen();
+}
+
+std::optional<ShellRoot::ContestState> ShellRoot::Contest() {
+    return Current().topBar.contest ? Current().topBar.contest() : std::nullopt;
+}
+
+bool ShellRoot::LeaderBoardScrollActive() {
+    return Current().topBar.leaderBoardScrollActive && Current().topBar.leaderBoardScrollActive();
+}
+
+void ShellRoot::ShowMainLeaderBoard() {
+    if (Current().topBar.showMainLeaderBoard) Current().topBar.showMainLeaderBoard();
+}
+
+bool ShellRoot::IsTeamUpdated() {
+    if (Current().topBar.isTeamUpdated) return Current().topBar.isTeamUpdated();
+    GameManager* root = GameManager::GetInstance();
+    return root && root->isTeamUpdated;
+}
+
+void ShellRoot::UnReserveContest(const std::string& seasonId) {
+    if (Current().topBar.unReserveContest) {
+        Current().topBar.unReserveContest(seasonId);
+        return;
+    }
+    // The reply is not needed: the user is leaving the contest either way.
+    API::APIHandler::FindOrCreate()->UnReserveContest(seasonId, false, nullptr);
+}
+
+void ShellRoot::SendContestRankAnalytics() {
+    if (Current().topBar.sendContestRankAnalytics)
+        Current().topBar.sendContestRankAnalytics();
+    else if (GameManager* root = GameManager::GetInstance())
+        root->SendContestRankAnalytics();
 }

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/TopBarHooks.h"
 #include "app/screens/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -47,22 +46,22 @@ void ModuleCell::TapAction() {
     if (SideMenuPanel* menu = sideMenu.Get()) menu->TapAction();
     const int id = model.mod_id;
     if (const char* name = TapOnName(id)) {
-        if (id == 7 && !HomeServices::IsRegisteredUser()) {
-            HomeServices::CreateOnboardingAlert(Upper("Warning"), Upper("OnlyRegisteredUsers") + ".", false);
+        if (id == 7 && !ShellRoot::IsRegisteredUser()) {
+            ShellRoot::CreateOnboardingAlert(Upper("Warning"), Upper("OnlyRegisteredUsers") + ".", false);
         } else {
             if (id == 8) {
-                HomeServices::SetStoreDriven("ClickOnStore");
+                ShellRoot::SetStoreDriven("ClickOnStore");
                 AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnStore"}});
             }
             AnalyticsManager::FireAnalyticsEvent("SideMenu", {{"TapOn", name}});
-            TopBarHooks::SwitchScene(static_cast<SceneType>(id));
+            ShellRoot::SwitchScene(static_cast<SceneType>(id));
         }
     }
     SetView(true);
 }
 
 void SideMenuPanel::SetView(const std::vector<Modules>& modules) {
-    const int current = static_cast<int>(TopBarHooks::CurrentSceneType());
+    const int current = static_cast<int>(ShellRoot::CurrentSceneType());
     childs.clear();
     for (const Modules& module : modules) {
         engine::Object* o = moduleCell ? engine::Instantiate(moduleCell, content.Get()) : nullptr;

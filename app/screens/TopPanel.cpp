@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ThemeUIHandler.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/UIManager.h"
-#include "app/root/TopBarHooks.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -31,7 +29,7 @@ std::string UpperText(const char* key) { return platform::Text::ToUpper(Text(key
 void Ask(const char* title, const char* text, bool okFirst, std::function<void()> onOk) {
     std::vector<std::string> buttons = okFirst ? std::vector<std::string>{UpperText("Ok"), UpperText("Cancel")}
                                                : std::vector<std::string>{UpperText("Cancel"), UpperText("Ok")};
-    TopBarHooks::Confirm(Text(title), Text(text), std::move(buttons), [okFirst, onOk](bool right) {
+    ShellRoot::Confirm(Text(title), Text(text), std::move(buttons), [okFirst, onOk](bool right) {
         if (right != okFirst && onOk) onOk();
     });
 }
@@ -40,26 +38,26 @@ void AskQuitContest(std::function<void()> onOk) { Ask("Confirm", "QuitTheContest
 void AskUpdateTeam(std::function<void()> onOk) { Ask("UpdateTeam", "UpdateContestTeam", true, std::move(onOk)); }
 
 void DismissAndBack() {
-    TopBarHooks::DismissAllSubviews();
-    TopBarHooks::BackToPreviousScreen();
+    ShellRoot::DismissAllSubviews();
+    ShellRoot::BackToPreviousScreen();
 }
 
-bool HoldsUnjoinedFreeSeat(const std::optional<TopBarHooks::ContestState>& c) {
+bool HoldsUnjoinedFreeSeat(const std::optional<ShellRoot::ContestState>& c) {
     return c && c->isFreeContest && !c->isContestJoined;
 }
 
 // A seat is held only by a free contest the user has not joined; nothing else is released.
-void ReleaseIfHeld(const std::optional<TopBarHooks::ContestState>& c) {
-    if (HoldsUnjoinedFreeSeat(c)) TopBarHooks::UnReserveContest(c->seasonId);
+void ReleaseIfHeld(const std::optional<ShellRoot::ContestState>& c) {
+    if (HoldsUnjoinedFreeSeat(c)) ShellRoot::UnReserveContest(c->seasonId);
 }
 }  // namespace
 
 void TopPanel::Start() {
     VeltraBase::Start();
-    if (TopBarHooks::CurrentScreen() != ScreenId::None)
+    if (ShellRoot::CurrentScreen() != ScreenId::None)
         if (engine::Animator* a = animator.Get()) a->SetTrigger("Start");
     if (engine::Object* glow = go_RighButtonGlow.Get()) glow->SetActive(false);
-    if (TopBarHooks::HasTokenFile()) {
+    if (ShellRoot::HasTokenFile()) {
         engine::Ref<TopPanel> self(this);
         Invoke("CallModulesAPI", kModulesDelay, [self] {
             if (self) self->CallModulesAPI();
@@ -159,33 +157,33 @@ void TopPanel::HomeButtonAnimation() {
 }
 
 void TopPanel::ToggleOrBack() {
-    if (TopBarHooks::SubViewCount() > 0)
-        TopBarHooks::BackToPreviousScreen();
+    if (ShellRoot::SubViewCount() > 0)
+        ShellRoot::BackToPreviousScreen();
     else
         HomeButtonAnimation();
 }
 
 void TopPanel::LeftButtonAction() {
-    if (TopBarHooks::PackBattleTutorialRunning()) return;
+    if (ShellRoot::PackBattleTutorialRunning()) return;
     Play(ESoundEffect::button_tap);
-    switch (TopBarHooks::CurrentScreen()) {
+    switch (ShellRoot::CurrentScreen()) {
         case ScreenId::Home: HomeButtonAnimation(); break;
         case ScreenId::Trade:
-            if (TopBarHooks::SubViewCount() == 0)
+            if (ShellRoot::SubViewCount() == 0)
                 HomeButtonAnimation();
-            else if (TopBarHooks::TradeTab() == 2)
+            else if (ShellRoot::TradeTab() == 2)
                 AskQuitTrade(DismissAndBack);
             else
-                TopBarHooks::BackToPreviousScreen();
+                ShellRoot::BackToPreviousScreen();
             break;
-        case ScreenId::CardHunter: TopBarHooks::CardHunterBackEvent(); break;
+        case ScreenId::CardHunter: ShellRoot::CardHunterBackEvent(); break;
         case ScreenId::Contest: ContestLeft(); break;
         case ScreenId::Inventory:
-            if (auto main = TopBarHooks::InventoryMainPanelActive()) {
+            if (auto main = ShellRoot::InventoryMainPanelActive()) {
                 if (*main)
                     HomeButtonAnimation();
                 else
-                    TopBarHooks::InventoryBackToMainScreen();
+                    ShellRoot::InventoryBackToMainScreen();
             }
             break;
         case ScreenId::None: break;
@@ -195,16 +193,16 @@ void TopPanel::LeftButtonAction() {
 }
 
 void TopPanel::ContestLeft() {
-    if (TopBarHooks::SubViewCount() != 1) {
+    if (ShellRoot::SubViewCount() != 1) {
         HomeButtonAnimation();
         return;
     }
-    if (TopBarHooks::LeaderBoardScrollActive()) {
-        TopBarHooks::ShowMainLeaderBoard();
+    if (ShellRoot::LeaderBoardScrollActive()) {
+        ShellRoot::ShowMainLeaderBoard();
         return;
     }
-    const auto contest = TopBarHooks::Contest();
-    const bool teamUpdated = TopBarHooks::IsTeamUpdated();
+    const auto contest = ShellRoot::Contest();
+    const bool teamUpdated = ShellRoot::IsTeamUpdated();
     if (HoldsUnjoinedFreeSeat(contest)) {
         if (teamUpdated)
             AskUpdateTeam(DismissAndBack);
@@ -214,33 +212,33 @@ void TopPanel::ContestLeft() {
                 DismissAndBack();
             });
     } else if (!teamUpdated) {
-        TopBarHooks::BackToPreviousScreen();
+        ShellRoot::BackToPreviousScreen();
     } else {
         AskUpdateTeam(DismissAndBack);
     }
 }
 
 void TopPanel::RightButtonAction() {
-    if (pressed || TopBarHooks::PackBattleTutorialRunning()) return;
+    if (pressed || ShellRoot::PackBattleTutorialRunning()) return;
     pressed = true;
     engine::Ref<TopPanel> self(this);
     Invoke("ChangeBool", kDebounceSeconds, [self] {
         if (self) self->ChangeBool();
     });
-    const ScreenId screen = TopBarHooks::CurrentScreen();
+    const ScreenId screen = ShellRoot::CurrentScreen();
     if (screen == ScreenId::Packwars) {
         SetLeftHome();
         LoadStoreScene();
         return;
     }
     if (screen != ScreenId::Trade && screen != ScreenId::Contest) {
-        TopBarHooks::DismissAllSubviews();
+        ShellRoot::DismissAllSubviews();
         SetLeftHome();
     }
     Play(ESoundEffect::tab_tap);
     switch (screen) {
         case ScreenId::Trade:
-            if (TopBarHooks::SubViewCount() >= 1 && TopBarHooks::TradeTab() == 2) {
+            if (ShellRoot::SubViewCount() >= 1 && ShellRoot::TradeTab() == 2) {
                 AskQuitTrade([self] {
                     if (!self) return;
                     self->SetLeftHome();
@@ -253,13 +251,13 @@ void TopPanel::RightButtonAction() {
             break;
         case ScreenId::Inventory:
             SetLeftHome();
-            TopBarHooks::DismissAllSubviews();
+            ShellRoot::DismissAllSubviews();
             LoadStoreScene();
             break;
         case ScreenId::Store:
             SetLeftHome();
-            TopBarHooks::DismissAllSubviews();
-            TopBarHooks::SwitchScene(SceneType::InventoryScene);
+            ShellRoot::DismissAllSubviews();
+            ShellRoot::SwitchScene(SceneType::InventoryScene);
             break;
         case ScreenId::Contest: ContestRight(); break;
         case ScreenId::None: break;
@@ -274,12 +272,12 @@ void TopPanel::RightButtonAction() {
 
 void TopPanel::ContestRight() {
     engine::Ref<TopPanel> self(this);
-    const auto contest = TopBarHooks::Contest();
-    const bool teamUpdated = TopBarHooks::IsTeamUpdated();
+    const auto contest = ShellRoot::Contest();
+    const bool teamUpdated = ShellRoot::IsTeamUpdated();
     auto move = [self] {
         if (self) self->MoveToMainScreen();
     };
-    if (TopBarHooks::SubViewCount() == 1 && HoldsUnjoinedFreeSeat(contest)) {
+    if (ShellRoot::SubViewCount() == 1 && HoldsUnjoinedFreeSeat(contest)) {
         if (teamUpdated)
             AskUpdateTeam([contest, move] {
                 ReleaseIfHeld(contest);
@@ -288,14 +286,14 @@ void TopPanel::ContestRight() {
         else
             AskQuitContest([contest, move] {
                 ReleaseIfHeld(contest);
-                TopBarHooks::DismissAllSubviews();
+                ShellRoot::DismissAllSubviews();
                 move();
             });
-    } else if (TopBarHooks::SubViewCount() == 1) {
+    } else if (ShellRoot::SubViewCount() == 1) {
         if (teamUpdated) {
             AskUpdateTeam(move);
         } else {
-            TopBarHooks::DismissAllSubviews();
+            ShellRoot::DismissAllSubviews();
             move();
         }
     } else if (teamUpdated) {
@@ -309,27 +307,27 @@ void TopPanel::ContestRight() {
 }
 
 void TopPanel::LoadStoreScene() {
-    TopBarHooks::DismissAllSubviews();
+    ShellRoot::DismissAllSubviews();
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnTopRight"}});
-    HomeServices::SetStoreDriven("ClickOnTopRight");
-    TopBarHooks::SwitchScene(SceneType::StoreScene);
+    ShellRoot::SetStoreDriven("ClickOnTopRight");
+    ShellRoot::SwitchScene(SceneType::StoreScene);
 }
 
 void TopPanel::LoadStoreSceneWithoutAnalytics() {
-    TopBarHooks::DismissAllSubviews();
-    HomeServices::SetStoreDriven("ClickOnOther");
-    TopBarHooks::SwitchScene(SceneType::StoreScene);
+    ShellRoot::DismissAllSubviews();
+    ShellRoot::SetStoreDriven("ClickOnOther");
+    ShellRoot::SwitchScene(SceneType::StoreScene);
 }
 
 void TopPanel::MoveToMainScreen() {
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnTopRight"}});
-    HomeServices::SetStoreDriven("ClickOnTopRight");
-    TopBarHooks::SwitchScene(SceneType::StoreScene);
+    ShellRoot::SetStoreDriven("ClickOnTopRight");
+    ShellRoot::SwitchScene(SceneType::StoreScene);
     UpdateAnalytics();
 }
 
 void TopPanel::UpdateAnalytics() {
-    if (TopBarHooks::CurrentScreen() == ScreenId::Contest) TopBarHooks::SendContestRankAnalytics();
+    if (ShellRoot::CurrentScreen() == ScreenId::Contest) ShellRoot::SendContestRankAnalytics();
 }
 
 void TopPanel::ChangeBool() { pressed = false; }

@@ -43,4 +43,17 @@ private:
     }
 };
 
+// One default-made T per engine run, for tables of entries that point into one
+// run's objects; without an engine, a value of its own that no run touches.
+template <class T>
+T& PerRunValue() {
+    struct Holder {
+        explicit Holder(Engine&) {}
+        T value;
+    };
+    if (Holder* held = PerEngine<Holder>::Get()) return held->value;
+    static T detached;
+    return detached;
+}
+
 }  // namespace engine

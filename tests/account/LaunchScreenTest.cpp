@@ -18,7 +18,7 @@
 #include "net/FileEncryptor.h"
 #include "platform/PlayerPrefs.h"
 #include "app/screens/ShellScenes.h"
-#include "startup/StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/vip/VIPManager.h"
 #include "support/UiDriver.h"
 #include "ui/PageScroll.h"

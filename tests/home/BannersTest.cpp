@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ShellRoot::Reset();
         ShellRoot::Current().isVIPEnabled = [this] { return vip; };
-        auto& s = HomeServices::Current();
+        auto& s = ShellRoot::Current().home;
         s.isHomeCurrent = [] { return true; };
         s.switchScreen = [this](const Others& o) { routed.push_back(o.t); };
         s.createOnboardingAlert = [this](const std::string& title, const std::string& text, bool image) {
@@ -101,7 +101,7 @@ TEST_F(BannersTest, FailedRequestLeavesTheCarouselHiddenAndAWaitingOneAsksNothin
 }
 
 TEST_F(BannersTest, PagesAreNotMadeOnceHomeIsNoLongerCurrent) {
-    HomeServices::Current().isHomeCurrent = [] { return false; };
+    ShellRoot::Current().home.isHomeCurrent = [] { return false; };
     ADSBannersView* view = OpenAds(test::FakeReply::Ok(Banners(2)));
     EXPECT_TRUE(view->bannerAddsScrollObject->ActiveSelf());
     EXPECT_TRUE(PageXs(view).empty());
@@ -115,9 +115,9 @@ struct LinkCase {
 class BannerLinkTest : public BannersTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(BannerLinkTest, TapRoutesTheKindOfItsLink) {
-    HomeServices::Current().isRegisteredUser = [] { return true; };
+    ShellRoot::Current().home.isRegisteredUser = [] { return true; };
     std::vector<std::string> driven;
-    HomeServices::Current().setStoreDriven = [&driven](const std::string& how) { driven.push_back(how); };
+    ShellRoot::Current().home.setStoreDriven = [&driven](const std::string& how) { driven.push_back(how); };
     auto* page = Spawn<BannerItem>("Prefabs/Home/BannerItem");
     BannerDetailsModel banner;
     banner.link_to = GetParam().linkTo;
@@ -181,7 +181,7 @@ protected:
 
     void SetUp() override {
         ShellRoot::Reset();
-        HomeServices::Current().onBoarding = [this] { return onBoarding; };
+        ShellRoot::Current().home.onBoarding = [this] { return onBoarding; };
         controller = std::make_unique<SceneController>();
         controller->OnSceneLoadingStart.Add([this](SceneType s) { started.push_back(s); });
         ShellRoot::Current().sceneController = [this] { return controller.get(); };

@@ -13,7 +13,6 @@
 #include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
 #include "home/HomePrefabs.h"
-#include "app/root/HomeServices.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -75,7 +74,7 @@ class HomeTest : public ::testing::Test {
 protected:
     HomeTest() {
         engine::Screen::SetSize(1536, 2732);
-        HomeServices::Reset();
+        ShellRoot::ResetHome();
         RegisterHomePrefabs(h.Engine().GetResources());
         LocalizationManager::Instance().SetLanguague("English");
         canvas = engine::Object::Create("Canvas");
@@ -85,14 +84,14 @@ protected:
     }
     // The scripted root services; again after a root object took them over.
     void ScriptServices() {
-        auto& s = HomeServices::Current();
+        auto& s = ShellRoot::Current().home;
         s.startLoadingSpinner = [this] {
             ++spinnerStarts;
             spinnerShown = true;
         };
         s.stopLoadingSpinner = [this] { spinnerShown = false; };
         s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
-                                HomeServices::SpriteHandler done) {
+                                ShellRoot::SpriteHandler done) {
             downloads.push_back({url, folder, name});
             for (const auto& f : failingPictures)
                 if (f == url) {
@@ -105,7 +104,7 @@ protected:
         };
     }
     ~HomeTest() override {
-        HomeServices::Reset();
+        ShellRoot::ResetHome();
         engine::Screen::SetSize(1080, 1920);
     }
 
@@ -179,8 +178,8 @@ protected:
     void ScriptHome() {
         ShellRoot::Current().sceneController = [this] { return controller.get(); };
         ShellRoot::Current().sceneHandler = handler;
-        HomeServices::Current().isRegisteredUser = [this] { return registered; };
-        HomeServices::Current().createOnboardingAlert = [this](const std::string& t, const std::string& d, bool image) {
+        ShellRoot::Current().home.isRegisteredUser = [this] { return registered; };
+        ShellRoot::Current().home.createOnboardingAlert = [this](const std::string& t, const std::string& d, bool image) {
             prompts.push_back(t + "|" + d + (image ? "|image" : ""));
         };
     }

@@ -5,7 +5,6 @@
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
-#include "app/root/TopBarHooks.h"
 #include "app/screens/TopPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,8 +68,8 @@ TEST_F(HomeViewTest, LaunchTimelinePlacesAndThenShowsTheBannerPanel) {
 
 TEST_F(HomeViewTest, HomeShowsTheTopBarsTickerAndDecorations) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
-    TopBarHooks::Reset();
-    TopBarHooks::Current().hasTokenFile = [] { return false; };
+    ShellRoot::ResetTopBar();
+    ShellRoot::Current().topBar.hasTokenFile = [] { return false; };
     auto* bar = Spawn<TopPanel>("Prefabs/Home/TopPanel");
     bar->go_TextScroll->SetActive(false);
     bar->topLeftImage->SetActive(false);
@@ -80,7 +79,7 @@ TEST_F(HomeViewTest, HomeShowsTheTopBarsTickerAndDecorations) {
     EXPECT_TRUE(bar->go_TextScroll->ActiveSelf());
     EXPECT_TRUE(bar->topLeftImage->ActiveSelf());
     EXPECT_TRUE(bar->topRightImage->ActiveSelf());
-    TopBarHooks::Reset();
+    ShellRoot::ResetTopBar();
 }
 
 TEST_F(HomeViewTest, LeavingEarlyStopsTheRemainingSteps) {

@@ -8,7 +8,7 @@
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
 #include "app/screens/SideMenuPanel.h"
-#include "app/root/TopBarHooks.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "engine/ui/Button.h"
@@ -51,11 +51,11 @@ protected:
         // The root object took the services over; the test scripts them again.
         ScriptServices();
         ScriptHome();
-        HomeServices::Current().isHomeCurrent = [this] { return homeCurrent; };
-        TopBarHooks::Reset();
-        TopBarHooks::Current().hasTokenFile = [] { return false; };
-        TopBarHooks::Current().currentScreen = [] { return ScreenId::Home; };
-        TopBarHooks::Current().switchScene = [this](SceneType scene) { switchedTo.push_back(scene); };
+        ShellRoot::Current().home.isHomeCurrent = [this] { return homeCurrent; };
+        ShellRoot::ResetTopBar();
+        ShellRoot::Current().topBar.hasTokenFile = [] { return false; };
+        ShellRoot::Current().topBar.currentScreen = [] { return ScreenId::Home; };
+        ShellRoot::Current().topBar.switchScene = [this](SceneType scene) { switchedTo.push_back(scene); };
         bar = Spawn<TopPanel>("Prefabs/Home/TopPanel");
         handler->topPanel = bar;
         handler->mainCanvas = canvas;
@@ -67,7 +67,7 @@ protected:
         home->backend.On("PUT", "/trade/v1/new_trade", test::FakeReply::Ok(platform::Json::array()));
     }
     void TearDown() override {
-        TopBarHooks::Reset();
+        ShellRoot::ResetTopBar();
         HomeViewTest::TearDown();
     }
 
@@ -508,12 +508,12 @@ protected:
         RegisterShellPrefabs(h.Engine().GetResources());
         ShellScenes::Register(h.Engine().Scenes());
         RegisterHomeScenes();
-        TopBarHooks::Reset();
-        TopBarHooks::Current().hasTokenFile = [] { return false; };
+        ShellRoot::ResetTopBar();
+        ShellRoot::Current().topBar.hasTokenFile = [] { return false; };
     }
     void TearDown() override {
         for (int i = 0; i < kSceneTypeCount; ++i) ShellScenes::RemoveContent(static_cast<SceneType>(i), "TopPanel");
-        TopBarHooks::Reset();
+        ShellRoot::ResetTopBar();
         ShellRoot::Reset();
     }
     static SceneHandler* Handler() { return engine::Object::FindObjectOfType<SceneHandler>(true); }

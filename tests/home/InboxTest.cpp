@@ -168,7 +168,7 @@ TEST_F(InboxTest, PictureComesFromTheCacheFolderOrFallsBackToThePlaceholder) {
 
 TEST_F(InboxTest, TappingAnItemRoutesItsPayloadAndMarksItRead) {
     std::vector<std::string> routed;
-    HomeServices::Current().switchScreen = [&routed](const Others& o) { routed.push_back(o.t + ":" + o.tradeId); };
+    ShellRoot::Current().home.switchScreen = [&routed](const Others& o) { routed.push_back(o.t + ":" + o.tradeId); };
     NotificationCellView* cell = Cell();
     Notification n = Item("Trade", "1");
     n.others.t = "trade_Bid";
@@ -187,7 +187,7 @@ protected:
     void SetUp() override {
         InboxTest::SetUp();
         home = std::make_unique<HomeBackend>();
-        HomeServices::Current().userId = [] { return std::string("u1"); };
+        ShellRoot::Current().home.userId = [] { return std::string("u1"); };
     }
     void TearDown() override {
         home.reset();

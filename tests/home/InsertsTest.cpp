@@ -43,7 +43,7 @@ protected:
         ShellRoot::Reset();
         controller->OnSceneLoadingStart.Add([this](SceneType s) { started.push_back(s); });
         ShellRoot::Current().sceneController = [this] { return controller.get(); };
-        auto& s = HomeServices::Current();
+        auto& s = ShellRoot::Current().home;
         s.isRegisteredUser = [this] { return registered; };
         s.onBoarding = [this] { return onBoarding; };
         s.showPacksPopUp = [this](const std::string& id) { popups.push_back(id); };

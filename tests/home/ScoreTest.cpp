@@ -134,7 +134,7 @@ TEST_F(ScoreTest, CounterStaysInPackBattlesOrWhenAskedTo) {
 class RewardsBarTest : public HomeTest {
 protected:
     int onBoarding = 0;
-    void SetUp() override { HomeServices::Current().onBoarding = [this] { return onBoarding; }; }
+    void SetUp() override { ShellRoot::Current().home.onBoarding = [this] { return onBoarding; }; }
     RewardsNotificationBar* Bar() {
         auto* bar = Spawn<RewardsNotificationBar>("Prefabs/Home/RewardsNotificationBar");
         h.Frame();

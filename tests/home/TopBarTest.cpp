@@ -2,7 +2,6 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/ThemeUIHandler.h"
-#include "app/root/TopBarHooks.h"
 #include "app/screens/TopPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,15 +32,15 @@ protected:
     bool tutorial = false, teamUpdated = false, special = false, vip = false, registered = true;
     std::optional<int> tradeTab;
     std::optional<bool> inventoryMain;
-    std::optional<TopBarHooks::ContestState> contest;
+    std::optional<ShellRoot::ContestState> contest;
     TopPanel* bar = nullptr;
 
     void SetUp() override {
-        TopBarHooks::Reset();
+        ShellRoot::ResetTopBar();
         ShellRoot::Reset();
         ShellRoot::Current().isSpecialTheme = [this] { return special; };
         ShellRoot::Current().isVIPEnabled = [this] { return vip; };
-        auto& t = TopBarHooks::Current();
+        auto& t = ShellRoot::Current().topBar;
         t.currentScreen = [this] { return screen; };
         t.subViewCount = [this] { return subViews; };
         t.backToPreviousScreen = [this] { log.push_back("back"); };
@@ -63,14 +62,14 @@ protected:
         t.isTeamUpdated = [this] { return teamUpdated; };
         t.unReserveContest = [this](const std::string& id) { log.push_back("release:" + id); };
         t.sendContestRankAnalytics = [this] { log.push_back("rank"); };
-        HomeServices::Current().isRegisteredUser = [this] { return registered; };
-        HomeServices::Current().createOnboardingAlert = [this](const std::string& title, const std::string& text,
+        ShellRoot::Current().home.isRegisteredUser = [this] { return registered; };
+        ShellRoot::Current().home.createOnboardingAlert = [this](const std::string& title, const std::string& text,
                                                                bool) { log.push_back("prompt:" + title + "|" + text); };
         bar = Spawn<TopPanel>("Prefabs/Home/TopPanel");
         h.Frame();
     }
     void TearDown() override {
-        TopBarHooks::Reset();
+        ShellRoot::ResetTopBar();
         ShellRoot::Reset();
     }
     bool MenuActive() const { return bar->sideMenu->GetObject()->ActiveSelf(); }
@@ -197,7 +196,7 @@ TEST_F(TopBarTest, TradeCreateTabAsksBeforeLeaving) {
 TEST_F(TopBarTest, ContestLeftReleasesTheSeatOnlyWhenQuittingAnUnjoinedFreeContest) {
     screen = ScreenId::Contest;
     subViews = 1;
-    contest = TopBarHooks::ContestState{true, false, "S1"};
+    contest = ShellRoot::ContestState{true, false, "S1"};
     bar->LeftButtonAction();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, LocalizationManager::Instance().GetText("QuitTheContest"));
@@ -215,7 +214,7 @@ TEST_F(TopBarTest, ContestLeftReleasesTheSeatOnlyWhenQuittingAnUnjoinedFreeConte
 
     log.clear();
     teamUpdated = false;
-    contest = TopBarHooks::ContestState{false, true, "S2"};
+    contest = ShellRoot::ContestState{false, true, "S2"};
     bar->LeftButtonAction();
     EXPECT_EQ(log, (std::vector<std::string>{"back"}));
 }
@@ -226,7 +225,7 @@ TEST_F(TopBarTest, ContestRightNeverReleasesAJoinedOrPaidSeat) {
     for (int subs : {0, 2}) {
         subViews = subs;
         log.clear();
-        contest = TopBarHooks::ContestState{false, true, "PAID"};
+        contest = ShellRoot::ContestState{false, true, "PAID"};
         bar->RightButtonAction();
         Answer(Upper("Ok"));
         EXPECT_EQ(std::count(log.begin(), log.end(), "release:PAID"), 0) << subs;
@@ -234,7 +233,7 @@ TEST_F(TopBarTest, ContestRightNeverReleasesAJoinedOrPaidSeat) {
         h.Step(0.6);
 
         log.clear();
-        contest = TopBarHooks::ContestState{true, false, "FREE"};
+        contest = ShellRoot::ContestState{true, false, "FREE"};
         bar->RightButtonAction();
         Answer(Upper("Ok"));
         EXPECT_EQ(std::count(log.begin(), log.end(), "release:FREE"), 1) << subs;
@@ -243,7 +242,7 @@ TEST_F(TopBarTest, ContestRightNeverReleasesAJoinedOrPaidSeat) {
     subViews = 1;
     teamUpdated = false;
     log.clear();
-    contest = TopBarHooks::ContestState{true, false, "S3"};
+    contest = ShellRoot::ContestState{true, false, "S3"};
     bar->RightButtonAction();
     EXPECT_EQ(asked.back().text, LocalizationManager::Instance().GetText("QuitTheContest"));
     Answer(Upper("Ok"));

@@ -9,7 +9,7 @@
 
 #include "RootSvcFixture.h"
 #include "app/screens/AndroidBack.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/hunt/HuntRecords.h"
@@ -118,7 +118,7 @@ TEST_F(PackPopUp, ChaseCardPacksOfTheCollectionAreListedOverTheScreenWithTheirTi
 
 TEST_F(PackPopUp, TheHomeInsertsOpenTheChaseCardPopUpOfTheirCollection) {
     ServeChasePacks(Json::array({Pack("Gold")}));
-    HomeServices::ShowPacksPopUp("col9");
+    ShellRoot::ShowPacksPopUp("col9");
     ASSERT_NE(PopUp(), nullptr);
     ASSERT_TRUE(Answered());
     h.Frame();

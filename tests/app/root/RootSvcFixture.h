@@ -12,7 +12,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
-#include "startup/StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 
 // The app held on its launch scene with a signed-in user, a scene handler with
 // a main and a top canvas, and the home screen as the main screen on show.
