@@ -6,8 +6,9 @@
 //
 // --port 0 (the default) picks a free port. --write-app-config writes a copy of
 // the configuration whose URLs point at the chosen port, for the app's
-// --config. The state folder keeps state.json (reloaded on the next start) and
-// requests.log. SIGINT or SIGTERM stops the server.
+// --config. The state folder keeps backend.db (SQLite, reloaded on the next
+// start; a state.json of an earlier build is converted once) and requests.log.
+// SIGINT or SIGTERM stops the server.
 
 #include <csignal>
 #include <cstdio>

@@ -129,7 +129,7 @@ TEST_F(AccountRepliesTest, UserUpdatesChangeOnlyTheKeysSent) {
     EXPECT_EQ(record["on_boarding_stage"], 1);
     EXPECT_EQ(record["on_boarding"], 1);
     EXPECT_EQ(record["on_boarding_step_count"], 3);
-    EXPECT_EQ(record["score"]["coins"], 900);
+    EXPECT_EQ(record["score"]["coins"], 500);  // sent, but a balance is the server's
     EXPECT_EQ(record["score"]["packs"], 1);  // not sent, kept
 }
 
@@ -160,13 +160,14 @@ TEST_F(AccountRepliesTest, RefusedUpdatesLeaveTheRecordAlone) {
 TEST_F(AccountRepliesTest, ALinkTokenJoinsTheGuestsProgressToTheAccount) {
     std::string guest = NewGuest(kGuestB);
     SendForm("PUT", "/users/v2/user", {{"attributes", R"({"source":"Guest","score":{"coins":700,"packs":2}})"}}, guest);
+    int guestCoins = Get("/users/v2/user", guest).json["data"]["score"]["coins"].get<int>();
     int demoCoins = Get("/users/v2/user", kDemoToken).json["data"]["score"]["coins"].get<int>();
 
     Json attributes = {{"nick_name", "DemoStriker"}, {"source", "Email"}, {"kcolco6", guest}};
     Sent sent = SendForm("PUT", "/users/v2/user", {{"attributes", platform::DumpJson(attributes)}}, kDemoToken);
     ASSERT_EQ(sent.Status(), 200) << sent.body;
     Json record = Get("/users/v2/user", kDemoToken).json["data"];
-    EXPECT_EQ(record["score"]["coins"], demoCoins + 700);
+    EXPECT_EQ(record["score"]["coins"], demoCoins + guestCoins);  // what the guest earned, not what it sent
     EXPECT_EQ(Get("/users/v2/user", guest).Status(), 401);  // the guest account is gone
 }
 

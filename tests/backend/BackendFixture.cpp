@@ -38,9 +38,9 @@ void BackendFixture::StartServer(const std::string& stateDir) {
     ASSERT_TRUE(server_->Start(0, &error)) << error;
 }
 
-std::string BackendFixture::NewNonce() { return platform::Uuid::NewV4() + std::to_string(kStart); }
+std::string BackendFixture::NewNonce() const { return platform::Uuid::NewV4() + std::to_string(now_.load()); }
 
-Sent BackendFixture::Send(const Request& r) {
+BackendFixture::Prepared BackendFixture::Prepare(const Request& r) const {
     // The signed body: the JSON text, or the compact JSON object of the form.
     std::string signedText = r.body;
     std::string contentType = "application/json";
@@ -93,13 +93,16 @@ Sent BackendFixture::Send(const Request& r) {
         case Set::Headerless: break;
     }
 
-    httplib::Client client("127.0.0.1", server_->port());
-    client.set_read_timeout(10, 0);
+    return Prepared{std::move(headers), std::move(body), std::move(contentType)};
+}
+
+Sent BackendFixture::SendOn(httplib::Client& client, const Request& r) const {
+    Prepared p = Prepare(r);
     auto perform = [&]() -> httplib::Result {
-        if (r.method == "POST") return client.Post(r.path, headers, body, contentType);
-        if (r.method == "PUT") return client.Put(r.path, headers, body, contentType);
-        if (r.method == "DELETE") return client.Delete(r.path, headers, body, contentType);
-        return client.Get(r.path, headers);
+        if (r.method == "POST") return client.Post(r.path, p.headers, p.body, p.contentType);
+        if (r.method == "PUT") return client.Put(r.path, p.headers, p.body, p.contentType);
+        if (r.method == "DELETE") return client.Delete(r.path, p.headers, p.body, p.contentType);
+        return client.Get(r.path, p.headers);
     };
     httplib::Result result = perform();
     Sent sent;
@@ -108,6 +111,22 @@ Sent BackendFixture::Send(const Request& r) {
     sent.body = result->body;
     if (!platform::ParseJson(sent.body, sent.json)) sent.json = nullptr;
     return sent;
+}
+
+Sent BackendFixture::Send(const Request& r) {
+    httplib::Client client("127.0.0.1", server_->port());
+    client.set_read_timeout(10, 0);
+    return SendOn(client, r);
+}
+
+Sent BackendFixture::Call(const std::string& method, const std::string& path, const std::string& token,
+                          const platform::Json& body) {
+    Request r;
+    r.method = method;
+    r.path = path;
+    r.token = token;
+    if (!body.is_null()) r.body = platform::DumpJson(body);
+    return Send(r);
 }
 
 Sent BackendFixture::Get(const std::string& path, const std::string& token, Set set) {

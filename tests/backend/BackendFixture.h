@@ -52,17 +52,31 @@ public:
         std::optional<std::string> signature;                  // the right one when empty
         std::string appId;                                     // the configured one when empty
     };
+    // A request's headers and body, signed as the app signs them.
+    struct Prepared {
+        httplib::Headers headers;
+        std::string body;
+        std::string contentType;
+    };
+    Prepared Prepare(const Request& request) const;
+    // Sends on a client of the caller's (which may keep its connection alive).
+    Sent SendOn(httplib::Client& client, const Request& request) const;
+
 protected:
     Sent Send(const Request& request);
 
     Sent Get(const std::string& path, const std::string& token, Set set = Set::Generic);
+    // A JSON request with the generic header set; no body when body is null.
+    Sent Call(const std::string& method, const std::string& path, const std::string& token,
+              const platform::Json& body = nullptr);
     Sent PostJson(const std::string& path, const platform::Json& body, const std::string& token, Set set = Set::Generic);
     Sent SendForm(const std::string& method, const std::string& path,
                   const std::vector<std::pair<std::string, std::string>>& form, const std::string& token);
 
     // Signs in as a new guest and returns the session token.
     std::string NewGuest(const std::string& guestId);
-    static std::string NewNonce();
+    // A nonce stamped with the test's clock.
+    std::string NewNonce() const;
 
     std::atomic<int64_t> now_{kStart};
     std::unique_ptr<backend::BackendServer> server_;

@@ -196,6 +196,7 @@ TEST_F(ClientEndpoints, UserDetailsFormsOfEverySenderAreStoredAndReadBack) {
     EXPECT_EQ(user.team_id, "103");
     EXPECT_EQ(user.fav_team, "REDHAVEN CITY");
     EXPECT_EQ(user.on_boarding_stage, 1);
+    const int coins = user.score.coins, xp = user.score.xp_points, packs = user.score.packs;
 
     struct Update {
         const char* sender;
@@ -228,9 +229,10 @@ TEST_F(ClientEndpoints, UserDetailsFormsOfEverySenderAreStoredAndReadBack) {
     EXPECT_EQ(user.on_boarding_stage, 2);
     EXPECT_EQ(user.on_boarding_step_count, 5);
     EXPECT_EQ(user.profile_picture, server->BaseUrl() + "/images/avatars/avatar_2.jpg");
-    EXPECT_EQ(user.score.coins, 777);
-    EXPECT_EQ(user.score.xp_points, 900);
-    EXPECT_EQ(user.score.packs, 4);
+    // The score push is accepted, but balances are the server's.
+    EXPECT_EQ(user.score.coins, coins);
+    EXPECT_EQ(user.score.xp_points, xp);
+    EXPECT_EQ(user.score.packs, packs);
     EXPECT_EQ(user.nick_name, "Zoë \"Z\" Ünal");
 
     // The nickname step after sign-up, and the tour skip.
@@ -248,7 +250,7 @@ TEST_F(ClientEndpoints, UserDetailsFormsOfEverySenderAreStoredAndReadBack) {
     EXPECT_EQ(user.nick_name, "Sammy");
     EXPECT_EQ(user.source, "Social");
     EXPECT_EQ(user.on_boarding, 1);
-    EXPECT_EQ(user.score.coins, 1500);
+    EXPECT_EQ(user.score.coins, coins);
     EXPECT_TRUE(alerts.empty());
     ExpectAllAccepted();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,11 @@ protected:
 
         backend::BackendServer::Options options;
         options.clock = [] { return kNow; };
+        // The client stamps its nonces with the machine's clock, not the fixed one.
+        options.nonceClock = [] {
+            using namespace std::chrono;
+            return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+        };
         server = std::make_unique<backend::BackendServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(0, &error)) << error;

@@ -6,7 +6,7 @@
 
 #include "InteropFixture.h"
 #include "home/HomePrefabs.h"
-#include "app/root/HomeServices.h"
+#include "app/root/ShellRoot.h"
 #include "home/NewsFeedCell.h"
 #include "home/NewsFeedViewController.h"
 #include "engine/Engine.h"
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         InteropFixture::SetUp();
         engine::Screen::SetSize(1536, 2732);
-        HomeServices::Reset();
+        ShellRoot::ResetHome();
         RegisterHomePrefabs(harness.Engine().GetResources());
         engine::Object* canvas = engine::Object::Create("Canvas");
         engine::RectTransform::Ensure(canvas)->sizeDelta = {1536, 2732};
@@ -43,7 +43,7 @@ protected:
         feed->feedUrl = server->BaseUrl() + "/news/feed";
     }
     void TearDown() override {
-        HomeServices::Reset();
+        ShellRoot::ResetHome();
         engine::Screen::SetSize(1080, 1920);
         InteropFixture::TearDown();
     }

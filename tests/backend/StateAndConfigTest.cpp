@@ -27,14 +27,18 @@ TEST_F(StateAndConfigTest, AccountsAndSessionsSurviveARestartWithTheStateFolder)
                       .Status(),
               200);
 
-    // The file holds sessions and password digests: owner only, no password in clear.
+    // The database holds sessions and password digests: owner only, no password in clear.
     struct stat info {};
-    ASSERT_EQ(stat((folder + "/state.json").c_str(), &info), 0);
+    ASSERT_EQ(stat((folder + "/backend.db").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    auto text = platform::Files::ReadAll(folder + "/state.json");
+    auto text = platform::Files::ReadAll(folder + "/backend.db");
     ASSERT_TRUE(text);
+    *text += platform::Files::ReadAll(folder + "/backend.db-wal").value_or("");
+    std::string digest;
+    server_->WithState([&](backend::BackendState& state) { digest = state.FindByEmail("demo@qorv.local")->password.digest; });
     EXPECT_EQ(text->find("demo1234"), std::string::npos);
-    EXPECT_NE(text->find("\"digest\""), std::string::npos);
+    ASSERT_FALSE(digest.empty());
+    EXPECT_NE(text->find(digest), std::string::npos);
 
     auto log = platform::Files::ReadAll(folder + "/requests.log");
     ASSERT_TRUE(log);

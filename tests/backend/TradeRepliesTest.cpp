@@ -7,14 +7,6 @@ using platform::Json;
 
 class TradeRepliesTest : public BackendFixture {
 protected:
-    Sent Call(const std::string& method, const std::string& path, const std::string& token, const Json& body = nullptr) {
-        Request r;
-        r.method = method;
-        r.path = path;
-        r.token = token;
-        if (!body.is_null()) r.body = platform::DumpJson(body);
-        return Send(r);
-    }
     // A list as the app asks for it: PUT with the filter body.
     Sent List(const std::string& path, const std::string& token) {
         return Call("PUT", path, token, Json{{"attributes", {{"keyword", ""}}}});
@@ -61,6 +53,8 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
 
     ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
     EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g2")).Status(), 400);
+    // A retry of the first bid gets its answer again and places nothing more.
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
     Sent alerts = List("/trade/v1/new_trade?t=0&l=10&type=alert", kDemoToken);
     ASSERT_EQ(Ids(alerts), std::vector<std::string>{id});
     const Json& listed = alerts.json["data"][0];

@@ -1,8 +1,12 @@
 #include "tools/backend/BackendServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+#include <sys/socket.h>
 #include <fstream>
 
 #include "platform/Files.h"
@@ -11,6 +15,8 @@
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/HomeRoutes.h"
 #include "tools/backend/MediaRoutes.h"
+#include "tools/backend/NonceTable.h"
+#include "tools/backend/StateStore.h"
 #include "tools/backend/StoreRoutes.h"
 #include "tools/backend/TradeRoutes.h"
 
@@ -19,10 +25,36 @@ namespace {
 
 constexpr size_t kLogCapacity = 10000;
 constexpr size_t kMaxBody = 1 << 20;
-constexpr int kWorkers = 4;
+// Keep-alive connections each hold a worker; fifty apps starting at once must
+// not wait for one another.
+constexpr unsigned kMinWorkers = 64;
 // Forms are renamed before routing so their raw body reaches the handlers.
 constexpr std::string_view kFormType = "multipart/form-data";
 constexpr std::string_view kRenamedFormType = "x-qorv-raw-multipart/form-data";
+
+// Query parameters whose values are the app's own words or numbers, never what
+// a person typed; every other value is left out of the log.
+constexpr std::string_view kShownParameters[] = {"type", "paged", "page", "limit", "l", "t", "vip"};
+
+bool IsShownValue(std::string_view value) {
+    if (value.empty() || value.size() > 16) return false;
+    for (char c : value)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+bool IsParameterName(std::string_view name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+// The refusal shape for replies made outside a route (unknown path, unreadable request).
+std::string RefusalBody(int status, const char* message, int64_t now) {
+    platform::Json body = {{"status", status}, {"message", message}, {"timestamp", std::to_string(now)}};
+    return platform::DumpJson(body);
+}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
@@ -58,7 +90,8 @@ BackendReply BackendReply::Json(const BackendCall& call, int status, const std::
     platform::Json object = call.Envelope(status, message);
     for (auto it = fields.begin(); it != fields.end(); ++it) object[it.key()] = *it;
     BackendReply reply;
-    reply.httpStatus = status >= 100 && status < 600 ? status : 200;
+    // Statuses of the app's own (such as 111, "go home") travel in the body only.
+    reply.httpStatus = status >= 200 && status < 600 ? status : 200;
     reply.body = platform::DumpJson(object);
     reply.changed = changed;
     return reply;
@@ -82,6 +115,46 @@ int64_t BackendServer::Now() const {
 }
 
 std::string BackendServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+std::string BackendServer::LoggedTarget(const std::string& target) {
+    size_t mark = target.find('?');
+    if (mark == std::string::npos) return target;
+    std::string out = target.substr(0, mark);
+    std::string_view query = std::string_view(target).substr(mark + 1);
+    char separator = '?';
+    while (!query.empty()) {
+        size_t amp = query.find('&');
+        std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        size_t eq = pair.find('=');
+        std::string_view name = pair.substr(0, eq);
+        out += separator;
+        separator = '&';
+        if (!IsParameterName(name)) {
+            out += '*';
+            continue;
+        }
+        out += name;
+        if (eq == std::string_view::npos) continue;
+        std::string_view value = pair.substr(eq + 1);
+        bool shown = std::find(std::begin(kShownParameters), std::end(kShownParameters), name) !=
+                             std::end(kShownParameters) &&
+                     IsShownValue(value);
+        out += '=';
+        out += shown ? value : std::string_view("*");
+    }
+    return out;
+}
+
+int BackendServer::DefaultWorkers() {
+    return static_cast<int>(std::max(kMinWorkers, 4 * std::thread::hardware_concurrency()));
+}
+
+void BackendServer::SetNonceStore(std::shared_ptr<NonceStore> nonces) {
+    std::lock_guard lock(mutex_);
+    options_.nonces = nonces;
+    if (guard_) guard_->SetNonceStore(std::move(nonces));
+}
 
 std::string BackendServer::Literal(const std::string& path) {
     std::string out;
@@ -150,7 +223,8 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         HeaderSet expected = route.expect(request);
         std::optional<Refusal> refusal;
         if (!readOk) refusal = Refusal{400, "The request body could not be read."};
-        if (!refusal) refusal = guard_->Check(expected, request.headers, signedText, bearer);
+        int64_t nonceNow = options_.nonceClock ? options_.nonceClock() : call.now;
+        if (!refusal) refusal = guard_->Check(expected, request.headers, signedText, nonceNow, bearer);
         if (!refusal && (expected == HeaderSet::Generic || expected == HeaderSet::Token)) {
             call.user = expected == HeaderSet::Token ? state_.UserForRefreshToken(bearer) : state_.UserForToken(bearer);
             if (!call.user) refusal = Refusal{RequestGuard::kUnauthorized, "Your session has expired. Please sign in again."};
@@ -161,11 +235,21 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         } else {
             try {
                 reply = route.handler(call);
-            } catch (const std::exception& e) {
+            } catch (const platform::Json::exception&) {
+                // A body field of another type than the handler reads; the
+                // exception's text may quote the body, so it is not logged.
+                reply = BackendReply::Json(call, 400, "The request has a field of the wrong type.");
+                entry.refusal = "a field of the wrong type";
+                RestoreLocked();
+            } catch (const std::exception&) {
                 reply = BackendReply::Json(call, 500, "Internal error.");
-                entry.refusal = e.what();
+                entry.refusal = "internal error";
+                RestoreLocked();
             }
-            if (reply.changed) SaveLocked();
+            if (reply.changed && !SaveLocked()) {
+                reply = BackendReply::Json(call, 503, "Your change could not be saved. Please try again.");
+                entry.refusal = "the change was not saved";
+            }
         }
     }
 
@@ -186,6 +270,7 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
 }
 
 void BackendServer::Record(RequestLogEntry entry) {
+    entry.target = LoggedTarget(entry.target);  // query values may be e-mail addresses or passcodes
     if (options_.printLog) {
         std::printf("%s %s [%s] %d%s%s\n", entry.method.c_str(), entry.target.c_str(), HeaderSetName(entry.headerSet),
                     entry.status, entry.refusal.empty() ? "" : " refused: ", entry.refusal.c_str());
@@ -217,10 +302,20 @@ void BackendServer::WithState(const std::function<void(BackendState&)>& fn) {
     SaveLocked();
 }
 
-void BackendServer::SaveLocked() {
-    if (options_.stateDir.empty()) return;
-    if (!state_.Save(options_.stateDir + "/state.json"))
-        std::fprintf(stderr, "qorv_backend: cannot save the state in %s\n", options_.stateDir.c_str());
+bool BackendServer::SaveLocked() {
+    if (!store_) return true;
+    std::string error;
+    if (store_->Save(state_, Now(), &error)) return true;
+    std::fprintf(stderr, "qorv_backend: cannot save a change in %s: %s\n", options_.stateDir.c_str(), error.c_str());
+    RestoreLocked();
+    return false;
+}
+
+void BackendServer::RestoreLocked() {
+    if (!store_) return;
+    std::string error;
+    if (!store_->Reload(state_, &error))
+        std::fprintf(stderr, "qorv_backend: cannot reload the state in %s: %s\n", options_.stateDir.c_str(), error.c_str());
 }
 
 bool BackendServer::Start(int port, std::string* error) {
@@ -230,17 +325,20 @@ bool BackendServer::Start(int port, std::string* error) {
     }
     config_ = ServiceConfig::Load(options_.configPath, error);
     if (!config_) return false;
-    guard_ = std::make_unique<RequestGuard>(config_->signingKey(), config_->appId());
+    guard_ = std::make_unique<RequestGuard>(config_->signingKey(), config_->appId(), options_.nonces);
 
-    std::string statePath = options_.stateDir.empty() ? std::string() : options_.stateDir + "/state.json";
-    if (!statePath.empty() && !platform::Files::EnsureDirectory(options_.stateDir)) {
-        if (error) *error = "cannot create " + options_.stateDir;
-        return false;
+    if (options_.stateDir.empty()) {
+        if (!state_.LoadSeed(options_.seedDir, Now(), error)) return false;
+    } else {
+        if (!platform::Files::EnsureDirectory(options_.stateDir)) {
+            if (error) *error = "cannot create " + options_.stateDir;
+            return false;
+        }
+        store_ = StateStore::Open(options_.stateDir, options_.seedDir, Now(), state_, error);
+        if (!store_) return false;
+        if (options_.commitVeto) store_->SetCommitVeto(options_.commitVeto);
+        if (!options_.nonces) guard_->SetNonceStore(std::make_shared<NonceTable>(store_->database()));
     }
-    bool loaded = !statePath.empty() && platform::Files::Exists(statePath) ? state_.Load(statePath, error)
-                                                                           : state_.LoadSeed(options_.seedDir, Now(), error);
-    if (!loaded) return false;
-    SaveLocked();
 
     AccountRoutes::Register(*this);
     HomeRoutes::Register(*this);
@@ -248,9 +346,11 @@ bool BackendServer::Start(int port, std::string* error) {
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
 
-    // Bounded: a few workers, short socket time-outs, small bodies.
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
+    const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();
+    server_.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server_.set_payload_max_length(kMaxBody);
+    server_.set_tcp_nodelay(true);  // a reply goes out in pieces; do not hold them back
     server_.set_read_timeout(5, 0);
     server_.set_write_timeout(5, 0);
     server_.set_keep_alive_max_count(100);
@@ -267,16 +367,22 @@ bool BackendServer::Start(int port, std::string* error) {
     server_.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
         const char* message = res.status == 404 ? "No such endpoint." : "The request could not be read.";
-        platform::Json body = {{"status", res.status}, {"message", message}};
-        res.set_content(platform::DumpJson(body), "application/json");
+        res.set_content(RefusalBody(res.status, message, Now()), "application/json");
         Record({req.method, req.target, RequestGuard::Classify(req.headers), res.status, message});
     });
 
+    server_.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return false;
     }
+    // cpp-httplib listens with a backlog of 5: fifty apps connecting at once
+    // would have most connections dropped and retried a second later.
+    if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
     port_ = bound;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // stop() only takes effect once the accept loop runs; wait for it.

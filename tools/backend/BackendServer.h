@@ -55,14 +55,17 @@ struct BackendReply {
 
 struct RequestLogEntry {
     std::string method;
-    std::string target;
+    std::string target;   // as LoggedTarget gives it: no query values
     HeaderSet headerSet = HeaderSet::Unknown;
     int status = 0;       // the reply's status (HTTP status for non-JSON replies)
     std::string refusal;  // why the checks turned it away; empty when they passed
 };
 
 // The local backend: a cpp-httplib server on 127.0.0.1 with its state in
-// memory, seeded from JSON files and saved to a state folder when one is given.
+// memory, seeded from JSON files and kept in a database in the state folder
+// when one is given.
+class StateStore;
+
 class BackendServer {
 public:
     struct Options {
@@ -70,7 +73,11 @@ public:
         std::string seedDir = QORV_BACKEND_SEED_DIR;
         std::string stateDir;            // empty: nothing is saved
         std::function<int64_t()> clock;  // Unix seconds; the system clock when empty
+        std::function<bool()> commitVeto;  // tests: false makes the next write of the state fail
         bool printLog = false;           // one line per request on standard output
+        std::shared_ptr<NonceStore> nonces;     // used nonces; kept in memory when empty
+        std::function<int64_t()> nonceClock;    // what nonce times are held to; clock when empty
+        int workers = 0;                        // request threads; 0 sizes the pool to the machine
     };
     using Handler = std::function<BackendReply(BackendCall&)>;
     using Expect = std::function<HeaderSet(const httplib::Request&)>;
@@ -95,6 +102,16 @@ public:
     void Add(const std::string& method, const std::string& pattern, Expect expect, Stamp stamp, Handler handler);
     void Add(const std::string& method, const std::string& pattern, HeaderSet expect, Stamp stamp, Handler handler);
 
+    // Where used nonces are kept (for instance a database, so that they
+    // survive a restart); null puts back the in-memory store.
+    void SetNonceStore(std::shared_ptr<NonceStore> nonces);
+
+    // The request target as the log shows it: the path, and of the query only
+    // parameter names, with values replaced unless they are known to be harmless.
+    static std::string LoggedTarget(const std::string& target);
+    // The pool size used when Options::workers is 0.
+    static int DefaultWorkers();
+
     std::vector<RequestLogEntry> Log() const;
     void ClearLog();
     // Runs fn on the state under the server's lock (for tests and saving).
@@ -109,18 +126,24 @@ private:
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response,
                const httplib::ContentReader* reader);
     void Record(RequestLogEntry entry);
-    void SaveLocked();
+    // Commits the request's changes; on failure puts back what the database
+    // holds and returns false.
+    bool SaveLocked();
+    // Drops uncommitted changes from memory.
+    void RestoreLocked();
 
     Options options_;
     std::optional<ServiceConfig> config_;
     std::unique_ptr<RequestGuard> guard_;
     BackendState state_;
+    std::unique_ptr<StateStore> store_;  // null without a state folder
     mutable std::mutex mutex_;  // guard, state and log
     std::vector<RequestLogEntry> log_;
     std::vector<std::unique_ptr<Route>> routes_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;  // the listening socket, for its backlog
 };
 
 }  // namespace backend

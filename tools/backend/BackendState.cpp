@@ -378,6 +378,18 @@ void BackendState::RemoveUser(const std::string& userId) {
     IndexSessions();
 }
 
+void BackendState::HandOverTrades(const std::string& fromUserId, const std::string& toUserId) {
+    for (Json& trade : trades) {
+        if (!trade.is_object()) continue;
+        for (const char* key : {"user_id", "friend_id"})
+            if (TextOf(trade, key) == fromUserId) trade[key] = toUserId;
+        if (TextOf(trade, "accepted_bid_user_id") == fromUserId) trade["accepted_bid_user_id"] = toUserId;
+        if (auto bids = trade.find("bids"); bids != trade.end() && bids->is_array())
+            for (Json& bid : *bids)
+                if (TextOf(bid, "user_id") == fromUserId) bid["user_id"] = toUserId;
+    }
+}
+
 std::pair<std::string, std::string> BackendState::IssueSession(UserAccount& user) {
     std::pair<std::string, std::string> session{NewToken(), NewToken()};
     user.sessions.push_back(session);

@@ -39,14 +39,16 @@ struct UserAccount {
 };
 
 // Everything the backend holds: the catalogues it serves and the accounts with
-// their sessions. Plain data; the server serializes access.
+// their sessions. Plain data, the working set of the requests; the server
+// serializes access and StateStore keeps it on disk.
 class BackendState {
 public:
     static constexpr size_t kSessionsPerUser = 20;
 
     // Reads the seed files of a folder (users, teams, catalogue, home, news).
     bool LoadSeed(const std::string& folder, int64_t now, std::string* error = nullptr);
-    // A state saved with Save; replaces everything.
+    // A state in the single-file form earlier builds kept (state.json), read
+    // once to be converted; replaces everything.
     bool Load(const std::string& path, std::string* error = nullptr);
     // Written atomically with owner-only access: it holds sessions and password digests.
     bool Save(const std::string& path) const;
@@ -66,10 +68,15 @@ public:
     // "Email" or "Social".
     UserAccount& CreateUser(const std::string& source, int64_t now);
     void RemoveUser(const std::string& userId);
+    // Trades and bids of one account become another's (a guest joining an account).
+    void HandOverTrades(const std::string& fromUserId, const std::string& toUserId);
 
     // A new (token, refresh token) pair for the user; the oldest pairs past
     // kSessionsPerUser stop working.
     std::pair<std::string, std::string> IssueSession(UserAccount& user);
+
+    // Rebuilds the token lookups from the accounts' sessions.
+    void IndexSessions();
 
     // The level whose experience range holds xp (the last level past the table).
     int LevelForXp(int xp) const;
@@ -101,7 +108,6 @@ public:
     std::map<std::string, UserAccount> users;
 
 private:
-    void IndexSessions();
     // Claimable at once, with the seed's reward.
     platform::Json NewDailyBonus(int64_t now) const;
     bool ReadUsers(const platform::Json& users, int64_t now, bool fromSeed, std::string* error);

@@ -1,6 +1,8 @@
 #include "tools/backend/RequestGuard.h"
 
 #include <array>
+#include <charconv>
+#include <ctime>
 #include <utility>
 
 #include "platform/crypto/Md5.h"
@@ -44,6 +46,19 @@ std::string Value(const httplib::Headers& headers, Header h) {
 
 bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
+constexpr size_t kUuidLength = 36;
+
+long UtcOffsetAt(std::time_t t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+
+// The app stamps nonces with its local time stamp: Unix seconds plus the change
+// of the zone's UTC offset since 1970 (an hour in summer in many zones). The
+// app and this backend run on one machine, so the zone is the same.
+int64_t LocalStampSkew(int64_t now) { return UtcOffsetAt(static_cast<std::time_t>(now)) - UtcOffsetAt(0); }
+
 }  // namespace
 
 const char* HeaderSetName(HeaderSet set) {
@@ -59,18 +74,24 @@ const char* HeaderSetName(HeaderSet set) {
     return "unknown";
 }
 
-bool NonceRegistry::Remember(const std::string& nonce) {
-    if (!seen_.insert(nonce).second) return false;
-    order_.push_back(nonce);
-    while (order_.size() > capacity_) {
-        seen_.erase(order_.front());
-        order_.pop_front();
+bool MemoryNonceStore::Remember(const std::string& nonce, int64_t seconds, int64_t now) {
+    while (!byTime_.empty() && byTime_.begin()->first < now - kWindow) {
+        seen_.erase(byTime_.begin()->second);
+        byTime_.erase(byTime_.begin());
     }
+    if (!seen_.insert(nonce).second) return false;
+    byTime_.emplace(seconds, nonce);
     return true;
 }
 
-RequestGuard::RequestGuard(std::string signingKey, std::string appId)
-    : signingKey_(std::move(signingKey)), appId_(std::move(appId)) {}
+RequestGuard::RequestGuard(std::string signingKey, std::string appId, std::shared_ptr<NonceStore> nonces)
+    : signingKey_(std::move(signingKey)), appId_(std::move(appId)) {
+    SetNonceStore(std::move(nonces));
+}
+
+void RequestGuard::SetNonceStore(std::shared_ptr<NonceStore> nonces) {
+    nonces_ = nonces ? std::move(nonces) : std::make_shared<MemoryNonceStore>();
+}
 
 HeaderSet RequestGuard::Classify(const httplib::Headers& headers) {
     Mask present = Present(headers);
@@ -88,7 +109,6 @@ std::string RequestGuard::Sign(std::string_view authorization, std::string_view 
 }
 
 bool RequestGuard::IsNonceWellFormed(std::string_view nonce) {
-    constexpr size_t kUuidLength = 36;
     if (nonce.size() <= kUuidLength || nonce.size() > kUuidLength + 19) return false;
     for (size_t i = 0; i < kUuidLength; ++i) {
         bool dash = i == 8 || i == 13 || i == 18 || i == 23;
@@ -99,8 +119,23 @@ bool RequestGuard::IsNonceWellFormed(std::string_view nonce) {
     return true;
 }
 
+std::optional<int64_t> RequestGuard::FreshNonceTime(std::string_view nonce, int64_t now) {
+    if (!IsNonceWellFormed(nonce)) return std::nullopt;
+    std::string_view digits = nonce.substr(kUuidLength);
+    int64_t seconds = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    constexpr int64_t kFar = int64_t{1} << 40;  // keeps the arithmetic below from overflowing
+    if (ec != std::errc() || end != digits.data() + digits.size() || seconds > kFar || now < 0 || now > kFar)
+        return std::nullopt;
+    for (int64_t skew : {int64_t{0}, LocalStampSkew(now)}) {
+        int64_t unixSeconds = seconds - skew;
+        if (unixSeconds >= now - NonceStore::kWindow && unixSeconds <= now + NonceStore::kWindow) return unixSeconds;
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> RequestGuard::Check(HeaderSet expected, const httplib::Headers& headers,
-                                           const std::string& signedText, std::string& bearer) {
+                                           const std::string& signedText, int64_t now, std::string& bearer) {
     bearer.clear();
     HeaderSet actual = Classify(headers);
     if (expected == HeaderSet::Headerless) return std::nullopt;  // open endpoint: nothing to check
@@ -130,7 +165,10 @@ std::optional<Refusal> RequestGuard::Check(HeaderSet expected, const httplib::He
     if (!IsNonceWellFormed(nonce)) return Refusal{kMalformed, "Invalid nonce."};
     std::string expectedSignature = Sign(authorization, signingKey_, nonce, signedText);
     if (Value(headers, kSignature) != expectedSignature) return Refusal{kForbidden, "Invalid request signature."};
-    if (!nonces_.Remember(nonce)) return Refusal{kForbidden, "This request was already received."};
+    std::optional<int64_t> seconds = FreshNonceTime(nonce, now);
+    if (!seconds)
+        return Refusal{kForbidden, "This request's time is more than ten minutes from the server's; check the clock."};
+    if (!nonces_->Remember(nonce, *seconds, now)) return Refusal{kForbidden, "This request was already received."};
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,19 +26,26 @@ struct Refusal {
     std::string message;
 };
 
-// Nonces seen so far. Bounded: past the capacity the oldest are forgotten (a
-// nonce carries its time, so an old one is stale anyway).
-class NonceRegistry {
+// The nonces used within the window. A nonce carries its time and one from
+// outside the window is refused anyway, so older ones need not be kept.
+class NonceStore {
 public:
-    explicit NonceRegistry(size_t capacity = 100000) : capacity_(capacity) {}
-    // False when the nonce was seen before.
-    bool Remember(const std::string& nonce);
-    size_t size() const { return order_.size(); }
+    static constexpr int64_t kWindow = 600;  // seconds either side of the server's clock
+
+    virtual ~NonceStore() = default;
+    // False when the nonce was remembered before. seconds is the nonce's time;
+    // entries whose time is before now - kWindow are forgotten.
+    virtual bool Remember(const std::string& nonce, int64_t seconds, int64_t now) = 0;
+};
+
+class MemoryNonceStore : public NonceStore {
+public:
+    bool Remember(const std::string& nonce, int64_t seconds, int64_t now) override;
+    size_t size() const { return seen_.size(); }
 
 private:
-    size_t capacity_;
-    std::deque<std::string> order_;
     std::unordered_set<std::string> seen_;
+    std::multimap<int64_t, std::string> byTime_;
 };
 
 // Checks what the real backend checks before an endpoint runs: the header set
@@ -47,30 +56,36 @@ class RequestGuard {
 public:
     static constexpr int kMalformed = 400;       // wrong header set, app id or nonce form
     static constexpr int kUnauthorized = 401;    // unknown bearer token (the app logs out)
-    static constexpr int kForbidden = 403;       // wrong signature or reused nonce
+    static constexpr int kForbidden = 403;       // wrong signature, stale or reused nonce
 
-    RequestGuard(std::string signingKey, std::string appId);
+    // nonces: where used nonces are kept; in memory when null.
+    RequestGuard(std::string signingKey, std::string appId, std::shared_ptr<NonceStore> nonces = nullptr);
+    void SetNonceStore(std::shared_ptr<NonceStore> nonces);
 
     // Which set the headers form; Unknown when they match none exactly.
     static HeaderSet Classify(const httplib::Headers& headers);
 
     // Checks a request against the set its endpoint expects. signedText is the
-    // text the signature covers (the body, or a form's compact JSON). On
-    // success bearer holds the token of the Authorization header (empty for
-    // sets without one). Not thread-safe: the server serializes calls.
+    // text the signature covers (the body, or a form's compact JSON); now is
+    // the server's clock in Unix seconds. On success bearer holds the token of
+    // the Authorization header (empty for sets without one). Not thread-safe:
+    // the server serializes calls.
     std::optional<Refusal> Check(HeaderSet expected, const httplib::Headers& headers, const std::string& signedText,
-                                 std::string& bearer);
+                                 int64_t now, std::string& bearer);
 
     // MD5 of authorization, signing key, nonce and body, as the app computes it.
     static std::string Sign(std::string_view authorization, std::string_view signingKey, std::string_view nonce,
                             std::string_view body);
     // A UUID in its 36-character lower-case form followed by Unix seconds.
     static bool IsNonceWellFormed(std::string_view nonce);
+    // The nonce's time as Unix seconds when it lies within the window of now;
+    // none when it is stale or too far ahead.
+    static std::optional<int64_t> FreshNonceTime(std::string_view nonce, int64_t now);
 
 private:
     std::string signingKey_;
     std::string appId_;
-    NonceRegistry nonces_;
+    std::shared_ptr<NonceStore> nonces_;
 };
 
 }  // namespace backend

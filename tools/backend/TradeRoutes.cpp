@@ -284,9 +284,15 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     if (JsonFields::Text(*trade, "type") == "direct" && JsonFields::Text(*trade, "friend_id") != me)
         return BackendReply::Json(call, 403, "This trade is for another user.");
     if (!IsOpen(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
-    for (const Json& b : (*trade)["bids"])
-        if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == "pending")
+    for (Json& b : (*trade)["bids"]) {
+        if (JsonFields::Text(b, "user_id") != me || JsonFields::Text(b, "status") != "pending") continue;
+        // A retried bid (the same cards) gets the first answer; another set is a second bid.
+        if (b.value("proposed_cards", Json::array()) != cards)
             return BackendReply::Json(call, 400, "You have already bid on this trade.");
+        placedTrade = trade;
+        placedBid = &b;
+        return BackendReply::Json(call, 200, "Your bid has been placed.");
+    }
     (*trade)["bids"].push_back({{"_id", BackendState::NewId()},
                                 {"user_id", me},
                                 {"status", "pending"},

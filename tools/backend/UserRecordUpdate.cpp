@@ -74,6 +74,8 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
             message = "The score is not valid.";
             return false;
         }
+        // Balances are the server's: the app still sends its local copy, which
+        // is read for its form and otherwise ignored.
         for (const char* key : kScoreFields) {
             auto field = it->find(key);
             if (field == it->end()) continue;
@@ -82,7 +84,6 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
                 message = std::string("The score value of ") + key + " is not valid.";
                 return false;
             }
-            record["score"][key] = *number;
         }
     }
     // Kept beside the record, not in it.
@@ -140,7 +141,11 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
     user.record = std::move(record);
     user.deviceToken = std::move(deviceToken);
     user.referredBy = std::move(referredBy);
-    if (guest) state.RemoveUser(guest->Id());
+    if (guest) {
+        const std::string guestId = guest->Id();
+        state.HandOverTrades(guestId, user.Id());
+        state.RemoveUser(guestId);
+    }
     return true;
 }
 

@@ -9,8 +9,9 @@ namespace backend {
 
 // Applies the "attributes" object of a user-details form to an account, as
 // the backend reads it: only the keys present change; numbers may come as
-// numbers or decimal text; a "score" object sets the counters it names; a
-// "kcolco6" guest token joins that guest's progress to the account.
+// numbers or decimal text; a "score" object is checked but changes no balance
+// (coins, xp, level, packs, boxes and cards are earned on the server); a
+// "kcolco6" guest token joins that guest's progress and trades to the account.
 class UserRecordUpdate {
 public:
     // False with a message for the user when the attributes are refused; the

@@ -1,0 +1,71 @@
+// Request rate of the local backend on loopback with its state in a database:
+// a signed user-record read, and a trade settled by accepting a bid (one
+// transaction writing the trade and its bids).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "tests/backend/SignedClient.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/ServiceConfig.h"
+
+namespace {
+
+using platform::Json;
+
+constexpr const char* kDemoToken = "seed-demo-token";
+constexpr const char* kGuestToken = "seed-guest-token";
+
+struct Backend {
+    Backend() {
+        folder = std::filesystem::temp_directory_path() / ("qorv_bench_" + std::to_string(std::random_device{}()));
+        backend::BackendServer::Options options;
+        options.stateDir = folder.string();
+        server = std::make_unique<backend::BackendServer>(options);
+        std::string error;
+        if (!server->Start(0, &error)) throw std::runtime_error(error);
+        auto config = backend::ServiceConfig::Load(QORV_BACKEND_DEFAULT_CONFIG);
+        client = std::make_unique<backendtest::SignedClient>(server->port(), config->signingKey(), config->appId());
+    }
+    ~Backend() {
+        client.reset();
+        server->Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<backend::BackendServer> server;
+    std::unique_ptr<backendtest::SignedClient> client;
+};
+
+void BM_UserRecordRead(benchmark::State& state) {
+    Backend backend;
+    for (auto _ : state) {
+        auto reply = backend.client->Json("GET", "/users/v2/user", kDemoToken);
+        if (reply.Status() != 200) state.SkipWithError("the read was refused");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UserRecordRead)->UseRealTime();
+
+void BM_TradeSettlement(benchmark::State& state) {
+    Backend backend;
+    auto& client = *backend.client;
+    const Json trade = {{"attributes", {{"offered_cards", {"c1"}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}};
+    const Json bid = {{"attributes", {{"proposed_cards", {"c2"}}}}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string id = client.Json("POST", "/trade/v1/trade", kDemoToken, trade).json["data"]["_id"];
+        client.Json("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, bid);
+        const std::string bidId = client.Json("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
+        state.ResumeTiming();
+        auto reply = client.Json("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kDemoToken);
+        if (reply.Status() != 200) state.SkipWithError("the accept was refused");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TradeSettlement)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "tools/backend/Schema.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace backend {
+namespace {
+
+// Foreign keys are checked at commit: a request's rows are written in any
+// order, and only the whole of them has to agree.
+#define QORV_DEFERRED " DEFERRABLE INITIALLY DEFERRED"
+
+// From an empty file (version 0) to the first layout.
+constexpr std::string_view kVersion1 = R"sql(
+CREATE TABLE meta (
+    key   TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+
+-- Served whole and never queried inside: one JSON document per name.
+CREATE TABLE catalogue (
+    name TEXT PRIMARY KEY,
+    body TEXT NOT NULL
+);
+
+-- The columns are what lookups and balances use; record keeps the rest of the
+-- user record in wire order, its score overridden by the columns when read.
+CREATE TABLE accounts (
+    id              TEXT PRIMARY KEY,
+    email           TEXT,
+    password_salt   TEXT,
+    password_digest TEXT,
+    guest_id        TEXT,
+    social_provider TEXT,
+    social_id       TEXT,
+    nickname        TEXT NOT NULL DEFAULT '',
+    source          TEXT NOT NULL,
+    device_token    TEXT,
+    referred_by     TEXT,
+    vip_expires_at  INTEGER NOT NULL DEFAULT 0,
+    level           INTEGER NOT NULL DEFAULT 1,
+    xp_points       INTEGER NOT NULL DEFAULT 0 CHECK (xp_points >= 0),
+    coins           INTEGER NOT NULL DEFAULT 0 CHECK (coins >= 0),
+    packs           INTEGER NOT NULL DEFAULT 0 CHECK (packs >= 0),
+    box             INTEGER NOT NULL DEFAULT 0 CHECK (box >= 0),
+    cards           INTEGER NOT NULL DEFAULT 0 CHECK (cards >= 0),
+    record          TEXT NOT NULL
+);
+CREATE UNIQUE INDEX accounts_email ON accounts (email) WHERE email IS NOT NULL;
+CREATE UNIQUE INDEX accounts_guest ON accounts (guest_id) WHERE guest_id IS NOT NULL;
+CREATE UNIQUE INDEX accounts_social ON accounts (social_provider, social_id) WHERE social_id IS NOT NULL;
+CREATE UNIQUE INDEX accounts_nickname ON accounts (nickname COLLATE NOCASE) WHERE nickname <> '';
+
+-- seq is the order of issue: the oldest of a user's sessions go first.
+CREATE TABLE sessions (
+    seq           INTEGER PRIMARY KEY,
+    token         TEXT NOT NULL UNIQUE,
+    refresh_token TEXT UNIQUE,
+    user_id       TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    created_at    INTEGER NOT NULL
+);
+CREATE INDEX sessions_user ON sessions (user_id, seq);
+
+CREATE TABLE daily_bonus (
+    user_id    TEXT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    bonus_id   TEXT NOT NULL,
+    reward     INTEGER NOT NULL,
+    type       TEXT NOT NULL,
+    starts_at  INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL,
+    time_zone  TEXT NOT NULL
+);
+
+CREATE TABLE achievement_counts (
+    user_id      TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    activity_key TEXT NOT NULL,
+    count        INTEGER NOT NULL,
+    PRIMARY KEY (user_id, activity_key)
+);
+
+-- One row per claimed rule: a rule cannot be claimed twice.
+CREATE TABLE achievement_claims (
+    seq          INTEGER PRIMARY KEY,
+    user_id      TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    activity_key TEXT NOT NULL,
+    rule_count   INTEGER NOT NULL,
+    UNIQUE (user_id, activity_key, rule_count)
+);
+
+CREATE TABLE notifications (
+    user_id         TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    position        INTEGER NOT NULL,
+    notification_id TEXT,
+    sent_time       INTEGER NOT NULL DEFAULT 0,
+    is_read         INTEGER NOT NULL DEFAULT 0,
+    body            TEXT NOT NULL,
+    PRIMARY KEY (user_id, position)
+);
+
+-- owner_id NULL is the tour's bot. Cards are lists of ids until copies are
+-- stored; then trade_cards holds them.
+CREATE TABLE trades (
+    id                   TEXT PRIMARY KEY,
+    owner_id             TEXT REFERENCES accounts (id))sql" QORV_DEFERRED R"sql(,
+    type                 TEXT NOT NULL CHECK (type IN ('open', 'direct')),
+    friend_id            TEXT REFERENCES accounts (id))sql" QORV_DEFERRED R"sql(,
+    status               TEXT NOT NULL,
+    created_at           INTEGER NOT NULL,
+    updated_at           INTEGER NOT NULL,
+    expires_at           INTEGER NOT NULL,
+    is_featured          INTEGER NOT NULL DEFAULT 0,
+    onboarding           INTEGER NOT NULL DEFAULT 0,
+    trade_message        TEXT NOT NULL DEFAULT '',
+    accepted_bid_user_id TEXT,
+    offered_cards        TEXT NOT NULL DEFAULT '[]',
+    preferred_cards      TEXT NOT NULL DEFAULT '[]'
+);
+CREATE INDEX trades_owner ON trades (owner_id, updated_at);
+CREATE INDEX trades_open ON trades (status, expires_at);
+
+CREATE TABLE bids (
+    id             TEXT PRIMARY KEY,
+    trade_id       TEXT NOT NULL REFERENCES trades (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    user_id        TEXT REFERENCES accounts (id))sql" QORV_DEFERRED R"sql(,
+    position       INTEGER NOT NULL,
+    status         TEXT NOT NULL,
+    created_at     INTEGER NOT NULL,
+    proposed_cards TEXT NOT NULL DEFAULT '[]'
+);
+CREATE INDEX bids_trade ON bids (trade_id, position);
+CREATE INDEX bids_user ON bids (user_id);
+
+-- Cards, copies, packs and purchases: the layout the collection and the store
+-- fill in.
+CREATE TABLE cards (
+    id      TEXT PRIMARY KEY,
+    name    TEXT NOT NULL,
+    team_id INTEGER,
+    rarity  TEXT NOT NULL DEFAULT '',
+    body    TEXT NOT NULL DEFAULT '{}'
+);
+
+CREATE TABLE card_copies (
+    id              TEXT PRIMARY KEY,
+    card_id         TEXT NOT NULL REFERENCES cards (id))sql" QORV_DEFERRED R"sql(,
+    owner_id        TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    locked_by_trade TEXT REFERENCES trades (id) ON DELETE SET NULL)sql" QORV_DEFERRED R"sql(,
+    acquired_at     INTEGER NOT NULL
+);
+CREATE INDEX card_copies_owner ON card_copies (owner_id, card_id);
+CREATE INDEX card_copies_lock ON card_copies (locked_by_trade) WHERE locked_by_trade IS NOT NULL;
+
+CREATE TABLE bookmarks (
+    user_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    card_id    TEXT NOT NULL REFERENCES cards (id))sql" QORV_DEFERRED R"sql(,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, card_id)
+);
+
+CREATE TABLE wish_list (
+    user_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    card_id    TEXT NOT NULL REFERENCES cards (id))sql" QORV_DEFERRED R"sql(,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, card_id)
+);
+
+-- A receipt is credited once.
+CREATE TABLE purchases (
+    id            TEXT PRIMARY KEY,
+    user_id       TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    product_id    TEXT NOT NULL,
+    kind          TEXT NOT NULL,
+    coins_spent   INTEGER NOT NULL DEFAULT 0 CHECK (coins_spent >= 0),
+    coins_granted INTEGER NOT NULL DEFAULT 0 CHECK (coins_granted >= 0),
+    receipt       TEXT UNIQUE,
+    created_at    INTEGER NOT NULL
+);
+CREATE INDEX purchases_user ON purchases (user_id, created_at);
+
+CREATE TABLE packs (
+    id          TEXT PRIMARY KEY,
+    owner_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    kind        TEXT NOT NULL,
+    purchase_id TEXT REFERENCES purchases (id))sql" QORV_DEFERRED R"sql(,
+    created_at  INTEGER NOT NULL,
+    opened_at   INTEGER
+);
+CREATE INDEX packs_owner ON packs (owner_id, opened_at);
+
+CREATE TABLE pack_cards (
+    pack_id  TEXT NOT NULL REFERENCES packs (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    position INTEGER NOT NULL,
+    copy_id  TEXT NOT NULL REFERENCES card_copies (id))sql" QORV_DEFERRED R"sql(,
+    PRIMARY KEY (pack_id, position)
+);
+
+CREATE TABLE trade_cards (
+    trade_id TEXT NOT NULL REFERENCES trades (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    bid_id   TEXT REFERENCES bids (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    side     TEXT NOT NULL CHECK (side IN ('offered', 'preferred', 'proposed')),
+    copy_id  TEXT REFERENCES card_copies (id))sql" QORV_DEFERRED R"sql(,
+    card_id  TEXT REFERENCES cards (id))sql" QORV_DEFERRED R"sql(,
+    CHECK ((side = 'proposed') = (bid_id IS NOT NULL))
+);
+CREATE INDEX trade_cards_trade ON trade_cards (trade_id, side);
+CREATE INDEX trade_cards_copy ON trade_cards (copy_id) WHERE copy_id IS NOT NULL;
+
+-- Request nonces already used; their time lets old ones be forgotten.
+CREATE TABLE nonces (
+    nonce   TEXT PRIMARY KEY,
+    seen_at INTEGER NOT NULL
+);
+CREATE INDEX nonces_seen ON nonces (seen_at);
+)sql";
+
+#undef QORV_DEFERRED
+
+// kSteps[i] takes a file from version i to i + 1.
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1};
+
+}  // namespace
+
+void Schema::Migrate(Database& db) {
+    int64_t version = db.UserVersion();
+    if (version > kVersion)
+        throw DatabaseError("state was written by a newer backend (version " + std::to_string(version) + ")");
+    if (version < 0) throw DatabaseError("the state file has an unknown version " + std::to_string(version));
+    for (; version < kVersion; ++version) {
+        Transaction step(db);
+        db.Exec(kSteps[static_cast<size_t>(version)]);
+        db.SetUserVersion(version + 1);
+        step.Commit();
+    }
+}
+
+}  // namespace backend

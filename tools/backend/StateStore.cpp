@@ -1,0 +1,474 @@
+#include "tools/backend/StateStore.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "platform/Files.h"
+#include "tools/backend/JsonFields.h"
+#include "tools/backend/Schema.h"
+
+namespace backend {
+namespace {
+
+using platform::Json;
+using Value = StateStore::Value;
+using Row = StateStore::Row;
+using Rows = StateStore::Rows;
+using Entry = StateStore::Entry;
+
+// How one table's rows are written: the first keyColumns columns identify a
+// row. stampColumn, when set, takes the time of the write on insert only, so
+// it is no part of what a row is compared by.
+struct TableSpec {
+    const char* name;
+    std::vector<const char*> columns;
+    size_t keyColumns;
+    const char* stampColumn = nullptr;
+    bool perRequest = true;  // false: written when a state is made, never by a request
+};
+
+enum Table { kAccounts, kSessions, kBonus, kCounts, kClaims, kNotifications, kTrades, kBids, kCatalogue, kMeta, kTables };
+
+const std::array<TableSpec, kTables>& Specs() {
+    static const std::array<TableSpec, kTables> specs = {{
+            {"accounts",
+             {"id", "email", "password_salt", "password_digest", "guest_id", "social_provider", "social_id", "nickname",
+              "source", "device_token", "referred_by", "vip_expires_at", "level", "xp_points", "coins", "packs", "box",
+              "cards", "record"},
+             1},
+            {"sessions", {"token", "refresh_token", "user_id"}, 1, "created_at"},
+            {"daily_bonus", {"user_id", "bonus_id", "reward", "type", "starts_at", "expires_at", "time_zone"}, 1},
+            {"achievement_counts", {"user_id", "activity_key", "count"}, 2},
+            {"achievement_claims", {"user_id", "activity_key", "rule_count"}, 3},
+            {"notifications", {"user_id", "position", "notification_id", "sent_time", "is_read", "body"}, 2},
+            {"trades",
+             {"id", "owner_id", "type", "friend_id", "status", "created_at", "updated_at", "expires_at", "is_featured",
+              "onboarding", "trade_message", "accepted_bid_user_id", "offered_cards", "preferred_cards"},
+             1},
+            {"bids", {"id", "trade_id", "user_id", "position", "status", "created_at", "proposed_cards"}, 1},
+            {"catalogue", {"name", "body"}, 1, nullptr, false},
+            {"meta", {"key", "value"}, 1, nullptr, false},
+    }};
+    return specs;
+}
+
+std::string UpsertSql(const TableSpec& spec) {
+    std::string names, values, keys, updates;
+    for (size_t i = 0; i < spec.columns.size(); ++i) {
+        names += (i ? ", " : "") + std::string(spec.columns[i]);
+        values += (i ? ", ?" : "?") + std::to_string(i + 1);
+        if (i < spec.keyColumns) keys += (i ? ", " : "") + std::string(spec.columns[i]);
+        else updates += (updates.empty() ? "" : ", ") + std::string(spec.columns[i]) + " = excluded." + spec.columns[i];
+    }
+    if (spec.stampColumn) {
+        names += std::string(", ") + spec.stampColumn;
+        values += ", ?" + std::to_string(spec.columns.size() + 1);
+    }
+    return "INSERT INTO " + std::string(spec.name) + " (" + names + ") VALUES (" + values + ") ON CONFLICT (" + keys +
+           ") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
+}
+
+std::string DeleteSql(const TableSpec& spec) {
+    std::string where;
+    for (size_t i = 0; i < spec.keyColumns; ++i)
+        where += (i ? " AND " : "") + std::string(spec.columns[i]) + " = ?" + std::to_string(i + 1);
+    return "DELETE FROM " + std::string(spec.name) + " WHERE " + where;
+}
+
+void BindRow(Statement& statement, const Row& row, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const int index = static_cast<int>(i + 1);
+        if (auto* number = std::get_if<int64_t>(&row[i])) statement.Bind(index, *number);
+        else if (auto* text = std::get_if<std::string>(&row[i])) statement.Bind(index, *text);
+        else statement.BindNull(index);
+    }
+}
+
+// Empty text is stored as NULL: the unique lookups ignore accounts without one.
+Value Optional(const std::string& text) { return text.empty() ? Value() : Value(text); }
+Value Text(std::string text) { return Value(std::move(text)); }
+Value Number(int64_t number) { return Value(number); }
+
+std::string KeyOf(const Row& row, size_t keyColumns) {
+    std::string key;
+    for (size_t i = 0; i < keyColumns; ++i) {
+        if (i) key += '\x1f';
+        if (auto* number = std::get_if<int64_t>(&row[i])) key += std::to_string(*number);
+        else if (auto* text = std::get_if<std::string>(&row[i])) key += *text;
+    }
+    return key;
+}
+
+void Put(Rows& rows, Table table, Row row) {
+    std::string key = KeyOf(row, Specs()[table].keyColumns);
+    const size_t order = rows.size();
+    rows[std::move(key)] = Entry{std::move(row), order};
+}
+
+constexpr const char* kScoreColumns[] = {"level", "xp_points", "coins", "packs", "box", "cards"};
+
+bool IsTrue(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && it->get<int64_t>() != 0));
+}
+
+struct CatalogueEntry {
+    const char* name;
+    Json BackendState::*field;
+};
+constexpr CatalogueEntry kCatalogueEntries[] = {
+        {"teams", &BackendState::teams},
+        {"banners", &BackendState::banners},
+        {"modules", &BackendState::modules},
+        {"inserts", &BackendState::inserts},
+        {"iapBundles", &BackendState::iapBundles},
+        {"levels", &BackendState::levels},
+        {"avatars", &BackendState::avatars},
+        {"achievements", &BackendState::achievements},
+        {"newsChannel", &BackendState::newsChannel},
+        {"newsArticles", &BackendState::newsArticles},
+        {"newUser", &BackendState::newUser},
+};
+
+// Every row the state stands for, per table; the catalogue and meta tables
+// only when whole is set.
+std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::string& origin = {}) {
+    std::vector<Rows> rows(kTables);
+    for (const auto& [id, user] : state.users) {
+        const Json& score = JsonFields::Object(user.record, "score");
+        Row account = {Text(id),
+                       Optional(user.email),
+                       Optional(user.password.salt),
+                       Optional(user.password.digest),
+                       Optional(user.guestId),
+                       Optional(user.socialProvider),
+                       Optional(user.socialId),
+                       Text(user.Text("nick_name")),
+                       Text(user.Text("source")),
+                       Optional(user.deviceToken),
+                       Optional(user.referredBy),
+                       Number(user.vipExpiresAt)};
+        for (const char* column : kScoreColumns) account.push_back(Number(JsonFields::Int(score, column)));
+        account.push_back(Text(platform::DumpJson(user.record)));
+        Put(rows[kAccounts], kAccounts, std::move(account));
+
+        for (const auto& [token, refresh] : user.sessions)
+            Put(rows[kSessions], kSessions, {Text(token), Optional(refresh), Text(id)});
+        const Json& bonus = user.dailyBonus;
+        Put(rows[kBonus], kBonus,
+            {Text(id), Text(JsonFields::Text(bonus, "_id")), Number(JsonFields::Int(bonus, "rwrd")),
+             Text(JsonFields::Text(bonus, "typ")), Number(JsonFields::Int(bonus, "start_at")),
+             Number(JsonFields::Int(bonus, "exp_at")), Text(JsonFields::Text(bonus, "time_zn"))});
+        for (const auto& [key, count] : user.achievementCounts)
+            Put(rows[kCounts], kCounts, {Text(id), Text(key), Number(count)});
+        for (const auto& [key, rules] : user.claimedRules)
+            for (int rule : rules) Put(rows[kClaims], kClaims, {Text(id), Text(key), Number(rule)});
+        int64_t position = 0;
+        if (user.notifications.is_array())
+            for (const Json& n : user.notifications)
+                Put(rows[kNotifications], kNotifications,
+                    {Text(id), Number(position++), Optional(JsonFields::Text(n, "id")), Number(JsonFields::Int(n, "sent_time")),
+                     Number(IsTrue(n, "is_read") ? 1 : 0), Text(platform::DumpJson(n))});
+    }
+    for (const Json& trade : state.trades) {
+        const std::string tradeId = JsonFields::Text(trade, "_id");
+        auto accepted = trade.find("accepted_bid_user_id");
+        Put(rows[kTrades], kTrades,
+            {Text(tradeId), Optional(JsonFields::Text(trade, "user_id")), Text(JsonFields::Text(trade, "type")),
+             Optional(JsonFields::Text(trade, "friend_id")), Text(JsonFields::Text(trade, "status")),
+             Number(JsonFields::Int(trade, "created_at")), Number(JsonFields::Int(trade, "updated_at")),
+             Number(JsonFields::Int(trade, "expires_at")), Number(IsTrue(trade, "is_featured") ? 1 : 0),
+             Number(IsTrue(trade, "onboarding") ? 1 : 0), Text(JsonFields::Text(trade, "trade_message")),
+             accepted != trade.end() && accepted->is_string() ? Text(accepted->get<std::string>()) : Value(),
+             Text(platform::DumpJson(trade.value("offered_cards", Json::array()))),
+             Text(platform::DumpJson(trade.value("preferred_cards", Json::array())))});
+        int64_t position = 0;
+        for (const Json& bid : trade.value("bids", Json::array()))
+            Put(rows[kBids], kBids,
+                {Text(JsonFields::Text(bid, "_id")), Text(tradeId), Optional(JsonFields::Text(bid, "user_id")),
+                 Number(position++), Text(JsonFields::Text(bid, "status")), Number(JsonFields::Int(bid, "created_at")),
+                 Text(platform::DumpJson(bid.value("proposed_cards", Json::array())))});
+    }
+    if (whole) {
+        for (const CatalogueEntry& entry : kCatalogueEntries)
+            Put(rows[kCatalogue], kCatalogue, {Text(entry.name), Text(platform::DumpJson(state.*entry.field))});
+        Put(rows[kCatalogue], kCatalogue, {Text("teamsStamp"), Text(platform::DumpJson(Json(state.teamsStamp)))});
+        Put(rows[kMeta], kMeta, {Text("made_from"), Text(origin.empty() ? "seed" : origin)});
+    }
+    return rows;
+}
+
+// A state made elsewhere may name accounts that are gone (a guest joined to an
+// account before trades moved with it); the tables refuse such references.
+void DropDanglingUsers(BackendState& state) {
+    auto known = [&](const Json& object, const char* key) {
+        std::string id = JsonFields::Text(object, key);
+        return id.empty() || state.users.count(id) > 0;
+    };
+    for (Json& trade : state.trades) {
+        if (!trade.is_object()) continue;
+        for (const char* key : {"user_id", "friend_id"})
+            if (!known(trade, key)) trade[key] = "";
+        if (trade.contains("bids") && trade["bids"].is_array())
+            for (Json& bid : trade["bids"])
+                if (bid.is_object() && !known(bid, "user_id")) bid["user_id"] = "";
+    }
+}
+
+Json ParsedOr(const std::string& text, Json fallback) {
+    Json value;
+    return platform::ParseJson(text, value) ? value : fallback;
+}
+
+void RemoveDatabaseFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) platform::Files::Remove(path + suffix);
+}
+
+}  // namespace
+
+StateStore::StateStore(const std::string& path) : db_(path), committed_(kTables) {}
+
+std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const std::string& seedDir, int64_t now,
+                                             BackendState& state, std::string* error) {
+    const std::string path = folder + "/" + kFileName;
+    const std::string jsonPath = folder + "/" + kJsonName;
+    const bool existed = platform::Files::Exists(path);
+    const bool converting = !existed && platform::Files::Exists(jsonPath);
+    std::string why;
+    if (converting && !state.Load(jsonPath, &why)) {
+        if (error) *error = "cannot convert " + jsonPath + ": " + why;
+        return nullptr;
+    }
+    try {
+        std::unique_ptr<StateStore> store(new StateStore(path));
+        Schema::Migrate(store->db_);
+        Statement any(store->db_, "SELECT EXISTS (SELECT 1 FROM catalogue) OR EXISTS (SELECT 1 FROM accounts)");
+        const bool holdsState = any.Step() && any.Int(0) != 0;
+        if (holdsState) {
+            store->Read(state);
+            store->committed_ = RowsOf(state, true);
+            return store;
+        }
+        if (!converting && !state.LoadSeed(seedDir, now, &why)) {
+            if (error) *error = why;
+            if (!existed) RemoveDatabaseFiles(path);
+            return nullptr;
+        }
+        DropDanglingUsers(state);
+        store->Write(RowsOf(state, true, converting ? kJsonName : ""), now);
+        if (converting) {
+            std::error_code failed;
+            std::filesystem::rename(jsonPath, folder + "/" + kConvertedName, failed);
+            // The database now holds the state and is read first; a leftover
+            // state.json is only ignored.
+            if (failed) std::fprintf(stderr, "qorv_backend: cannot rename %s: %s\n", jsonPath.c_str(), failed.message().c_str());
+        }
+        return store;
+    } catch (const std::exception& e) {
+        if (!existed) RemoveDatabaseFiles(path);
+        if (error) *error = path + ": " + e.what();
+        return nullptr;
+    }
+}
+
+bool StateStore::Save(BackendState& state, int64_t now, std::string* error) {
+    try {
+        Write(RowsOf(state, false), now);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+bool StateStore::Reload(BackendState& state, std::string* error) {
+    try {
+        BackendState fresh;
+        Read(fresh);
+        state = std::move(fresh);
+        committed_ = RowsOf(state, true);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+void StateStore::Write(std::vector<Rows> rows, int64_t now) {
+    const bool whole = !rows[kCatalogue].empty();
+    // What differs from the last commit; both maps are ordered by key, so one
+    // walk finds the rows gone, new and changed.
+    struct Change {
+        size_t table;
+        const Entry* entry;
+        bool erase;
+    };
+    std::vector<Change> changes;
+    for (size_t t = 0; t < kTables; ++t) {
+        if (!Specs()[t].perRequest && !whole) continue;
+        const Rows& before = committed_[t];
+        const Rows& after = rows[t];
+        auto b = before.begin();
+        auto a = after.begin();
+        while (b != before.end() || a != after.end()) {
+            if (a == after.end() || (b != before.end() && b->first < a->first)) {
+                changes.push_back({t, &(b++)->second, true});
+            } else if (b == before.end() || a->first < b->first) {
+                changes.push_back({t, &(a++)->second, false});
+            } else {
+                if (a->second.row != b->second.row) changes.push_back({t, &a->second, false});
+                ++a;
+                ++b;
+            }
+        }
+    }
+    if (changes.empty()) return;
+    // Per table: removals first, then writes in the state's order.
+    std::stable_sort(changes.begin(), changes.end(), [](const Change& x, const Change& y) {
+        if (x.table != y.table) return x.table < y.table;
+        if (x.erase != y.erase) return x.erase;
+        return !x.erase && x.entry->order < y.entry->order;
+    });
+
+    {
+        Transaction transaction(db_);
+        std::vector<std::optional<Statement>> upserts(kTables), removes(kTables);
+        for (const Change& change : changes) {
+            const TableSpec& spec = Specs()[change.table];
+            const Row& row = change.entry->row;
+            if (change.erase) {
+                auto& remove = removes[change.table];
+                if (!remove) remove.emplace(db_, DeleteSql(spec));
+                BindRow(*remove, row, spec.keyColumns);
+                remove->Run();
+                continue;
+            }
+            auto& upsert = upserts[change.table];
+            if (!upsert) upsert.emplace(db_, UpsertSql(spec));
+            BindRow(*upsert, row, row.size());
+            if (spec.stampColumn) upsert->Bind(static_cast<int>(row.size() + 1), now);
+            upsert->Run();
+        }
+        // The veto sits on the state's own commits only, not on the nonces'.
+        db_.SetCommitVeto(veto_);
+        try {
+            transaction.Commit();
+        } catch (...) {
+            db_.SetCommitVeto(nullptr);
+            throw;
+        }
+        db_.SetCommitVeto(nullptr);
+    }
+    for (size_t t = 0; t < kTables; ++t)
+        if (Specs()[t].perRequest || whole) committed_[t] = std::move(rows[t]);
+}
+
+void StateStore::Read(BackendState& state) {
+    {
+        Statement catalogue(db_, "SELECT name, body FROM catalogue");
+        while (catalogue.Step()) {
+            const std::string name = catalogue.Text(0);
+            Json body = ParsedOr(catalogue.Text(1), Json());
+            if (name == "teamsStamp") {
+                state.teamsStamp = body.is_string() ? body.get<std::string>() : std::string();
+                continue;
+            }
+            for (const CatalogueEntry& entry : kCatalogueEntries)
+                if (name == entry.name && body.type() == (state.*entry.field).type()) state.*entry.field = body;
+        }
+    }
+    state.users.clear();
+    {
+        Statement accounts(db_,
+                           "SELECT id, email, password_salt, password_digest, guest_id, social_provider, social_id, "
+                           "nickname, source, device_token, referred_by, vip_expires_at, level, xp_points, coins, "
+                           "packs, box, cards, record FROM accounts");
+        while (accounts.Step()) {
+            UserAccount user;
+            const std::string id = accounts.Text(0);
+            user.record = BackendState::UserRecord(ParsedOr(accounts.Text(18), Json::object()));
+            user.record["user_id"] = id;
+            user.record["nick_name"] = accounts.Text(7);
+            user.record["source"] = accounts.Text(8);
+            int column = 12;
+            for (const char* key : kScoreColumns) user.record["score"][key] = accounts.Int(column++);
+            user.email = accounts.Text(1);
+            user.password = {accounts.Text(2), accounts.Text(3)};
+            user.guestId = accounts.Text(4);
+            user.socialProvider = accounts.Text(5);
+            user.socialId = accounts.Text(6);
+            user.deviceToken = accounts.Text(9);
+            user.referredBy = accounts.Text(10);
+            user.vipExpiresAt = accounts.Int(11);
+            user.dailyBonus = Json::object();
+            state.users[id] = std::move(user);
+        }
+    }
+    auto each = [&](const char* sql, auto&& fn) {
+        Statement rows(db_, sql);
+        while (rows.Step())
+            if (UserAccount* user = state.FindUser(rows.Text(0))) fn(*user, rows);
+    };
+    each("SELECT user_id, token, refresh_token FROM sessions ORDER BY seq",
+         [](UserAccount& user, Statement& row) { user.sessions.emplace_back(row.Text(1), row.Text(2)); });
+    each("SELECT user_id, reward, type, bonus_id, expires_at, starts_at, time_zone FROM daily_bonus",
+         [](UserAccount& user, Statement& row) {
+             user.dailyBonus = {{"rwrd", row.Int(1)}, {"typ", row.Text(2)},     {"_id", row.Text(3)},
+                                {"exp_at", row.Int(4)}, {"start_at", row.Int(5)}, {"time_zn", row.Text(6)}};
+         });
+    each("SELECT user_id, activity_key, count FROM achievement_counts", [](UserAccount& user, Statement& row) {
+        user.achievementCounts[row.Text(1)] = static_cast<int>(row.Int(2));
+    });
+    each("SELECT user_id, activity_key, rule_count FROM achievement_claims ORDER BY seq",
+         [](UserAccount& user, Statement& row) { user.claimedRules[row.Text(1)].push_back(static_cast<int>(row.Int(2))); });
+    each("SELECT user_id, body FROM notifications ORDER BY user_id, position", [](UserAccount& user, Statement& row) {
+        user.notifications.push_back(ParsedOr(row.Text(1), Json::object()));
+    });
+
+    state.trades = Json::array();
+    std::map<std::string, size_t> tradeAt;
+    {
+        Statement trades(db_,
+                         "SELECT id, owner_id, type, friend_id, status, created_at, updated_at, expires_at, is_featured, "
+                         "onboarding, trade_message, accepted_bid_user_id, offered_cards, preferred_cards "
+                         "FROM trades ORDER BY rowid");
+        while (trades.Step()) {
+            Json trade = {{"_id", trades.Text(0)},
+                          {"user_id", trades.Text(1)},
+                          {"type", trades.Text(2)},
+                          {"friend_id", trades.Text(3)},
+                          {"status", trades.Text(4)},
+                          {"created_at", trades.Int(5)},
+                          {"updated_at", trades.Int(6)},
+                          {"expires_at", trades.Int(7)},
+                          {"is_featured", trades.Int(8) != 0},
+                          {"trade_message", trades.Text(10)},
+                          {"offered_cards", ParsedOr(trades.Text(12), Json::array())},
+                          {"preferred_cards", ParsedOr(trades.Text(13), Json::array())},
+                          {"bids", Json::array()}};
+            if (trades.Int(9) != 0) trade["onboarding"] = true;
+            if (!trades.IsNull(11)) trade["accepted_bid_user_id"] = trades.Text(11);
+            tradeAt[trades.Text(0)] = state.trades.size();
+            state.trades.push_back(std::move(trade));
+        }
+    }
+    {
+        Statement bids(db_,
+                       "SELECT trade_id, id, user_id, status, created_at, proposed_cards FROM bids "
+                       "ORDER BY trade_id, position");
+        while (bids.Step()) {
+            auto at = tradeAt.find(bids.Text(0));
+            if (at == tradeAt.end()) continue;
+            state.trades[at->second]["bids"].push_back({{"_id", bids.Text(1)},
+                                                         {"user_id", bids.Text(2)},
+                                                         {"status", bids.Text(3)},
+                                                         {"created_at", bids.Int(4)},
+                                                         {"proposed_cards", ParsedOr(bids.Text(5), Json::array())}});
+        }
+    }
+    state.IndexSessions();
+}
+
+}  // namespace backend
