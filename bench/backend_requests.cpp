@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "tests/backend/SignedClient.h"
+#include "tests/tools/backend/SignedClient.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/ServiceConfig.h"
 
