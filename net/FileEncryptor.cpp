@@ -6,6 +6,8 @@
 #include "platform/crypto/TripleDes.h"
 
 namespace {
+// A session file holds a few short texts.
+constexpr size_t kMaxFileBytes = 64 * 1024;
 
 // Derived anew for every use: the files are tiny and read rarely.
 std::optional<std::string> Key() {
@@ -44,7 +46,8 @@ bool FileEncryptor::Write(const std::string& path, const std::string& data) {
 }
 
 std::optional<std::string> FileEncryptor::Read(const std::string& path) {
-    auto bytes = platform::Files::ReadAll(WithSuffix(path));
+    // A session file is small; a link, a pipe or a huge file is no session.
+    auto bytes = platform::Files::ReadOwnFile(WithSuffix(path), kMaxFileBytes);
     if (!bytes) return std::nullopt;
     // A torn file is padded to whole blocks; the padding check then rejects it.
     size_t rest = bytes->size() % platform::TripleDes::kBlockSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ public:
 
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadAll(const std::string& path);
+    // The app's own files (session, preferences): read only when the path names a
+    // regular file itself, not a link, device or pipe, and holds at most maxBytes.
+    // Anything else reads as absent, at once.
+    static std::optional<std::string> ReadOwnFile(const std::string& path, size_t maxBytes);
     // Writes to a temporary file beside the target, then renames it over the
     // target, so a reader never sees half a file. mode is applied to the new file.
     static bool WriteAtomic(const std::string& path, const std::string& bytes, std::filesystem::perms mode =

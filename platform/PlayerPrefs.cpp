@@ -1,5 +1,8 @@
 #include "platform/PlayerPrefs.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -12,6 +15,9 @@ struct Store {
     bool open = false;
     std::map<std::string, std::variant<int, float, std::string>> values;
 };
+// Preferences are a few dozen short values; anything far larger is not ours.
+constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+
 Store& S() {
     static Store s;
     return s;
@@ -36,11 +42,19 @@ void PlayerPrefs::EnsureOpen() {
 // File format: {"key": {"i": 1}} / {"f": 0.5} / {"s": "text"}, so types survive a reload.
 void PlayerPrefs::Load() {
     S().values.clear();
-    auto text = Files::ReadAll(S().file);
-    if (!text || text->empty()) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::error_code ec;
+    const bool present = std::filesystem::symlink_status(S().file, ec).type() != std::filesystem::file_type::not_found;
+    if (!present) return;
+    auto text = Files::ReadOwnFile(S().file, kMaxFileBytes);
+    if (text && text->empty()) return;
+    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object()) {
-        engine::Debug::LogWarning("preferences file unreadable; starting empty");
+        // Kept for whoever wants it back; the next save starts a new file beside it.
+        const std::string aside = S().file + ".unreadable";
+        std::filesystem::remove(aside, ec);
+        std::filesystem::rename(S().file, aside, ec);
+        engine::Debug::LogWarning(ec ? "preferences file unreadable; starting empty"
+                                     : "preferences file unreadable; kept as " + aside + ", starting empty");
         return;
     }
     for (auto& [key, v] : doc.items()) {

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -90,6 +94,21 @@ TEST_F(FileEncryptorTest, DamagedOrMissingFilesReadAsNothing) {
     }
     EXPECT_EQ(FileEncryptor::Read(Path("never-written")), std::nullopt);
     EXPECT_FALSE(platform::Files::Exists(Path("never-written.qorvcache")));
+}
+
+TEST_F(FileEncryptorTest, ASessionFileThatIsNoPlainFileReadsAsNothing) {
+    const std::string file = Path("s.qorvcache");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"folder", [&] { fs::create_directory(file); }},
+        {"huge", [&] { ASSERT_TRUE(platform::Files::WriteSecret(file, std::string(1 << 20, 'x'))); }},
+    };
+    for (const auto& [name, make] : cases) {
+        fs::remove_all(file);
+        make();
+        EXPECT_EQ(FileEncryptor::Read(Path("s")), std::nullopt) << name;
+    }
 }
 
 TEST_F(FileEncryptorTest, AnotherPassPhraseCannotReadTheFile) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -110,6 +113,57 @@ TEST(PrefsTest, CorruptFileStartsEmptyAndIsRepairedByTheNextWrite) {
     PlayerPrefs::Open(file);
     EXPECT_TRUE(PlayerPrefs::HasKey("Sound"));
     EXPECT_EQ(PlayerPrefs::GetInt("Sound", 1), 0);
+}
+
+// What a tampered data folder may hold in place of one of the app's files.
+struct OddFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+const OddFile kOddFiles[] = {
+    {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"link to a good file",
+     [](const std::string& p) {
+         std::ofstream(p + ".real") << R"({"Sound":{"i":1}})";
+         std::filesystem::create_symlink(p + ".real", p);
+     }},
+    {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    {"over the size cap", [](const std::string& p) { std::ofstream(p) << std::string(5 * 1024 * 1024, '{'); }},
+};
+
+TEST_F(FilesTest, OwnFilesAreReadOnlyAsSmallRegularFiles) {
+    const std::string good = h.DataDir() + "/good";
+    std::ofstream(good) << "small";
+    EXPECT_EQ(Files::ReadOwnFile(good, 16).value_or(""), "small");
+    EXPECT_FALSE(Files::ReadOwnFile(good, 4)) << "over the cap";
+    EXPECT_FALSE(Files::ReadOwnFile(h.DataDir() + "/missing", 16));
+    for (const OddFile& odd : kOddFiles) {
+        const std::string path = h.DataDir() + "/odd";
+        std::filesystem::remove_all(path);
+        odd.make(path);
+        // Returns at once: nothing blocks on a pipe or streams a device.
+        EXPECT_FALSE(Files::ReadOwnFile(path, 4 * 1024 * 1024)) << odd.name;
+    }
+}
+
+// The app starts with defaults, and what was there is kept beside the new file.
+TEST(PrefsTest, AnUnreadableFileIsKeptAsideAndANewOneWritten) {
+    for (const OddFile& odd : kOddFiles) {
+        test::Harness h;
+        const std::string file = h.DataDir() + "/prefs.json";
+        odd.make(file);
+        PlayerPrefs::Open(file);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Sound")) << odd.name;
+        PlayerPrefs::SetInt("Volume", 3);
+        std::error_code ec;
+        EXPECT_NE(std::filesystem::symlink_status(file + ".unreadable", ec).type(),
+                  std::filesystem::file_type::not_found)
+            << odd.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << odd.name;
+        PlayerPrefs::Open(file);
+        EXPECT_EQ(PlayerPrefs::GetInt("Volume"), 3) << odd.name;
+    }
 }
 
 TEST(DeviceTest, InformationCanBeSetByTests) {
