@@ -74,6 +74,8 @@ void APIHandlerNativeAndroid::Send(platform::HttpMethod method, std::string url,
     }
     platform::HttpRequest request;
     request.method = method;
+    // The backend never redirects: a redirect is a failure, not a new origin for the signature.
+    request.followRedirects = false;
     request.url = std::move(url);
     if (method != platform::HttpMethod::Get) {
         if (!contentType.empty()) request.headers.push_back({"Content-Type", contentType});
@@ -114,6 +116,8 @@ void APIHandlerNativeAndroid::SendMultipart(platform::HttpMethod method, const s
     std::string boundary = CreateFormDataBoundary();
     platform::HttpRequest request;
     request.method = method;
+    // The backend never redirects: a redirect is a failure, not a new origin for the signature.
+    request.followRedirects = false;
     request.url = API::UrlArgs::AbsoluteUri(url);
     request.headers.push_back({"Content-Type", "multipart/form-data; boundary=" + boundary});
     for (auto& h : ToHttpHeaders(headers)) request.headers.push_back(std::move(h));

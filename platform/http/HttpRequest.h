@@ -28,6 +28,9 @@ struct HttpRequest {
     HttpHeaders headers;
     // Raw bytes for POST, PUT and DELETE; ignored for GET.
     std::string body;
+    // Redirects (http and https, at most five) are followed only when set; a
+    // signed request must not carry its headers to wherever a reply points.
+    bool followRedirects = true;
     // Limit on the whole request, in seconds; 0 means none.
     double timeoutSeconds = 0;
     // When set, a 2xx body is written to this file (atomically, on success only)

@@ -238,6 +238,7 @@ struct FakeBackend::Impl {
         }
         if (reply.dropConnection && tCurrentStream) tCurrentStream->refuseWrites = true;
         res.status = reply.httpStatus;
+        for (const auto& [name, value] : reply.headers) res.set_header(name, value);
         res.set_content(reply.Body(), reply.contentType);
     }
 };

@@ -45,6 +45,7 @@ struct FakeReply {
     std::string contentType = "application/json";
     double delaySeconds = 0;
     bool dropConnection = false;      // closes the connection without an answer
+    std::vector<std::pair<std::string, std::string>> headers;  // extra reply headers
 
     std::string Body() const;
 
