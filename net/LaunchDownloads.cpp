@@ -124,16 +124,15 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
         if (callback) callback(nullptr);
         co_return;
     }
-    if (target) {
-        if (response.body.find("AccessDenied") != std::string::npos) {
-            if (callback) callback(nullptr);
-            co_return;
-        }
-        if (!response.body.empty() && !platform::Files::WriteAtomic(*target, response.body))
-            engine::Debug::LogWarning("downloaded image could not be stored");
+    if (target && response.body.find("AccessDenied") != std::string::npos) {
+        if (callback) callback(nullptr);
+        co_return;
     }
-    if (!callback) co_return;
-    callback(SpriteFrom(response.body, FileName));
+    std::shared_ptr<engine::Sprite> sprite = SpriteFrom(response.body, FileName);
+    // Only a picture is kept: anything else would stand in for it until the stamp changes.
+    if (target && sprite && !platform::Files::WriteAtomic(*target, response.body))
+        engine::Debug::LogWarning("downloaded image could not be stored");
+    if (callback) callback(std::move(sprite));
 }
 
 namespace {

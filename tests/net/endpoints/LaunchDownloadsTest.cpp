@@ -325,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       ImageCase{"NotFound", "/img/x", "a.png", nullptr, 404, "text:missing", false, true, false},
                       ImageCase{"ValidPng", "/img/x", "a.png", nullptr, 200, "banner.png", true, true, true},
-                      ImageCase{"BrokenImageIsStoredButNotShown", "/img/x", "b.png", nullptr, 200, "text:garbage",
-                                false, true, true},
+                      ImageCase{"BrokenImageIsNeitherShownNorStored", "/img/x", "b.png", nullptr, 200,
+                                "text:garbage", false, true, false},
                       ImageCase{"NameLeavingTheFolder", "/img/x", "../a.png", nullptr, 200, "banner.png", false,
                                 false, false}),
     [](const auto& info) { return std::string(info.param.name); });
