@@ -21,7 +21,7 @@ using Entry = StateStore::Entry;
 // How one table's rows are written: the first keyColumns columns identify a
 // row. stampColumn, when set, takes the time of the write on insert only, so
 // it is no part of what a row is compared by.
-struct TableSpec {
+struct TableShape {
     const char* name;
     std::vector<const char*> columns;
     size_t keyColumns;
@@ -31,8 +31,8 @@ struct TableSpec {
 
 enum Table { kAccounts, kSessions, kBonus, kCounts, kClaims, kNotifications, kTrades, kBids, kCatalogue, kMeta, kTables };
 
-const std::array<TableSpec, kTables>& Specs() {
-    static const std::array<TableSpec, kTables> specs = {{
+const std::array<TableShape, kTables>& Shapes() {
+    static const std::array<TableShape, kTables> shapes = {{
             {"accounts",
              {"id", "email", "password_salt", "password_digest", "guest_id", "social_provider", "social_id", "nickname",
               "source", "device_token", "referred_by", "vip_expires_at", "level", "xp_points", "coins", "packs", "box",
@@ -51,30 +51,30 @@ const std::array<TableSpec, kTables>& Specs() {
             {"catalogue", {"name", "body"}, 1, nullptr, false},
             {"meta", {"key", "value"}, 1, nullptr, false},
     }};
-    return specs;
+    return shapes;
 }
 
-std::string UpsertSql(const TableSpec& spec) {
+std::string UpsertSql(const TableShape& shape) {
     std::string names, values, keys, updates;
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        names += (i ? ", " : "") + std::string(spec.columns[i]);
+    for (size_t i = 0; i < shape.columns.size(); ++i) {
+        names += (i ? ", " : "") + std::string(shape.columns[i]);
         values += (i ? ", ?" : "?") + std::to_string(i + 1);
-        if (i < spec.keyColumns) keys += (i ? ", " : "") + std::string(spec.columns[i]);
-        else updates += (updates.empty() ? "" : ", ") + std::string(spec.columns[i]) + " = excluded." + spec.columns[i];
+        if (i < shape.keyColumns) keys += (i ? ", " : "") + std::string(shape.columns[i]);
+        else updates += (updates.empty() ? "" : ", ") + std::string(shape.columns[i]) + " = excluded." + shape.columns[i];
     }
-    if (spec.stampColumn) {
-        names += std::string(", ") + spec.stampColumn;
-        values += ", ?" + std::to_string(spec.columns.size() + 1);
+    if (shape.stampColumn) {
+        names += std::string(", ") + shape.stampColumn;
+        values += ", ?" + std::to_string(shape.columns.size() + 1);
     }
-    return "INSERT INTO " + std::string(spec.name) + " (" + names + ") VALUES (" + values + ") ON CONFLICT (" + keys +
+    return "INSERT INTO " + std::string(shape.name) + " (" + names + ") VALUES (" + values + ") ON CONFLICT (" + keys +
            ") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
 }
 
-std::string DeleteSql(const TableSpec& spec) {
+std::string DeleteSql(const TableShape& shape) {
     std::string where;
-    for (size_t i = 0; i < spec.keyColumns; ++i)
-        where += (i ? " AND " : "") + std::string(spec.columns[i]) + " = ?" + std::to_string(i + 1);
-    return "DELETE FROM " + std::string(spec.name) + " WHERE " + where;
+    for (size_t i = 0; i < shape.keyColumns; ++i)
+        where += (i ? " AND " : "") + std::string(shape.columns[i]) + " = ?" + std::to_string(i + 1);
+    return "DELETE FROM " + std::string(shape.name) + " WHERE " + where;
 }
 
 void BindRow(Statement& statement, const Row& row, size_t count) {
@@ -102,7 +102,7 @@ std::string KeyOf(const Row& row, size_t keyColumns) {
 }
 
 void Put(Rows& rows, Table table, Row row) {
-    std::string key = KeyOf(row, Specs()[table].keyColumns);
+    std::string key = KeyOf(row, Shapes()[table].keyColumns);
     const size_t order = rows.size();
     rows[std::move(key)] = Entry{std::move(row), order};
 }
@@ -307,7 +307,7 @@ void StateStore::Write(std::vector<Rows> rows, int64_t now) {
     };
     std::vector<Change> changes;
     for (size_t t = 0; t < kTables; ++t) {
-        if (!Specs()[t].perRequest && !whole) continue;
+        if (!Shapes()[t].perRequest && !whole) continue;
         const Rows& before = committed_[t];
         const Rows& after = rows[t];
         auto b = before.begin();
@@ -336,19 +336,19 @@ void StateStore::Write(std::vector<Rows> rows, int64_t now) {
         Transaction transaction(db_);
         std::vector<std::optional<Statement>> upserts(kTables), removes(kTables);
         for (const Change& change : changes) {
-            const TableSpec& spec = Specs()[change.table];
+            const TableShape& shape = Shapes()[change.table];
             const Row& row = change.entry->row;
             if (change.erase) {
                 auto& remove = removes[change.table];
-                if (!remove) remove.emplace(db_, DeleteSql(spec));
-                BindRow(*remove, row, spec.keyColumns);
+                if (!remove) remove.emplace(db_, DeleteSql(shape));
+                BindRow(*remove, row, shape.keyColumns);
                 remove->Run();
                 continue;
             }
             auto& upsert = upserts[change.table];
-            if (!upsert) upsert.emplace(db_, UpsertSql(spec));
+            if (!upsert) upsert.emplace(db_, UpsertSql(shape));
             BindRow(*upsert, row, row.size());
-            if (spec.stampColumn) upsert->Bind(static_cast<int>(row.size() + 1), now);
+            if (shape.stampColumn) upsert->Bind(static_cast<int>(row.size() + 1), now);
             upsert->Run();
         }
         // The veto sits on the state's own commits only, not on the nonces'.
@@ -362,7 +362,7 @@ void StateStore::Write(std::vector<Rows> rows, int64_t now) {
         db_.SetCommitVeto(nullptr);
     }
     for (size_t t = 0; t < kTables; ++t)
-        if (Specs()[t].perRequest || whole) committed_[t] = std::move(rows[t]);
+        if (Shapes()[t].perRequest || whole) committed_[t] = std::move(rows[t]);
 }
 
 void StateStore::Read(BackendState& state) {
