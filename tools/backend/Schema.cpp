@@ -52,7 +52,7 @@ CREATE UNIQUE INDEX accounts_guest ON accounts (guest_id) WHERE guest_id IS NOT 
 CREATE UNIQUE INDEX accounts_social ON accounts (social_provider, social_id) WHERE social_id IS NOT NULL;
 CREATE UNIQUE INDEX accounts_nickname ON accounts (nickname COLLATE NOCASE) WHERE nickname <> '';
 
--- seq is the order of issue: the oldest of a user's sessions go first.
+-- seq is the order sessions were handed out in: a user's oldest go first.
 CREATE TABLE sessions (
     seq           INTEGER PRIMARY KEY,
     token         TEXT NOT NULL UNIQUE,
