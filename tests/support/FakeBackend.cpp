@@ -308,6 +308,21 @@ size_t FakeBackend::RequestCount() const {
     return impl_->log.size();
 }
 
+FakeRequest FakeBackend::LastTo(const std::string& method, const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    for (auto it = impl_->log.rbegin(); it != impl_->log.rend(); ++it)
+        if (it->method == method && it->path == path) return *it;
+    ADD_FAILURE() << "the backend received no " << method << " " << path;
+    return {};
+}
+
+size_t FakeBackend::CountTo(const std::string& method, const std::string& path) const {
+    std::lock_guard lock(impl_->mutex);
+    size_t n = 0;
+    for (const FakeRequest& r : impl_->log) n += r.method == method && r.path == path;
+    return n;
+}
+
 FakeRequest FakeBackend::Last() const {
     std::lock_guard lock(impl_->mutex);
     if (impl_->log.empty()) {

@@ -81,6 +81,9 @@ public:
     size_t RequestCount() const;
     // The last request; fails the test when there is none.
     FakeRequest Last() const;
+    // The last request to one route; the app may have sent others since.
+    FakeRequest LastTo(const std::string& method, const std::string& path) const;
+    size_t CountTo(const std::string& method, const std::string& path) const;
 
     // Stops answering; replies still waiting out a delay give up at once.
     void Stop();

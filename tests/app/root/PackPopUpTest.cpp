@@ -109,8 +109,7 @@ TEST_F(PackPopUp, ChaseCardPacksOfTheCollectionAreListedOverTheScreenWithTheirTi
     h.Frame();
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Gold", "Silver"}));
     EXPECT_EQ(List()->titleText->text, LocalizationManager::Instance().GetText("chasecard"));
-    const test::FakeRequest request = backend.Last();
-    EXPECT_EQ(request.path, "/store/packMeta");
+    const test::FakeRequest request = backend.LastTo("GET", "/store/packMeta");
     EXPECT_NE(request.target.find("col_id=col7"), std::string::npos) << request.target;
     EXPECT_NE(request.target.find("l=100"), std::string::npos) << request.target;
     EXPECT_NE(request.target.find("vip=false"), std::string::npos) << request.target;
@@ -123,7 +122,7 @@ TEST_F(PackPopUp, TheHomeInsertsOpenTheChaseCardPopUpOfTheirCollection) {
     ASSERT_TRUE(Answered());
     h.Frame();
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Gold"}));
-    EXPECT_NE(backend.Last().target.find("col_id=col9"), std::string::npos);
+    EXPECT_NE(backend.LastTo("GET", "/store/packMeta").target.find("col_id=col9"), std::string::npos);
 }
 
 struct CoverRow {
@@ -147,7 +146,7 @@ TEST_P(CoverPopUp, CoversAreFilteredByTheirKindUnderAnUpperCaseTitle) {
     EXPECT_EQ(List()->packType, EPackType::CardHunterPacks);
     // Cover packs show their own price kind.
     for (const PackDetail& pack : List()->items) EXPECT_EQ(pack.price_typ, 2);
-    EXPECT_EQ(backend.Last().path, "/covers");
+    EXPECT_EQ(backend.CountTo("GET", "/covers"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -187,8 +187,9 @@ TEST_F(RootServicesMore, ClaimingShowsTheSpinnerAndStartsTheNextCountdown) {
     EXPECT_EQ(answers[0].reward_value, 75);
     ASSERT_TRUE(root->dailyRewardStatus.has_value());
     EXPECT_FALSE(root->dailyRewardStatus->isClaimOn);
-    const Json body = Json::parse(backend.Last().body);
-    EXPECT_TRUE(body["attributes"].contains("timeZone")) << backend.Last().body;
+    const test::FakeRequest claim = backend.LastTo("POST", "/inventory/user/rewards");
+    const Json body = Json::parse(claim.body);
+    EXPECT_TRUE(body["attributes"].contains("timeZone")) << claim.body;
 }
 
 TEST_F(RootServicesMore, AFailedClaimStopsTheSpinnerAndCallsNoOne) {

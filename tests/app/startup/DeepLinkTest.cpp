@@ -36,14 +36,6 @@ public:
         return n;
     }
 
-    // The home screen goes on asking for its own data after the upload.
-    test::FakeRequest LastPut() const {
-        test::FakeRequest last;
-        for (const auto& r : backend.Requests())
-            if (r.method == "PUT") last = r;
-        return last;
-    }
-
     GameManager* root = nullptr;
     std::vector<SceneType> starts;
 };
@@ -190,10 +182,10 @@ TEST_F(DeepLinks, AnIntentPayloadIsTakenOnceAndPausingDropsIt) {
 TEST_F(DeepLinks, TheTokenIsSentOnceAndAgainAfterLogout) {
     backend.On("PUT", "/users/v2/user", FakeReply::Ok());
     platform::Services::Sandbox().push.InjectToken("dev-1");
-    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") >= 1 && backend.Last().method == "PUT"; }));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", "/users/v2/user") >= 1; }));
     Settle(0.3);
     EXPECT_EQ(Puts(), 1u);
-    auto fields = LastPut().FormFields();
+    auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].second, R"({"source":"Email","device_token":"dev-1"})");
     NotificationManager::Instance()->OnLogout();

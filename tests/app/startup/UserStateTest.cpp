@@ -150,7 +150,7 @@ TEST_F(UserState, TourProgressOfAnEmailUserIsSentAsGuest) {
     holder->UpdateUserDetailsToServer(0, 2, 3, true, [&](bool success) { done = true, ok = success; });
     ASSERT_TRUE(Await([&] { return done; }));
     EXPECT_TRUE(ok);
-    auto fields = backend.Last().FormFields();
+    auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].first, "attributes");
     EXPECT_EQ(fields[0].second, R"({"on_boarding":0,"on_boarding_stage":2,"on_boarding_step_count":3,"source":"Guest"})");

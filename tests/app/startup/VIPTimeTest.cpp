@@ -153,7 +153,7 @@ TEST_F(VIPTime, AFailedStatusCheckChangesNothing) {
     vip->StartVIPTime(2, 0, 0, 0, false);
     backend.On("GET", "/inventory/user_role", FakeReply::Status(500, "busy"));
     vip->CheckUserVIP();
-    ASSERT_TRUE(Await([&] { return backend.Last().path == "/inventory/user_role"; }));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("GET", "/inventory/user_role") > 0; }));
     Settle(0.3);
     EXPECT_TRUE(vip->isUserVIPEnabled);
     EXPECT_EQ(vip->hours + vip->minutes, 1 + 59);
