@@ -543,6 +543,11 @@ public:
     static std::optional<std::string> LoadTexture(const std::string& path);
     // Time limit of launch and image downloads.
     static constexpr double kDownloadTimeoutSeconds = 120;
+    // A download that moves no byte this long has stalled and fails.
+    static constexpr double kDownloadStallSeconds = 15;
+    // Largest picture and file (archive) bodies taken, decompressed.
+    static constexpr uint64_t kMaxImageBytes = 16ull << 20;
+    static constexpr uint64_t kMaxArchiveBytes = 64ull << 20;
     // ---- end of image and file downloads ----
 
     void OnDestroy() override;

@@ -47,11 +47,26 @@ void RemoveFolder(const std::string& folder) {
     fs::remove_all(folder, ec);
 }
 
-std::shared_ptr<engine::Sprite> SpriteFrom(std::string_view bytes, const std::string& name) {
-    auto texture = platform::ImageDecoder::Decode(bytes, name);
+std::shared_ptr<engine::Sprite> SpriteOf(std::shared_ptr<const engine::Texture> texture, const std::string& name) {
     if (!texture) return nullptr;
-    return platform::ImageDecoder::MakeSprite(std::make_shared<const engine::Texture>(std::move(*texture)),
-                                              {0.5f, 0.5f}, name);
+    return platform::ImageDecoder::MakeSprite(std::move(texture), {0.5f, 0.5f}, name);
+}
+
+// Decodes off the main thread (scaled to a banner's size and the picture budget)
+// and, when the bytes were a picture and a target is given, stores them there.
+void DecodeOffMain(std::string bytes, std::string name, std::optional<std::string> target,
+                   API::APIHandler::ImageCallback callback) {
+    auto texture = std::make_shared<std::shared_ptr<const engine::Texture>>();
+    platform::Worker::Run(
+        [bytes = std::move(bytes), name, target = std::move(target), texture] {
+            *texture = platform::ImageDecoder::DecodeDownloaded(bytes, name, platform::ImageDecoder::kMaxBannerSide);
+            // Only a picture is kept: anything else would stand in for it until the stamp changes.
+            if (*texture && target && !platform::Files::WriteAtomic(*target, bytes))
+                engine::Debug::LogWarning("downloaded image could not be stored");
+        },
+        [texture, name, callback = std::move(callback)] {
+            if (callback) callback(SpriteOf(*texture, name));
+        });
 }
 
 // Safe to hand a deferred step: it runs only while the stamps are alive (and
@@ -76,7 +91,9 @@ bool APIHandler::IsImage(const std::string& name) {
     return ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "gif";
 }
 
-std::optional<std::string> APIHandler::LoadTexture(const std::string& path) { return platform::Files::ReadAll(path); }
+std::optional<std::string> APIHandler::LoadTexture(const std::string& path) {
+    return platform::Files::ReadOwnFile(path, kMaxImageBytes);
+}
 
 void APIHandler::LoadSprite(const std::string& path, std::function<void(std::optional<std::string>)> callback) {
     platform::Worker::Run<std::optional<std::string>>([path] { return LoadTexture(path); }, std::move(callback));
@@ -107,16 +124,23 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
             callback(nullptr);
             co_return;
         }
-        // Read off the main thread; decoded back on it.
-        LoadSprite(*target, [callback, FileName](std::optional<std::string> bytes) {
-            callback(bytes ? SpriteFrom(*bytes, FileName) : nullptr);
-        });
+        // Read and decoded off the main thread.
+        auto texture = std::make_shared<std::shared_ptr<const engine::Texture>>();
+        platform::Worker::Run(
+            [path = *target, FileName, texture] {
+                if (auto bytes = LoadTexture(path))
+                    *texture = platform::ImageDecoder::DecodeDownloaded(*bytes, FileName,
+                                                                        platform::ImageDecoder::kMaxBannerSide);
+            },
+            [texture, FileName, callback] { callback(SpriteOf(*texture, FileName)); });
         co_return;
     }
 
     platform::HttpRequest request;
     request.url = URL;
     request.timeoutSeconds = kDownloadTimeoutSeconds;
+    request.stallSeconds = kDownloadStallSeconds;
+    request.maxBodyBytes = kMaxImageBytes;
     auto op = platform::HttpClient::Instance().Send(std::move(request));
     co_await op;
     const platform::HttpResponse& response = op->Response();
@@ -128,11 +152,7 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
         if (callback) callback(nullptr);
         co_return;
     }
-    std::shared_ptr<engine::Sprite> sprite = SpriteFrom(response.body, FileName);
-    // Only a picture is kept: anything else would stand in for it until the stamp changes.
-    if (target && sprite && !platform::Files::WriteAtomic(*target, response.body))
-        engine::Debug::LogWarning("downloaded image could not be stored");
-    if (callback) callback(std::move(sprite));
+    DecodeOffMain(response.body, FileName, target, std::move(callback));
 }
 
 namespace {
@@ -141,6 +161,8 @@ engine::Routine DownloadRoutine(std::string url, std::string target, std::functi
     platform::HttpRequest request;
     request.url = std::move(url);
     request.timeoutSeconds = APIHandler::kDownloadTimeoutSeconds;
+    request.stallSeconds = APIHandler::kDownloadStallSeconds;
+    request.maxBodyBytes = APIHandler::kMaxArchiveBytes;
     // Written (atomically) only for a 2xx answer: an error page never replaces the file.
     request.downloadPath = target;
     auto op = platform::HttpClient::Instance().Send(std::move(request));
@@ -188,8 +210,13 @@ void TimeStamps::GetLatestTimeStamps(RootServices root) {
     IsLaunchDownloadFinished = false;
     gameManager = std::move(root);
     downloads.clear();
+    bannersSettled_ = archiveCosmetic_ = archiveSettled_ = false;
+    nextBanner_ = bannersInFlight_ = bannersDone_ = 0;
     DownloadTeams();
     DownloadLoginBanners();
+    if (API::APIHandler* api = gameManager.apiHandler.Get())
+        api->Invoke("launchCosmeticDeadline", kCosmeticDeadlineSeconds,
+                    Guarded(weak_from_this(), [](TimeStamps& self) { self.OnCosmeticDeadline(); }));
     // Both replies come later, so this always holds here; nobody listens yet.
     if (downloads.empty()) {
         OnLaunchDownloadsFinished.Raise();
@@ -197,16 +224,32 @@ void TimeStamps::GetLatestTimeStamps(RootServices root) {
     }
 }
 
-void TimeStamps::OnDownloadFinished() {
-    if (!downloads.empty()) {
+void TimeStamps::OnDownloadFinished(const std::string& name) {
+    auto it = std::find(downloads.begin(), downloads.end(), name);
+    if (it != downloads.end()) {
         OnSingleLaunchAPIFinished.Raise(5);
-        downloads.erase(downloads.begin());
-    }
-    if (downloads.empty()) {
-        IsLaunchDownloadFinished = true;
-        OnLaunchDownloadsFinished.Raise();
+        downloads.erase(it);
+        if (downloads.empty()) {
+            IsLaunchDownloadFinished = true;
+            OnLaunchDownloadsFinished.Raise();
+        }
     }
     Write();
+}
+
+void TimeStamps::OnCosmeticDeadline() {
+    if (!bannersSettled_) {
+        engine::Debug::LogWarning("login banners are late; the launch goes on without them");
+        bannersSettled_ = true;
+        if (std::find(downloads.begin(), downloads.end(), "loginBanners") == downloads.end())
+            downloads.push_back("loginBanners");
+        OnDownloadFinished("loginBanners");
+    }
+    if (archiveCosmetic_ && !archiveSettled_) {
+        engine::Debug::LogWarning("logo archive is late; the launch goes on with the copy there is");
+        archiveSettled_ = true;
+        OnDownloadFinished("teams");
+    }
 }
 
 void TimeStamps::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
@@ -256,6 +299,7 @@ void TimeStamps::DownloadTeams() {
         API::APIHandler* api = self.gameManager.apiHandler.Get();
         if (!api) return;
         self.downloads.push_back("teams");
+        self.archiveCosmetic_ = !logoFolderEmpty;
         api->Download(model.zip_url, platform::Files::TemporaryCachePath(), config->LOGO_IMAGES_FOLDER + ".zip",
                       Guarded(self.weak_from_this(),
                               [archive = *archive, stamp = model.zip_last_modified_time](TimeStamps& s, bool done) {
@@ -267,7 +311,8 @@ void TimeStamps::DownloadTeams() {
 void TimeStamps::OnArchiveDownloaded(bool ok, const std::string& archivePath, const std::string& stamp) {
     if (!ok) {
         // The stamp stays, so the next launch fetches the archive again.
-        OnDownloadFinished();
+        archiveSettled_ = true;
+        OnDownloadFinished("teams");
         return;
     }
     const AppConfig* config = Config();
@@ -279,7 +324,8 @@ void TimeStamps::OnArchiveDownloaded(bool ok, const std::string& archivePath, co
                           Guarded(weak_from_this(), [result, stamp](TimeStamps& self) {
                               if (result->ok) self.teams = stamp;
                               else engine::Debug::LogWarning("logo archive refused: " + result->error);
-                              self.OnDownloadFinished();
+                              self.archiveSettled_ = true;
+                              self.OnDownloadFinished("teams");
                           }));
 }
 
@@ -296,37 +342,60 @@ void TimeStamps::DownloadLoginBanners() {
         }
         if (!ok || list.empty()) {
             self.loginBanners = "loginBanners";
+            if (self.bannersSettled_) {
+                self.Write();
+                return;
+            }
+            self.bannersSettled_ = true;
             self.downloads.push_back("loginBanners");
-            self.OnDownloadFinished();
+            self.OnDownloadFinished("loginBanners");
             return;
         }
         self.bannerDetailsList = list;
-        self.downloads.push_back("loginBanners");
+        if (!self.bannersSettled_) self.downloads.push_back("loginBanners");
         const AppConfig* config = Config();
         const std::string folder = config ? config->LaunchBannersCachePath() : std::string();
         const std::string& first = list.front().c_dt;
         if (!IsFolder(folder) || self.loginBanners != first || !platform::Files::Exists(folder + "/0")) {
             if (IsFolder(folder)) RemoveFolder(folder);
             platform::Files::EnsureDirectory(folder);
-            self.loginBanners = first;
-            self.DownloadBanner(0);
+            // The stamp is stored once every banner is in, so a launch cut short fetches them again.
+            self.pendingBannerStamp_ = first;
+            self.loginBanners.clear();
+            self.nextBanner_ = self.bannersDone_ = self.bannersInFlight_ = 0;
+            for (size_t i = 0; i < kParallelBannerDownloads; ++i) self.DownloadNextBanner();
             return;
         }
-        self.OnDownloadFinished();
+        if (self.bannersSettled_) return;
+        self.bannersSettled_ = true;
+        self.OnDownloadFinished("loginBanners");
     }));
 }
 
-void TimeStamps::DownloadBanner(size_t index) {
-    if (index >= bannerDetailsList.size()) return;
+void TimeStamps::DownloadNextBanner() {
+    if (nextBanner_ >= bannerDetailsList.size()) return;
+    const size_t index = nextBanner_++;
+    ++bannersInFlight_;
     const AppConfig* config = Config();
     const std::string folder = config ? config->LaunchBannersCachePath() : std::string();
     DownloadFile(bannerDetailsList[index].a_img, folder, std::to_string(index),
-                 Guarded(weak_from_this(), [index](TimeStamps& self, std::shared_ptr<engine::Sprite>) {
-                     if (index + 1 >= self.bannerDetailsList.size()) {
-                         self.OnDownloadFinished();
-                         return;
-                     }
-                     self.OnSingleLaunchAPIFinished.Raise(1);
-                     self.DownloadBanner(index + 1);
-                 }));
+                 Guarded(weak_from_this(),
+                         [](TimeStamps& self, std::shared_ptr<engine::Sprite>) { self.OnBannerDownloaded(); }));
+}
+
+void TimeStamps::OnBannerDownloaded() {
+    if (bannersInFlight_ > 0) --bannersInFlight_;
+    ++bannersDone_;
+    if (bannersDone_ < bannerDetailsList.size()) {
+        if (!bannersSettled_) OnSingleLaunchAPIFinished.Raise(1);
+        DownloadNextBanner();
+        return;
+    }
+    loginBanners = pendingBannerStamp_;
+    if (bannersSettled_) {
+        Write();
+        return;
+    }
+    bannersSettled_ = true;
+    OnDownloadFinished("loginBanners");
 }

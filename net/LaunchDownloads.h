@@ -50,12 +50,30 @@ public:
     // Writes the stamps file.
     bool Write() const;
 
+    // The launch waits this long at most for what is only cosmetic (the login
+    // banners, and the logo archive when a copy is already there); the rest
+    // lands in the background.
+    static constexpr double kCosmeticDeadlineSeconds = 4;
+    // Banner pictures fetched at once.
+    static constexpr size_t kParallelBannerDownloads = 3;
+
 private:
-    void OnDownloadFinished();
+    // Closes the named download's entry (once): progress 5, and the end when none is left.
+    void OnDownloadFinished(const std::string& name);
+    void OnCosmeticDeadline();
     void DownloadTeams();
     void DownloadLoginBanners();
-    void DownloadBanner(size_t index);
+    void DownloadNextBanner();
+    void OnBannerDownloaded();
     void OnArchiveDownloaded(bool ok, const std::string& archivePath, const std::string& stamp);
     void DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
                       API::APIHandler::ImageCallback callback);
+
+    bool bannersSettled_ = false;  // the banners no longer hold the launch
+    bool archiveCosmetic_ = false; // a logo copy exists, so the archive need not be waited for
+    bool archiveSettled_ = false;
+    size_t nextBanner_ = 0;
+    size_t bannersInFlight_ = 0;
+    size_t bannersDone_ = 0;
+    std::string pendingBannerStamp_;  // stored once every banner is in
 };

@@ -1,5 +1,7 @@
 #include "platform/http/HttpClient.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -77,6 +79,7 @@ const char* HttpErrorName(HttpError error) {
         case HttpError::InvalidRequest: return "invalid request";
         case HttpError::Transport: return "transport";
         case HttpError::FileWrite: return "file write";
+        case HttpError::TooLarge: return "body too large";
     }
     return "unknown";
 }
@@ -111,6 +114,8 @@ struct Transfer {
     std::string tempPath;
     bool sinkChosen = false;
     bool fileFailed = false;
+    bool tooLarge = false;
+    uint64_t bodyBytes = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -148,9 +153,16 @@ struct HttpOperation::Owner {
         t.op->done_ = true;
     }
 
-    static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+    // Runs inside curl: nothing may throw out of it. Returning short stops the transfer.
+    static size_t OnWrite(char* data, size_t size, size_t count, void* user) noexcept {
         auto* t = static_cast<Transfer*>(user);
         size_t len = size * count;
+        // curl hands over decoded bytes, so a compressed bomb is stopped at the limit.
+        if (len > t->request.maxBodyBytes - std::min(t->bodyBytes, t->request.maxBodyBytes)) {
+            t->tooLarge = true;
+            return 0;
+        }
+        t->bodyBytes += len;
         if (!t->sinkChosen) {
             t->sinkChosen = true;
             long code = 0;
@@ -163,7 +175,12 @@ struct HttpOperation::Owner {
                 return 0;
             }
         } else {
-            t->memory.append(data, len);
+            try {
+                t->memory.append(data, len);
+            } catch (...) {
+                t->tooLarge = true;
+                return 0;
+            }
         }
         return len;
     }
@@ -177,9 +194,11 @@ struct HttpOperation::Owner {
         return t.file != nullptr;
     }
 
-    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept try {
         auto* t = static_cast<Transfer*>(user);
         size_t len = size * count;
+        // A flood of headers is no answer either.
+        if (t->responseHeaders.size() >= kMaxHeaders) return 0;
         std::string line(data, len);
         if (line.rfind("HTTP/", 0) == 0) {
             t->responseHeaders.clear();  // a new answer (after a redirect or a 100 Continue)
@@ -187,9 +206,12 @@ struct HttpOperation::Owner {
             t->responseHeaders.push_back({Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))});
         }
         return len;
+    } catch (...) {
+        return 0;
     }
+    static constexpr size_t kMaxHeaders = 200;
 
-    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) noexcept {
         auto* t = static_cast<Transfer*>(user);
         auto received = static_cast<uint64_t>(dlNow);
         auto expected = static_cast<uint64_t>(dlTotal);
@@ -240,7 +262,15 @@ struct HttpOperation::Owner {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        // Only what the backend compresses with; the decoded size is capped in OnWrite.
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip");
+        // A declared length over the limit fails before any byte is taken.
+        if (r.maxBodyBytes < static_cast<uint64_t>(INT64_MAX))
+            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+        if (r.stallSeconds > 0) {
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1.0, r.stallSeconds)));
+        }
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Owner::OnWrite);
@@ -298,6 +328,13 @@ struct HttpOperation::Owner {
         if (t.file) {
             if (std::fclose(t.file) != 0) t.fileFailed = true;
             t.file = nullptr;
+        }
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            resp.error = HttpError::TooLarge;
+            resp.errorMessage = "reply body over " + std::to_string(t.request.maxBodyBytes) + " bytes";
+            t.memory.clear();
+            t.memory.shrink_to_fit();
+            return;
         }
         if (t.fileFailed) {
             resp.error = HttpError::FileWrite;

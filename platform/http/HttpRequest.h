@@ -33,6 +33,12 @@ struct HttpRequest {
     bool followRedirects = true;
     // Limit on the whole request, in seconds; 0 means none.
     double timeoutSeconds = 0;
+    // A transfer that moves no byte for this long fails as a time-out; 0 means never.
+    double stallSeconds = 0;
+    // Largest body accepted, counted after decompression; a larger one fails the
+    // request (HttpError::TooLarge) before it is held whole.
+    uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    static constexpr uint64_t kDefaultMaxBodyBytes = 16ull << 20;
     // When set, a 2xx body is written to this file (atomically, on success only)
     // instead of memory; any other answer's body still arrives in memory.
     std::string downloadPath;

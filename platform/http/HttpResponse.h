@@ -18,6 +18,7 @@ enum class HttpError {
     InvalidRequest,  // malformed URL, a scheme other than http/https, a header with a line break
     Transport,       // the connection broke mid-way, or an empty reply
     FileWrite,       // the download file could not be written
+    TooLarge,        // the body (decompressed) was over the request's limit
 };
 
 const char* HttpErrorName(HttpError error);

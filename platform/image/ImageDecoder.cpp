@@ -1,5 +1,8 @@
 #include "platform/image/ImageDecoder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include <stb_image.h>
@@ -30,7 +33,83 @@ bool JpegIsWhole(std::string_view b) {
     return b.rfind("\xFF\xD9") != std::string_view::npos && b.rfind("\xFF\xD9") > scan;
 }
 
+std::atomic<int64_t> downloadedPixels{0};
+
+// Takes up to want pixels of the budget; returns what it got (0 when too little was left).
+int64_t TakeBudget(int64_t want, int64_t least) {
+    int64_t used = downloadedPixels.load();
+    for (;;) {
+        int64_t left = ImageDecoder::kDownloadedPixelBudget - used;
+        int64_t take = std::min(want, left);
+        if (take < least) return 0;
+        if (downloadedPixels.compare_exchange_weak(used, used + take)) return take;
+    }
+}
+
 }  // namespace
+
+int64_t ImageDecoder::DownloadedPixelsInUse() { return downloadedPixels.load(); }
+
+engine::Texture ImageDecoder::Downscale(const engine::Texture& texture, int maxWidth, int maxHeight) {
+    const int w = texture.width, h = texture.height;
+    if (w <= 0 || h <= 0 || (w <= maxWidth && h <= maxHeight)) return texture;
+    const double scale = std::min(static_cast<double>(std::max(1, maxWidth)) / w,
+                                  static_cast<double>(std::max(1, maxHeight)) / h);
+    const int tw = std::max(1, static_cast<int>(std::floor(w * scale)));
+    const int th = std::max(1, static_cast<int>(std::floor(h * scale)));
+    engine::Texture out;
+    out.width = tw;
+    out.height = th;
+    out.name = texture.name;
+    out.pixels.resize(static_cast<size_t>(tw) * th * 4);
+    for (int y = 0; y < th; ++y) {
+        const int y0 = static_cast<int>(static_cast<int64_t>(y) * h / th);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * h / th));
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = static_cast<int>(static_cast<int64_t>(x) * w / tw);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<int64_t>(x + 1) * w / tw));
+            uint64_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const uint8_t* row = texture.pixels.data() + (static_cast<size_t>(sy) * w + x0) * 4;
+                for (int sx = x0; sx < x1; ++sx, row += 4)
+                    for (int c = 0; c < 4; ++c) sum[c] += row[c];
+            }
+            const uint64_t n = static_cast<uint64_t>(y1 - y0) * static_cast<uint64_t>(x1 - x0);
+            uint8_t* dst = out.pixels.data() + (static_cast<size_t>(y) * tw + x) * 4;
+            for (int c = 0; c < 4; ++c) dst[c] = static_cast<uint8_t>((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<const engine::Texture> ImageDecoder::DecodeDownloaded(std::string_view bytes, const std::string& name,
+                                                                      int maxSide, std::string* error) {
+    auto decoded = Decode(bytes, name, error);
+    if (!decoded) return nullptr;
+    maxSide = std::clamp(maxSide, 1, kMaxSide);
+    engine::Texture tex = Downscale(*decoded, maxSide, maxSide);
+    decoded.reset();
+    const int64_t pixels = static_cast<int64_t>(tex.width) * tex.height;
+    const int64_t least = std::min<int64_t>(pixels, static_cast<int64_t>(kMinBudgetSide) * kMinBudgetSide);
+    int64_t granted = TakeBudget(pixels, least);
+    if (granted == 0) {
+        Fail(error, "picture budget spent");
+        return nullptr;
+    }
+    if (granted < pixels) {
+        const double side = std::sqrt(static_cast<double>(granted) / static_cast<double>(pixels));
+        tex = Downscale(tex, std::max(1, static_cast<int>(tex.width * side)),
+                        std::max(1, static_cast<int>(tex.height * side)));
+        const int64_t kept = static_cast<int64_t>(tex.width) * tex.height;
+        downloadedPixels -= granted - kept;
+        granted = kept;
+    }
+    return std::shared_ptr<const engine::Texture>(new engine::Texture(std::move(tex)),
+                                                  [granted](const engine::Texture* t) {
+                                                      downloadedPixels -= granted;
+                                                      delete t;
+                                                  });
+}
 
 std::optional<engine::Texture> ImageDecoder::Decode(std::string_view bytes, const std::string& name,
                                                     std::string* error) {
@@ -73,11 +152,11 @@ std::optional<engine::Texture> ImageDecoder::Decode(std::string_view bytes, cons
 }
 
 void ImageDecoder::DecodeAsync(std::string bytes, std::string name,
-                               std::function<void(std::shared_ptr<const engine::Texture>)> done) {
+                               std::function<void(std::shared_ptr<const engine::Texture>)> done, int maxSide) {
     auto result = std::make_shared<std::shared_ptr<const engine::Texture>>();
     Worker::Run(
-        [bytes = std::move(bytes), name = std::move(name), result] {
-            if (auto tex = Decode(bytes, name)) *result = std::make_shared<const engine::Texture>(std::move(*tex));
+        [bytes = std::move(bytes), name = std::move(name), result, maxSide] {
+            *result = DecodeDownloaded(bytes, name, maxSide);
         },
         [result, done = std::move(done)] {
             if (done) done(*result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,10 +28,33 @@ public:
     static std::optional<engine::Texture> Decode(std::string_view bytes, const std::string& name = {},
                                                  std::string* error = nullptr);
 
-    // Decodes on a worker; done runs on the main thread with the texture, or
-    // null when the bytes were not an image.
+    // Downloaded pictures are held within one budget of pixels: a picture is
+    // made smaller to fit what is left of it, and refused once too little is
+    // left. The budget is given back when the texture goes.
+    static constexpr int64_t kDownloadedPixelBudget = 64ll << 20;  // 256 MiB of RGBA
+    // Banners and thumbnails never need more than this on a side.
+    static constexpr int kMaxBannerSide = 2048;
+    // Smallest side worth keeping when the budget is tight.
+    static constexpr int kMinBudgetSide = 64;
+
+    // Decode for a downloaded picture: scaled down (aspect kept) to at most
+    // maxSide on a side and to what the budget has left. Call it off the main
+    // thread. Null for bytes that are not an image or a budget that is spent.
+    static std::shared_ptr<const engine::Texture> DecodeDownloaded(std::string_view bytes, const std::string& name,
+                                                                   int maxSide = kMaxSide,
+                                                                   std::string* error = nullptr);
+    // Pixels of downloaded pictures alive now.
+    static int64_t DownloadedPixelsInUse();
+
+    // Area-averaged copy that fits within maxWidth x maxHeight (aspect kept);
+    // the texture itself when it already fits.
+    static engine::Texture Downscale(const engine::Texture& texture, int maxWidth, int maxHeight);
+
+    // DecodeDownloaded on a worker; done runs on the main thread with the
+    // texture, or null when the bytes were not an image.
     static void DecodeAsync(std::string bytes, std::string name,
-                            std::function<void(std::shared_ptr<const engine::Texture>)> done);
+                            std::function<void(std::shared_ptr<const engine::Texture>)> done,
+                            int maxSide = kMaxSide);
 
     // A sprite over the whole texture; pivot is relative (0..1, from the
     // lower-left corner; 0.5, 0.5 is the centre).

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/MultipartForm.h"
+#include "support/Gzip.h"
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
@@ -270,6 +271,65 @@ TEST_F(HttpClientTest, DownloadsToFileWithProgress) {
     EXPECT_FALSE(std::filesystem::exists(missing)) << "an error page is not saved as the file";
     for (const auto& e : std::filesystem::directory_iterator(h.CacheDir() + "/TBImages"))
         EXPECT_EQ(e.path().filename(), "file.bin") << "no partial file is left behind";
+}
+
+// Bodies are capped after decompression, so neither a compressed bomb nor a
+// huge plain body is ever held whole, in memory or on disk.
+TEST_F(HttpClientTest, BodiesOverTheLimitFailWithoutBeingHeld) {
+    constexpr size_t kInflated = 1ull << 30;
+    const std::string bomb = test::GzipOfZeros(kInflated);
+    test::LoopbackReply gz = test::LoopbackReply::Of(200, bomb, "application/octet-stream");
+    gz.headers = {{"Content-Encoding", "gzip"}};
+    server.On("GET", "/bomb", gz);
+    server.On("GET", "/big", test::LoopbackReply::Of(200, std::string(3u << 20, 'x'), "application/octet-stream"));
+    test::LoopbackReply small = test::LoopbackReply::Of(200, test::Gzip("{\"ok\":1}"), "application/octet-stream");
+    small.headers = {{"Content-Encoding", "gzip"}};
+    server.On("GET", "/small", small);
+
+    const size_t before = test::PeakResidentBytes();
+    struct Case {
+        const char* name;
+        const char* path;
+        uint64_t limit;
+        bool toFile;
+        HttpError expected;
+    };
+    const Case cases[] = {
+        {"gzip bomb in memory", "/bomb", 16u << 20, false, HttpError::TooLarge},
+        {"gzip bomb to a file", "/bomb", 16u << 20, true, HttpError::TooLarge},
+        {"declared length over the limit", "/big", 1u << 20, false, HttpError::TooLarge},
+        {"big body under its limit", "/big", 4u << 20, false, HttpError::None},
+        {"small compressed body", "/small", 1u << 10, false, HttpError::None},
+    };
+    for (const auto& c : cases) {
+        HttpRequest r = Request(HttpMethod::Get, server.Url(c.path));
+        r.maxBodyBytes = c.limit;
+        const std::string file = h.CacheDir() + "/caps/" + c.name;
+        if (c.toFile) r.downloadPath = file;
+        auto got = SendAndWait(r, 60);
+        ASSERT_TRUE(got.has_value()) << c.name;
+        EXPECT_EQ(got->error, c.expected) << c.name << ": " << got->errorMessage;
+        if (c.expected == HttpError::TooLarge) {
+            EXPECT_TRUE(got->body.empty()) << c.name;
+            EXPECT_EQ(got->status, 0) << c.name;
+        }
+        if (c.toFile) {
+            EXPECT_FALSE(std::filesystem::exists(file)) << "no file, not even a partial one";
+        }
+    }
+    auto small2 = SendAndWait(Request(HttpMethod::Get, server.Url("/small")));
+    ASSERT_TRUE(small2 && small2->IsSuccessStatus());
+    EXPECT_EQ(small2->body, "{\"ok\":1}") << "gzip replies are still decoded";
+    EXPECT_LT(test::PeakResidentBytes() - before, 200u << 20) << "a 1 GiB bomb never came near memory";
+}
+
+TEST_F(HttpClientTest, TransferThatStallsFailsAsATimeOut) {
+    server.On("GET", "/held", test::LoopbackReply::Of(200, "late", "text/plain", 3.0));
+    HttpRequest r = Request(HttpMethod::Get, server.Url("/held"));
+    r.stallSeconds = 1;
+    auto got = SendAndWait(r, 2.5);
+    ASSERT_TRUE(got.has_value()) << "a held connection gives up long before its server would answer";
+    EXPECT_EQ(got->error, HttpError::Timeout);
 }
 
 TEST(HttpClientEngines, NewEngineGetsAFreshClient) {
