@@ -121,6 +121,10 @@ concept ReplyRecord = requires(T r) {
 
 template <class T>
 concept HasTimestamp = requires(T r) { r.timestamp; };
+// A reply whose payload is its data: null or absent data is no payload (an
+// optional data member says the reply may come without).
+template <class T>
+concept HasData = requires(T r) { r.data; } && !platform::json_detail::IsOptional<decltype(T::data)>::value;
 
 // The backend client: the one object through which every feature talks to the
 // backend. A component on the persistent object "APIHandler". Endpoint methods
@@ -588,6 +592,12 @@ void APIHandler::HandleReply(APIHandler* clock, const EndpointRow& row, const st
                 if (row.onUnreadable == ReplyFallback::Drop) return;
             } else if (record.status == 200) {
                 outcome = ReplyOutcome::Success;
+                if constexpr (HasData<Reply>) {
+                    if (!row.dataOptional && !platform::JsonDocument::HasValue(text, "data")) {
+                        outcome = ReplyOutcome::Failed;
+                        record = Reply{};
+                    }
+                }
             } else if (!AlertFor(row, static_cast<int32_t>(record.status), record.message, text)) {
                 record = Reply{};
             } else {

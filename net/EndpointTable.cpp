@@ -16,15 +16,15 @@ constexpr auto kEndpointTable = std::to_array<EndpointRow>({
     // avatar alert without the reply text are done by the payload extractors.
     {.endpoint = Endpoint::UserLogin, .name = "UserLogin", .method = Post, .headers = EHeaderType::Login},
     {.endpoint = Endpoint::RegisterUser, .name = "RegisterUser", .method = Post,
-     .headers = EHeaderType::Login},  // "Success" alert on 200
+     .headers = EHeaderType::Login, .dataOptional = true},  // "Success" alert on 200
     {.endpoint = Endpoint::ForgotPassword, .name = "ForgotPassword", .method = Get,
-     .headers = EHeaderType::Login},  // "Success" alert on 200
+     .headers = EHeaderType::Login, .dataOptional = true},  // "Success" alert on 200
     {.endpoint = Endpoint::UpdatePassword, .name = "UpdatePassword",
-     .method = Post},  // a refusal still hands over `message`
+     .method = Post, .dataOptional = true},  // a refusal still hands over `message`
     {.endpoint = Endpoint::GetToken, .name = "GetToken", .method = Get, .headers = EHeaderType::Token},
     {.endpoint = Endpoint::GetUserDetails, .name = "GetUserDetails", .method = Get, .clock = ClockRule::Anchor},
     {.endpoint = Endpoint::AddUserDetails, .name = "AddUserDetails", .method = MultipartPost,
-     .clock = ClockRule::Anchor},
+     .clock = ClockRule::Anchor, .dataOptional = true},
     {.endpoint = Endpoint::UpdateUserDetails, .name = "UpdateUserDetails", .method = MultipartPut,
      .clock = ClockRule::Anchor},
     {.endpoint = Endpoint::DeleteUserDetails, .name = "DeleteUserDetails", .method = Delete, .alert = AlertRule::None},
@@ -148,9 +148,9 @@ constexpr auto kEndpointTable = std::to_array<EndpointRow>({
     // Trade: every reply moves the clock, refusals included; the list and
     // details refusals hand back the reply's time stamp.
     {.endpoint = Endpoint::GetTradesList, .name = "GetTradesList", .method = Put, .clock = ClockRule::Anchor,
-     .refusal = RefusalPayload::Reply},
+     .refusal = RefusalPayload::Reply, .dataOptional = true},
     {.endpoint = Endpoint::GetMyTrades, .name = "GetMyTrades", .method = Get, .clock = ClockRule::Anchor,
-     .refusal = RefusalPayload::Reply},
+     .refusal = RefusalPayload::Reply, .dataOptional = true},
     {.endpoint = Endpoint::CreateTrade, .name = "CreateTrade", .method = Post, .clock = ClockRule::Anchor},
     {.endpoint = Endpoint::GetTradeDetails, .name = "GetTradeDetails", .method = Get, .clock = ClockRule::Anchor,
      .refusal = RefusalPayload::Reply},

@@ -195,6 +195,8 @@ struct EndpointRow {
     ReplyFallback onEmpty = ReplyFallback::Fail;
     ReplyFallback onUnreadable = ReplyFallback::Fail;
     RefusalPayload refusal = RefusalPayload::Empty;
+    // A 200 without data (absent or null) still succeeds; otherwise it is no payload and fails.
+    bool dataOptional = false;
 };
 
 const EndpointRow& EndpointRule(Endpoint endpoint);

@@ -215,7 +215,7 @@ void TimeStamps::GetLatestTimeStamps(RootServices root) {
     DownloadTeams();
     DownloadLoginBanners();
     if (API::APIHandler* api = gameManager.apiHandler.Get())
-        api->Invoke("launchCosmeticDeadline", kCosmeticDeadlineSeconds,
+        api->Invoke("launchCosmeticDeadline", cosmeticDeadlineSeconds,
                     Guarded(weak_from_this(), [](TimeStamps& self) { self.OnCosmeticDeadline(); }));
     // Both replies come later, so this always holds here; nobody listens yet.
     if (downloads.empty()) {
@@ -334,7 +334,8 @@ void TimeStamps::DownloadLoginBanners() {
     if (!api) return;
     api->GetBannersData("login", Guarded(weak_from_this(), [](TimeStamps& self, bool ok,
                                                                  const std::vector<BannerDetailsModel>& list) {
-        if (const AppConfig* config = Config()) {
+        // A failed read never replaces the list there is.
+        if (const AppConfig* config = Config(); config && ok) {
             BannerResponseModel file;
             file.data = list;
             if (!FileEncryptor::Write(config->LoginBannersInfoPath(), platform::ToJson(file)))

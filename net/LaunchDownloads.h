@@ -54,6 +54,7 @@ public:
     // banners, and the logo archive when a copy is already there); the rest
     // lands in the background.
     static constexpr double kCosmeticDeadlineSeconds = 4;
+    double cosmeticDeadlineSeconds = kCosmeticDeadlineSeconds;
     // Banner pictures fetched at once.
     static constexpr size_t kParallelBannerDownloads = 3;
 

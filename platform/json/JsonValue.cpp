@@ -124,3 +124,22 @@ bool JsonDocument::Read(std::string_view text, RootFn fn, void* ctx, std::string
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool JsonDocument::HasValue(std::string_view text, std::string_view key) {
+    bool has = false;
+    bool read = Read(
+        text,
+        [&](JsonValue& root) {
+            if (root.GetType() != JsonValue::Type::Object) return false;
+            return root.Fields([&](std::string_view k, JsonValue& v) {
+                if (k == key) has = v.GetType() != JsonValue::Type::Null;
+                return true;
+            });
+        },
+        nullptr);
+    return read && has;
+}
+
+}  // namespace platform

@@ -63,6 +63,9 @@ public:
     static bool Read(std::string_view text, F&& f, std::string* error) {
         return Read(text, [](void* c, JsonValue& v) { return (*static_cast<F*>(c))(v); }, &f, error);
     }
+
+    // True when text is a JSON object whose last `key` field holds something other than null.
+    static bool HasValue(std::string_view text, std::string_view key);
 };
 
 }  // namespace platform

@@ -76,6 +76,9 @@ struct ReplyCase {
 TEST_F(ReplyHandlingTest, StandardHandlingGoesByTheBodysStatus) {
     const ReplyCase cases[] = {
         {"200", FakeReply::Ok(7), ReplyOutcome::Success, std::nullopt},
+        {"200 with null data", FakeReply::Raw(200, R"({"status":200,"message":"OK","data":null})"),
+         ReplyOutcome::Failed, std::nullopt},
+        {"200 without data", FakeReply::Ok(), ReplyOutcome::Failed, std::nullopt},
         {"401", FakeReply::Status(401, "Session expired"), ReplyOutcome::Refused, "Session expired"},
         {"426 with a link", ForceUpdate(Json::parse(R"([{"version":[{"appversion":"9"}],"url":"https://x.test/a"}])")),
          ReplyOutcome::Refused, "Update the app"},
@@ -248,22 +251,22 @@ struct ClockCase {
 
 TEST_F(ReplyHandlingTest, ClockColumnDecidesWhetherTheReplyMovesTheClock) {
     const ClockCase cases[] = {
-        {"anchor on 200", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(), 1700000000), ReplyOutcome::Success,
+        {"anchor on 200", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(1), 1700000000), ReplyOutcome::Success,
          1700000000},
         {"a refusal moves it too", API::ClockRule::Anchor, WithTimestamp(FakeReply::Status(400, "no"), 1700000100),
          ReplyOutcome::Refused, 1700000100},
-        {"milliseconds as text", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(), "1700000200999"),
+        {"milliseconds as text", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(1), "1700000200999"),
          ReplyOutcome::Success, 1700000200},
-        {"leave", API::ClockRule::Leave, WithTimestamp(FakeReply::Ok(), 1700000300), ReplyOutcome::Success, 0},
+        {"leave", API::ClockRule::Leave, WithTimestamp(FakeReply::Ok(1), 1700000300), ReplyOutcome::Success, 0},
         {"on success only, refused", API::ClockRule::AnchorOnSuccess,
          WithTimestamp(FakeReply::Status(400, "no"), 1700000400), ReplyOutcome::Refused, 0},
-        {"on success only, 200", API::ClockRule::AnchorOnSuccess, WithTimestamp(FakeReply::Ok(), 1700000500),
+        {"on success only, 200", API::ClockRule::AnchorOnSuccess, WithTimestamp(FakeReply::Ok(1), 1700000500),
          ReplyOutcome::Success, 1700000500},
-        {"unreadable time stamp", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(), "soon"),
+        {"unreadable time stamp", API::ClockRule::Anchor, WithTimestamp(FakeReply::Ok(1), "soon"),
          ReplyOutcome::Failed, 0},
         {"unreadable time stamp, refused", API::ClockRule::Anchor, WithTimestamp(FakeReply::Status(401, "m"), "x1"),
          ReplyOutcome::Failed, 0},
-        {"no time stamp", API::ClockRule::Anchor, FakeReply::Ok(), ReplyOutcome::Success, 0},
+        {"no time stamp", API::ClockRule::Anchor, FakeReply::Ok(1), ReplyOutcome::Success, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

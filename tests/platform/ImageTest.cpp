@@ -176,3 +176,54 @@ TEST(TextureDownload, DecodedImageOrNothingWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string PngOf(int w, int h, uint8_t left, uint8_t right) {
+    engine::Texture t;
+    t.width = w;
+    t.height = h;
+    t.pixels.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = t.pixels.data() + (static_cast<size_t>(y) * w + x) * 4;
+            p[0] = x < w / 2 ? left : right;
+            p[1] = p[2] = 0;
+            p[3] = 255;
+        }
+    return platform::PngWriter::Encode(t).value();
+}
+
+}  // namespace
+
+// Downloaded pictures are scaled down to fit their side limit and one budget of
+// live pixels; the budget comes back when the pictures go.
+TEST(ImageDecoder, DownloadedPicturesFitTheirSideAndTheBudget) {
+    const int64_t start = ImageDecoder::DownloadedPixelsInUse();
+    auto wide = ImageDecoder::DecodeDownloaded(PngOf(4000, 1000, 200, 40), "banner", 2000);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->width, 2000);
+    EXPECT_EQ(wide->height, 500);
+    EXPECT_EQ(Pixel(*wide, 10, 10)[0], 200) << "the picture is scaled, not cut";
+    EXPECT_EQ(Pixel(*wide, 1990, 490)[0], 40);
+    EXPECT_EQ(ImageDecoder::DownloadedPixelsInUse() - start, 2000 * 500);
+
+    // Fill the budget with big pictures: each one fits, and then none does.
+    const std::string big = PngOf(4096, 4096, 1, 2);
+    std::vector<std::shared_ptr<const engine::Texture>> held;
+    for (int i = 0; i < 8; ++i) {
+        auto t = ImageDecoder::DecodeDownloaded(big, "big");
+        if (!t) break;
+        held.push_back(std::move(t));
+    }
+    EXPECT_LE(ImageDecoder::DownloadedPixelsInUse(), ImageDecoder::kDownloadedPixelBudget);
+    EXPECT_LT(held.size(), 8u) << "the budget stops a flood of big pictures";
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::DecodeDownloaded(big, "one more", ImageDecoder::kMaxSide, &error));
+    EXPECT_EQ(error, "picture budget spent");
+
+    held.clear();
+    wide.reset();
+    EXPECT_EQ(ImageDecoder::DownloadedPixelsInUse(), start) << "released pictures give their pixels back";
+    EXPECT_TRUE(ImageDecoder::DecodeDownloaded(big, "again"));
+}

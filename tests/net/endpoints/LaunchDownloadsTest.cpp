@@ -1,6 +1,9 @@
 // The launch downloads and the image download on the fake backend.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -79,9 +82,11 @@ protected:
         ASSERT_TRUE(stored.Write());
     }
 
-    // Starts the downloads and waits until every one has finished.
-    void Launch() {
+    // Starts the downloads and waits until every one has finished. Game time runs
+    // far ahead of the backend's real time here, so the deadline is set per test.
+    void Launch(double deadline = 600) {
         stamps = TimeStamps::Read();
+        stamps->cosmeticDeadlineSeconds = deadline;
         stamps->OnSingleLaunchAPIFinished.Add([this](int32_t step) { progress.push_back(step); });
         stamps->OnLaunchDownloadsFinished.Add([this] { ++finished; });
         TimeStamps::RootServices root;
@@ -245,6 +250,25 @@ TEST_F(LaunchDownloads, FailedTeamsRequestKeepsTheTeamsFile) {
     EXPECT_EQ(alerts.size(), 1u) << "the teams request has the standard alert";
 }
 
+// A reply that says OK but carries nothing is no list: what is cached stays.
+TEST_F(LaunchDownloads, RepliesWithoutDataKeepTheCachedFiles) {
+    const std::string teams = R"({"zip_url":"","list":[{"id":42}]})";
+    const std::string banners = R"({"status":200,"data":[{"c_dt":"b0","a_img":"x"}]})";
+    for (const char* reply : {R"({"status":200,"message":"OK","data":null})", R"({"status":200,"message":"OK"})"}) {
+        SCOPED_TRACE(reply);
+        ASSERT_TRUE(FileEncryptor::Write(config->TeamsInfoPath(), teams));
+        ASSERT_TRUE(FileEncryptor::Write(config->LoginBannersInfoPath(), banners));
+        backend.On("GET", "/teams/mobile/teams", FakeReply::Raw(200, reply));
+        backend.On("GET", "/banners", FakeReply::Raw(200, reply));
+        allTeams = {-1};
+        Launch();
+        EXPECT_EQ(FileEncryptor::Read(config->TeamsInfoPath()).value_or(""), teams);
+        EXPECT_EQ(FileEncryptor::Read(config->LoginBannersInfoPath()).value_or(""), banners);
+        EXPECT_EQ(allTeams, (std::vector<int32_t>{-1})) << "the teams in the filters stay";
+        EXPECT_TRUE(alerts.empty()) << "no payload fails without an alert";
+    }
+}
+
 TEST_F(LaunchDownloads, ArchiveLeavingItsFolderIsRefusedWhole) {
     ServeArchive(Fixture("escaping_logos.zip"));
     Launch();
@@ -266,6 +290,76 @@ TEST_F(LaunchDownloads, StampsFileThatCannotBeReadCountsAsMissing) {
     auto read = TimeStamps::Read();
     EXPECT_EQ(read->teams, "-1");
     EXPECT_EQ(read->loginBanners, "");
+}
+
+// What is only cosmetic never holds the launch past its deadline; what came
+// late is still cached in the background, and a set cut short is fetched again.
+struct HeldCase {
+    const char* name;
+    const char* heldPath;     // answered only after 30 s
+    bool logoCopyThere;
+    std::vector<std::string> filesSoon;  // banners in the folder once the rest landed
+    const char* stampAfter;   // login-banner stamp stored at the end
+};
+
+class HeldDownloads : public LaunchDownloads, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldDownloads, LaunchEndsAtTheDeadline) {
+    const HeldCase& c = GetParam();
+    FakeReply held = FakeReply::Raw(200, Fixture("banner.png"), "image/png");
+    held.delaySeconds = 30;
+    if (std::string(c.heldPath) == "/banners") {
+        held = FakeReply::Silent(30);
+    } else if (std::string(c.heldPath) == "/files/logos.zip") {
+        held = FakeReply::Raw(200, Fixture("team_logos.zip"), "application/zip");
+        held.delaySeconds = 30;
+    }
+    backend.On("GET", c.heldPath, held);
+    platform::Files::EnsureDirectory(config->LogoImagesPath());
+    if (c.logoCopyThere) {
+        ASSERT_TRUE(platform::Files::WriteAtomic(config->LogoImagesPath() + "/1_logo.png", Fixture("banner.png")));
+    }
+
+    stamps = TimeStamps::Read();
+    stamps->cosmeticDeadlineSeconds = 2;
+    stamps->OnLaunchDownloadsFinished.Add([this] { ++finished; });
+    TimeStamps::RootServices root;
+    root.apiHandler = api;
+    stamps->GetLatestTimeStamps(root);
+    // Game time runs ahead of real time; five real seconds are far short of the 30 s hold.
+    ASSERT_TRUE(Await([&] { return stamps->IsLaunchDownloadFinished; }, 5)) << "the launch waited on " << c.heldPath;
+    Settle(0.5);
+    EXPECT_EQ(FilesIn(config->LaunchBannersCachePath()), c.filesSoon);
+    EXPECT_EQ(TimeStamps::Read()->loginBanners, c.stampAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, HeldDownloads,
+    ::testing::Values(HeldCase{"BannerList", "/banners", false, {}, ""},
+                      HeldCase{"OneBannerPicture", "/img/1.png", false, {"0", "2"}, ""},
+                      HeldCase{"ArchiveWithALogoCopy", "/files/logos.zip", true, {"0", "1", "2"}, "b1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaunchDownloads, BannerPicturesComeSeveralAtATimeButBounded) {
+    Json data = Json::array();
+    for (int i = 0; i < 8; ++i) data.push_back({{"c_dt", "b1"}, {"a_img", backend.Url("/img/many.png")}});
+    backend.On("GET", "/banners", FakeReply::Ok(data));
+    auto inFlight = std::make_shared<std::atomic<int>>(0);
+    auto most = std::make_shared<std::atomic<int>>(0);
+    const std::string png = Fixture("banner.png");
+    backend.On("GET", "/img/many.png", [inFlight, most, png](const test::FakeRequest&) {
+        int now = ++*inFlight;
+        for (int seen = most->load(); now > seen && !most->compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        --*inFlight;
+        return FakeReply::Raw(200, png, "image/png");
+    });
+    Launch();
+    EXPECT_EQ(FilesIn(config->LaunchBannersCachePath()).size(), 8u);
+    EXPECT_GE(most->load(), 2) << "independent pictures are fetched in parallel";
+    EXPECT_LE(most->load(), static_cast<int>(TimeStamps::kParallelBannerDownloads));
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1), 7) << "one step per banner but the last";
 }
 
 // ---- DownloadImage ----
