@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "net/LocalClock.h"
 #include "net/UrlArgs.h"
 #include "platform/http/HttpClient.h"
@@ -31,6 +32,9 @@ void Dispatch(platform::HttpRequest request, APIHandlerNativeAndroid::ResponseDa
     ++APIHandlerNativeAndroid::apiCounter;
     platform::HttpClient::Instance().Send(std::move(request),
                                           [response = std::move(response)](const platform::HttpResponse& r) {
+                                              // Refused before it left: no network fault, a request fault.
+                                              if (r.error == platform::HttpError::InvalidRequest)
+                                                  engine::Debug::LogError("request not sent, invalid: " + r.errorMessage);
                                               if (!response) return;
                                               response(r.Answered() ? r.body : std::string());
                                           });

@@ -2,7 +2,12 @@
 
 #include "model/AppConfig.h"
 #include "net/FileEncryptor.h"
+#include "engine/Log.h"
 #include "platform/Files.h"
+
+#include <sys/stat.h>
+
+#include <mutex>
 
 namespace API {
 namespace {
@@ -34,7 +39,49 @@ bool RemoveFile(const std::string& path) {
     return platform::Files::Remove(FileEncryptor::WithSuffix(path));
 }
 
+bool Refused(const TokenModel& reply) {
+    if (TokenFiles::IsSendable(reply.token)) return false;
+    engine::Debug::LogWarning("login reply refused: its token cannot be sent");
+    return true;
+}
+
+// What the last HasToken saw of the file, so an unchanged file is not decrypted again.
+struct TokenCheck {
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    int64_t mtimeNs = -1;
+    int64_t ctimeNs = -1;
+    bool has = false;
+};
+
 }  // namespace
+
+bool TokenFiles::IsSendable(const std::string& token) {
+    if (token.empty()) return false;
+    for (unsigned char c : token)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool TokenFiles::HasToken() {
+    static std::mutex mutex;
+    static TokenCheck last;
+    const std::string path = TokenPath();
+    if (path.empty()) return false;
+    const std::string file = FileEncryptor::WithSuffix(path);
+    struct stat st{};
+    if (::lstat(file.c_str(), &st) != 0) return false;
+    const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int64_t ctime = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last.path == file && last.dev == st.st_dev && last.ino == st.st_ino && last.size == st.st_size &&
+        last.mtimeNs == mtime && last.ctimeNs == ctime)
+        return last.has;
+    last = TokenCheck{file, st.st_dev, st.st_ino, st.st_size, mtime, ctime, ReadToken().has_value()};
+    return last.has;
+}
 
 std::optional<TokenModel> TokenFiles::ReadToken() { return ReadSession(TokenPath()); }
 std::optional<TokenModel> TokenFiles::ReadLinkToken() { return ReadSession(LinkTokenPath()); }
@@ -44,6 +91,7 @@ bool TokenFiles::DeleteToken() { return RemoveFile(TokenPath()); }
 bool TokenFiles::DeleteLinkToken() { return RemoveFile(LinkTokenPath()); }
 
 bool TokenFiles::StoreGuestStart(TokenModel reply, const std::string& guestId) {
+    if (Refused(reply)) return false;
     reply.isLoggedIn = true;
     reply.guestId = guestId;
     reply.isSignedUp = false;
@@ -54,6 +102,7 @@ bool TokenFiles::StoreGuestStart(TokenModel reply, const std::string& guestId) {
 }
 
 bool TokenFiles::StoreEmailLogin(TokenModel reply, const std::string& email) {
+    if (Refused(reply)) return false;
     reply.isLoggedIn = true;
     reply.guestId.clear();
     reply.isSignedUp = true;
@@ -64,6 +113,7 @@ bool TokenFiles::StoreEmailLogin(TokenModel reply, const std::string& email) {
 }
 
 bool TokenFiles::StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network) {
+    if (Refused(reply)) return false;
     reply.isLoggedIn = true;
     reply.guestId.clear();
     reply.isSignedUp = true;

@@ -14,14 +14,18 @@ class TokenFiles {
 public:
     static std::optional<TokenModel> ReadToken();
     static std::optional<TokenModel> ReadLinkToken();
-    static bool HasToken() { return ReadToken().has_value(); }
+    // Reads the file again only when it changed since the last check.
+    static bool HasToken();
+    // A token that can go out as a bearer: not empty, no blank or control character.
+    static bool IsSendable(const std::string& token);
     static bool WriteToken(const TokenModel& model);
     static bool WriteLinkToken(const TokenModel& model);
     static bool DeleteToken();
     static bool DeleteLinkToken();
 
     // The writers of the login and sign-up flows: each completes the login
-    // reply's session and stores it.
+    // reply's session and stores it. A reply whose token cannot be sent is
+    // refused (false, nothing written): it would lock the app out for good.
     // A new guest: token file and link-token file get the same text.
     static bool StoreGuestStart(TokenModel reply, const std::string& guestId);
     static bool StoreEmailLogin(TokenModel reply, const std::string& email);

@@ -67,6 +67,12 @@ void APIHandler::UserLogin(ELoginType _LoginType, const LoginBody& loginModel, b
 void APIHandler::UserLogin(ELoginType, const LoginBody& loginModel, std::function<void(bool, const TokenModel&)> action) {
     Call<LogInResponseModel>(Row(Endpoint::UserLogin), LoginService() + "/login", loginModel.Text(),
                              [action = std::move(action)](ReplyOutcome outcome, const LogInResponseModel& reply) {
+                                 // A session whose token could never be sent is no login:
+                                 // storing it would lock the app out at every start.
+                                 if (outcome == ReplyOutcome::Success && !TokenFiles::IsSendable(reply.data.token)) {
+                                     endpoints::WarningAlert(static_cast<int32_t>(reply.status), reply.message);
+                                     outcome = ReplyOutcome::Failed;
+                                 }
                                  if (!action) return;
                                  if (outcome == ReplyOutcome::Success) action(true, reply.data);
                                  else action(false, TokenModel{});
@@ -104,7 +110,9 @@ void APIHandler::GetToken() {
     Call<LogInResponseModel>(Row(Endpoint::GetToken), LoginService() + "/token", {},
                              [self = engine::Ref<APIHandler>(this)](ReplyOutcome outcome,
                                                                     const LogInResponseModel& reply) {
-                                 if (outcome != ReplyOutcome::Success) return;
+                                 // A token that cannot be sent would replace a working one.
+                                 if (outcome != ReplyOutcome::Success || !TokenFiles::IsSendable(reply.data.token))
+                                     return;
                                  if (APIHandler* api = self.Get()) api->authToken = reply.data.token;
                                  auto session = TokenFiles::ReadToken();
                                  if (!session) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EndpointFixture.h"
+#include "net/TokenFiles.h"
 #include "model/cards/FilterBody.h"
 #include "model/account/AccountRecords.h"
 #include "model/home/HomeRecords.h"
@@ -189,6 +190,37 @@ TEST_F(EndpointDetails, LoginBodiesAreTheRecordsTheScreensFill) {
         ASSERT_TRUE(Await([&] { return done; }));
         EXPECT_EQ(backend.Last().body, text);
         EXPECT_TRUE(test::FakeBackend::CheckHeaderSet(backend.Last(), EHeaderType::Login));
+    }
+}
+
+// A login whose token could never be sent fails with the reply's words, and no
+// writer stores it: such a session would lock the app out at every start.
+TEST_F(EndpointDetails, LoginWithATokenThatCannotBeSentFails) {
+    API::GuestLoginModel guest;
+    guest.guestId = "g1";
+    const std::optional<API::TokenModel> before = API::TokenFiles::ReadToken();
+    for (const char* token : {"", "a\nb", "a b", "tab\tx", "del\x7f"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(token)));
+        FakeReply reply = FakeReply::Ok(Json{{"token", token}, {"refreshToken", "R"}});
+        reply.message = "Welcome";
+        backend.On("POST", "/auth/login", reply);
+        alerts.clear();
+        std::optional<bool> ok;
+        api->UserLogin(API::ELoginType::Guest, guest, [&](bool done, const API::TokenModel&) { ok = done; });
+        ASSERT_TRUE(Await([&] { return ok.has_value(); }));
+        EXPECT_FALSE(*ok);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].description, "Welcome");
+        API::TokenModel session;
+        session.token = token;
+        EXPECT_FALSE(API::TokenFiles::StoreGuestStart(session, "g1"));
+        EXPECT_FALSE(API::TokenFiles::StoreEmailLogin(session, "a@b.c"));
+        EXPECT_FALSE(API::TokenFiles::StoreSocialLogin(session, "", ESocialNetworkType::Facebook));
+        const std::optional<API::TokenModel> after = API::TokenFiles::ReadToken();
+        EXPECT_EQ(after.has_value(), before.has_value());
+        if (after && before) {
+            EXPECT_EQ(after->token, before->token) << "the session there was stays";
+        }
     }
 }
 
