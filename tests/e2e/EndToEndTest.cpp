@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -317,5 +318,43 @@ TEST_F(EndToEndTest, AStoredGuestSessionGoesHome) {
     EXPECT_EQ(user->headerSet, "Generic");
     ExpectNothingRefused();
 }
+
+// What a tampered data folder may hold in place of one of the app's own files:
+// the app reads it as absent, ends its run on time and lands where a new user
+// would, never hanging on a pipe or filling memory from a device.
+struct OddFileCase {
+    const char* name;
+    const char* file;  // in the data folder
+    const char* kind;  // "device", "pipe" or "folder"
+};
+
+class OddLocalFiles : public EndToEndTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddLocalFiles, TheAppEndsItsRunOnTheLanding) {
+    const OddFileCase& c = GetParam();
+    const fs::path file = dataDir / c.file;
+    const std::string kind = c.kind;
+    if (kind == "device") fs::create_symlink("/dev/zero", file);
+    else if (kind == "pipe") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    else fs::create_directory(file);
+
+    Run run = RunApp();
+    ASSERT_EQ(run.status, 0) << "the run did not end by itself\n" << run.output;
+    ASSERT_FALSE(run.scenes.empty()) << run.output;
+    EXPECT_EQ(run.scenes.back(), "LoginScene") << Joined(run.scenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tampered, OddLocalFiles,
+    ::testing::Values(OddFileCase{"TokenLinkedToADevice", "token.qorvcache", "device"},
+                      OddFileCase{"TokenAsAPipe", "token.qorvcache", "pipe"},
+                      OddFileCase{"TokenAsAFolder", "token.qorvcache", "folder"},
+                      OddFileCase{"LinkTokenLinkedToADevice", "linktoken.qorvcache", "device"},
+                      OddFileCase{"LinkTokenAsAPipe", "linktoken.qorvcache", "pipe"},
+                      OddFileCase{"LinkTokenAsAFolder", "linktoken.qorvcache", "folder"},
+                      OddFileCase{"PreferencesLinkedToADevice", "prefs.json", "device"},
+                      OddFileCase{"PreferencesAsAPipe", "prefs.json", "pipe"},
+                      OddFileCase{"PreferencesAsAFolder", "prefs.json", "folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
