@@ -17,14 +17,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path root = fs::path(platform::Files::TemporaryCachePath()) / "zip-fuzz";
     static const fs::path folder = root / "into";
     std::error_code ec;
-    fs::remove_all(root, ec);
-    fs::create_directories(folder, ec);
+    // Only a run that wrote something needs a fresh folder.
+    static bool dirty = true;
+    if (dirty) {
+        fs::remove_all(root, ec);
+        fs::create_directories(folder, ec);
+        dirty = false;
+    }
 
     platform::ZipExtractor::Limits limits;
     limits.maxTotalBytes = 1 << 20;
     limits.maxEntries = 64;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     platform::ZipResult result = platform::ZipExtractor::ExtractBytes(bytes, folder.string(), limits);
+    if (result.files.empty() && result.bytes == 0 && fs::is_empty(folder, ec) && !ec) {
+        // Nothing written: the folder's neighbours still must be untouched.
+        for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path() != folder) __builtin_trap();
+        return 0;
+    }
+    dirty = true;
 
     if (result.bytes > limits.maxTotalBytes) __builtin_trap();
     if (result.files.size() > limits.maxEntries) __builtin_trap();

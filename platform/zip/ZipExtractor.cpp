@@ -1,7 +1,13 @@
 #include "platform/zip/ZipExtractor.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <zip.h>
 
@@ -60,9 +66,24 @@ ZipResult Extract(zip_t* archive, const std::string& folder, const ZipExtractor:
     }
 
     if (!Files::EnsureDirectory(folder)) return fail("cannot create " + folder);
+    // Everything is written beside the folder's files first and moved in only
+    // once the whole archive read cleanly, so a corrupt entry leaves nothing.
+    static std::atomic<uint64_t> serial{0};
+    const std::string staging =
+        folder + "/.unzip-" + std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } cleanup{staging};
+    if (!Files::EnsureDirectory(staging)) return fail("cannot create " + staging);
+
     uint64_t written = 0;
+    std::vector<std::string> files;
     for (const Entry& e : entries) {
-        std::string target = *SafeJoin(folder, e.name);
+        std::string target = *SafeJoin(staging, e.name);
         if (e.directory) {
             if (!Files::EnsureDirectory(target)) return fail("cannot create " + target);
             continue;
@@ -70,7 +91,7 @@ ZipResult Extract(zip_t* archive, const std::string& folder, const ZipExtractor:
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, e.index, 0), zip_fclose);
         if (!file) return fail("cannot open entry " + e.name);
         std::string bytes;
-        bytes.reserve(static_cast<size_t>(e.size));
+        bytes.reserve(static_cast<size_t>(std::min<uint64_t>(e.size, limits.maxTotalBytes)));
         char buf[65536];
         for (;;) {
             zip_int64_t n = zip_fread(file.get(), buf, sizeof(buf));
@@ -81,11 +102,24 @@ ZipResult Extract(zip_t* archive, const std::string& folder, const ZipExtractor:
             if (written + bytes.size() > limits.maxTotalBytes) return fail("archive larger than the limit");
         }
         size_t slash = e.name.find_last_of('/');
-        if (slash != std::string::npos && !Files::EnsureDirectory(*SafeJoin(folder, e.name.substr(0, slash))))
+        if (slash != std::string::npos && !Files::EnsureDirectory(*SafeJoin(staging, e.name.substr(0, slash))))
             return fail("cannot create the folder of " + e.name);
         if (!Files::WriteAtomic(target, bytes)) return fail("cannot write " + target);
         written += bytes.size();
-        result.files.push_back(e.name);
+        files.push_back(e.name);
+    }
+    for (const Entry& e : entries) {
+        if (e.directory && !Files::EnsureDirectory(*SafeJoin(folder, e.name))) return fail("cannot create " + e.name);
+    }
+    for (const std::string& name : files) {
+        const std::string target = *SafeJoin(folder, name);
+        size_t slash = name.find_last_of('/');
+        if (slash != std::string::npos && !Files::EnsureDirectory(*SafeJoin(folder, name.substr(0, slash))))
+            return fail("cannot create the folder of " + name);
+        std::error_code ec;
+        std::filesystem::rename(*SafeJoin(staging, name), target, ec);
+        if (ec) return fail("cannot move " + name + " into place: " + ec.message());
+        result.files.push_back(name);
     }
     result.ok = true;
     result.bytes = written;

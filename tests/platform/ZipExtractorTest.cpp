@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "FixtureFiles.h"
 #include "platform/zip/ZipExtractor.h"
@@ -57,6 +59,19 @@ TEST_F(ZipExtractorTest, SizeCapRefusesBeforeWriting) {
     auto r = ZipExtractor::ExtractFile(fixtures::Path("logos.zip"), target, small);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(std::filesystem::exists(target) && FilesUnder(target) > 0);
+}
+
+// An entry that turns out corrupt after others read fine leaves the folder as
+// it was: no new file, no half-replaced one, nothing of the attempt.
+TEST_F(ZipExtractorTest, ACorruptEntryLeavesTheFolderAsItWas) {
+    ASSERT_TRUE(platform::Files::WriteAtomic(target + "/12_logo.png", "old"));
+    auto r = ZipExtractor::ExtractFile(fixtures::Path("corrupt_second_entry.zip"), target);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.files.empty());
+    EXPECT_EQ(platform::Files::ReadAll(target + "/12_logo.png"), "old");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(target)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"12_logo.png"});
 }
 
 TEST_F(ZipExtractorTest, NonArchivesFail) {
