@@ -69,6 +69,19 @@ void DecodeOffMain(std::string bytes, std::string name, std::optional<std::strin
         });
 }
 
+// Reads and decodes a stored picture off the main thread.
+void DecodeStoredOffMain(std::string path, std::string name, API::APIHandler::ImageCallback callback) {
+    auto texture = std::make_shared<std::shared_ptr<const engine::Texture>>();
+    platform::Worker::Run(
+        [path = std::move(path), name, texture] {
+            if (auto bytes = API::APIHandler::LoadTexture(path))
+                *texture = platform::ImageDecoder::DecodeDownloaded(*bytes, name, platform::ImageDecoder::kMaxBannerSide);
+        },
+        [texture, name, callback = std::move(callback)] {
+            if (callback) callback(SpriteOf(*texture, name));
+        });
+}
+
 // Safe to hand a deferred step: it runs only while the stamps are alive (and
 // held by a shared_ptr, as Read gives them).
 template <class F>
@@ -124,15 +137,7 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
             callback(nullptr);
             co_return;
         }
-        // Read and decoded off the main thread.
-        auto texture = std::make_shared<std::shared_ptr<const engine::Texture>>();
-        platform::Worker::Run(
-            [path = *target, FileName, texture] {
-                if (auto bytes = LoadTexture(path))
-                    *texture = platform::ImageDecoder::DecodeDownloaded(*bytes, FileName,
-                                                                        platform::ImageDecoder::kMaxBannerSide);
-            },
-            [texture, FileName, callback] { callback(SpriteOf(*texture, FileName)); });
+        DecodeStoredOffMain(*target, FileName, std::move(callback));
         co_return;
     }
 

@@ -208,12 +208,13 @@ void TableView::ApplyNewPositions() {
         Tweener* t = cell->Shift(container_->Flow()->GetCellOffset(key));
         if (!t) continue;
         const int k = key;
-        t->completedEvent.Add([self, k, item](EasingControl*) {
+        const engine::Ref<Poolable> moved = item;  // a named copy: clang cannot capture a binding
+        t->completedEvent.Add([self, k, moved](EasingControl*) {
             TableView* tv = self.Get();
             if (!tv || tv->visibleRange_.Contains(k)) return;
             IntKeyedPooler* pl = tv->pooler_.Get();
             // Only the cell this shift moved, not one that took its key since.
-            if (pl && pl->GetItem(k) == item.Get()) pl->EnqueueByKey(k);
+            if (pl && pl->GetItem(k) == moved.Get()) pl->EnqueueByKey(k);
         });
     }
 }

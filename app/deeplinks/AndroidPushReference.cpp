@@ -13,10 +13,10 @@ constexpr size_t kTokenCharactersShown = 4;
 
 void AndroidPushReference::Awake() {
     using Callback = void (AndroidPushReference::*)(const std::string&);
-    for (auto [name, callback] : {std::pair<const char*, Callback>{kTokenRefreshed, &AndroidPushReference::OnTokenRefreshed},
-                                  {kNotificationReceived, &AndroidPushReference::OnNotificationReceived},
-                                  {kDataReceived, &AndroidPushReference::OnDataReceived}})
-        RegisterMessage(name, [this, callback](const std::any& arg) {
+    for (const auto& entry : {std::pair<const char*, Callback>{kTokenRefreshed, &AndroidPushReference::OnTokenRefreshed},
+                              {kNotificationReceived, &AndroidPushReference::OnNotificationReceived},
+                              {kDataReceived, &AndroidPushReference::OnDataReceived}})
+        RegisterMessage(entry.first, [this, callback = entry.second](const std::any& arg) {
             if (const auto* text = std::any_cast<std::string>(&arg)) (this->*callback)(*text);
         });
     platform::PushMessaging& push = platform::Services::Push();
