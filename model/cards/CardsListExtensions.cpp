@@ -1,11 +1,12 @@
 #include "model/cards/CardsListExtensions.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>& cards) {
     std::vector<std::string> ids;
-    auto add = [&ids](const std::string& id) {
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::unordered_set<std::string> seen;
+    auto add = [&](const std::string& id) {
+        if (seen.insert(id).second) ids.push_back(id);
     };
     for (const Card& card : cards) {
         if (!card.locked_c_ids.empty()) {
@@ -17,4 +18,41 @@ std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>
         }
     }
     return ids;
+}
+
+std::vector<std::string> CardsListExtensions::GetCardMetaIds(const std::vector<Card>& cards) {
+    std::vector<std::string> ids;
+    ids.reserve(cards.size());
+    for (const Card& card : cards) ids.push_back(card.cmId);
+    return ids;
+}
+
+void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
+    // Members of each cmId in list order, in the order of their first record.
+    std::unordered_map<std::string, size_t> groupOf;
+    std::vector<std::vector<size_t>> members;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto [at, added] = groupOf.try_emplace(cards[i].cmId, members.size());
+        if (added) members.emplace_back();
+        members[at->second].push_back(i);
+    }
+    std::vector<Card> grouped;
+    grouped.reserve(members.size());
+    for (const std::vector<size_t>& group : members) {
+        // A record merged by an earlier pass stands for its copies: merging
+        // the list again after another page must not lose them.
+        std::vector<Card> copies;
+        for (size_t i : group) {
+            if (cards[i].sameCards.empty()) copies.push_back(cards[i]);
+            else copies.insert(copies.end(), cards[i].sameCards.begin(), cards[i].sameCards.end());
+        }
+        Card first = std::move(cards[group.front()]);
+        first.card_count = static_cast<int32_t>(copies.size());
+        if (copies.size() > 1) {
+            copies.front().card_count = first.card_count;
+            first.SetSameCardInfo(copies);
+        }
+        grouped.push_back(std::move(first));
+    }
+    cards = std::move(grouped);
 }
