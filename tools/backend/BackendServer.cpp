@@ -13,6 +13,7 @@
 #include "platform/json/JsonEscape.h"
 #include "tools/backend/FormBody.h"
 #include "tools/backend/AccountRoutes.h"
+#include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
@@ -345,6 +346,7 @@ bool BackendServer::Start(int port, std::string* error) {
     StoreRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
+    CardRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
     const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();
