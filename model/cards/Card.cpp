@@ -42,45 +42,58 @@ const std::string& Card::ImageURL() const { return img.empty() ? thmb_img : img;
 
 std::vector<std::string> Card::GetAllPlayerPositions() { return {"GOALKEEPER", "FORWARD", "DEFENDER", "MIDFIELDER"}; }
 
+namespace {
+
+// The fields a grouped copy keeps of its card.
+template <class Source>
+SameCardInfo CopyFields(Source&& card) {
+    SameCardInfo copy;
+    copy.c_id = std::forward<Source>(card).c_id;
+    copy.player_first_name = std::forward<Source>(card).player_first_name;
+    copy.player_last_name = std::forward<Source>(card).player_last_name;
+    copy.nm = std::forward<Source>(card).nm;
+    copy.tmId = card.tmId;
+    copy.tmNm = std::forward<Source>(card).tmNm;
+    copy.plyrPos = std::forward<Source>(card).plyrPos;
+    copy.cmId = std::forward<Source>(card).cmId;
+    copy.img = std::forward<Source>(card).img;
+    copy.thmb_img = std::forward<Source>(card).thmb_img;
+    copy.plyrId = card.plyrId;
+    copy.mulplr = card.mulplr;
+    copy.speed = card.speed;
+    copy.skl = card.skl;
+    copy.pow = card.pow;
+    copy.hnds = card.hnds;
+    copy.strn = card.strn;
+    copy.powRank = card.powRank;
+    copy.haveIt = card.haveIt;
+    copy.wishIt = card.wishIt;
+    copy.bookmarked = card.bookmarked;
+    copy.lock_status = card.lock_status;
+    copy.lock_undr = std::forward<Source>(card).lock_undr;
+    copy.sNo = card.sNo;
+    copy.lmt = std::forward<Source>(card).lmt;
+    copy.cDt = std::forward<Source>(card).cDt;
+    copy.card_count = card.card_count;
+    copy._id = std::forward<Source>(card)._id;
+    copy.colId = std::forward<Source>(card).colId;
+    // Copies of one catalogue card share its kind: an insert's copies keep
+    // the special frame in the copies view.
+    copy.typ = card.typ;
+    return copy;
+}
+
+}  // namespace
+
+SameCardInfo Card::SameCopyOf(const Card& card) { return CopyFields(card); }
+
+SameCardInfo Card::SameCopyOf(Card&& card) { return CopyFields(std::move(card)); }
+
 void Card::SetSameCardInfo(const std::vector<Card>& cards) {
-    sameCards.clear();
-    sameCards.reserve(cards.size());
-    for (const Card& card : cards) {
-        SameCardInfo copy;
-        copy.c_id = card.c_id;
-        copy.player_first_name = card.player_first_name;
-        copy.player_last_name = card.player_last_name;
-        copy.nm = card.nm;
-        copy.tmId = card.tmId;
-        copy.tmNm = card.tmNm;
-        copy.plyrPos = card.plyrPos;
-        copy.cmId = card.cmId;
-        copy.img = card.img;
-        copy.thmb_img = card.thmb_img;
-        copy.plyrId = card.plyrId;
-        copy.mulplr = card.mulplr;
-        copy.speed = card.speed;
-        copy.skl = card.skl;
-        copy.pow = card.pow;
-        copy.hnds = card.hnds;
-        copy.strn = card.strn;
-        copy.powRank = card.powRank;
-        copy.haveIt = card.haveIt;
-        copy.wishIt = card.wishIt;
-        copy.bookmarked = card.bookmarked;
-        copy.lock_status = card.lock_status;
-        copy.lock_undr = card.lock_undr;
-        copy.sNo = card.sNo;
-        copy.lmt = card.lmt;
-        copy.cDt = card.cDt;
-        copy.card_count = card.card_count;
-        copy._id = card._id;
-        copy.colId = card.colId;
-        // Copies of one catalogue card share its kind: an insert's copies keep
-        // the special frame in the copies view.
-        copy.typ = card.typ;
-        sameCards.push_back(std::move(copy));
-    }
+    std::vector<SameCardInfo> copies;
+    copies.reserve(cards.size());
+    for (const Card& card : cards) copies.push_back(SameCopyOf(card));
+    sameCards = std::move(copies);
 }
 
 std::vector<Card> Card::GetSameCards() const {

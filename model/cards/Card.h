@@ -85,6 +85,10 @@ struct Card {
     static std::vector<std::string> GetAllPlayerPositions();
     // sameCards becomes one copy per card, in order.
     void SetSameCardInfo(const std::vector<Card>& cards);
+    // The copy kept in sameCards of a card: the fields a grouped copy keeps,
+    // moved out of a card that is going away.
+    static SameCardInfo SameCopyOf(const Card& card);
+    static SameCardInfo SameCopyOf(Card&& card);
     // At most card_count of the grouped copies, each counting card_count.
     std::vector<Card> GetSameCards() const;
 

@@ -1,5 +1,7 @@
 #include "model/cards/CardsListExtensions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>& cards) {
@@ -39,19 +41,32 @@ void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
     std::vector<Card> grouped;
     grouped.reserve(members.size());
     for (const std::vector<size_t>& group : members) {
+        Card& first = cards[group.front()];
+        if (group.size() == 1 && first.sameCards.size() <= 1) {
+            first.card_count = 1;
+            grouped.push_back(std::move(first));
+            continue;
+        }
         // A record merged by an earlier pass stands for its copies: merging
-        // the list again after another page must not lose them.
-        std::vector<Card> copies;
-        for (size_t i : group) {
-            if (cards[i].sameCards.empty()) copies.push_back(cards[i]);
-            else copies.insert(copies.end(), cards[i].sameCards.begin(), cards[i].sameCards.end());
+        // the list again after another page must not lose them. Records
+        // after the first are dropped, so their fields move into the copies.
+        std::vector<SameCardInfo> same;
+        same.reserve(group.size());
+        for (size_t k = 0; k < group.size(); ++k) {
+            Card& card = cards[group[k]];
+            if (!card.sameCards.empty()) {
+                std::move(card.sameCards.begin(), card.sameCards.end(), std::back_inserter(same));
+                continue;
+            }
+            if (k == 0) {
+                card.card_count = static_cast<int32_t>(group.size());  // as counted before its copies are taken
+                same.push_back(Card::SameCopyOf(card));
+            } else {
+                same.push_back(Card::SameCopyOf(std::move(card)));
+            }
         }
-        Card first = std::move(cards[group.front()]);
-        first.card_count = static_cast<int32_t>(copies.size());
-        if (copies.size() > 1) {
-            copies.front().card_count = first.card_count;
-            first.SetSameCardInfo(copies);
-        }
+        first.card_count = static_cast<int32_t>(same.size());
+        if (same.size() > 1) first.sameCards = std::move(same);
         grouped.push_back(std::move(first));
     }
     cards = std::move(grouped);

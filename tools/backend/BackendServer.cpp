@@ -95,6 +95,7 @@ BackendReply BackendReply::Json(const BackendCall& call, int status, const std::
     reply.httpStatus = status >= 200 && status < 600 ? status : 200;
     reply.body = platform::DumpJson(object);
     reply.changed = changed;
+    reply.status = status;
     return reply;
 }
 
@@ -254,7 +255,9 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         }
     }
 
-    if (reply.contentType.rfind("application/json", 0) == 0) {
+    if (reply.status != 0) {
+        entry.status = reply.status;  // long card pages are not parsed again for the log
+    } else if (reply.contentType.rfind("application/json", 0) == 0) {
         platform::Json parsed;
         entry.status = platform::ParseJson(reply.body, parsed) && parsed.is_object() && parsed.contains("status") &&
                                        parsed["status"].is_number_integer()

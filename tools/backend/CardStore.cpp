@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/text/Text.h"
 #include "tools/backend/BackendState.h"
@@ -219,26 +220,40 @@ std::unordered_map<std::string, int32_t> CardStore::OwnedCounts(const std::strin
 
 std::vector<::Card> CardStore::OwnedPage(const std::string& ownerId, const CardQuery& query, size_t page, size_t size,
                                          bool& more) const {
-    // Matching copies per catalogue card, in the order acquired.
-    std::unordered_map<size_t, std::vector<const CardCopy*>> byMeta;
-    for (const CardCopy& copy : CopiesOf(ownerId)) {
-        auto at = metaAt_.find(copy.metaId);
-        if (at == metaAt_.end() || !query.Matches(copy) || !query.Matches(metas[at->second])) continue;
-        byMeta[at->second].push_back(&copy);
+    // Matching copies grouped by catalogue card, in the order acquired: each
+    // card is matched once, the copies are counted, then placed.
+    const std::vector<CardCopy>& owned = CopiesOf(ownerId);
+    enum : int8_t { kUnknown, kIn, kOut };
+    std::vector<int8_t> metaMatch(metas.size(), kUnknown);
+    std::vector<uint32_t> metaOf(owned.size(), UINT32_MAX);
+    std::vector<uint32_t> start(metas.size() + 1, 0);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        auto at = metaAt_.find(owned[i].metaId);
+        if (at == metaAt_.end() || !query.Matches(owned[i])) continue;
+        int8_t& match = metaMatch[at->second];
+        if (match == kUnknown) match = query.Matches(metas[at->second]) ? kIn : kOut;
+        if (match == kOut) continue;
+        metaOf[i] = static_cast<uint32_t>(at->second);
+        ++start[at->second + 1];
     }
+    for (size_t m = 0; m < metas.size(); ++m) start[m + 1] += start[m];
+    std::vector<const CardCopy*> placed(start.back());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < owned.size(); ++i)
+        if (metaOf[i] != UINT32_MAX) placed[fill[metaOf[i]]++] = &owned[i];
+
     std::vector<Ranked> ranked;
-    ranked.reserve(byMeta.size());
-    for (const auto& [metaIndex, copies] : byMeta) {
+    for (size_t m = 0; m < metas.size(); ++m) {
+        if (start[m] == start[m + 1]) continue;
         int64_t newest = 0;
-        for (const CardCopy* copy : copies) newest = std::max(newest, copy->acquiredAt);
-        ranked.push_back({Rank(query.sortBy, metas[metaIndex], newest), metaIndex, metaIndex});
+        for (uint32_t k = start[m]; k < start[m + 1]; ++k) newest = std::max(newest, placed[k]->acquiredAt);
+        ranked.push_back({Rank(query.sortBy, metas[m], newest), m, m});
     }
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.order < b.order; });
 
     std::vector<::Card> cards;
     for (size_t metaIndex : PageOf(std::move(ranked), query, page, size, more)) {
         const CardMeta& meta = metas[metaIndex];
-        const std::vector<const CardCopy*>& copies = byMeta.at(metaIndex);
+        const std::vector<const CardCopy*> copies(placed.begin() + start[metaIndex], placed.begin() + start[metaIndex + 1]);
         ::Card card = CatalogueCard(meta);
         card.haveIt = true;
         card.wishIt = Wishes(ownerId, meta.id);
