@@ -1,7 +1,9 @@
 #include "model/cards/CardsListExtensions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>& cards) {
@@ -30,19 +32,31 @@ std::vector<std::string> CardsListExtensions::GetCardMetaIds(const std::vector<C
 }
 
 void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
-    // Members of each cmId in list order, in the order of their first record.
-    std::unordered_map<std::string, size_t> groupOf;
-    std::vector<std::vector<size_t>> members;
+    // Members of each cmId in list order, the groups in the order of their
+    // first record: a group number per record, counted, then placed.
+    std::unordered_map<std::string_view, uint32_t> groupOf;
+    groupOf.reserve(cards.size());
+    std::vector<uint32_t> groupAt(cards.size());
+    std::vector<uint32_t> start(1, 0);
     for (size_t i = 0; i < cards.size(); ++i) {
-        auto [at, added] = groupOf.try_emplace(cards[i].cmId, members.size());
-        if (added) members.emplace_back();
-        members[at->second].push_back(i);
+        auto [at, added] = groupOf.try_emplace(cards[i].cmId, static_cast<uint32_t>(start.size() - 1));
+        if (added) start.push_back(0);
+        groupAt[i] = at->second;
+        ++start[at->second + 1];
     }
+    for (size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
+    std::vector<uint32_t> order(cards.size());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < cards.size(); ++i) order[fill[groupAt[i]]++] = static_cast<uint32_t>(i);
+    const size_t groups = start.size() - 1;
+
     std::vector<Card> grouped;
-    grouped.reserve(members.size());
-    for (const std::vector<size_t>& group : members) {
-        Card& first = cards[group.front()];
-        if (group.size() == 1 && first.sameCards.size() <= 1) {
+    grouped.reserve(groups);
+    for (size_t g = 0; g < groups; ++g) {
+        const uint32_t* group = order.data() + start[g];
+        const size_t members = start[g + 1] - start[g];
+        Card& first = cards[group[0]];
+        if (members == 1 && first.sameCards.size() <= 1) {
             first.card_count = 1;
             grouped.push_back(std::move(first));
             continue;
@@ -51,15 +65,15 @@ void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
         // the list again after another page must not lose them. Records
         // after the first are dropped, so their fields move into the copies.
         std::vector<SameCardInfo> same;
-        same.reserve(group.size());
-        for (size_t k = 0; k < group.size(); ++k) {
+        same.reserve(members);
+        for (size_t k = 0; k < members; ++k) {
             Card& card = cards[group[k]];
             if (!card.sameCards.empty()) {
                 std::move(card.sameCards.begin(), card.sameCards.end(), std::back_inserter(same));
                 continue;
             }
             if (k == 0) {
-                card.card_count = static_cast<int32_t>(group.size());  // as counted before its copies are taken
+                card.card_count = static_cast<int32_t>(members);  // as counted before its copies are taken
                 same.push_back(Card::SameCopyOf(card));
             } else {
                 same.push_back(Card::SameCopyOf(std::move(card)));
