@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,35 @@ struct Card {
     std::vector<std::string> c_ids;
     std::vector<std::string> bookmarked_c_ids;
     std::vector<LockCardId> locked_c_ids;
+
+    // First and last name joined by a blank when both are set, else nm.
+    std::string Card_Full_Name() const;
+    // The copies the record stands for: card_count above 1, else two or more
+    // c_ids, else 1.
+    int32_t CardCount() const;
+    // What holds the record's lock ("trade", "bid", "contest"), or empty.
+    std::string LockedUnder() const;
+    bool BookMarked() const;
+    // "GK", "FW", "MF" or "DF" for the lower-case position; empty otherwise.
+    std::string PlayerPosition() const;
+    // _id, else c_id, chosen once and kept: a later change of either does not
+    // change the id a list already keyed the card by.
+    const std::string& CardId() const;
+    const std::string& ImageURL() const;
+
+    // The position rows of the filter panel, in their order.
+    static std::vector<std::string> GetAllPlayerPositions();
+    // sameCards becomes one copy per card, in order.
+    void SetSameCardInfo(const std::vector<Card>& cards);
+    // The copy kept in sameCards of a card: the fields a grouped copy keeps,
+    // moved out of a card that is going away.
+    static SameCardInfo SameCopyOf(const Card& card);
+    static SameCardInfo SameCopyOf(Card&& card);
+    // At most card_count of the grouped copies, each counting card_count.
+    std::vector<Card> GetSameCards() const;
+
+private:
+    mutable std::string cardId;  // cache of CardId; not a JSON key
 };
 
 // A copy kept in Card::sameCards; adds nothing to Card.
@@ -74,6 +104,19 @@ JSON_RECORD(Card, id, _id, c_id, img, thmb_img, grpId, colId, grpNm, lmt, plyrId
             bookmarked, lock_status, lock_undr, typ, player_first_name, player_last_name, u_id, sameCards,
             isFullEnergy, c_ids, bookmarked_c_ids, locked_c_ids)
 JSON_RECORD_EXTENDS(SameCardInfo, Card)
+
+// Equality by catalogue card (cmId): a distinct pass keeps the first record of
+// each. Serves as both hash and equality of an unordered container.
+struct DistinctItemComparer {
+    bool operator()(const Card& a, const Card& b) const { return a.cmId == b.cmId; }
+    size_t operator()(const Card& card) const { return std::hash<std::string>{}(card.cmId); }
+};
+
+// Equality of locks by the locked copy.
+struct DistinctLockCardComparer {
+    bool operator()(const LockCardId& a, const LockCardId& b) const { return a.c_id == b.c_id; }
+    size_t operator()(const LockCardId& lock) const { return std::hash<std::string>{}(lock.c_id); }
+};
 
 // Body of the copies lookup: {"attributes":{"card_meta_id":...}}.
 struct UserCardMetaAttributes {

@@ -1,11 +1,16 @@
 #include "model/cards/CardsListExtensions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>& cards) {
     std::vector<std::string> ids;
-    auto add = [&ids](const std::string& id) {
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::unordered_set<std::string> seen;
+    auto add = [&](const std::string& id) {
+        if (seen.insert(id).second) ids.push_back(id);
     };
     for (const Card& card : cards) {
         if (!card.locked_c_ids.empty()) {
@@ -17,4 +22,66 @@ std::vector<std::string> CardsListExtensions::GetCardIds(const std::vector<Card>
         }
     }
     return ids;
+}
+
+std::vector<std::string> CardsListExtensions::GetCardMetaIds(const std::vector<Card>& cards) {
+    std::vector<std::string> ids;
+    ids.reserve(cards.size());
+    for (const Card& card : cards) ids.push_back(card.cmId);
+    return ids;
+}
+
+void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
+    // Members of each cmId in list order, the groups in the order of their
+    // first record: a group number per record, counted, then placed.
+    std::unordered_map<std::string_view, uint32_t> groupOf;
+    groupOf.reserve(cards.size());
+    std::vector<uint32_t> groupAt(cards.size());
+    std::vector<uint32_t> start(1, 0);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto [at, added] = groupOf.try_emplace(cards[i].cmId, static_cast<uint32_t>(start.size() - 1));
+        if (added) start.push_back(0);
+        groupAt[i] = at->second;
+        ++start[at->second + 1];
+    }
+    for (size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
+    std::vector<uint32_t> order(cards.size());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < cards.size(); ++i) order[fill[groupAt[i]]++] = static_cast<uint32_t>(i);
+    const size_t groups = start.size() - 1;
+
+    std::vector<Card> grouped;
+    grouped.reserve(groups);
+    for (size_t g = 0; g < groups; ++g) {
+        const uint32_t* group = order.data() + start[g];
+        const size_t members = start[g + 1] - start[g];
+        Card& first = cards[group[0]];
+        if (members == 1 && first.sameCards.size() <= 1) {
+            first.card_count = 1;
+            grouped.push_back(std::move(first));
+            continue;
+        }
+        // A record merged by an earlier pass stands for its copies: merging
+        // the list again after another page must not lose them. Records
+        // after the first are dropped, so their fields move into the copies.
+        std::vector<SameCardInfo> same;
+        same.reserve(members);
+        for (size_t k = 0; k < members; ++k) {
+            Card& card = cards[group[k]];
+            if (!card.sameCards.empty()) {
+                std::move(card.sameCards.begin(), card.sameCards.end(), std::back_inserter(same));
+                continue;
+            }
+            if (k == 0) {
+                card.card_count = static_cast<int32_t>(members);  // as counted before its copies are taken
+                same.push_back(Card::SameCopyOf(card));
+            } else {
+                same.push_back(Card::SameCopyOf(std::move(card)));
+            }
+        }
+        first.card_count = static_cast<int32_t>(same.size());
+        if (same.size() > 1) first.sameCards = std::move(same);
+        grouped.push_back(std::move(first));
+    }
+    cards = std::move(grouped);
 }

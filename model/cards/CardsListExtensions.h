@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/cards/Card.h"
@@ -12,4 +13,21 @@ public:
     // card with locks gives the c_id of each lock; else the first of its c_ids;
     // else its c_id, or cmId when c_id is empty.
     static std::vector<std::string> GetCardIds(const std::vector<Card>& cards);
+    // The cmId of each card, in order, repeats kept.
+    static std::vector<std::string> GetCardMetaIds(const std::vector<Card>& cards);
+
+    // One record per catalogue card from one record per owned copy: the first
+    // record of each cmId stays, counting its copies, and holds them in
+    // sameCards when there is more than one.
+    static void GroupSameCards(std::vector<Card>& cards);
+
+    // The first item of each class under comparer (hash and equality), in order.
+    template <class T, class Comparer>
+    static std::vector<T> Distinct(const std::vector<T>& items, Comparer comparer) {
+        std::unordered_set<T, Comparer, Comparer> seen(items.size(), comparer, comparer);
+        std::vector<T> kept;
+        for (const T& item : items)
+            if (seen.insert(item).second) kept.push_back(item);
+        return kept;
+    }
 };

@@ -34,6 +34,10 @@ struct Collection {
     int32_t coll_cnt = 0;      // catalogue cards of it the user owns
     int32_t coll_tot_cnt = 0;  // cards in it
     std::string theme;         // "1" regular, "2" special; empty means "1"
+
+    // Share of the collection owned, 0 to 1 (above 1 when the counts disagree);
+    // 0 for a collection of no cards.
+    float Percent() const;
 };
 JSON_RECORD(Collection, coll_id, albm_id, albm_nm, nm, ord_of_listing, a_img, c_dt, coll_cnt, coll_tot_cnt, theme)
 
@@ -56,6 +60,9 @@ struct CollectionGroup {
     std::string c_dt;
     int32_t user_group_count = 0;
     int32_t user_group_total_count = 0;
+
+    // user_group_count of user_group_total_count; 0 when the total is 0.
+    float Share() const;
 };
 JSON_RECORD(CollectionGroup, _id, nm, cards_cnt, coll_id, rwd_typ, rwd_val, status, a_img, c_dt, user_group_count,
             user_group_total_count)
@@ -110,6 +117,11 @@ struct CollectionTeam {
     std::string rwd_typ;
     std::string rwd_val;
     std::string aImg;
+
+    // u_tm_c of cnt; 0 when cnt is 0.
+    float Share() const;
+    // Highest share first; equal shares keep their order.
+    static void SortByShare(std::vector<CollectionTeam>& teams);
 };
 JSON_RECORD(CollectionTeam, tmId, tmNm, collId, grpId, cnt, u_tm_c, rwd_typ, rwd_val, aImg)
 

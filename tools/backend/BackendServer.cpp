@@ -13,6 +13,7 @@
 #include "platform/json/JsonEscape.h"
 #include "tools/backend/FormBody.h"
 #include "tools/backend/AccountRoutes.h"
+#include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
@@ -94,6 +95,7 @@ BackendReply BackendReply::Json(const BackendCall& call, int status, const std::
     reply.httpStatus = status >= 200 && status < 600 ? status : 200;
     reply.body = platform::DumpJson(object);
     reply.changed = changed;
+    reply.status = status;
     return reply;
 }
 
@@ -253,7 +255,9 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         }
     }
 
-    if (reply.contentType.rfind("application/json", 0) == 0) {
+    if (reply.status != 0) {
+        entry.status = reply.status;  // long card pages are not parsed again for the log
+    } else if (reply.contentType.rfind("application/json", 0) == 0) {
         platform::Json parsed;
         entry.status = platform::ParseJson(reply.body, parsed) && parsed.is_object() && parsed.contains("status") &&
                                        parsed["status"].is_number_integer()
@@ -345,6 +349,7 @@ bool BackendServer::Start(int port, std::string* error) {
     StoreRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
+    CardRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
     const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();

@@ -46,6 +46,7 @@ struct BackendReply {
     std::string contentType = "application/json";
     std::string body;
     bool changed = false;  // the state changed and is saved
+    int status = 0;        // the body's status, for the log; 0: read it from the body
 
     // The envelope of the call merged with fields; HTTP status follows status.
     static BackendReply Json(const BackendCall& call, int status, const std::string& message,

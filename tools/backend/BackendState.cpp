@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/crypto/Uuid.h"
+#include "tools/backend/CardSeed.h"
 #include "tools/backend/JsonFields.h"
 
 namespace backend {
@@ -213,7 +214,9 @@ bool BackendState::LoadSeed(const std::string& folder, int64_t now, std::string*
     newsChannel = Member(news, "channel", Json::object());
     newsArticles = Member(news, "articles", Json::array());
     newUser = Member(usersSeed, "newUser", Json::object());
-    return ReadUsers(Member(usersSeed, "users", Json::array()), now, true, error);
+    if (!ReadUsers(Member(usersSeed, "users", Json::array()), now, true, error)) return false;
+    CardSeed::FillIfEmpty(*this, now);
+    return true;
 }
 
 Json BackendState::ToJson() const {
@@ -375,6 +378,8 @@ Json BackendState::NewDailyBonus(int64_t now) const {
 
 void BackendState::RemoveUser(const std::string& userId) {
     users.erase(userId);
+    cards.owned.erase(userId);
+    cards.wishes.erase(userId);
     IndexSessions();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "tools/backend/CardStore.h"
 #include "tools/backend/PasswordHash.h"
 
 namespace backend {
@@ -104,6 +105,8 @@ public:
     platform::Json newUser = platform::Json::object();  // score and daily bonus of a new account
     // Every trade with its bids, as the trade routes store them.
     platform::Json trades = platform::Json::array();
+    // The card catalogue, the users' copies and wish lists.
+    CardStore cards;
 
     std::map<std::string, UserAccount> users;
 

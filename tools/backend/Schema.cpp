@@ -214,10 +214,23 @@ CREATE TABLE nonces (
 CREATE INDEX nonces_seen ON nonces (seen_at);
 )sql";
 
+// Copies carry their serial number, where they came from, what holds them and
+// whether their owner bookmarked them. A lock names its kind and the trade,
+// bid or contest; locked_by_trade stays for the trades' own bookkeeping.
+constexpr std::string_view kVersion2 = R"sql(
+ALTER TABLE card_copies ADD COLUMN serial_no INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE card_copies ADD COLUMN source TEXT NOT NULL DEFAULT '';
+ALTER TABLE card_copies ADD COLUMN lock_kind TEXT CHECK (lock_kind IN ('trade', 'bid', 'contest'));
+ALTER TABLE card_copies ADD COLUMN lock_id TEXT;
+ALTER TABLE card_copies ADD COLUMN bookmarked_at INTEGER;
+CREATE INDEX card_copies_bookmarked ON card_copies (owner_id, bookmarked_at) WHERE bookmarked_at IS NOT NULL;
+CREATE INDEX cards_team ON cards (team_id);
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Files.h"
+#include "tools/backend/CardSeed.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/Schema.h"
 
@@ -29,7 +30,22 @@ struct TableShape {
     bool perRequest = true;  // false: written when a state is made, never by a request
 };
 
-enum Table { kAccounts, kSessions, kBonus, kCounts, kClaims, kNotifications, kTrades, kBids, kCatalogue, kMeta, kTables };
+enum Table {
+    kAccounts,
+    kSessions,
+    kBonus,
+    kCounts,
+    kClaims,
+    kNotifications,
+    kTrades,
+    kBids,
+    kCatalogue,
+    kMeta,
+    kCards,
+    kCopies,
+    kWishes,
+    kTables
+};
 
 const std::array<TableShape, kTables>& Shapes() {
     static const std::array<TableShape, kTables> shapes = {{
@@ -50,6 +66,11 @@ const std::array<TableShape, kTables>& Shapes() {
             {"bids", {"id", "trade_id", "user_id", "position", "status", "created_at", "proposed_cards"}, 1},
             {"catalogue", {"name", "body"}, 1, nullptr, false},
             {"meta", {"key", "value"}, 1, nullptr, false},
+            {"cards", {"id", "name", "team_id", "rarity", "body"}, 1, nullptr, false},
+            {"card_copies",
+             {"id", "card_id", "owner_id", "acquired_at", "serial_no", "source", "lock_kind", "lock_id", "bookmarked_at"},
+             1},
+            {"wish_list", {"user_id", "card_id", "created_at"}, 2},
     }};
     return shapes;
 }
@@ -132,6 +153,104 @@ constexpr CatalogueEntry kCatalogueEntries[] = {
         {"newUser", &BackendState::newUser},
 };
 
+// The card catalogue's albums, collections and groups are catalogue documents;
+// its cards are rows of their own, with the whole card in body.
+Json CardAlbumsJson(const CardStore& cards) {
+    Json list = Json::array();
+    for (const CardAlbum& a : cards.albums) list.push_back({{"id", a.id}, {"name", a.name}, {"created_at", a.createdAt}});
+    return list;
+}
+
+Json CardCollectionsJson(const CardStore& cards) {
+    Json list = Json::array();
+    for (const CardCollection& c : cards.collections)
+        list.push_back({{"id", c.id}, {"album_id", c.albumId}, {"name", c.name}, {"theme", c.theme}, {"order", c.order},
+                        {"created_at", c.createdAt}});
+    return list;
+}
+
+Json CardGroupsJson(const CardStore& cards) {
+    Json list = Json::array();
+    for (const CardGroup& g : cards.groups)
+        list.push_back({{"id", g.id}, {"collection_id", g.collectionId}, {"name", g.name}, {"created_at", g.createdAt}});
+    return list;
+}
+
+void ReadCardCatalogue(CardStore& cards, const std::string& name, const Json& body) {
+    if (!body.is_array()) return;
+    for (const Json& item : body) {
+        if (!item.is_object()) continue;
+        if (name == "cardAlbums")
+            cards.albums.push_back({JsonFields::Text(item, "id"), JsonFields::Text(item, "name"), JsonFields::Int(item, "created_at")});
+        else if (name == "cardCollections")
+            cards.collections.push_back({JsonFields::Text(item, "id"), JsonFields::Text(item, "album_id"),
+                                         JsonFields::Text(item, "name"), JsonFields::Text(item, "theme"),
+                                         static_cast<int32_t>(JsonFields::Int(item, "order")), JsonFields::Int(item, "created_at")});
+        else if (name == "cardGroups")
+            cards.groups.push_back({JsonFields::Text(item, "id"), JsonFields::Text(item, "collection_id"),
+                                    JsonFields::Text(item, "name"), JsonFields::Int(item, "created_at")});
+    }
+}
+
+Json MetaJson(const CardMeta& m) {
+    return {{"group_id", m.groupId},     {"collection_id", m.collectionId}, {"group_name", m.groupName},
+            {"position", m.position},    {"first_name", m.firstName},       {"last_name", m.lastName},
+            {"name", m.name},            {"description", m.description},    {"print_run", m.printRun},
+            {"team_id", m.teamId},       {"team_name", m.teamName},         {"player_id", m.playerId},
+            {"multiplier", m.multiplier}, {"speed", m.speed},               {"skill", m.skill},
+            {"power", m.power},          {"hands", m.hands},                {"strength", m.strength},
+            {"power_rank", m.powerRank}, {"type", m.type}};
+}
+
+CardMeta MetaFrom(const std::string& id, const Json& body) {
+    auto number = [&](const char* key) { return static_cast<int32_t>(JsonFields::Int(body, key)); };
+    CardMeta m;
+    m.id = id;
+    m.groupId = JsonFields::Text(body, "group_id");
+    m.collectionId = JsonFields::Text(body, "collection_id");
+    m.groupName = JsonFields::Text(body, "group_name");
+    m.position = JsonFields::Text(body, "position");
+    m.firstName = JsonFields::Text(body, "first_name");
+    m.lastName = JsonFields::Text(body, "last_name");
+    m.name = JsonFields::Text(body, "name");
+    m.description = JsonFields::Text(body, "description");
+    m.printRun = JsonFields::Text(body, "print_run");
+    m.teamId = number("team_id");
+    m.teamName = JsonFields::Text(body, "team_name");
+    m.playerId = number("player_id");
+    m.multiplier = number("multiplier");
+    m.speed = number("speed");
+    m.skill = number("skill");
+    m.power = number("power");
+    m.hands = number("hands");
+    m.strength = number("strength");
+    m.powerRank = number("power_rank");
+    m.type = number("type");
+    return m;
+}
+
+void PutCards(std::vector<Rows>& rows, const BackendState& state, bool whole) {
+    const CardStore& cards = state.cards;
+    for (const auto& [ownerId, copies] : cards.owned) {
+        if (!state.users.count(ownerId)) continue;  // gone with its account
+        for (const CardCopy& c : copies)
+            Put(rows[kCopies], kCopies,
+                {Text(c.id), Text(c.metaId), Text(ownerId), Number(c.acquiredAt), Number(c.serialNo), Text(c.source),
+                 Optional(c.lockKind), Optional(c.lockId), c.bookmarkedAt > 0 ? Number(c.bookmarkedAt) : Value()});
+    }
+    for (const auto& [ownerId, entries] : cards.wishes) {
+        if (!state.users.count(ownerId)) continue;
+        for (const WishEntry& w : entries) Put(rows[kWishes], kWishes, {Text(ownerId), Text(w.metaId), Number(w.addedAt)});
+    }
+    if (!whole) return;
+    for (const CardMeta& m : cards.metas)
+        Put(rows[kCards], kCards,
+            {Text(m.id), Text(m.name), Number(m.teamId), Text(m.type != 0 ? "insert" : "base"), Text(platform::DumpJson(MetaJson(m)))});
+    Put(rows[kCatalogue], kCatalogue, {Text("cardAlbums"), Text(platform::DumpJson(CardAlbumsJson(cards)))});
+    Put(rows[kCatalogue], kCatalogue, {Text("cardCollections"), Text(platform::DumpJson(CardCollectionsJson(cards)))});
+    Put(rows[kCatalogue], kCatalogue, {Text("cardGroups"), Text(platform::DumpJson(CardGroupsJson(cards)))});
+}
+
 // Every row the state stands for, per table; the catalogue and meta tables
 // only when whole is set.
 std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::string& origin = {}) {
@@ -197,6 +316,7 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
         Put(rows[kCatalogue], kCatalogue, {Text("teamsStamp"), Text(platform::DumpJson(Json(state.teamsStamp)))});
         Put(rows[kMeta], kMeta, {Text("made_from"), Text(origin.empty() ? "seed" : origin)});
     }
+    PutCards(rows, state, whole);
     return rows;
 }
 
@@ -249,6 +369,8 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
         if (holdsState) {
             store->Read(state);
             store->committed_ = RowsOf(state, true);
+            // A state from before the card store gets the seeded catalogue.
+            if (CardSeed::FillIfEmpty(state, now)) store->Write(RowsOf(state, true), now);
             return store;
         }
         if (!converting && !state.LoadSeed(seedDir, now, &why)) {
@@ -257,6 +379,7 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
             return nullptr;
         }
         DropDanglingUsers(state);
+        CardSeed::FillIfEmpty(state, now);
         store->Write(RowsOf(state, true, converting ? kJsonName : ""), now);
         if (converting) {
             std::error_code failed;
@@ -375,6 +498,7 @@ void StateStore::Read(BackendState& state) {
                 state.teamsStamp = body.is_string() ? body.get<std::string>() : std::string();
                 continue;
             }
+            ReadCardCatalogue(state.cards, name, body);
             for (const CatalogueEntry& entry : kCatalogueEntries)
                 if (name == entry.name && body.type() == (state.*entry.field).type()) state.*entry.field = body;
         }
@@ -468,6 +592,20 @@ void StateStore::Read(BackendState& state) {
                                                          {"proposed_cards", ParsedOr(bids.Text(5), Json::array())}});
         }
     }
+    {
+        Statement cards(db_, "SELECT id, body FROM cards ORDER BY rowid");
+        while (cards.Step()) state.cards.metas.push_back(MetaFrom(cards.Text(0), ParsedOr(cards.Text(1), Json::object())));
+    }
+    each("SELECT owner_id, id, card_id, acquired_at, serial_no, source, lock_kind, lock_id, bookmarked_at "
+         "FROM card_copies ORDER BY owner_id, acquired_at, rowid",
+         [&](UserAccount& user, Statement& row) {
+             CardCopy copy{row.Text(1), row.Text(2), static_cast<int32_t>(row.Int(4)), row.Int(3), row.Text(5),
+                           row.Text(6), row.Text(7), row.Int(8)};
+             state.cards.owned[user.Id()].push_back(std::move(copy));
+         });
+    each("SELECT user_id, card_id, created_at FROM wish_list ORDER BY user_id, created_at, rowid",
+         [&](UserAccount& user, Statement& row) { state.cards.wishes[user.Id()].push_back({row.Text(1), row.Int(2)}); });
+    state.cards.Index();
     state.IndexSessions();
 }
 

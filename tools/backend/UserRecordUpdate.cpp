@@ -144,6 +144,7 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
     if (guest) {
         const std::string guestId = guest->Id();
         state.HandOverTrades(guestId, user.Id());
+        state.cards.HandOver(guestId, user.Id());
         state.RemoveUser(guestId);
     }
     return true;

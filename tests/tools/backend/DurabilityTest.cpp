@@ -14,6 +14,7 @@
 
 #include "SignedClient.h"
 #include "tools/backend/Database.h"
+#include "tools/backend/Schema.h"
 
 extern char** environ;
 
@@ -215,7 +216,9 @@ TEST_F(DurabilityTest, ANewerStateStopsTheExecutableWithAMessage) {
     }
     BackendProcess second(folder, (tempDir_ / "second.out").string());
     EXPECT_EQ(second.Wait(), std::optional<int>(1));
-    EXPECT_NE(second.Output().find("state was written by a newer backend (version 6)"), std::string::npos) << second.Output();
+    const std::string newer = std::to_string(backend::Schema::kVersion + 5);
+    EXPECT_NE(second.Output().find("state was written by a newer backend (version " + newer + ")"), std::string::npos)
+            << second.Output();
 }
 
 TEST_F(DurabilityTest, SixteenClientsAtOnceKeepTheStateWhole) {

@@ -36,6 +36,7 @@ public:
           clock_(std::move(clock)) {
         client_->set_read_timeout(10, 0);
         client_->set_keep_alive(true);
+        client_->set_tcp_nodelay(true);  // a request goes out in pieces, as libcurl sends the app's
     }
 
     Reply Login(const platform::Json& body) { return Send("POST", "/auth/login", body.dump(), "", false, {}); }

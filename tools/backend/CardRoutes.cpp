@@ -1,0 +1,380 @@
+#include "tools/backend/CardRoutes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
+
+#include "model/cards/Card.h"
+#include "model/cards/FilterBody.h"
+#include "platform/json/JsonRecord.h"
+#include "tools/backend/BackendServer.h"
+
+namespace backend {
+namespace {
+
+using platform::Json;
+
+constexpr size_t kDefaultPage = 60;
+constexpr size_t kMaxPage = 300;
+
+// A query number: empty gives the fallback, anything but digits nothing.
+std::optional<size_t> Count(const std::string& text, size_t fallback) {
+    if (text.empty()) return fallback;
+    size_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct Paging {
+    size_t page = 0;
+    size_t size = kDefaultPage;
+};
+
+// p and l of the query; the page size is capped, 0 asks for the default.
+std::optional<Paging> PagingOf(const BackendCall& call, const char* pageName, size_t fallbackSize) {
+    auto page = Count(call.Query(pageName), 0);
+    auto size = Count(call.Query("l"), fallbackSize);
+    if (!page || !size) return std::nullopt;
+    return Paging{*page, *size == 0 ? fallbackSize : std::min(*size, kMaxPage)};
+}
+
+BackendReply BadPaging(const BackendCall& call) { return BackendReply::Json(call, 400, "The page is not valid."); }
+
+// The card query of the body; nothing when the body is no query or asks for a
+// sort that does not exist.
+std::optional<CardQuery> QueryOf(const BackendCall& call) {
+    auto body = platform::FromJson<FilterBody>(call.body);
+    if (!body) return std::nullopt;
+    const FilterBodyAttributes& a = body->attributes;
+    if (a.sortBy < 0 || a.sortBy > 3 || a.sortOrder < 0 || a.sortOrder > 2 || a.filter_card_type < 0 ||
+        a.filter_card_type > 2)
+        return std::nullopt;
+    return CardQuery::From(a);
+}
+
+BackendReply BadQuery(const BackendCall& call) { return BackendReply::Json(call, 400, "The card query is not valid."); }
+
+Json Cards(const std::vector<Card>& cards) {
+    Json list = Json::array();
+    for (const Card& card : cards) list.push_back(platform::ToJsonValue(card));
+    return list;
+}
+
+const CardStore& Store(const BackendCall& call) { return call.state.cards; }
+std::string Me(const BackendCall& call) { return call.user->Id(); }
+
+// ---- Catalogue ----
+
+BackendReply Albums(BackendCall& call) {
+    auto size = Count(call.Query("l"), kMaxPage);
+    if (!size) return BadPaging(call);
+    Json list = Json::array();
+    for (const CardAlbum& album : Store(call).albums) {
+        if (list.size() >= std::max<size_t>(*size, 1)) break;
+        list.push_back({{"_id", album.id}, {"nm", album.name}, {"c_dt", BackendState::IsoTime(album.createdAt)}});
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", list}});
+}
+
+BackendReply CollectionsOfAlbum(BackendCall& call) {
+    const CardStore& store = Store(call);
+    const std::string albumId = call.Capture(1);
+    const CardAlbum* album = nullptr;
+    for (const CardAlbum& a : store.albums)
+        if (a.id == albumId) album = &a;
+    if (!album && albumId != "all") return BackendReply::Json(call, 404, "No such album.");
+    auto size = Count(call.Query("l"), kMaxPage);
+    if (!size) return BadPaging(call);
+
+    // Catalogue cards per collection, and of those the ones the user holds.
+    const auto owned = store.OwnedCounts(Me(call));
+    std::map<std::string, std::pair<int32_t, int32_t>> counts;  // collection -> (owned, total)
+    for (const CardMeta& meta : store.metas) {
+        auto& [have, total] = counts[meta.collectionId];
+        ++total;
+        if (owned.count(meta.id)) ++have;
+    }
+    Json list = Json::array();
+    for (const CardCollection& c : store.collections) {
+        if (album && c.albumId != album->id) continue;
+        if (list.size() >= std::max<size_t>(*size, 1)) break;
+        std::string albumName;
+        for (const CardAlbum& a : store.albums)
+            if (a.id == c.albumId) albumName = a.name;
+        list.push_back({{"coll_id", c.id},
+                        {"albm_id", c.albumId},
+                        {"albm_nm", albumName},
+                        {"nm", c.name},
+                        {"ord_of_listing", c.order},
+                        {"a_img", std::string(kBasePlaceholder) + "/images/cards/collections/" + c.id + ".png"},
+                        {"c_dt", BackendState::IsoTime(c.createdAt)},
+                        {"coll_cnt", counts[c.id].first},
+                        {"coll_tot_cnt", counts[c.id].second},
+                        {"theme", c.theme}});
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", list}});
+}
+
+BackendReply GroupsOfCollection(BackendCall& call) {
+    const CardStore& store = Store(call);
+    const CardCollection* collection = store.Collection(call.Capture(1));
+    if (!collection) return BackendReply::Json(call, 404, "No such collection.");
+    const auto owned = store.OwnedCounts(Me(call));
+    std::map<std::string, std::pair<int32_t, int32_t>> counts;  // group -> (owned, total)
+    for (const CardMeta& meta : store.metas) {
+        if (meta.collectionId != collection->id) continue;
+        auto& [have, total] = counts[meta.groupId];
+        ++total;
+        if (owned.count(meta.id)) ++have;
+    }
+    Json groups = Json::array();
+    for (const CardGroup& g : store.groups) {
+        if (g.collectionId != collection->id) continue;
+        groups.push_back({{"_id", g.id},
+                          {"nm", g.name},
+                          {"cards_cnt", counts[g.id].second},
+                          {"coll_id", g.collectionId},
+                          {"rwd_typ", ""},
+                          {"rwd_val", ""},
+                          {"status", "active"},
+                          {"a_img", std::string(kBasePlaceholder) + "/images/cards/groups/" + g.id + ".png"},
+                          {"c_dt", BackendState::IsoTime(g.createdAt)},
+                          {"user_group_count", counts[g.id].first},
+                          {"user_group_total_count", counts[g.id].second}});
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", {{"collections", Json::array()}, {"groups", groups}}}});
+}
+
+BackendReply TeamsOfGroup(BackendCall& call) {
+    const CardStore& store = Store(call);
+    const CardGroup* group = store.Group(call.Capture(1));
+    if (!group) return BackendReply::Json(call, 404, "No such group.");
+    const auto owned = store.OwnedCounts(Me(call));
+    std::vector<int32_t> order;
+    std::map<int32_t, std::pair<int32_t, int32_t>> counts;  // team -> (owned, total)
+    std::map<int32_t, std::string> names;
+    for (const CardMeta& meta : store.metas) {
+        if (meta.groupId != group->id) continue;
+        if (!counts.count(meta.teamId)) order.push_back(meta.teamId);
+        auto& [have, total] = counts[meta.teamId];
+        ++total;
+        if (owned.count(meta.id)) ++have;
+        names[meta.teamId] = meta.teamName;
+    }
+    Json teams = Json::array();
+    for (int32_t team : order)
+        teams.push_back({{"tmId", team},
+                         {"tmNm", names[team]},
+                         {"collId", group->collectionId},
+                         {"grpId", group->id},
+                         {"cnt", counts[team].second},
+                         {"u_tm_c", counts[team].first},
+                         {"rwd_typ", ""},
+                         {"rwd_val", ""},
+                         {"aImg", std::string(kBasePlaceholder) + "/images/logos/" + std::to_string(team) + "_logo.png"}});
+    return BackendReply::Json(call, 200, "Success",
+                              {{"data", {{"_id", group->id}, {"coll_id", group->collectionId}, {"teams", teams}}}});
+}
+
+BackendReply CardsOfTeam(BackendCall& call) {
+    const CardStore& store = Store(call);
+    const CardGroup* group = store.Group(call.Capture(2));
+    if (!group || group->collectionId != call.Capture(1)) return BackendReply::Json(call, 404, "No such group.");
+    auto team = Count(call.Capture(3), 0);
+    if (!team) return BackendReply::Json(call, 404, "No such team.");
+    const auto owned = store.OwnedCounts(Me(call));
+    int32_t inGroup = 0;
+    std::vector<Card> cards;
+    for (const CardMeta& meta : store.metas) {
+        if (meta.groupId != group->id) continue;
+        ++inGroup;
+        if (meta.teamId != static_cast<int32_t>(*team)) continue;
+        Card card = store.CatalogueCard(meta);
+        auto count = owned.find(meta.id);
+        card.haveIt = count != owned.end();
+        card.card_count = card.haveIt ? count->second : 0;
+        card.wishIt = store.Wishes(Me(call), meta.id);
+        cards.push_back(std::move(card));
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", {{"group_count", inGroup}, {"cards", Cards(cards)}}}});
+}
+
+// ---- A user's cards ----
+
+// The user a request asks about: u_id when given, else the caller.
+const UserAccount* OwnerOf(BackendCall& call) {
+    const std::string id = call.Query("u_id");
+    if (id.empty()) return call.user;
+    return call.state.FindUser(id);
+}
+
+// A page of cards for the body's query: pick makes it and says whether more
+// follow; withNext puts that in the reply with the page's time.
+using PickPage = std::function<std::vector<Card>(const CardQuery&, const Paging&, bool& more)>;
+BackendReply QueriedPage(BackendCall& call, size_t fallbackSize, bool withNext, const PickPage& pick) {
+    auto paging = PagingOf(call, "p", fallbackSize);
+    if (!paging) return BadPaging(call);
+    auto query = QueryOf(call);
+    if (!query) return BadQuery(call);
+    bool more = false;
+    Json cards = Cards(pick(*query, *paging, more));
+    if (!withNext) return BackendReply::Json(call, 200, "Success", {{"data", cards}});
+    return BackendReply::Json(call, 200, "Success", {{"ts", call.now}, {"data", cards}, {"next_page", more}});
+}
+
+BackendReply CardPage(BackendCall& call) {
+    const UserAccount* owner = OwnerOf(call);
+    if (!owner) return BackendReply::Json(call, 404, "No such user.");
+    return QueriedPage(call, kDefaultPage, true, [&](const CardQuery& query, const Paging& paging, bool& more) {
+        return Store(call).OwnedPage(owner->Id(), query, paging.page, paging.size, more);
+    });
+}
+
+BackendReply CopiesOfCard(BackendCall& call) {
+    const UserAccount* owner = OwnerOf(call);
+    if (!owner) return BackendReply::Json(call, 404, "No such user.");
+    auto paging = PagingOf(call, "p", kDefaultPage);
+    if (!paging) return BadPaging(call);
+    auto body = platform::FromJson<UserCardMetaBody>(call.body);
+    if (!body || body->attributes.card_meta_id.empty()) return BackendReply::Json(call, 400, "Which card's copies?");
+    const CardStore& store = Store(call);
+    const CardMeta* meta = store.Meta(body->attributes.card_meta_id);
+    if (!meta) return BackendReply::Json(call, 404, "No such card.");
+    std::vector<const CardCopy*> copies;
+    for (const CardCopy& copy : store.CopiesOf(owner->Id()))
+        if (copy.metaId == meta->id) copies.push_back(&copy);
+    std::vector<Card> page;
+    const size_t from = paging->page * paging->size;
+    if (paging->page <= copies.size() / paging->size)
+        for (size_t i = from; i < copies.size() && i < from + paging->size; ++i) {
+            Card card = store.CopyCard(*meta, *copies[i], owner->Id());
+            card.card_count = static_cast<int32_t>(copies.size());
+            page.push_back(std::move(card));
+        }
+    const bool more = paging->page <= copies.size() / paging->size && from + paging->size < copies.size();
+    return BackendReply::Json(call, 200, "Success", {{"ts", call.now}, {"data", Cards(page)}, {"next_page", more}});
+}
+
+BackendReply Bookmark(BackendCall& call, bool marked) {
+    CardCopy* copy = call.state.cards.FindCopy(Me(call), call.Capture(1));
+    // Someone else's copy is as unknown here as one that does not exist.
+    if (!copy) return BackendReply::Json(call, 404, "That card is not in your collection.");
+    if ((copy->bookmarkedAt > 0) == marked)
+        return BackendReply::Json(call, 200, marked ? "Bookmarked." : "Bookmark removed.");
+    copy->bookmarkedAt = marked ? std::max<int64_t>(call.now, 1) : 0;
+    return BackendReply::Json(call, 200, marked ? "Bookmarked." : "Bookmark removed.", Json::object(), true);
+}
+
+BackendReply BookmarkPage(BackendCall& call) {
+    return QueriedPage(call, kMaxPage, false, [&](const CardQuery& query, const Paging& paging, bool& more) {
+        return Store(call).BookmarkPage(Me(call), query, paging.page, paging.size, more);
+    });
+}
+
+// ---- Wish lists ----
+
+// Newest first; t is the cDt of the last card of the previous page (empty or
+// "0" for the first).
+BackendReply WishPage(BackendCall& call, const std::string& ownerId) {
+    auto size = Count(call.Query("l"), kDefaultPage);
+    if (!size) return BadPaging(call);
+    std::string after = call.Query("t");
+    if (after == "0") after.clear();
+    const CardStore& store = Store(call);
+    auto it = store.wishes.find(ownerId);
+    std::vector<WishEntry> entries = it == store.wishes.end() ? std::vector<WishEntry>() : it->second;
+    std::stable_sort(entries.begin(), entries.end(), [](const WishEntry& a, const WishEntry& b) { return a.addedAt > b.addedAt; });
+    const auto mine = store.OwnedCounts(Me(call));
+    std::vector<Card> cards;
+    const size_t limit = std::min(*size == 0 ? kDefaultPage : *size, kMaxPage);
+    for (const WishEntry& wish : entries) {
+        const CardMeta* meta = store.Meta(wish.metaId);
+        const std::string wished = BackendState::IsoTime(wish.addedAt);
+        if (!meta || (!after.empty() && wished >= after)) continue;
+        if (cards.size() >= limit) break;
+        Card card = store.CatalogueCard(*meta);
+        card.cDt = wished;
+        card.wishIt = true;
+        card.u_id = ownerId;
+        // Marked for the one who looks: what of it they could give.
+        auto count = mine.find(meta->id);
+        card.haveIt = count != mine.end();
+        card.card_count = card.haveIt ? count->second : 0;
+        cards.push_back(std::move(card));
+    }
+    return BackendReply::Json(call, 200, "Success", {{"data", Cards(cards)}});
+}
+
+BackendReply AddWish(BackendCall& call) {
+    CardStore& store = call.state.cards;
+    const CardMeta* meta = store.Meta(call.Capture(1));
+    if (!meta) return BackendReply::Json(call, 404, "No such card.");
+    if (store.Wishes(Me(call), meta->id)) return BackendReply::Json(call, 200, "Already on your wish list.");
+    store.wishes[Me(call)].push_back({meta->id, call.now});
+    return BackendReply::Json(call, 200, "Added to your wish list.", Json::object(), true);
+}
+
+BackendReply RemoveWish(BackendCall& call) {
+    CardStore& store = call.state.cards;
+    const std::string id = call.Capture(1);
+    if (!store.Meta(id)) return BackendReply::Json(call, 404, "No such card.");
+    auto it = store.wishes.find(Me(call));
+    if (it == store.wishes.end() || !store.Wishes(Me(call), id))
+        return BackendReply::Json(call, 200, "Not on your wish list.");
+    std::erase_if(it->second, [&](const WishEntry& w) { return w.metaId == id; });
+    return BackendReply::Json(call, 200, "Removed from your wish list.", Json::object(), true);
+}
+
+BackendReply FriendWishes(BackendCall& call) {
+    const UserAccount* owner = call.state.FindUser(call.Capture(1));
+    if (!owner) return BackendReply::Json(call, 404, "No such user.");
+    return WishPage(call, owner->Id());
+}
+
+// ---- The store's catalogue cards ----
+
+BackendReply CollectionCards(BackendCall& call) {
+    return QueriedPage(call, kDefaultPage, false, [&](const CardQuery& query, const Paging& paging, bool& more) {
+        return Store(call).CataloguePage(Me(call), query, paging.page, paging.size, more);
+    });
+}
+
+}  // namespace
+
+void CardRoutes::Register(BackendServer& server) {
+    const ServiceConfig& c = server.config();
+    auto literal = [](const std::string& path) { return BackendServer::Literal(path); };
+    // Path arguments arrive percent-decoded; an id is one path segment.
+    const std::string id = "([^/]+)";
+    constexpr HeaderSet kSigned = HeaderSet::Generic;
+    // Every reply record of this family has a text time stamp, or none.
+    constexpr Stamp kText = Stamp::Text;
+
+    const std::string staging = literal(c.PathOf("remoteConfigURLForStaging"));
+    server.Add("GET", staging + "/v2/albums", kSigned, kText, Albums);
+    server.Add("GET", staging + "/v2/albums/" + id + "/collections", kSigned, kText, CollectionsOfAlbum);
+    server.Add("GET", staging + "/v2/collections/" + id, kSigned, kText, GroupsOfCollection);
+    server.Add("GET", staging + "/collection/" + id + "/teams", kSigned, kText, TeamsOfGroup);
+    server.Add("GET", staging + "/collection/" + id + "/" + id + "/" + id + "/cards", kSigned, kText, CardsOfTeam);
+
+    server.Add("POST", literal(c.PathOf("remoteConfigURLForUserCardMeta")), kSigned, kText, CardPage);
+
+    const std::string purchase = literal(c.PathOf("remoteConfigURLForPurchaseWithCoin"));
+    server.Add("POST", purchase + "/v7/user/cards", kSigned, kText, CopiesOfCard);
+    server.Add("PUT", purchase + "/user/cards/bookmark/" + id, kSigned, kText,
+               [](BackendCall& call) { return Bookmark(call, true); });
+    server.Add("DELETE", purchase + "/user/cards/bookmark/" + id, kSigned, kText,
+               [](BackendCall& call) { return Bookmark(call, false); });
+    server.Add("POST", purchase + "/v5/user/cards/bookmark", kSigned, kText, BookmarkPage);
+    server.Add("GET", purchase + "/user/wishList", kSigned, kText, [](BackendCall& call) { return WishPage(call, Me(call)); });
+    server.Add("POST", purchase + "/user/wishList/" + id, kSigned, kText, AddWish);
+    server.Add("DELETE", purchase + "/user/wishList/" + id, kSigned, kText, RemoveWish);
+    server.Add("GET", purchase + "/wishList/" + id, kSigned, kText, FriendWishes);
+
+    server.Add("POST", literal(c.PathOf("remoteConfigURLForStoreBrand")) + "/collection/cards", kSigned, kText,
+               CollectionCards);
+}
+
+}  // namespace backend
