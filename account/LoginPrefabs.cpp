@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "account/LaunchScreen.h"
+#include "account/PickerPrefabs.h"
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/SceneType.h"
 #include "app/screens/ShellLayout.h"
@@ -134,6 +135,7 @@ void BuildLoginContent(SceneType, const SceneRoots& roots) {
 
 void RegisterLoginPrefabs(engine::Resources& resources) {
     ConnectAccountHooks();
+    RegisterPickerPrefabs(resources);
     resources.RegisterPrefab(LaunchScreen::kBannerPrefab, BuildBanner);
     resources.RegisterPrefab(LaunchScreen::kDotPrefab, BuildDot);
     resources.RegisterPrefab(LaunchScreen::kPrefab, BuildLaunchScreen);

@@ -7,6 +7,7 @@
 
 #include "account/LaunchScreen.h"
 #include "account/LoginPrefabs.h"
+#include "account/SelectionPanel.h"
 #include "app/alerts/AlertViewController.h"
 #include "home/HomePrefabs.h"
 #include "app/screens/TopPanel.h"
@@ -24,19 +25,6 @@
 #include "ui/PageScroll.h"
 
 namespace {
-
-// Stands in for the favourite-team picker: keeps the top bar it is handed.
-class PickerStub : public engine::Behaviour {
-public:
-    TopPanel* handedBar = nullptr;
-    bool handed = false;
-    void Awake() override {
-        RegisterMessage(LaunchScreen::kSetDataMessage, [this](const std::any& arg) {
-            handed = true;
-            if (auto* bar = std::any_cast<TopPanel*>(&arg)) handedBar = *bar;
-        });
-    }
-};
 
 class LaunchScreenTest : public StartupTest {
 protected:
@@ -57,10 +45,6 @@ protected:
         // The panels the landing opens are screens of their own; these stand in for them.
         for (const char* path : {LaunchScreen::kLoginPanel, LaunchScreen::kSignUpPanel})
             resources.RegisterPrefab(path, [](engine::Object& root) { engine::RectTransform::Ensure(&root)->Stretch(); });
-        resources.RegisterPrefab(LaunchScreen::kSelectionPanel, [](engine::Object& root) {
-            engine::RectTransform::Ensure(&root)->Stretch();
-            root.AddComponent<PickerStub>();
-        });
     }
     virtual bool StubPanels() const { return true; }
 
@@ -186,8 +170,9 @@ TEST_F(LaunchScreenWithoutPanelsTest, AMissingPanelLeavesTheLandingShown) {
     ASSERT_TRUE(Await([&] { return guestLogins == 1 && !Spinning(); }));
     Settle(0.7);
     EXPECT_EQ(Sent("POST", "/auth/login"), 1u);
-    EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
-    // The guest session is made all the same.
+    // The picker is the account area's own and is always there: it took the landing's place.
+    EXPECT_FALSE(screen->GetObject()->ActiveSelf());
+    EXPECT_NE(Child(screen->GetObject()->Parent(), "SelectionPanel(Clone)"), nullptr);
     EXPECT_TRUE(API::TokenFiles::HasToken());
 }
 
@@ -281,9 +266,10 @@ TEST_P(StartDecision, OpensThePanelTheUserNeeds) {
             EXPECT_EQ(Bar()->leftButtonImage->sprite, Bar()->backSprite);
             EXPECT_EQ(Bar()->rightButtonImage->sprite, Bar()->nextSprite);
             EXPECT_FALSE(Bar()->go_TextScroll->ActiveSelf());
-            auto* stub = picker->GetComponent<PickerStub>();
-            EXPECT_TRUE(stub->handed);
-            EXPECT_EQ(stub->handedBar, Bar());
+            // The picker itself was handed the bar.
+            auto* panel = picker->GetComponent<SelectionPanel>();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->topPanel.Get(), Bar());
             break;
         }
     }

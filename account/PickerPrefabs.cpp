@@ -1,0 +1,153 @@
+#include "account/PickerPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "account/SelectedItem.h"
+#include "account/SelectionPanel.h"
+#include "account/SelectionPanelTableView.h"
+#include "account/TeamCell.h"
+#include "account/TeamEditPanelView.h"
+#include "app/localization/TextLocalizer.h"
+#include "app/screens/ShellLayout.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/LayoutAnchor.h"
+#include "ui/Panel.h"
+#include "ui/ScrollList.h"
+#include "ui/TableView.h"
+
+namespace {
+constexpr float kListWidth = 1400;
+constexpr float kTeamRowHeight = 190;
+constexpr float kTeamRowPitch = 206;
+const engine::Color kBackground(0.05f, 0.07f, 0.12f, 1.0f);
+const engine::Color kRow(0.13f, 0.15f, 0.21f, 1.0f);
+const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
+const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr const char* kHintPrefab = "Prefabs/Login/TeamSelectionHint";
+const engine::Color kTick(0.2f, 0.78f, 0.35f, 1.0f);
+
+void Localize(engine::Text* text, const char* key, bool capitalize = false) {
+    auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
+    localizer->TargetKeys = {key};
+    localizer->capitalize = capitalize;
+}
+
+std::shared_ptr<engine::Prefab> CellPrefab(const std::string& path, void (*build)(engine::Object&)) {
+    auto prefab = std::make_shared<engine::Prefab>();
+    prefab->path = path;
+    prefab->name = path.substr(path.rfind('/') + 1);
+    prefab->build = build;
+    return prefab;
+}
+
+void CellBase(engine::Object& root, engine::Vector2 size) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = size;
+    root.AddComponent<LayoutAnchor>();
+    root.AddComponent<Panel>();
+}
+
+// "Logo", "Name" and the hidden "Tick" on a tappable row.
+void BuildTeamRow(engine::Object& root) {
+    CellBase(root, {kListWidth, kTeamRowHeight});
+    engine::Image* background = ShellLayout::AddImage(&root, kRow);
+    auto* cell = root.AddComponent<SelectedItem>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<SelectedItem> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->SelectButtonAction();
+    });
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-590, 0}, {150, 150}), engine::Color::White(), false);
+    cell->teamLogo->preserveAspect = true;
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {30, 0}, {1000, 110}), 52, engine::Color::White());
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    cell->teamNameText = name;
+    engine::Object* tick = ShellLayout::Box("Tick", &root, {610, 0}, {110, 110});
+    ShellLayout::AddImage(tick, kTick, false);
+    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), 72, engine::Color::White());
+    mark->text = "\xE2\x9C\x93";
+    tick->SetActive(false);
+    cell->checkMark = tick;
+}
+
+// The one-time hint beside the top bar's Next.
+void BuildHint(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->anchoredPosition = {360, -330};
+    rect->sizeDelta = {760, 170};
+    ShellLayout::AddImage(&root, kGold, false);
+    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 44, kInk), "TeamSelectionHint");
+}
+
+// "Heading", the "Search" field and the team "List".
+void BuildSelectionPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, kBackground);
+    auto* panel = root.AddComponent<SelectionPanel>();
+
+    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 1020}, {kListWidth, 120}), 64, kGold);
+    panel->headingText = heading;
+
+    engine::Object* searchBox = ShellLayout::Box("Search", &root, {0, 860}, {kListWidth, 130});
+    ShellLayout::AddImage(searchBox, engine::Color::White());
+    auto* field = searchBox->AddComponent<engine::InputField>();
+    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 80, 100}), 48, kInk);
+    typed->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text* placeholder =
+        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 80, 100}), 48,
+                             engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
+    placeholder->alignment = engine::TextAnchor::MiddleLeft;
+    Localize(placeholder, "SearchTeam");
+    field->textComponent = typed;
+    field->placeholder = engine::Ref<engine::Graphic>(placeholder);
+
+    engine::Object* listHolder = ShellLayout::Box("Teams", &root, {0, -230}, {kListWidth, 1980});
+    auto* controller = listHolder->AddComponent<SelectionPanelTableView>();
+    TableView* list = ScrollList::Build(listHolder, "List", {0, 0}, {kListWidth, 1980},
+                                        CellPrefab("Prefabs/Login/TeamRow", BuildTeamRow), static_cast<int>(kTeamRowPitch));
+    controller->tableView = list;
+    panel->tableView = controller;
+    panel->content = list->ScrollViewRect() ? list->ScrollViewRect()->content : engine::Ref<engine::RectTransform>();
+    // The search runs on every change of the text, so the list follows the typing.
+    engine::Ref<SelectionPanelTableView> search(controller);
+    field->onValueChanged.Add([search](const std::string& value) {
+        if (search) search->OnSearchEnter(value);
+    });
+
+    panel->tutorialObject = CellPrefab(kHintPrefab, BuildHint);
+}
+
+// "Logo", "Name" and the hidden "Selected" mark on a tappable item.
+void BuildTeamItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kListWidth, kTeamRowHeight};
+    engine::Image* background = ShellLayout::AddImage(&root, kRow);
+    auto* cell = root.AddComponent<TeamCell>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<TeamCell> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-590, 0}, {150, 150}), engine::Color::White(), false);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {30, 0}, {1000, 110}), 52, engine::Color::White());
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    cell->teamNameText = name;
+    engine::Object* mark = ShellLayout::Box("Selected", &root, {610, 0}, {110, 110});
+    ShellLayout::AddImage(mark, kTick, false);
+    mark->SetActive(false);
+    cell->selectedTeam = mark;
+}
+}  // namespace
+
+void RegisterPickerPrefabs(engine::Resources& resources) {
+    resources.RegisterPrefab(SelectionPanel::kPrefab, BuildSelectionPanel);
+    resources.RegisterPrefab(TeamEditPanelView::kTeamItemPrefab, BuildTeamItem);
+}
