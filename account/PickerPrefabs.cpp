@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "account/ProfilePicSelectionController.h"
+#include "account/ProfilePicView.h"
 #include "account/SelectedItem.h"
 #include "account/SelectionPanel.h"
 #include "account/SelectionPanelTableView.h"
+#include "account/SolidSprite.h"
 #include "account/TeamCell.h"
 #include "account/TeamEditPanelView.h"
 #include "app/localization/TextLocalizer.h"
+#include "app/screens/BackKeyPresence.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -18,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/LayoutAnchor.h"
 #include "ui/Panel.h"
 #include "ui/ScrollList.h"
@@ -32,6 +38,8 @@ const engine::Color kRow(0.13f, 0.15f, 0.21f, 1.0f);
 const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
 const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
 constexpr const char* kHintPrefab = "Prefabs/Login/TeamSelectionHint";
+constexpr float kAvatarCell = 380;
+constexpr float kAvatarSize = 330;
 const engine::Color kTick(0.2f, 0.78f, 0.35f, 1.0f);
 
 void Localize(engine::Text* text, const char* key, bool capitalize = false) {
@@ -145,9 +153,73 @@ void BuildTeamItem(engine::Object& root) {
     mark->SetActive(false);
     cell->selectedTeam = mark;
 }
+// One avatar: a gold "HighLight" frame behind the "Picture", which is the toggle's face.
+void BuildAvatarCell(engine::Object& root) {
+    CellBase(root, {kAvatarCell, kAvatarCell});
+    auto* cell = root.AddComponent<ProfilePicView>();
+    engine::Object* frame = ShellLayout::Box("HighLight", &root, {0, 0}, {kAvatarSize + 30, kAvatarSize + 30});
+    cell->highLight = ShellLayout::AddImage(frame, kGold, false);
+    frame->SetActive(false);
+    engine::Object* picture = ShellLayout::Box("Picture", &root, {0, 0}, {kAvatarSize, kAvatarSize});
+    engine::Image* image = ShellLayout::AddImage(picture, engine::Color::White());
+    image->preserveAspect = true;
+    cell->avatarPic = image;
+    auto* toggle = picture->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = image;
+    cell->toggle = toggle;
+    engine::Ref<ProfilePicView> self(cell);
+    toggle->onValueChanged.Add([self](bool on) {
+        if (self) self->OnTapAction(on);
+    });
+}
+
+// A dimmed backdrop under the "Panel" with its "Title", the avatar "List" in three
+// columns and the "Cancel" and "Save" buttons.
+void BuildProfilePicView(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.7f));
+    auto* picker = root.AddComponent<ProfilePicSelectionController>();
+    engine::Ref<ProfilePicSelectionController> self(picker);
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::ProfilePicSelection;
+    back->onBack = [self] {
+        if (self) self->OnCancelButtonAction();
+    };
+    picker->toggleGroup = root.AddComponent<engine::ToggleGroup>();
+
+    engine::Object* panel = ShellLayout::Box("Panel", &root, {0, 0}, {1300, 2000});
+    ShellLayout::AddImage(panel, kRow);
+    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 880}, {1200, 130}), 64, kGold), "ChooseYourAvatar",
+             true);
+    TableView* list = ScrollList::Build(panel, "List", {0, 20}, {3 * kAvatarCell, 1540},
+                                        CellPrefab("Prefabs/Login/AvatarCell", BuildAvatarCell),
+                                        static_cast<int>(kAvatarCell));
+    list->isGridLayOutRequired = true;
+    list->fixedCol = 3;
+    list->cellHeight = static_cast<int>(kAvatarCell);
+    list->placeHolder = SolidSprite::Make("avatarPlaceholder", 70, 76, 90);
+    picker->tableView = list;
+
+    engine::Text* label = nullptr;
+    engine::Button* cancel = ShellLayout::MakeButton("Cancel", panel, {-300, -860}, {520, 150}, &label);
+    Localize(label, "Cancel", true);
+    cancel->onClick.Add([self] {
+        if (self) self->OnCancelButtonAction();
+    });
+    picker->cancelButton = cancel;
+    engine::Button* save = ShellLayout::MakeButton("Save", panel, {300, -860}, {520, 150}, &label);
+    if (engine::Graphic* face = save->targetGraphic.Get()) face->color = kGold;
+    label->color = kInk;
+    Localize(label, "Save", true);
+    save->onClick.Add([self] {
+        if (self) self->OnSaveButtonAction();
+    });
+    picker->savebButton = save;
+}
 }  // namespace
 
 void RegisterPickerPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(SelectionPanel::kPrefab, BuildSelectionPanel);
     resources.RegisterPrefab(TeamEditPanelView::kTeamItemPrefab, BuildTeamItem);
+    resources.RegisterPrefab(ProfilePicSelectionController::kPrefab, BuildProfilePicView);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/SelectionPanel.h"
+#include "account/SolidSprite.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/TopPanel.h"
@@ -57,16 +58,6 @@ bool SelectedItem::IsTicked() const {
 }
 
 std::shared_ptr<engine::Sprite> SelectedItem::TransparentSprite() {
-    static std::shared_ptr<engine::Sprite> sprite = [] {
-        auto texture = std::make_shared<engine::Texture>();
-        texture->width = texture->height = 1;
-        texture->pixels = {0, 0, 0, 0};
-        texture->name = "transparent";
-        auto s = std::make_shared<engine::Sprite>();
-        s->texture = texture;
-        s->name = "transparent";
-        s->rect = {0, 0, 1, 1};
-        return s;
-    }();
+    static const std::shared_ptr<engine::Sprite> sprite = SolidSprite::Make("transparent", 0, 0, 0, 0);
     return sprite;
 }
