@@ -37,6 +37,15 @@ std::optional<int> AsNumber(const Json& value) {
     return std::nullopt;
 }
 
+// A team of the teams list, named by its id in decimal.
+bool KnownTeam(const BackendState& state, const std::string& id) {
+    for (const Json& team : state.teams)
+        if (team.is_object() && team.contains("id") && team["id"].is_number_integer() &&
+            std::to_string(team["id"].get<int64_t>()) == id)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json& attributes, const std::string& base,
@@ -98,10 +107,19 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
         *target = *text;
     }
 
-    const std::string source = record["source"].get<std::string>();
-    if (source != "Email" && source != "Social" && source != "Guest") {
+    auto knownSource = [](const std::string& s) { return s == "Email" || s == "Social" || s == "Guest"; };
+    if (!knownSource(record["source"].get<std::string>())) {
         message = "Unknown account source.";
         return false;
+    }
+    // How an account signs in is the server's: a sender naming another source does not re-source it.
+    if (knownSource(user.Text("source"))) record["source"] = user.Text("source");
+    const std::string source = record["source"].get<std::string>();
+    if (const std::string team = record["team_id"].get<std::string>(); team != user.Text("team_id") && !team.empty()) {
+        if (!KnownTeam(state, team)) {
+            message = "The value of team_id is not valid.";
+            return false;
+        }
     }
     if (record["on_boarding"].get<int>() > 1) {
         message = "The value of on_boarding is not valid.";

@@ -142,6 +142,8 @@ TEST_F(AccountRepliesTest, RefusedUpdatesLeaveTheRecordAlone) {
             {"bad number", R"({"on_boarding":"yes","source":"Guest"})"},
             {"bad score", R"({"score":{"coins":-5},"source":"Guest"})"},
             {"not an object", R"(["source"])"},
+            {"unknown team", R"({"fav_team":"NOWHERE FC","team_id":"999","on_boarding_stage":"1","source":"Guest"})"},
+            {"team id not a number", R"({"fav_team":"X","team_id":"10a","source":"Guest"})"},
     };
     for (const auto& [name, attributes] : cases) {
         SCOPED_TRACE(name);
@@ -155,6 +157,22 @@ TEST_F(AccountRepliesTest, RefusedUpdatesLeaveTheRecordAlone) {
     json.body = R"({"attributes":{"source":"Guest"}})";
     EXPECT_EQ(Send(json).Status(), 400);  // the record travels as a form
     EXPECT_EQ(Get("/users/v2/user", token).json["data"], before);
+}
+
+TEST_F(AccountRepliesTest, AnUpdateCannotReSourceTheAccount) {
+    std::string token = NewGuest(kGuestA);
+    for (const char* claimed : {"Social", "Email"}) {
+        SCOPED_TRACE(claimed);
+        Json attributes = {{"fav_team", "REDHAVEN CITY"}, {"team_id", "103"}, {"on_boarding_stage", "1"}, {"source", claimed}};
+        ASSERT_EQ(SendForm("POST", "/users/v2/user", {{"attributes", platform::DumpJson(attributes)}}, token).Status(), 200);
+        Json record = Get("/users/v2/user", token).json["data"];
+        EXPECT_EQ(record["source"], "Guest");
+        EXPECT_EQ(record["type"], "GUEST");
+        EXPECT_EQ(record["team_id"], "103");
+    }
+    Json email = {{"first_name", "Dee"}, {"source", "Guest"}};
+    ASSERT_EQ(SendForm("PUT", "/users/v2/user", {{"attributes", platform::DumpJson(email)}}, kDemoToken).Status(), 200);
+    EXPECT_EQ(Get("/users/v2/user", kDemoToken).json["data"]["source"], "Email");
 }
 
 TEST_F(AccountRepliesTest, ALinkTokenJoinsTheGuestsProgressToTheAccount) {
