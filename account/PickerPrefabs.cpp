@@ -30,16 +30,16 @@
 #include "ui/TableView.h"
 
 namespace {
-constexpr float kListWidth = 1400;
-constexpr float kTeamRowHeight = 190;
-constexpr float kTeamRowPitch = 206;
+constexpr float kListWidth = 1000;
+constexpr float kTeamRowHeight = 150;
+constexpr float kTeamRowPitch = 162;
 const engine::Color kBackground(0.05f, 0.07f, 0.12f, 1.0f);
 const engine::Color kRow(0.13f, 0.15f, 0.21f, 1.0f);
 const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
 const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
 constexpr const char* kHintPrefab = "Prefabs/Login/TeamSelectionHint";
-constexpr float kAvatarCell = 380;
-constexpr float kAvatarSize = 330;
+constexpr float kAvatarCell = 300;
+constexpr float kAvatarSize = 260;
 const engine::Color kTick(0.2f, 0.78f, 0.35f, 1.0f);
 
 void Localize(engine::Text* text, const char* key, bool capitalize = false) {
@@ -73,14 +73,14 @@ void BuildTeamRow(engine::Object& root) {
     button->onClick.Add([self] {
         if (self) self->SelectButtonAction();
     });
-    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-590, 0}, {150, 150}), engine::Color::White(), false);
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
     cell->teamLogo->preserveAspect = true;
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {30, 0}, {1000, 110}), 52, engine::Color::White());
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
     name->alignment = engine::TextAnchor::MiddleLeft;
     cell->teamNameText = name;
-    engine::Object* tick = ShellLayout::Box("Tick", &root, {610, 0}, {110, 110});
+    engine::Object* tick = ShellLayout::Box("Tick", &root, {425, 0}, {86, 86});
     ShellLayout::AddImage(tick, kTick, false);
-    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), 72, engine::Color::White());
+    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), 60, engine::Color::White());
     mark->text = "\xE2\x9C\x93";
     tick->SetActive(false);
     cell->checkMark = tick;
@@ -89,10 +89,10 @@ void BuildTeamRow(engine::Object& root) {
 // The one-time hint beside the top bar's Next.
 void BuildHint(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
-    rect->anchoredPosition = {360, -330};
-    rect->sizeDelta = {760, 170};
+    rect->anchoredPosition = {250, -190};
+    rect->sizeDelta = {520, 110};
     ShellLayout::AddImage(&root, kGold, false);
-    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 44, kInk), "TeamSelectionHint");
+    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 34, kInk), "TeamSelectionHint");
 }
 
 // "Heading", the "Search" field and the team "List".
@@ -101,29 +101,29 @@ void BuildSelectionPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, kBackground);
     auto* panel = root.AddComponent<SelectionPanel>();
 
-    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 1020}, {kListWidth, 120}), 64, kGold);
+    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 560}, {kListWidth, 90}), 52, kGold);
     panel->headingText = heading;
 
-    engine::Object* searchBox = ShellLayout::Box("Search", &root, {0, 860}, {kListWidth, 130});
+    engine::Object* searchBox = ShellLayout::Box("Search", &root, {0, 445}, {kListWidth, 110});
     ShellLayout::AddImage(searchBox, engine::Color::White());
     auto* field = searchBox->AddComponent<engine::InputField>();
-    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 80, 100}), 48, kInk);
+    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 60, 90}), 40, kInk);
     typed->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* placeholder =
-        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 80, 100}), 48,
+        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 60, 90}), 40,
                              engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
     placeholder->alignment = engine::TextAnchor::MiddleLeft;
     Localize(placeholder, "SearchTeam");
     field->textComponent = typed;
     field->placeholder = engine::Ref<engine::Graphic>(placeholder);
 
-    engine::Object* listHolder = ShellLayout::Box("Teams", &root, {0, -230}, {kListWidth, 1980});
+    engine::Object* listHolder = ShellLayout::Box("Teams", &root, {0, -285}, {kListWidth, 1310});
     auto* controller = listHolder->AddComponent<SelectionPanelTableView>();
-    TableView* list = ScrollList::Build(listHolder, "List", {0, 0}, {kListWidth, 1980},
+    TableView* list = ScrollList::Build(listHolder, "List", {0, 0}, {kListWidth, 1310},
                                         CellPrefab("Prefabs/Login/TeamRow", BuildTeamRow), static_cast<int>(kTeamRowPitch));
     controller->tableView = list;
     panel->tableView = controller;
-    panel->content = list->ScrollViewRect() ? list->ScrollViewRect()->content : engine::Ref<engine::RectTransform>();
+    panel->content = list->GetObject()->GetComponent<engine::ScrollRect>()->content;
     // The search runs on every change of the text, so the list follows the typing.
     engine::Ref<SelectionPanelTableView> search(controller);
     field->onValueChanged.Add([search](const std::string& value) {
@@ -144,11 +144,11 @@ void BuildTeamItem(engine::Object& root) {
     button->onClick.Add([self] {
         if (self) self->TapAction();
     });
-    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-590, 0}, {150, 150}), engine::Color::White(), false);
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {30, 0}, {1000, 110}), 52, engine::Color::White());
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
     name->alignment = engine::TextAnchor::MiddleLeft;
     cell->teamNameText = name;
-    engine::Object* mark = ShellLayout::Box("Selected", &root, {610, 0}, {110, 110});
+    engine::Object* mark = ShellLayout::Box("Selected", &root, {425, 0}, {86, 86});
     ShellLayout::AddImage(mark, kTick, false);
     mark->SetActive(false);
     cell->selectedTeam = mark;
@@ -157,7 +157,7 @@ void BuildTeamItem(engine::Object& root) {
 void BuildAvatarCell(engine::Object& root) {
     CellBase(root, {kAvatarCell, kAvatarCell});
     auto* cell = root.AddComponent<ProfilePicView>();
-    engine::Object* frame = ShellLayout::Box("HighLight", &root, {0, 0}, {kAvatarSize + 30, kAvatarSize + 30});
+    engine::Object* frame = ShellLayout::Box("HighLight", &root, {0, 0}, {kAvatarSize + 24, kAvatarSize + 24});
     cell->highLight = ShellLayout::AddImage(frame, kGold, false);
     frame->SetActive(false);
     engine::Object* picture = ShellLayout::Box("Picture", &root, {0, 0}, {kAvatarSize, kAvatarSize});
@@ -187,11 +187,11 @@ void BuildProfilePicView(engine::Object& root) {
     };
     picker->toggleGroup = root.AddComponent<engine::ToggleGroup>();
 
-    engine::Object* panel = ShellLayout::Box("Panel", &root, {0, 0}, {1300, 2000});
+    engine::Object* panel = ShellLayout::Box("Panel", &root, {0, -60}, {1000, 1620});
     ShellLayout::AddImage(panel, kRow);
-    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 880}, {1200, 130}), 64, kGold), "ChooseYourAvatar",
+    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 720}, {940, 110}), 54, kGold), "ChooseYourAvatar",
              true);
-    TableView* list = ScrollList::Build(panel, "List", {0, 20}, {3 * kAvatarCell, 1540},
+    TableView* list = ScrollList::Build(panel, "List", {0, 40}, {3 * kAvatarCell, 1240},
                                         CellPrefab("Prefabs/Login/AvatarCell", BuildAvatarCell),
                                         static_cast<int>(kAvatarCell));
     list->isGridLayOutRequired = true;
@@ -201,13 +201,13 @@ void BuildProfilePicView(engine::Object& root) {
     picker->tableView = list;
 
     engine::Text* label = nullptr;
-    engine::Button* cancel = ShellLayout::MakeButton("Cancel", panel, {-300, -860}, {520, 150}, &label);
+    engine::Button* cancel = ShellLayout::MakeButton("Cancel", panel, {-235, -700}, {420, 120}, &label);
     Localize(label, "Cancel", true);
     cancel->onClick.Add([self] {
         if (self) self->OnCancelButtonAction();
     });
     picker->cancelButton = cancel;
-    engine::Button* save = ShellLayout::MakeButton("Save", panel, {300, -860}, {520, 150}, &label);
+    engine::Button* save = ShellLayout::MakeButton("Save", panel, {235, -700}, {420, 120}, &label);
     if (engine::Graphic* face = save->targetGraphic.Get()) face->color = kGold;
     label->color = kInk;
     Localize(label, "Save", true);
