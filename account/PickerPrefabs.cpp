@@ -185,7 +185,10 @@ void BuildProfilePicView(engine::Object& root) {
     back->onBack = [self] {
         if (self) self->OnCancelButtonAction();
     };
-    picker->toggleGroup = root.AddComponent<engine::ToggleGroup>();
+    // Nothing is chosen until the preselection or a tap chooses it.
+    auto* group = root.AddComponent<engine::ToggleGroup>();
+    group->allowSwitchOff = true;
+    picker->toggleGroup = group;
 
     engine::Object* panel = ShellLayout::Box("Panel", &root, {0, -60}, {1000, 1620});
     ShellLayout::AddImage(panel, kRow);
