@@ -2,6 +2,7 @@
 
 #include "app/root/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Resources.h"
 #include "model/AppConfig.h"
 
@@ -17,7 +18,11 @@ const std::vector<std::string>& AvatarImages::Names() {
 }
 
 const std::vector<std::shared_ptr<const engine::Sprite>>& AvatarImages::Of(GameManager& root) {
+    // Read once per root object, as if set with it: a list emptied later stays empty.
+    static engine::Ref<GameManager> filled;
     engine::Engine* eng = engine::Engine::Current();
+    if (filled.Get() == &root) return root.avatarSprites;
+    filled = &root;
     if (root.avatarSprites.empty() && eng) {
         for (const std::string& name : Names()) {
             auto loaded = eng->GetResources().Load<engine::Sprite>(kFolder + name);

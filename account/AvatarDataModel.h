@@ -28,7 +28,7 @@ class AvatarImages {
 public:
     // The file names, in order.
     static const std::vector<std::string>& Names();
-    // The root object's list, read from the app's resources when still empty.
+    // The root object's list; the first time it is asked for, read from the app's resources when empty.
     static const std::vector<std::shared_ptr<const engine::Sprite>>& Of(GameManager& root);
     // The avatar host's address, without a trailing "/"; empty without a configuration.
     static std::string BaseAddress();

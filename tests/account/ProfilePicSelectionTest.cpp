@@ -131,6 +131,22 @@ TEST_F(AvatarPickerTest, ListsTheBuiltInAvatarsAndTheFacebookPictureLast) {
     }
 }
 
+TEST_F(AvatarPickerTest, NoAvatarsAndNoFacebookPictureGiveAnEmptyTableAndSaveHandsBackThePreselection) {
+    SignedInAs(Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}});
+    ASSERT_FALSE(AvatarImages::Of(*Root()).empty());
+    Root()->avatarSprites.clear();
+    ProfilePicSelectionController* picker = Open("avatar_04.jpg");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->profilePics.empty());
+    EXPECT_TRUE(Cells().empty());
+    ASSERT_TRUE(TapObject(picker->savebButton->GetObject()));
+    EXPECT_TRUE(Closed(picker));
+    EXPECT_EQ(handedBack, std::vector<std::string>{"avatar_04.jpg"});
+    // The record had no picture: the preselection is the one the opener gave.
+    EXPECT_EQ(Root()->dataHandler->userDataModel->profile_picture, "avatar_04.jpg");
+    ASSERT_TRUE(Await([&] { return Sent("PUT", "/users/v2/user").size() == 1; }));
+}
+
 TEST_F(AvatarPickerTest, AFullAddressAndABareFileNameSelectTheSameCellSilently) {
     SignedInAs(Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}});
     for (const std::string& preselected : {Avatar("avatar_05"), std::string("avatar_05.jpg")}) {
