@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/GuestSession.h"
 #include "account/SelectedItem.h"
 #include "account/SelectionPanel.h"
 #include "account/SelectionPanelTableView.h"
@@ -89,7 +90,8 @@ protected:
     SelectionPanel* NewUser() {
         Landed();
         if (!test::UiDriver(h).Tap(std::string(kLanding) + "/LaunchScreenPanel/NewUserButton")) return nullptr;
-        Await([&] { return API::TokenFiles::HasToken() && !Spinning(); });
+        // The guest login has answered, with a session or without.
+        Await([&] { return !GuestSession::IsPending() && !Spinning(); });
         Settle(0.2);
         return Picker();
     }
