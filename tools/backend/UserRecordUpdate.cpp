@@ -147,24 +147,25 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
         guest = token->empty() ? nullptr : state.UserForToken(*token);
         if (guest == &user || (guest && guest->Text("source") != "Guest")) guest = nullptr;
     }
-    if (guest) {
-        for (const char* key : kAddedOnJoin)
-            record["score"][key] = record["score"].value(key, 0) + guest->record["score"].value(key, 0);
-        if (record["team_id"].get<std::string>().empty()) {
-            record["team_id"] = guest->record["team_id"];
-            record["fav_team"] = guest->record["fav_team"];
-        }
-        for (const auto& [key, count] : guest->achievementCounts) user.achievementCounts[key] += count;
-    }
     user.record = std::move(record);
     user.deviceToken = std::move(deviceToken);
     user.referredBy = std::move(referredBy);
-    if (guest) {
-        const std::string guestId = guest->Id();
-        state.HandOverTrades(guestId, user.Id());
-        state.RemoveUser(guestId);
-    }
+    if (guest) JoinGuest(state, user, *guest);
     return true;
+}
+
+void UserRecordUpdate::JoinGuest(BackendState& state, UserAccount& user, UserAccount& guest) {
+    Json& record = user.record;
+    for (const char* key : kAddedOnJoin)
+        record["score"][key] = record["score"].value(key, 0) + guest.record["score"].value(key, 0);
+    if (record["team_id"].get<std::string>().empty()) {
+        record["team_id"] = guest.record["team_id"];
+        record["fav_team"] = guest.record["fav_team"];
+    }
+    for (const auto& [key, count] : guest.achievementCounts) user.achievementCounts[key] += count;
+    const std::string guestId = guest.Id();
+    state.HandOverTrades(guestId, user.Id());
+    state.RemoveUser(guestId);
 }
 
 }  // namespace backend

@@ -111,6 +111,29 @@ TEST_F(AccountRepliesTest, SocialSignInFindsTheAccountAgain) {
     EXPECT_EQ(record["first_name"], "Sam");
 }
 
+TEST_F(AccountRepliesTest, ASocialSignUpBringsTheGuestsTeamAndProgress) {
+    std::string guest = NewGuest(kGuestB);
+    Json team = {{"fav_team", "REDHAVEN CITY"}, {"team_id", "103"}, {"on_boarding_stage", "1"}, {"source", "Guest"}};
+    ASSERT_EQ(SendForm("POST", "/users/v2/user", {{"attributes", platform::DumpJson(team)}}, guest).Status(), 200);
+    const int guestCoins = Get("/users/v2/user", guest).json["data"]["score"]["coins"].get<int>();
+
+    Json body = {{"loginType", "byUserId"}, {"socialNetworkId", "fb-new-2"}, {"oAuthProvider", "Facebook"},
+                 {"guestId", kGuestB}, {"username", ""}, {"firstName", "Ida"}, {"lastName", "Lund"}, {"at", "access"}};
+    Sent login = PostJson("/auth/login", body, "", Set::Login);
+    ASSERT_EQ(login.Status(), 200) << login.body;
+    Json record = Get("/users/v2/user", login.json["data"]["token"].get<std::string>()).json["data"];
+    EXPECT_EQ(record["source"], "Social");
+    EXPECT_EQ(record["team_id"], "103");
+    EXPECT_EQ(record["fav_team"], "REDHAVEN CITY");
+    EXPECT_EQ(record["score"]["coins"], 500 + guestCoins);  // a new account's coins and the guest's
+    EXPECT_EQ(Get("/users/v2/user", guest).Status(), 401);  // the guest account is gone
+    // Signing in again with the same guest id finds no guest to join.
+    Sent again = PostJson("/auth/login", body, "", Set::Login);
+    ASSERT_EQ(again.Status(), 200) << again.body;
+    EXPECT_EQ(Get("/users/v2/user", again.json["data"]["token"].get<std::string>()).json["data"]["score"]["coins"],
+              record["score"]["coins"]);
+}
+
 TEST_F(AccountRepliesTest, UserUpdatesChangeOnlyTheKeysSent) {
     std::string token = NewGuest(kGuestA);
     Sent put = SendForm("PUT", "/users/v2/user",
