@@ -1,5 +1,8 @@
 #include "account/LaunchScreen.h"
 
+#include "account/GuestSession.h"
+#include "account/SelectionPanel.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -27,9 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/APIHandler.h"
 #include "net/TokenFiles.h"
-#include "model/account/LoginRecords.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/crypto/Uuid.h"
 #include "app/vip/VIPManager.h"
 #include "ui/PageScroll.h"
 
@@ -135,29 +136,19 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
 }
 
 void LaunchScreen::GuestLogin() {
-    GameManager* root = gameManager.Get();
-    API::APIHandler* api = root ? root->apiHandler.Get() : nullptr;
     // One guest at a time: a second tap while the first login is out would make two.
-    if (!api || guestLoginPending_) return;
-    guestLoginPending_ = true;
+    if (GuestSession::IsPending() || !gameManager || !gameManager->apiHandler) return;
     StartSpinner();
-    API::GuestLoginModel body;
-    body.loginType = "guest";
-    body.guestId = platform::Uuid::NewV4();
     // The session is stored even when the screen is gone by the time the reply comes.
-    engine::Ref<LaunchScreen> self(this);
-    api->UserLogin(API::ELoginType::Guest, body, [self, guestId = body.guestId](bool ok, const API::TokenModel& reply) {
-        if (ok && API::TokenFiles::StoreGuestStart(reply, guestId))
-            platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 0);
+    GuestSession::Start([](bool) {
         if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
-        if (self) self->guestLoginPending_ = false;
     });
 }
 
 void LaunchScreen::CreateSelectionPanel() { OpenPicker(); }
 
 engine::Object* LaunchScreen::OpenPicker() {
-    engine::Object* picker = Create(kSelectionPanel, GetObject()->Parent());
+    engine::Object* picker = Create(SelectionPanel::kPrefab, GetObject()->Parent());
     if (!picker) return nullptr;
     if (TopPanel* bar = topPanel.Get()) {
         bar->ConvertToVIP(false, false);
@@ -167,7 +158,7 @@ engine::Object* LaunchScreen::OpenPicker() {
         if (engine::Button* right = bar->rightButton.Get()) right->interactable = false;
         if (engine::Image* image = bar->rightButtonImage.Get()) image->color = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     }
-    picker->SendMessage(kSetDataMessage, topPanel.Get());
+    if (auto* panel = picker->GetComponent<SelectionPanel>()) panel->SetData(topPanel.Get());
     return picker;
 }
 

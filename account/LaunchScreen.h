@@ -26,13 +26,10 @@ public:
     static constexpr const char* kPrefab = "Prefabs/Login/LaunchScreen";
     static constexpr const char* kLoginPanel = "Prefabs/Login/LoginPanel";
     static constexpr const char* kSignUpPanel = "Prefabs/Login/SignUpMainPanel";
-    static constexpr const char* kSelectionPanel = "Prefabs/Login/SelectionPanel";
     static constexpr const char* kBannerPrefab = "Prefabs/Login/Banner";
     static constexpr const char* kDotPrefab = "Prefabs/Login/DotImage";
     static constexpr const char* kAccountDeactivatedKey = "AccountDeactivated";
     static constexpr float kBannerSpacing = 1536;
-    // The picker's hand-over: it takes the top bar (a TopPanel*) under this message.
-    static constexpr const char* kSetDataMessage = "SetData";
 
     engine::Ref<engine::Object> go_LaunchScreenPanel;
     engine::Ref<engine::RectTransform> contentTransformForCarouselBanners;
@@ -66,5 +63,4 @@ private:
     void GuestLogin();
 
     std::optional<API::TokenModel> token_;
-    bool guestLoginPending_ = false;
 };

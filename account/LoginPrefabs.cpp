@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "account/LaunchScreen.h"
+#include "account/PickerPrefabs.h"
+#include "account/SolidSprite.h"
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/SceneType.h"
 #include "app/screens/ShellLayout.h"
@@ -38,19 +40,6 @@ engine::RectTransform* LeftAnchored(engine::Object* o, engine::Vector2 size) {
     rect->pivot = {0, 0.5f};
     rect->sizeDelta = size;
     return rect;
-}
-
-// A dot of one colour.
-std::shared_ptr<engine::Sprite> DotSprite(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->width = texture->height = 1;
-    texture->pixels = {r, g, b, 255};
-    texture->name = name;
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->texture = texture;
-    sprite->name = name;
-    sprite->rect = {0, 0, 1, 1};
-    return sprite;
 }
 
 // One banner page, as wide as the carousel; the screen gives it its picture.
@@ -95,8 +84,8 @@ void BuildLaunchScreen(engine::Object& root) {
     auto* pager = carousel->AddComponent<LaunchScreenPageScroll>();
     pager->panel = contentRect;
     pager->pageDistance = static_cast<int>(LaunchScreen::kBannerSpacing);
-    pager->selectedSprite = DotSprite("dotSelected", 250, 191, 46);
-    pager->unSelectedSprite = DotSprite("dotUnselected", 120, 124, 135);
+    pager->selectedSprite = SolidSprite::Make("dotSelected", 250, 191, 46);
+    pager->unSelectedSprite = SolidSprite::Make("dotUnselected", 120, 124, 135);
     screen->contentTransformForCarouselBanners = contentRect;
     screen->launchPageScroll = pager;
 
@@ -134,6 +123,7 @@ void BuildLoginContent(SceneType, const SceneRoots& roots) {
 
 void RegisterLoginPrefabs(engine::Resources& resources) {
     ConnectAccountHooks();
+    RegisterPickerPrefabs(resources);
     resources.RegisterPrefab(LaunchScreen::kBannerPrefab, BuildBanner);
     resources.RegisterPrefab(LaunchScreen::kDotPrefab, BuildDot);
     resources.RegisterPrefab(LaunchScreen::kPrefab, BuildLaunchScreen);

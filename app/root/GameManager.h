@@ -73,6 +73,7 @@ public:
     int32_t battlePackCount = 0;
     int32_t TradeCost = 0;
     int32_t SignUpCoins = 0;
+    std::vector<std::shared_ptr<const engine::Sprite>> avatarSprites;  // built-in avatars, named as on the avatar host
     std::string payLoadData;
     std::string _userIdForVideoAds;
     std::string cardHunterSettingsKey = "CDSettings";

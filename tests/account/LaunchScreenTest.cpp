@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account/LaunchScreen.h"
+#include "AccountFixture.h"
 #include "account/LoginPrefabs.h"
+#include "account/SelectionPanel.h"
 #include "app/alerts/AlertViewController.h"
 #include "home/HomePrefabs.h"
 #include "app/screens/TopPanel.h"
@@ -25,42 +27,16 @@
 
 namespace {
 
-// Stands in for the favourite-team picker: keeps the top bar it is handed.
-class PickerStub : public engine::Behaviour {
-public:
-    TopPanel* handedBar = nullptr;
-    bool handed = false;
-    void Awake() override {
-        RegisterMessage(LaunchScreen::kSetDataMessage, [this](const std::any& arg) {
-            handed = true;
-            if (auto* bar = std::any_cast<TopPanel*>(&arg)) handedBar = *bar;
-        });
-    }
-};
-
-class LaunchScreenTest : public StartupTest {
+class LaunchScreenTest : public account_test::AccountTest {
 protected:
-    static constexpr const char* kLanding = "Canvas/MainCanvas/LaunchScreen(Clone)";
-
     void SetUp() override {
-        StartupTest::SetUp();
-        backend.On("POST", "/auth/login", [this](const test::FakeRequest&) {
-            ++guestLogins;
-            FakeReply reply =
-                FakeReply::Ok(Json{{"token", "guest-token-" + std::to_string(guestLogins)}, {"refreshToken", "r"}});
-            reply.delaySeconds = loginDelay;
-            return reply;
-        });
+        AccountTest::SetUp();
         engine::Resources& resources = h.Engine().GetResources();
         RegisterLoginPrefabs(resources);
         if (!StubPanels()) return;
         // The panels the landing opens are screens of their own; these stand in for them.
         for (const char* path : {LaunchScreen::kLoginPanel, LaunchScreen::kSignUpPanel})
             resources.RegisterPrefab(path, [](engine::Object& root) { engine::RectTransform::Ensure(&root)->Stretch(); });
-        resources.RegisterPrefab(LaunchScreen::kSelectionPanel, [](engine::Object& root) {
-            engine::RectTransform::Ensure(&root)->Stretch();
-            root.AddComponent<PickerStub>();
-        });
     }
     virtual bool StubPanels() const { return true; }
 
@@ -81,12 +57,7 @@ protected:
 
     // Started, the login scene shown and its transition over.
     LaunchScreen* Landed() {
-        Launch();
-        EXPECT_TRUE(Await([&] {
-            return Root() && Target() == SceneType::LoginScene && ActiveIs(SceneType::LoginScene) &&
-                   !Root()->sceneController->IsSwitching();
-        })) << "the login scene was not reported as loaded";
-        Settle(0.3);
+        AccountTest::Landed();
         return engine::Object::FindObjectOfType<LaunchScreen>(true);
     }
 
@@ -101,16 +72,7 @@ protected:
     static engine::Object* Child(engine::Object* parent, const std::string& name) {
         return parent ? parent->Find(name) : nullptr;
     }
-    static bool Spinning() { return engine::Object::FindObjectByName(GameManager::kSpinnerName) != nullptr; }
-    static TopPanel* Bar() { return engine::Object::FindObjectOfType<TopPanel>(true); }
-    size_t Sent(const std::string& method, const std::string& path) const {
-        size_t n = 0;
-        for (const auto& r : backend.Requests()) n += r.method == method && r.path == path;
-        return n;
-    }
-
-    std::atomic<int> guestLogins{0};
-    double loginDelay = 0;  // read by the backend's threads before any login is sent
+    size_t Count(const std::string& method, const std::string& path) const { return Sent(method, path).size(); }
 };
 
 TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBanners) {
@@ -118,8 +80,8 @@ TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBa
     WriteBanners(3);
     LaunchScreen* screen = Landed();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(Sent("GET", "/users/v2/user"), 0u);
-    EXPECT_EQ(Sent("POST", "/auth/login"), 0u);
+    EXPECT_EQ(Count("GET", "/users/v2/user"), 0u);
+    EXPECT_EQ(Count("POST", "/auth/login"), 0u);
     ASSERT_NE(Bar(), nullptr);
     EXPECT_FALSE(Bar()->GetObject()->ActiveSelf());
     EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
@@ -185,9 +147,10 @@ TEST_F(LaunchScreenWithoutPanelsTest, AMissingPanelLeavesTheLandingShown) {
     screen->NewUserButtonAction(true);
     ASSERT_TRUE(Await([&] { return guestLogins == 1 && !Spinning(); }));
     Settle(0.7);
-    EXPECT_EQ(Sent("POST", "/auth/login"), 1u);
-    EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
-    // The guest session is made all the same.
+    EXPECT_EQ(Count("POST", "/auth/login"), 1u);
+    // The picker is the account area's own and is always there: it took the landing's place.
+    EXPECT_FALSE(screen->GetObject()->ActiveSelf());
+    EXPECT_NE(Child(screen->GetObject()->Parent(), "SelectionPanel(Clone)"), nullptr);
     EXPECT_TRUE(API::TokenFiles::HasToken());
 }
 
@@ -201,16 +164,7 @@ struct DecisionCase {
     Opens expected;
 };
 
-API::TokenModel Token(bool loggedIn, std::string guestId = "", bool signedUp = false, bool guestGame = false) {
-    API::TokenModel t;
-    t.token = "tok";
-    t.refreshToken = "ref";
-    t.isLoggedIn = loggedIn;
-    t.guestId = std::move(guestId);
-    t.isSignedUp = signedUp;
-    t.isGuestGameSession = guestGame;
-    return t;
-}
+using account_test::Token;
 
 // Each token and record is one the start-up itself sends to the login scene.
 std::vector<DecisionCase> DecisionCases() {
@@ -242,7 +196,7 @@ TEST_P(StartDecision, OpensThePanelTheUserNeeds) {
     else backend.On("GET", "/users/v2/user", FakeReply::Raw(500, "down", "text/plain"));
     LaunchScreen* screen = Landed();
     ASSERT_NE(screen, nullptr);
-    EXPECT_GE(Sent("GET", "/users/v2/user"), 1u);
+    EXPECT_GE(Count("GET", "/users/v2/user"), 1u);
     EXPECT_FALSE(Spinning());
     // The old session stays: no new guest is made.
     EXPECT_EQ(guestLogins, 0);
@@ -281,9 +235,10 @@ TEST_P(StartDecision, OpensThePanelTheUserNeeds) {
             EXPECT_EQ(Bar()->leftButtonImage->sprite, Bar()->backSprite);
             EXPECT_EQ(Bar()->rightButtonImage->sprite, Bar()->nextSprite);
             EXPECT_FALSE(Bar()->go_TextScroll->ActiveSelf());
-            auto* stub = picker->GetComponent<PickerStub>();
-            EXPECT_TRUE(stub->handed);
-            EXPECT_EQ(stub->handedBar, Bar());
+            // The picker itself was handed the bar.
+            auto* panel = picker->GetComponent<SelectionPanel>();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->topPanel.Get(), Bar());
             break;
         }
     }
@@ -341,7 +296,7 @@ TEST_F(LaunchScreenTest, AFailedGuestLoginWritesNothingAndStopsTheSpinner) {
     LaunchScreen* screen = Landed();
     ASSERT_NE(screen, nullptr);
     screen->NewUserButtonAction(false);
-    ASSERT_TRUE(Await([&] { return Sent("POST", "/auth/login") == 1 && !Spinning(); }));
+    ASSERT_TRUE(Await([&] { return Count("POST", "/auth/login") == 1 && !Spinning(); }));
     Settle(0.2);
     EXPECT_FALSE(API::TokenFiles::HasToken());
     EXPECT_FALSE(API::TokenFiles::ReadLinkToken().has_value());

@@ -462,6 +462,7 @@ void PointConfigAt(AppConfig& config, const std::string& base) {
         {&AppConfig::CardHunterSettings, "/hunt/settings"},
         {&AppConfig::CardHunterUserInstantCardVenu, "/hunt/instant/"},
         {&AppConfig::newsFeedURL, "/news/feed"},
+        {&AppConfig::avatarImagesURL, "/images/avatars"},
     };
     for (const auto& [field, path] : addresses)
         if (!(config.*field).empty()) config.*field = base + path;

@@ -85,6 +85,10 @@ BackendReply Login(BackendCall& call) {
             user->record["last_name"] = JsonFields::Text(body, "lastName");
             user->record["email_id"] = JsonFields::Text(body, "username");
         }
+        // A guest signing up this way brings the guest's progress, as the link token does for e-mail.
+        if (UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
+            guest && guest != user && guest->Text("source") == "Guest")
+            UserRecordUpdate::JoinGuest(call.state, *user, *guest);
         return Session(call, *user, kSocialLogin, network);
     }
     return BackendReply::Json(call, 400, "Unknown login type.");

@@ -37,6 +37,15 @@ std::optional<int> AsNumber(const Json& value) {
     return std::nullopt;
 }
 
+// A team of the teams list, named by its id in decimal.
+bool KnownTeam(const BackendState& state, const std::string& id) {
+    for (const Json& team : state.teams)
+        if (team.is_object() && team.contains("id") && team["id"].is_number_integer() &&
+            std::to_string(team["id"].get<int64_t>()) == id)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json& attributes, const std::string& base,
@@ -98,10 +107,19 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
         *target = *text;
     }
 
-    const std::string source = record["source"].get<std::string>();
-    if (source != "Email" && source != "Social" && source != "Guest") {
+    auto knownSource = [](const std::string& s) { return s == "Email" || s == "Social" || s == "Guest"; };
+    if (!knownSource(record["source"].get<std::string>())) {
         message = "Unknown account source.";
         return false;
+    }
+    // How an account signs in is the server's: a sender naming another source does not re-source it.
+    if (knownSource(user.Text("source"))) record["source"] = user.Text("source");
+    const std::string source = record["source"].get<std::string>();
+    if (const std::string team = record["team_id"].get<std::string>(); team != user.Text("team_id") && !team.empty()) {
+        if (!KnownTeam(state, team)) {
+            message = "The value of team_id is not valid.";
+            return false;
+        }
     }
     if (record["on_boarding"].get<int>() > 1) {
         message = "The value of on_boarding is not valid.";
@@ -129,25 +147,26 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
         guest = token->empty() ? nullptr : state.UserForToken(*token);
         if (guest == &user || (guest && guest->Text("source") != "Guest")) guest = nullptr;
     }
-    if (guest) {
-        for (const char* key : kAddedOnJoin)
-            record["score"][key] = record["score"].value(key, 0) + guest->record["score"].value(key, 0);
-        if (record["team_id"].get<std::string>().empty()) {
-            record["team_id"] = guest->record["team_id"];
-            record["fav_team"] = guest->record["fav_team"];
-        }
-        for (const auto& [key, count] : guest->achievementCounts) user.achievementCounts[key] += count;
-    }
     user.record = std::move(record);
     user.deviceToken = std::move(deviceToken);
     user.referredBy = std::move(referredBy);
-    if (guest) {
-        const std::string guestId = guest->Id();
-        state.HandOverTrades(guestId, user.Id());
-        state.cards.HandOver(guestId, user.Id());
-        state.RemoveUser(guestId);
-    }
+    if (guest) JoinGuest(state, user, *guest);
     return true;
+}
+
+void UserRecordUpdate::JoinGuest(BackendState& state, UserAccount& user, UserAccount& guest) {
+    Json& record = user.record;
+    for (const char* key : kAddedOnJoin)
+        record["score"][key] = record["score"].value(key, 0) + guest.record["score"].value(key, 0);
+    if (record["team_id"].get<std::string>().empty()) {
+        record["team_id"] = guest.record["team_id"];
+        record["fav_team"] = guest.record["fav_team"];
+    }
+    for (const auto& [key, count] : guest.achievementCounts) user.achievementCounts[key] += count;
+    const std::string guestId = guest.Id();
+    state.HandOverTrades(guestId, user.Id());
+    state.cards.HandOver(guestId, user.Id());
+    state.RemoveUser(guestId);
 }
 
 }  // namespace backend

@@ -18,6 +18,9 @@ public:
     // account is then unchanged.
     static bool Apply(BackendState& state, UserAccount& user, const platform::Json& attributes,
                       const std::string& base, std::string& message);
+    // The guest's progress (balances, team when the account has none,
+    // achievements, trades) goes to the account, and the guest account goes.
+    static void JoinGuest(BackendState& state, UserAccount& user, UserAccount& guest);
 };
 
 }  // namespace backend

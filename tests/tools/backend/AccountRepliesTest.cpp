@@ -111,6 +111,29 @@ TEST_F(AccountRepliesTest, SocialSignInFindsTheAccountAgain) {
     EXPECT_EQ(record["first_name"], "Sam");
 }
 
+TEST_F(AccountRepliesTest, ASocialSignUpBringsTheGuestsTeamAndProgress) {
+    std::string guest = NewGuest(kGuestB);
+    Json team = {{"fav_team", "REDHAVEN CITY"}, {"team_id", "103"}, {"on_boarding_stage", "1"}, {"source", "Guest"}};
+    ASSERT_EQ(SendForm("POST", "/users/v2/user", {{"attributes", platform::DumpJson(team)}}, guest).Status(), 200);
+    const int guestCoins = Get("/users/v2/user", guest).json["data"]["score"]["coins"].get<int>();
+
+    Json body = {{"loginType", "byUserId"}, {"socialNetworkId", "fb-new-2"}, {"oAuthProvider", "Facebook"},
+                 {"guestId", kGuestB}, {"username", ""}, {"firstName", "Ida"}, {"lastName", "Lund"}, {"at", "access"}};
+    Sent login = PostJson("/auth/login", body, "", Set::Login);
+    ASSERT_EQ(login.Status(), 200) << login.body;
+    Json record = Get("/users/v2/user", login.json["data"]["token"].get<std::string>()).json["data"];
+    EXPECT_EQ(record["source"], "Social");
+    EXPECT_EQ(record["team_id"], "103");
+    EXPECT_EQ(record["fav_team"], "REDHAVEN CITY");
+    EXPECT_EQ(record["score"]["coins"], 500 + guestCoins);  // a new account's coins and the guest's
+    EXPECT_EQ(Get("/users/v2/user", guest).Status(), 401);  // the guest account is gone
+    // Signing in again with the same guest id finds no guest to join.
+    Sent again = PostJson("/auth/login", body, "", Set::Login);
+    ASSERT_EQ(again.Status(), 200) << again.body;
+    EXPECT_EQ(Get("/users/v2/user", again.json["data"]["token"].get<std::string>()).json["data"]["score"]["coins"],
+              record["score"]["coins"]);
+}
+
 TEST_F(AccountRepliesTest, UserUpdatesChangeOnlyTheKeysSent) {
     std::string token = NewGuest(kGuestA);
     Sent put = SendForm("PUT", "/users/v2/user",
@@ -142,6 +165,8 @@ TEST_F(AccountRepliesTest, RefusedUpdatesLeaveTheRecordAlone) {
             {"bad number", R"({"on_boarding":"yes","source":"Guest"})"},
             {"bad score", R"({"score":{"coins":-5},"source":"Guest"})"},
             {"not an object", R"(["source"])"},
+            {"unknown team", R"({"fav_team":"NOWHERE FC","team_id":"999","on_boarding_stage":"1","source":"Guest"})"},
+            {"team id not a number", R"({"fav_team":"X","team_id":"10a","source":"Guest"})"},
     };
     for (const auto& [name, attributes] : cases) {
         SCOPED_TRACE(name);
@@ -155,6 +180,22 @@ TEST_F(AccountRepliesTest, RefusedUpdatesLeaveTheRecordAlone) {
     json.body = R"({"attributes":{"source":"Guest"}})";
     EXPECT_EQ(Send(json).Status(), 400);  // the record travels as a form
     EXPECT_EQ(Get("/users/v2/user", token).json["data"], before);
+}
+
+TEST_F(AccountRepliesTest, AnUpdateCannotReSourceTheAccount) {
+    std::string token = NewGuest(kGuestA);
+    for (const char* claimed : {"Social", "Email"}) {
+        SCOPED_TRACE(claimed);
+        Json attributes = {{"fav_team", "REDHAVEN CITY"}, {"team_id", "103"}, {"on_boarding_stage", "1"}, {"source", claimed}};
+        ASSERT_EQ(SendForm("POST", "/users/v2/user", {{"attributes", platform::DumpJson(attributes)}}, token).Status(), 200);
+        Json record = Get("/users/v2/user", token).json["data"];
+        EXPECT_EQ(record["source"], "Guest");
+        EXPECT_EQ(record["type"], "GUEST");
+        EXPECT_EQ(record["team_id"], "103");
+    }
+    Json email = {{"first_name", "Dee"}, {"source", "Guest"}};
+    ASSERT_EQ(SendForm("PUT", "/users/v2/user", {{"attributes", platform::DumpJson(email)}}, kDemoToken).Status(), 200);
+    EXPECT_EQ(Get("/users/v2/user", kDemoToken).json["data"]["source"], "Email");
 }
 
 TEST_F(AccountRepliesTest, ALinkTokenJoinsTheGuestsProgressToTheAccount) {

@@ -248,7 +248,8 @@ TEST_F(ClientEndpoints, UserDetailsFormsOfEverySenderAreStoredAndReadBack) {
     EXPECT_TRUE(*skipped);
     user = FetchUser();
     EXPECT_EQ(user.nick_name, "Sammy");
-    EXPECT_EQ(user.source, "Social");
+    // The forms name a source, but the account signs in as a guest and stays one.
+    EXPECT_EQ(user.source, "Guest");
     EXPECT_EQ(user.on_boarding, 1);
     EXPECT_EQ(user.score.coins, coins);
     EXPECT_TRUE(alerts.empty());

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "support/Harness.h"
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/PointedConfig.h"
 #include "tools/backend/ServiceConfig.h"
 
 namespace interop {
@@ -53,11 +54,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(0, &error)) << error;
 
-        auto shipped = platform::Files::ReadAll(QORV_BACKEND_DEFAULT_CONFIG);
-        ASSERT_TRUE(shipped.has_value());
-        auto rewritten = backend::ServiceConfig::RewriteForPort(*shipped, server->port());
-        ASSERT_TRUE(rewritten.has_value());
-        std::unique_ptr<AppConfig> pointed(AppConfig::FromJson(*rewritten));
+        std::unique_ptr<AppConfig> pointed = PointedConfig(server->port());
         ASSERT_NE(pointed, nullptr);
         AppConfig* config = AppConfig::Instance();  // this run's asset; a new harness loads it afresh
         ASSERT_NE(config, nullptr);

@@ -1,0 +1,228 @@
+#include "account/PickerPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "account/ProfilePicSelectionController.h"
+#include "account/ProfilePicView.h"
+#include "account/SelectedItem.h"
+#include "account/SelectionPanel.h"
+#include "account/SelectionPanelTableView.h"
+#include "account/SolidSprite.h"
+#include "account/TeamCell.h"
+#include "account/TeamEditPanelView.h"
+#include "app/localization/TextLocalizer.h"
+#include "app/screens/BackKeyPresence.h"
+#include "app/screens/ShellLayout.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/LayoutAnchor.h"
+#include "ui/Panel.h"
+#include "ui/ScrollList.h"
+#include "ui/TableView.h"
+
+namespace {
+constexpr float kListWidth = 1000;
+constexpr float kTeamRowHeight = 150;
+constexpr float kTeamRowPitch = 162;
+const engine::Color kBackground(0.05f, 0.07f, 0.12f, 1.0f);
+const engine::Color kRow(0.13f, 0.15f, 0.21f, 1.0f);
+const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
+const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr const char* kHintPrefab = "Prefabs/Login/TeamSelectionHint";
+constexpr float kAvatarCell = 300;
+constexpr float kAvatarSize = 260;
+const engine::Color kTick(0.2f, 0.78f, 0.35f, 1.0f);
+
+void Localize(engine::Text* text, const char* key, bool capitalize = false) {
+    auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
+    localizer->TargetKeys = {key};
+    localizer->capitalize = capitalize;
+}
+
+std::shared_ptr<engine::Prefab> CellPrefab(const std::string& path, void (*build)(engine::Object&)) {
+    auto prefab = std::make_shared<engine::Prefab>();
+    prefab->path = path;
+    prefab->name = path.substr(path.rfind('/') + 1);
+    prefab->build = build;
+    return prefab;
+}
+
+void CellBase(engine::Object& root, engine::Vector2 size) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = size;
+    root.AddComponent<LayoutAnchor>();
+    root.AddComponent<Panel>();
+}
+
+// "Logo", "Name" and the hidden "Tick" on a tappable row.
+void BuildTeamRow(engine::Object& root) {
+    CellBase(root, {kListWidth, kTeamRowHeight});
+    engine::Image* background = ShellLayout::AddImage(&root, kRow);
+    auto* cell = root.AddComponent<SelectedItem>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<SelectedItem> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->SelectButtonAction();
+    });
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
+    cell->teamLogo->preserveAspect = true;
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    cell->teamNameText = name;
+    engine::Object* tick = ShellLayout::Box("Tick", &root, {425, 0}, {86, 86});
+    ShellLayout::AddImage(tick, kTick, false);
+    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), 60, engine::Color::White());
+    mark->text = "\xE2\x9C\x93";
+    tick->SetActive(false);
+    cell->checkMark = tick;
+}
+
+// The one-time hint beside the top bar's Next.
+void BuildHint(engine::Object& root) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->anchoredPosition = {250, -190};
+    rect->sizeDelta = {520, 110};
+    ShellLayout::AddImage(&root, kGold, false);
+    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 34, kInk), "TeamSelectionHint");
+}
+
+// "Heading", the "Search" field and the team "List".
+void BuildSelectionPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, kBackground);
+    auto* panel = root.AddComponent<SelectionPanel>();
+
+    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 560}, {kListWidth, 90}), 52, kGold);
+    panel->headingText = heading;
+
+    engine::Object* searchBox = ShellLayout::Box("Search", &root, {0, 445}, {kListWidth, 110});
+    ShellLayout::AddImage(searchBox, engine::Color::White());
+    auto* field = searchBox->AddComponent<engine::InputField>();
+    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 60, 90}), 40, kInk);
+    typed->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text* placeholder =
+        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 60, 90}), 40,
+                             engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
+    placeholder->alignment = engine::TextAnchor::MiddleLeft;
+    Localize(placeholder, "SearchTeam");
+    field->textComponent = typed;
+    field->placeholder = engine::Ref<engine::Graphic>(placeholder);
+
+    engine::Object* listHolder = ShellLayout::Box("Teams", &root, {0, -285}, {kListWidth, 1310});
+    auto* controller = listHolder->AddComponent<SelectionPanelTableView>();
+    TableView* list = ScrollList::Build(listHolder, "List", {0, 0}, {kListWidth, 1310},
+                                        CellPrefab("Prefabs/Login/TeamRow", BuildTeamRow), static_cast<int>(kTeamRowPitch));
+    controller->tableView = list;
+    panel->tableView = controller;
+    panel->content = list->GetObject()->GetComponent<engine::ScrollRect>()->content;
+    // The search runs on every change of the text, so the list follows the typing.
+    engine::Ref<SelectionPanelTableView> search(controller);
+    field->onValueChanged.Add([search](const std::string& value) {
+        if (search) search->OnSearchEnter(value);
+    });
+
+    panel->tutorialObject = CellPrefab(kHintPrefab, BuildHint);
+}
+
+// "Logo", "Name" and the hidden "Selected" mark on a tappable item.
+void BuildTeamItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kListWidth, kTeamRowHeight};
+    engine::Image* background = ShellLayout::AddImage(&root, kRow);
+    auto* cell = root.AddComponent<TeamCell>();
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Ref<TeamCell> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    cell->teamNameText = name;
+    engine::Object* mark = ShellLayout::Box("Selected", &root, {425, 0}, {86, 86});
+    ShellLayout::AddImage(mark, kTick, false);
+    mark->SetActive(false);
+    cell->selectedTeam = mark;
+}
+// One avatar: a gold "HighLight" frame behind the "Picture", which is the toggle's face.
+void BuildAvatarCell(engine::Object& root) {
+    CellBase(root, {kAvatarCell, kAvatarCell});
+    auto* cell = root.AddComponent<ProfilePicView>();
+    engine::Object* frame = ShellLayout::Box("HighLight", &root, {0, 0}, {kAvatarSize + 24, kAvatarSize + 24});
+    cell->highLight = ShellLayout::AddImage(frame, kGold, false);
+    frame->SetActive(false);
+    engine::Object* picture = ShellLayout::Box("Picture", &root, {0, 0}, {kAvatarSize, kAvatarSize});
+    engine::Image* image = ShellLayout::AddImage(picture, engine::Color::White());
+    image->preserveAspect = true;
+    cell->avatarPic = image;
+    auto* toggle = picture->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = image;
+    cell->toggle = toggle;
+    engine::Ref<ProfilePicView> self(cell);
+    toggle->onValueChanged.Add([self](bool on) {
+        if (self) self->OnTapAction(on);
+    });
+}
+
+// A dimmed backdrop under the "Panel" with its "Title", the avatar "List" in three
+// columns and the "Cancel" and "Save" buttons.
+void BuildProfilePicView(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.7f));
+    auto* picker = root.AddComponent<ProfilePicSelectionController>();
+    engine::Ref<ProfilePicSelectionController> self(picker);
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::ProfilePicSelection;
+    back->onBack = [self] {
+        if (self) self->OnCancelButtonAction();
+    };
+    // Nothing is chosen until the preselection or a tap chooses it.
+    auto* group = root.AddComponent<engine::ToggleGroup>();
+    group->allowSwitchOff = true;
+    picker->toggleGroup = group;
+
+    engine::Object* panel = ShellLayout::Box("Panel", &root, {0, -60}, {1000, 1620});
+    ShellLayout::AddImage(panel, kRow);
+    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 720}, {940, 110}), 54, kGold), "ChooseYourAvatar",
+             true);
+    TableView* list = ScrollList::Build(panel, "List", {0, 40}, {3 * kAvatarCell, 1240},
+                                        CellPrefab("Prefabs/Login/AvatarCell", BuildAvatarCell),
+                                        static_cast<int>(kAvatarCell));
+    list->isGridLayOutRequired = true;
+    list->fixedCol = 3;
+    list->cellHeight = static_cast<int>(kAvatarCell);
+    list->placeHolder = SolidSprite::Make("avatarPlaceholder", 70, 76, 90);
+    picker->tableView = list;
+
+    engine::Text* label = nullptr;
+    engine::Button* cancel = ShellLayout::MakeButton("Cancel", panel, {-235, -700}, {420, 120}, &label);
+    Localize(label, "Cancel", true);
+    cancel->onClick.Add([self] {
+        if (self) self->OnCancelButtonAction();
+    });
+    picker->cancelButton = cancel;
+    engine::Button* save = ShellLayout::MakeButton("Save", panel, {235, -700}, {420, 120}, &label);
+    if (engine::Graphic* face = save->targetGraphic.Get()) face->color = kGold;
+    label->color = kInk;
+    Localize(label, "Save", true);
+    save->onClick.Add([self] {
+        if (self) self->OnSaveButtonAction();
+    });
+    picker->savebButton = save;
+}
+}  // namespace
+
+void RegisterPickerPrefabs(engine::Resources& resources) {
+    resources.RegisterPrefab(SelectionPanel::kPrefab, BuildSelectionPanel);
+    resources.RegisterPrefab(TeamEditPanelView::kTeamItemPrefab, BuildTeamItem);
+    resources.RegisterPrefab(ProfilePicSelectionController::kPrefab, BuildProfilePicView);
+}

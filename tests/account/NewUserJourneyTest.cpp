@@ -1,0 +1,217 @@
+// A new user's first minutes, the whole app against the local backend run
+// in-process with its seed: NEW USER, the favourite-team picker, Next, the home
+// screen with the tour's first step, and the avatar picker. Each screen is
+// painted and kept as a picture ($QORV_SCREENSHOT_DIR, else the run's own folder).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "account/OnBoardingView.h"
+#include "account/ProfilePicSelectionController.h"
+#include "account/ProfilePicView.h"
+#include "account/SelectedItem.h"
+#include "account/SelectionPanel.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/permissions/StoragePermissionFlow.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/SceneHandler.h"
+#include "app/screens/TopPanel.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/RegisterGame.h"
+#include "model/AppConfig.h"
+#include "net/LocalClock.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/image/PngWriter.h"
+#include "platform/json/Json.h"
+#include "platform/services/Services.h"
+#include "support/Harness.h"
+#include "support/UiDriver.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/PointedConfig.h"
+
+namespace {
+
+class NewUserJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        API::ShellHooks::Reset();
+        API::LocalClock::Reset();
+        ShellRoot::Reset();
+        backend::BackendServer::Options options;
+        server = std::make_unique<backend::BackendServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(0, &error)) << error;
+        std::unique_ptr<AppConfig> pointed = interop::PointedConfig(server->port());
+        ASSERT_NE(pointed, nullptr);
+        ASSERT_NE(AppConfig::Instance(), nullptr);
+        *AppConfig::Instance() = *pointed;
+        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
+        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+        shots = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+    }
+    void TearDown() override {
+        ShellRoot::Reset();
+        API::ShellHooks::Reset();
+        if (server) server->Stop();
+    }
+
+    bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
+    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
+    bool ActiveIs(SceneType scene) {
+        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
+        GameManager* root = GameManager::GetInstance();
+        return active && active->BuildIndex() == static_cast<int>(scene) && root && root->sceneController &&
+               !root->sceneController->IsSwitching();
+    }
+
+    // Paints the screen as the app's headless run does and keeps it; the texture for looking at it.
+    engine::Texture Shot(const std::string& name) {
+        engine::Renderer renderer(540, 960);
+        renderer.Render();
+        engine::Texture picture = renderer.Snapshot();
+        EXPECT_TRUE(platform::PngWriter::Write(picture, shots + "/" + name + ".png")) << shots;
+        return picture;
+    }
+    // The colour at a point of an object (fractions of its width and height from its lower left), in the painted picture.
+    static engine::Color At(const engine::Texture& picture, engine::Object* o, float fx = 0.5f, float fy = 0.5f) {
+        engine::Vector3 c[4];
+        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        const float sx = static_cast<float>(picture.width) / engine::Screen::width;
+        const float sy = static_cast<float>(picture.height) / engine::Screen::height;
+        const int x = static_cast<int>((c[0].x + (c[2].x - c[0].x) * fx) * sx);
+        const int y = picture.height - 1 - static_cast<int>((c[0].y + (c[2].y - c[0].y) * fy) * sy);
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+        return engine::Color(picture.pixels[i] / 255.0f, picture.pixels[i + 1] / 255.0f, picture.pixels[i + 2] / 255.0f, 1);
+    }
+    bool TapObject(engine::Object* o) {
+        if (!o || !o->ActiveInHierarchy()) return false;
+        engine::Vector3 c[4];
+        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        const engine::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+        auto hits = engine::EventSystem::Current()->RaycastAll(centre);
+        const bool onTop = !hits.empty() && (hits.front().gameObject == o || hits.front().gameObject->IsChildOf(o));
+        test::UiDriver(h).TapAt(centre);
+        return onTop;
+    }
+    static SelectedItem* Row(const std::string& name) {
+        for (SelectedItem* row : engine::Object::FindObjectsOfType<SelectedItem>(false))
+            if (row->teamNameText->text == name) return row;
+        return nullptr;
+    }
+    // The account as the backend holds it.
+    std::optional<UserDetailsResponseModel> Fetched() {
+        GameManager* root = GameManager::GetInstance();
+        std::optional<UserDetailsResponseModel> got;
+        bool done = false;
+        root->apiHandler->GetUserDetails([&](bool ok, const UserDetailsResponseModel& user) {
+            if (ok) got = user;
+            done = true;
+        });
+        Await([&] { return done; });
+        return got;
+    }
+
+    test::Harness h;
+    std::unique_ptr<backend::BackendServer> server;
+    std::string shots;
+};
+
+TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
+    RegisterGame(h.Engine());
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); })) << "the landing did not show";
+    Settle(0.5);
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
+
+    // The picker with the seed's teams, those hidden from pickers left out.
+    ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row("REDHAVEN CITY") != nullptr; }));
+    Settle(0.3);
+    EXPECT_EQ(Row("RIVERSIDE ACADEMY"), nullptr);
+    EXPECT_EQ(Row("ALL STARS XI"), nullptr);
+    Shot("picker");
+    ASSERT_TRUE(TapObject(Row("REDHAVEN CITY")->GetObject()));
+    Settle(0.2);
+    engine::Texture chosen = Shot("picker-chosen");
+    SelectedItem* row = Row("REDHAVEN CITY");
+    ASSERT_TRUE(row->IsTicked());
+    // Beside the mark's glyph, the tick's badge is green; another row has none there.
+    const engine::Color tick = At(chosen, row->checkMark.Get(), 0.12f, 0.12f);
+    EXPECT_GT(tick.g, tick.r + 0.3f) << "the tick is painted green";
+    SelectedItem* other = Row("NORTHBRIDGE ROVERS");
+    ASSERT_NE(other, nullptr);
+    const engine::Color none = At(chosen, other->checkMark.Get(), 0.12f, 0.12f);
+    EXPECT_LT(none.g, none.r + 0.1f) << "an unchosen row shows no tick";
+    TopPanel* bar = engine::Object::FindObjectOfType<TopPanel>(true);
+    ASSERT_TRUE(bar->rightButton->interactable);
+
+    ASSERT_TRUE(TapObject(bar->rightButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "Next did not lead home";
+    // The tour's first step: its welcome bubble.
+    OnBoardingView* tour = nullptr;
+    ASSERT_TRUE(Await([&] {
+        tour = engine::Object::FindObjectOfType<OnBoardingView>(true);
+        return tour && tour->go_BubbleGuide && tour->go_BubbleGuide->ActiveInHierarchy();
+    })) << "the tour did not start";
+    Settle(1.0);
+    EXPECT_EQ(tour->txt_Title->text, LocalizationManager::Instance().GetText("Tour_welcome_Title"));
+    Shot("home-tour");
+
+    auto saved = Fetched();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->fav_team, "REDHAVEN CITY");
+    EXPECT_EQ(saved->team_id, "103");
+    EXPECT_EQ(saved->on_boarding_stage, 1);
+    EXPECT_EQ(saved->on_boarding, 0);
+    EXPECT_EQ(saved->source, "Guest");
+
+    // The avatar picker over the home screen, as the profile opens it.
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    ASSERT_NE(handler, nullptr);
+    auto prefab = h.Engine().GetResources().Load<engine::Prefab>(ProfilePicSelectionController::kPrefab);
+    ASSERT_NE(prefab, nullptr);
+    engine::Object* popup = engine::Instantiate(*prefab, handler->topCanvas.Get());
+    auto* picker = popup->GetComponent<ProfilePicSelectionController>();
+    std::string handedBack;
+    picker->SetDefaultProfilePic(saved->profile_picture, [&](const std::string& picture) { handedBack = picture; });
+    Settle(0.3);
+    ASSERT_EQ(picker->profilePics.size(), 12u);
+    Shot("avatar-picker");
+    ProfilePicView* third = nullptr;
+    for (ProfilePicView* cell : engine::Object::FindObjectsOfType<ProfilePicView>(false))
+        if (cell->Index == 2) third = cell;
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(TapObject(third->avatarPic->GetObject()));
+    Settle(0.1);
+    Shot("avatar-picker-chosen");
+    EXPECT_TRUE(third->highLight->GetObject()->ActiveSelf());
+    ASSERT_TRUE(TapObject(picker->savebButton->GetObject()));
+    const std::string expected = AppConfig::Instance()->avatarImagesURL + "/avatar_03.jpg";
+    EXPECT_EQ(handedBack, expected);
+    ASSERT_TRUE(Await([&] {
+        auto now = Fetched();
+        return now && now->profile_picture == expected;
+    })) << "the picture did not reach the account";
+}
+
+}  // namespace
