@@ -185,7 +185,8 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
 }
 
 TEST_F(HttpClientTest, CompletionRunsOnlyOnTheMainThreadInsideAFrame) {
-    server.On("GET", "/ok", test::LoopbackReply::Of(200, "ok"));
+    // The answer comes a little after the request arrives, so it is waiting, undelivered, when the frames stop.
+    server.On("GET", "/ok", test::LoopbackReply::Of(200, "ok", "text/plain", 0.2));
     bool called = false, onMain = false, inFrame = false;
     http.Get(server.Url("/ok"), {}, [&](const HttpResponse&) {
         called = true;
@@ -194,7 +195,7 @@ TEST_F(HttpClientTest, CompletionRunsOnlyOnTheMainThreadInsideAFrame) {
     });
     // However long the answer has been waiting, it is delivered by a frame.
     h.RunUntilReal([&] { return server.RequestCount() == 1; }, 5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     h.Engine().MainThread().Drain();
     EXPECT_FALSE(called) << "nothing is delivered outside the frame loop";
     ASSERT_TRUE(h.RunUntilReal([&] { return called; }, 5));

@@ -19,12 +19,16 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-// A window on SDL's offscreen driver, so it opens without a display; events are
-// pushed into SDL's queue as a desktop would deliver them.
+// A window on SDL's offscreen driver, so it opens without a display, drawn by
+// SDL's software renderer; the driver is kept from loading the system's EGL,
+// which nothing here draws with. Events are pushed into SDL's queue as a
+// desktop would deliver them.
 class DesktopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_VIDEO_EGL_DRIVER", "no-egl-here.so", 1);
         std::string error;
         engine::DesktopWindow::Options options;
         options.width = 90;
@@ -37,6 +41,8 @@ protected:
     void TearDown() override {
         window.reset();
         unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_VIDEO_EGL_DRIVER");
     }
 
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
