@@ -25,6 +25,10 @@ void NavigationController::LoadScreen(ScreenId viewID, const std::string& path, 
     mainScreenStack.push_back({path, std::move(viewData), viewID});
 }
 
+void NavigationController::ForgetMainScreen(const std::string& path) {
+    if (!mainScreenStack.empty() && mainScreenStack.back().Path == path) mainScreenStack.clear();
+}
+
 void NavigationController::OnMainScreenLoaded(BaseView* view, OptionalTable viewData, const ViewCallback& callback) {
     currentView = view;
     view->SetUINavigationController(shared_from_this());
