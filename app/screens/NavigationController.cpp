@@ -94,9 +94,11 @@ void NavigationController::GoToPreviousScreen() {
     OptionalTable returned;
     if (auto* view = popped->GetComponent<BaseView>()) returned = view->OnViewDidUnload();
     engine::Destroy(popped);
+    // Entries gone with their scene below it do not count: the stack may be empty now.
+    while (!subScreenViewStack.empty() && !subScreenViewStack.back()) subScreenViewStack.pop_back();
     if (!subScreenViewStack.empty()) {
         engine::Object* top = subScreenViewStack.back().Get();
-        if (!top || top->ActiveSelf()) return;
+        if (top->ActiveSelf()) return;
         top->SetActive(true);
         if (auto* view = top->GetComponent<BaseView>()) view->OnViewDidReload(returned);
         return;
