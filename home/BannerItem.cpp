@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/util/Extensions.h"
 #include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/Texture.h"
@@ -55,7 +56,7 @@ void BannerItem::SetDeepLinkData(const std::string& item) {
     if (item == "social" && !registered) {
         auto& texts = LocalizationManager::Instance();
         ShellRoot::CreateOnboardingAlert(platform::Text::ToUpper(texts.GetText("Warning")),
-                                            texts.GetText("OnlyRegisteredUsers") + ".", false);
+                                            StringExtensions::EndSentence(texts.GetText("OnlyRegisteredUsers")), false);
     }
     Others payload;
     payload.t = PayloadKind(item, registered);

@@ -1,6 +1,7 @@
 #include "home/HomeInsertCell.h"
 
 #include "app/root/ShellRoot.h"
+#include "app/util/Extensions.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
@@ -71,8 +72,8 @@ void HomeInsertCell::OnSelectCell() {
                 controller->SwitchScene(sourceType == "Battle" ? SceneType::PackwarScene : SceneType::CardHunterScene);
         } else {
             ShellRoot::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Warning")),
-                                                Upper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")) +
-                                                    ".",
+                                                StringExtensions::EndSentence(
+                                                    Upper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers"))),
                                                 false);
             isSelected = false;
         }

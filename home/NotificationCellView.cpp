@@ -37,8 +37,8 @@ bool NotificationCellView::IsContestKind(const std::string& t) {
 }
 
 std::string NotificationCellView::SentTimeText(int64_t sentTime, int64_t now) {
-    const DateTime sent = DateTime::FromUnixMilliseconds(sentTime * 1000);
-    const DateTime today = DateTime::FromUnixMilliseconds(now * 1000);
+    const DateTime sent = DateTime::FromUnixSeconds(sentTime);
+    const DateTime today = DateTime::FromUnixSeconds(now);
     if (sent.year == today.year && sent.month == today.month && sent.day == today.day)
         return TwoDigits(sent.hour) + ":" + TwoDigits(sent.minute) + ":" + TwoDigits(sent.second);
     return TwoDigits(sent.month) + "/" + TwoDigits(sent.day) + "/" + std::to_string(sent.year) + " ";

@@ -1,4 +1,5 @@
 #include "app/screens/SideMenuPanel.h"
+#include "app/util/Extensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void ModuleCell::TapAction() {
     const int id = model.mod_id;
     if (const char* name = TapOnName(id)) {
         if (id == 7 && !ShellRoot::IsRegisteredUser()) {
-            ShellRoot::CreateOnboardingAlert(Upper("Warning"), Upper("OnlyRegisteredUsers") + ".", false);
+            ShellRoot::CreateOnboardingAlert(Upper("Warning"), StringExtensions::EndSentence(Upper("OnlyRegisteredUsers")), false);
         } else {
             if (id == 8) {
                 ShellRoot::SetStoreDriven("ClickOnStore");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -273,4 +274,48 @@ TEST_F(UtilsFilesTest, RoutineWaitingUntilAWorkerResultSeesIt) {
     host->StartRoutine(r(seen));
     ASSERT_TRUE(h.RunUntilReal([&] { return seen != "unset"; }, 5.0));
     EXPECT_EQ(seen, "bytes");
+}
+
+namespace {
+struct CoinCase {
+    int64_t coins;
+    const char* text;
+};
+class CoinTextTest : public ::testing::TestWithParam<CoinCase> {};
+}  // namespace
+
+// Every screen that shows a balance goes through this one helper.
+TEST_P(CoinTextTest, MillionsRoundHalfAwayFromZeroAboveAMillionPlainUpToIt) {
+    EXPECT_EQ(Utils::CoinText(GetParam().coins), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinTextTest,
+                         ::testing::Values(CoinCase{0, "0"}, CoinCase{-5, "-5"}, CoinCase{999, "999"},
+                                           CoinCase{1000000, "1000000"}, CoinCase{1000001, "1.0M"},
+                                           CoinCase{1049999, "1.0M"}, CoinCase{1050000, "1.1M"},
+                                           CoinCase{1250000, "1.3M"}, CoinCase{2550000, "2.6M"},
+                                           CoinCase{12345678, "12.3M"}, CoinCase{9999999, "10.0M"},
+                                           CoinCase{2147483647, "2147.5M"}));
+
+TEST(UtilsTest, GarbageTimeStampsClampInsteadOfOverflowing) {
+    struct Case {
+        int64_t seconds;
+        int year;
+    };
+    for (Case c : {Case{INT64_MAX, 9999}, Case{INT64_MAX / 1000 + 1, 9999}, Case{253402300800, 9999},
+                   Case{INT64_MIN, 1}, Case{-62135596801, 1}}) {
+        const DateTime d = Utils::UnixTimeStampToDateTime(c.seconds);
+        EXPECT_EQ(d.year, c.year) << c.seconds;
+    }
+    EXPECT_EQ(Utils::UnixTimeStampToDateTime(86400 * 366).year, 1971);
+}
+
+TEST(UtilsTest, ASentenceGetsOneFullStop) {
+    struct Case {
+        const char* text;
+        const char* sentence;
+    };
+    for (Case c : {Case{"", "."}, Case{"Sign up", "Sign up."}, Case{"Sign up.", "Sign up."},
+                   Case{"\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82", "\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82"}})
+        EXPECT_EQ(StringExtensions::EndSentence(c.text), c.sentence) << c.text;
 }

@@ -150,7 +150,7 @@ TEST_F(BannersTest, GuestTappingSocialGetsThePromptAndGoesNowhere) {
     auto* page = Spawn<BannerItem>("Prefabs/Home/BannerItem");
     page->SetDeepLinkData("social");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "WARNING|" + LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + ".|none");
+    EXPECT_EQ(prompts[0], "WARNING|" + LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + "|none");
     EXPECT_EQ(routed, (std::vector<std::string>{""}));
 }
 

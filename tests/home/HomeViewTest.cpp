@@ -13,22 +13,6 @@
 namespace hometest {
 namespace {
 
-struct CoinCase {
-    int64_t coins;
-    const char* text;
-};
-
-class CoinFormatTest : public ::testing::TestWithParam<CoinCase> {};
-
-TEST_P(CoinFormatTest, MillionsAboveAMillionPlainUpToIt) {
-    EXPECT_EQ(HomeView::CoinText(GetParam().coins), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Coins, CoinFormatTest,
-                         ::testing::Values(CoinCase{0, "0"}, CoinCase{999, "999"}, CoinCase{1000000, "1000000"},
-                                           CoinCase{1000001, "1.0M"}, CoinCase{2550000, "2.5M"},
-                                           CoinCase{12345678, "12.3M"}));
-
 TEST_F(HomeViewTest, SceneIsReportedLoadedAfterFourTenthsOfASecondWithoutAnyReply) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
     const double start = engine::Time::time;

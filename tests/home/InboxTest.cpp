@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -144,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"LocalYesterday", kDec22 + 18 * 3600, "12/22/2026 "},
         // Same day of the month, a month earlier: a date, not a time.
         TimeCase{"SameDayOtherMonth", kDec22 + 20 * 3600 - 30LL * 86400, "11/23/2026 "},
-        TimeCase{"JustNow", kDec22 + 23 * 3600 + 1799, "04:59:59"}),
+        TimeCase{"JustNow", kDec22 + 23 * 3600 + 1799, "04:59:59"},
+        // Garbage from a reply: the last date shown, not an overflow.
+        TimeCase{"GarbageLate", INT64_MAX, "12/30/9999 "}, TimeCase{"GarbageEarly", INT64_MIN, "01/02/1 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InboxTest, PictureComesFromTheCacheFolderOrFallsBackToThePlaceholder) {

@@ -228,7 +228,7 @@ TEST_F(InsertsTest, TapsLeadWhereTheCardsComeFrom) {
     HomeInsertCell* guest = tap("Battle");
     EXPECT_EQ(started.size(), 3u);
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "WARNING|" + Upper("OnlyRegisteredUsers") + ".");
+    EXPECT_EQ(prompts[0], "WARNING|" + Upper("OnlyRegisteredUsers"));
     EXPECT_FALSE(guest->isSelected);
 
     registered = true;

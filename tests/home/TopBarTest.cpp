@@ -356,7 +356,7 @@ TEST_F(SideMenuTest, GuestsAreRefusedTheSocialScene) {
     registered = false;
     bar->HomeButtonAnimation();
     Cell("SOCIAL")->TapAction();
-    EXPECT_EQ(log, (std::vector<std::string>{"prompt:" + Upper("Warning") + "|" + Upper("OnlyRegisteredUsers") + "."}));
+    EXPECT_EQ(log, (std::vector<std::string>{"prompt:" + Upper("Warning") + "|" + Upper("OnlyRegisteredUsers")}));
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(Cell("SOCIAL")->isSelected);
     EXPECT_FALSE(bar->isSideMenuShowing);

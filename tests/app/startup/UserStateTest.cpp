@@ -1,3 +1,4 @@
+#include <climits>
 // The user state holder: local score changes, level-up and the level table.
 
 #include <memory>
@@ -69,6 +70,24 @@ TEST_F(UserState, NegativeValuesSubtractAndTheEventCarriesTheTotal) {
     holder->AddLocalUserScore(ScoreType::Coins, -20, true);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0], Update(ScoreType::Coins, 30, true));
+}
+
+TEST_F(UserState, CountersStopAtTheirLimitsInsteadOfWrapping) {
+    struct Case {
+        int32_t start;
+        int32_t add;
+        int32_t expected;
+    };
+    for (Case c : {Case{INT32_MAX - 5, 100, INT32_MAX}, Case{INT32_MIN + 5, -100, INT32_MIN}, Case{INT32_MAX, INT32_MAX, INT32_MAX},
+                   Case{10, -3, 7}}) {
+        updates.clear();
+        S().coins = c.start;
+        S().packs = c.start;
+        holder->AddLocalUserScore(ScoreType::Coins, c.add, false);
+        EXPECT_EQ(holder->AddLocalUserScore(ScoreType::Packs, c.add, false).packs, c.expected) << c.start << "+" << c.add;
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0], Update(ScoreType::Coins, c.expected, false)) << c.start << "+" << c.add;
+    }
 }
 
 TEST_F(UserState, ExperienceAtTheLevelsEndRaisesOneLevelBeforeTheXpEvent) {
