@@ -30,7 +30,7 @@ void BannerItem::SetView(const BannerDetailsModel& banner, engine::Component* ca
     if (banner.a_img.empty()) return;
     engine::Ref<BannerItem> self(this);
     ShellRoot::DownloadFile(banner.a_img, platform::Files::TemporaryCachePath(),
-                               ShellRoot::UrlFileName(banner.a_img),
+                               ShellRoot::CacheFileName(banner.a_img),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    BannerItem* page = self.Get();
                                    if (!page) return;

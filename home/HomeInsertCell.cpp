@@ -46,7 +46,7 @@ void HomeInsertCell::SetView(const std::string& url, const std::string& cardurl,
         if (HomeInsertCell* cell = self.Get())
             if (engine::Image* image = cell->iconImage.Get()) image->sprite = sprite;
     });
-    const std::string name = ShellRoot::UrlFileName(cardurl);
+    const std::string name = ShellRoot::CacheFileName(cardurl);
     ShellRoot::DownloadFile(cardurl, platform::Files::TemporaryCachePath(), name,
                                [self, name](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeInsertCell* cell = self.Get();
@@ -87,7 +87,7 @@ void HomeInsertCell::ShowPacksPopUp() {
 void HomeCollectionCell::SetView(const std::string& url) {
     if (engine::Object* shine = shineObject.Get()) shine->SetActive(true);
     engine::Ref<HomeCollectionCell> self(this);
-    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(url),
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(url),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeCollectionCell* cell = self.Get();
                                    engine::Image* image = cell ? cell->iconImage.Get() : nullptr;

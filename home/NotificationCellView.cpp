@@ -87,7 +87,7 @@ void NotificationCellView::LoadView(const Notification& item) {
     if (about.profile_picture.empty()) return;
     engine::Ref<NotificationCellView> self(this);
     ShellRoot::DownloadFile(
-        about.profile_picture, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(about.profile_picture),
+        about.profile_picture, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(about.profile_picture),
         [self, load](std::shared_ptr<const engine::Sprite> sprite) {
             NotificationCellView* cell = self.Get();
             if (!cell || cell->loadCount_ != load) return;

@@ -124,6 +124,16 @@ void GameManager::ConnectRoot() {
     home.setStoreDriven = [self](const std::string& how) {
         if (self) self->storeDriven = how;
     };
+    home.profilePicture = [self](const std::string& url, bool isMyAccount, const std::string& nickname,
+                                 ShellRoot::SpriteHandler done) {
+        if (!self) {
+            if (done) done(nullptr);
+            return;
+        }
+        self->GetProfilePic(url, isMyAccount, nickname, [done](std::shared_ptr<engine::Sprite> sprite) {
+            if (done) done(std::move(sprite));
+        });
+    };
     home.showPacksPopUp = [self](const std::string& collectionId) {
         if (self) self->ShowPopUp(collectionId, true, EPackType::Regular, nullptr, nullptr, CoverType::none);
     };

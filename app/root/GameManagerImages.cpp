@@ -112,6 +112,11 @@ void GameManager::GetProfilePic(const std::string& url, bool isMyAccount, const 
     Placeholder();
     AppConfig* config = AppConfig::Instance();
     if (!config) return;
+    // No address, nothing to fetch: the placeholder stands in.
+    if (url.empty()) {
+        if (callback) callback(Placeholder());
+        return;
+    }
     std::string name = SpriteReturn::getOnlyProfilePicFileName(url);
     if (!isMyAccount && name.find(FBManager::FB_PROFILE_IMAGE_NAME) != std::string::npos) {
         if (callback) callback(Placeholder());

@@ -144,8 +144,10 @@ struct ShellRoot {
     static void ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
                                SpriteHandler done);
     static void ShowPacksPopUp(const std::string& collectionId);
-    // The last path segment of a URL, without query or fragment: the cache name of its picture.
-    static std::string UrlFileName(const std::string& url);
+    // The cache name of a downloaded picture: a digest of the whole URL, so pictures whose
+    // addresses share a last segment ("/users/42/avatar.png", "/users/43/avatar.png") or differ
+    // only in the query ("a.png?v=2") are kept apart.
+    static std::string CacheFileName(const std::string& url);
 
     // The top bar's entries.
     static void ResetTopBar();

@@ -66,6 +66,13 @@ struct HomeBackend {
 struct Download {
     std::string url, folder, fileName;
 };
+// One profile picture asked of the root object's service.
+struct PictureAsk {
+    std::string url;
+    bool isMyAccount;
+    std::string nickname;
+    bool operator==(const PictureAsk&) const = default;
+};
 
 // A portrait phone screen with a canvas, the home prefabs and scripted root
 // services: the spinner is tracked, downloads are recorded and answered with a
@@ -102,6 +109,13 @@ protected:
             sprite->name = name;
             done(sprite);
         };
+        s.profilePicture = [this](const std::string& url, bool isMyAccount, const std::string& nickname,
+                                  ShellRoot::SpriteHandler done) {
+            pictureAsks.push_back({url, isMyAccount, nickname});
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = "picture of " + nickname;
+            done(sprite);
+        };
     }
     ~HomeTest() override {
         ShellRoot::ResetHome();
@@ -132,6 +146,7 @@ protected:
     int spinnerStarts = 0;
     bool spinnerShown = false;  // one spinner at a time, as the root object shows it
     std::vector<Download> downloads;
+    std::vector<PictureAsk> pictureAsks;
     std::vector<std::string> failingPictures;
 };
 

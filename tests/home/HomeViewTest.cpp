@@ -76,6 +76,18 @@ TEST_F(HomeViewTest, LeavingEarlyStopsTheRemainingSteps) {
     EXPECT_EQ(topCanvas->ChildCount(), 1u);
 }
 
+TEST_F(HomeViewTest, TheUsersPictureComesFromTheRootServiceAsTheirOwn) {
+    platform::Json record = Record("Mia", 5);
+    record["profile_picture"] = "https://cdn.example.test/users/u1/me.png";
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(record));
+    HomeView* view = Open();
+    ASSERT_TRUE(h.RunUntilReal([view] { return view->playerNameText->text == "MIA"; }, 5));
+    ASSERT_FALSE(pictureAsks.empty());
+    EXPECT_EQ(pictureAsks.back(), (PictureAsk{"https://cdn.example.test/users/u1/me.png", true, "Mia"}));
+    EXPECT_EQ(view->profilePic->sprite->name, "picture of Mia");
+    EXPECT_TRUE(downloads.empty());
+}
+
 TEST_F(HomeViewTest, FreshRecordAndScoreChangesFillTheSummary) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(Record("Mia", 1000001)));
     HomeView* view = Open();

@@ -156,16 +156,21 @@ TEST_F(InboxTest, PictureComesFromTheCacheFolderOrFallsBackToThePlaceholder) {
     n.alert_object.profile_picture = "https://cdn.example.test/users/42/face.png?v=3";
     cell->LoadView(n);
     ASSERT_EQ(downloads.size(), 1u);
-    EXPECT_EQ(downloads[0].fileName, "face.png");
+    EXPECT_EQ(downloads[0].fileName, ShellRoot::CacheFileName(n.alert_object.profile_picture));
     EXPECT_EQ(downloads[0].folder, platform::Files::TemporaryCachePath());
     ASSERT_TRUE(cell->profileImage->sprite);
-    EXPECT_EQ(cell->profileImage->sprite->name, "face.png");
+    EXPECT_EQ(cell->profileImage->sprite->name, downloads[0].fileName);
+    // Another user's picture of the same file name is a file of its own.
+    n.alert_object.profile_picture = "https://cdn.example.test/users/43/face.png?v=3";
+    cell->LoadView(n);
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_NE(downloads[1].fileName, downloads[0].fileName);
 
     failingPictures = {"https://cdn.example.test/users/43/gone.png"};
     n.alert_object.profile_picture = failingPictures[0];
     cell->LoadView(n);
     ASSERT_TRUE(cell->profileImage->sprite);
-    EXPECT_NE(cell->profileImage->sprite->name, "gone.png");
+    EXPECT_NE(cell->profileImage->sprite->name, ShellRoot::CacheFileName(failingPictures[0]));
     EXPECT_GT(cell->profileImage->sprite->rect.width, 0);  // the placeholder picture
 }
 

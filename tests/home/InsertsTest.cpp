@@ -187,13 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InsertsTest, PicturesGoToTheirImages) {
     HomeInsertCell* cell = Cell();
     cell->Load(Records(1)[0]);
-    ASSERT_EQ(downloads.size(), 2u);
-    EXPECT_EQ(downloads[0].url, "https://cdn.example.test/p/0.png");
-    EXPECT_EQ(downloads[1].fileName, "0.png");
-    EXPECT_EQ(cell->cardImage->sprite->name, "0.png");
+    // The owner's picture comes from the root object's service, as another user's.
+    EXPECT_EQ(pictureAsks, (std::vector<PictureAsk>{{"https://cdn.example.test/p/0.png", false, "player0"}}));
+    EXPECT_EQ(cell->iconImage->sprite->name, "picture of player0");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].url, "https://cdn.example.test/c/0.png");
+    EXPECT_EQ(downloads[0].fileName, ShellRoot::CacheFileName(downloads[0].url));
+    EXPECT_EQ(cell->cardImage->sprite->name, downloads[0].fileName);
     auto shown = cell->cardImage->sprite;
-    cell->SetView("", "https://cdn.example.test/other/0.png", "x");  // same file name: kept
+    cell->SetView("", "https://cdn.example.test/c/0.png", "x");  // the same picture: kept
     EXPECT_EQ(cell->cardImage->sprite, shown);
+    cell->SetView("", "https://cdn.example.test/other/0.png", "x");  // same last segment, another picture
+    EXPECT_NE(cell->cardImage->sprite, shown);
+    EXPECT_EQ(cell->cardImage->sprite->name, ShellRoot::CacheFileName("https://cdn.example.test/other/0.png"));
 }
 
 TEST_F(InsertsTest, TapsLeadWhereTheCardsComeFrom) {
