@@ -108,6 +108,12 @@ void SideMenuPanel::Update() {
                  moves_.end());
 }
 
+void SideMenuPanel::OnDisable() {
+    for (const Move& m : moves_)
+        if (engine::RectTransform* rect = m.target.Get()) rect->anchoredPosition.x = m.to;
+    moves_.clear();
+}
+
 void SideMenuPanel::TapAction() {
     for (auto& child : childs)
         if (engine::Object* o = child.Get())
