@@ -232,7 +232,7 @@ void GameManager::Update() {
 void GameManager::TickOneSecond() {
     if (dailyRewardStatus) {
         RemainingHours& t = dailyRewardStatus->remainingTime;
-        if (t.h > 0 || t.m > 0 || t.s != 0) {
+        if (t.h > 0 || t.m > 0 || t.s > 0) {
             --t.s;
             if (t.s < 0) {
                 if (t.m > 0) {
@@ -245,7 +245,11 @@ void GameManager::TickOneSecond() {
                 }
             }
         }
-        if (t.h == 0 && t.m == 0 && t.s == 0) dailyRewardStatus->isClaimOn = true;
+        // Nothing left to borrow from (a negative remainder from a reply included): the time is up.
+        if (t.h <= 0 && t.m <= 0 && t.s <= 0) {
+            t = RemainingHours{0, 0, 0};
+            dailyRewardStatus->isClaimOn = true;
+        }
     }
     elapsedTime += 1;
 }
