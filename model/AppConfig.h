@@ -97,6 +97,11 @@ public:
     std::string encryptionPassPhrase;
     std::string encryptedFileSuffix;
     std::string newsFeedURL;  // the RSS feed the news tab reads page by page
+    // The cloud service's app options.
+    std::string cloudApiKey;
+    std::string cloudAppId;
+    std::string cloudProjectId;
+    std::string cloudStorageBucket;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -135,4 +140,4 @@ JSON_RECORD(AppConfig,
            TIMESTAMP_PATH, TOKEN_DATA_PATH, LINK_TOKEN_PATH, SOCIAL_DATA_PATH, PROFILEIMAGES_PATH,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
-           encryptedFileSuffix, newsFeedURL)
+           encryptedFileSuffix, newsFeedURL, cloudApiKey, cloudAppId, cloudProjectId, cloudStorageBucket)

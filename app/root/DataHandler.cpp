@@ -120,6 +120,27 @@ ScoreUpdateHandler* DataHandler::StartHudAnimation(float x, float y) {
     return panel->GetComponent<ScoreUpdateHandler>();
 }
 
+void DataHandler::UpdateUserDetailsToServer(const std::vector<std::pair<std::string, std::string>>& dictionary,
+                                            const std::string& file) {
+    platform::Json attributes = platform::Json::object();
+    for (const auto& [key, value] : dictionary) attributes[key] = value;
+    attributes["source"] = userDataModel ? userDataModel->source : std::string();
+    Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, file, "", "", [](bool) {});
+}
+
+void DataHandler::UpdateUserScoreDetailsToServer(const Score& updatedScore) {
+    platform::Json score = platform::Json::object();
+    score["level"] = updatedScore.level;
+    score["xp_points"] = updatedScore.xp_points;
+    score["coins"] = updatedScore.coins;
+    score["packs"] = updatedScore.packs;
+    score["box"] = updatedScore.box;
+    platform::Json attributes = platform::Json::object();
+    attributes["score"] = std::move(score);
+    attributes["source"] = userDataModel ? userDataModel->source : std::string();
+    Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "", [](bool) {});
+}
+
 void DataHandler::UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool,
                                             std::function<void(bool)> callback) {
     platform::Json attributes = platform::Json::object();

@@ -1,4 +1,5 @@
 #include "app/root/GameManager.h"
+#include "app/permissions/StoragePermissionFlow.h"
 #include "app/screens/TopPanel.h"
 #include "model/store/PackKinds.h"
 #include "model/hunt/HuntRecords.h"
@@ -189,11 +190,55 @@ void GameManager::Initialize() {
     dataHandler->timestamps->GetLatestTimeStamps(std::move(services));
 
     isInstalize = true;
+    packWarPacks.clear();
 }
 
 void GameManager::StartCloudService() {
-    // The options are settings of the build; the service reports on its own.
-    platform::Services::Push().Initialize({});
+    const AppConfig* config = AppConfig::Instance();
+    const AppConfig none;
+    const AppConfig& settings = config ? *config : none;
+    platform::PushMessaging& cloud = platform::Services::Push();
+    cloud.Initialize({{"apiKey", settings.cloudApiKey},
+                      {"appId", settings.cloudAppId},
+                      {"projectId", settings.cloudProjectId},
+                      {"storageBucket", settings.cloudStorageBucket}});
+    // Nothing waits for the check; a missing dependency is only worth a line in the log.
+    cloud.CheckDependencies([](const std::string& status) {
+        if (status != "available") engine::Debug::LogError("cloud service dependencies: " + status);
+    });
+}
+
+void GameManager::OnPauseFacebookSettings(bool pauseStatus) {
+    if (pauseStatus) return;
+    platform::SocialSignIn& facebook = platform::Services::SocialLogin(platform::SocialProvider::Facebook);
+    if (facebook.IsInitialized()) {
+        facebook.ActivateApp();
+        return;
+    }
+    facebook.Initialize([] { platform::Services::SocialLogin(platform::SocialProvider::Facebook).ActivateApp(); });
+}
+
+namespace {
+template <class F>
+void WithPermissionFlow(F&& f) {
+    if (StoragePermissionFlow* flow = engine::Object::FindObjectOfType<StoragePermissionFlow>(true)) f(*flow);
+}
+}  // namespace
+
+void GameManager::LoadPermissionPopUp() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.LoadPermissionPopUp(); });
+}
+void GameManager::CheckAndAskForPermission() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.CheckAndAskForPermission(); });
+}
+void GameManager::PermissionCallBack(bool value) {
+    WithPermissionFlow([value](StoragePermissionFlow& f) { f.PermissionCallBack(value); });
+}
+void GameManager::OnAcceptPermissionPopUp() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.OnAcceptPermissionPopUp(); });
+}
+void GameManager::GoToAppDetails() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.GoToAppDetails(); });
 }
 
 void GameManager::SetThemeType(const std::string& type) {

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "app/root/GameManager.h"
 #include "app/util/Extension.h"
 #include "app/util/Extensions.h"
 #include "app/util/SpriteReturn.h"
@@ -14,6 +16,7 @@
 #include "model/TimeCalculation.h"
 #include "app/util/Utils.h"
 #include "app/screens/VeltraUtility.h"
+#include "engine/Texture.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "support/LoopbackServer.h"
@@ -318,4 +321,36 @@ TEST(UtilsTest, ASentenceGetsOneFullStop) {
     for (Case c : {Case{"", "."}, Case{"Sign up", "Sign up."}, Case{"Sign up.", "Sign up."},
                    Case{"\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82", "\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82"}})
         EXPECT_EQ(StringExtensions::EndSentence(c.text), c.sentence) << c.text;
+}
+
+TEST(UtilsTest, Base64RoundTripsAndRefusesWhatIsNotBase64) {
+    struct Case {
+        const char* text;
+        const char* encoded;
+    };
+    for (Case c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foob", "Zm9vYg=="},
+                   Case{"Grüße", "R3LDvMOfZQ=="}}) {
+        EXPECT_EQ(GameManager::base64Encode(c.text), c.encoded) << c.text;
+        EXPECT_EQ(GameManager::base64Decode2(c.encoded), std::optional<std::string>(c.text)) << c.encoded;
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "=Zm9"})
+        EXPECT_EQ(GameManager::base64Decode2(bad), std::nullopt) << bad;
+}
+
+TEST(UtilsTest, SpritesOverAWholeTexture) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 30;
+    texture->height = 20;
+    auto sprite = GameManager::CreateSprite(texture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_FLOAT_EQ(sprite->rect.width, 30);
+    EXPECT_FLOAT_EQ(sprite->rect.height, 20);
+    EXPECT_FLOAT_EQ(sprite->pivot.x, 0.5f);
+    engine::Sprite part = *sprite;
+    part.rect = engine::Rect(5, 5, 10, 10);
+    auto whole = GameManager::CreateSprite(part);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FLOAT_EQ(whole->rect.width, 30);
+    EXPECT_EQ(GameManager::CreateSprite(std::shared_ptr<const engine::Texture>()), nullptr);
 }

@@ -331,8 +331,9 @@ TEST_F(ServicesTest, PermissionsGrantedByDefaultAndScriptable) {
     sandbox.android.SetDialogAnswer(camera, true);
     android.RequestPermissions({camera});
     EXPECT_TRUE(android.CheckSelfPermission(camera));
-    android.OpenApplicationDetailsSettings();
-    EXPECT_EQ(sandbox.android.Log().Count("OpenApplicationDetailsSettings"), 1u);
+    android.StartActivity({"android.settings.APPLICATION_DETAILS_SETTINGS", "package:a.b", "c", 268435456});
+    EXPECT_EQ(sandbox.android.Log().Last("StartActivity").args,
+              (std::vector<std::string>{"android.settings.APPLICATION_DETAILS_SETTINGS", "package:a.b", "c", "268435456"}));
     EXPECT_EQ(sandbox.android.Log().Last("RequestPermissions").args, std::vector<std::string>{camera});
 }
 

@@ -101,7 +101,7 @@ TEST_F(ShellTest, StoragePermissionDenyExplainAcceptSettingsResumeGrant) {
     EXPECT_EQ(platform::PlayerPrefs::GetInt("PermissionCounter"), 2);
     EXPECT_TRUE(h.Find("Canvas/TopCanvas/PermissionSettingsAlert")->ActiveSelf());
     ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionSettingsAlert/Panel/SettingsButton"));
-    EXPECT_EQ(android.Log().Count("OpenApplicationDetailsSettings"), 1u);
+    EXPECT_EQ(android.Log().Count("StartActivity"), 1u);
     android.SetGranted(storage, true);
     EXPECT_EQ(started, 0);
     engine::Application::SetPaused(true);

@@ -175,4 +175,31 @@ TEST_F(UserState, TourProgressOfAnEmailUserIsSentAsGuest) {
     EXPECT_EQ(fields[0].second, R"({"on_boarding":0,"on_boarding_stage":2,"on_boarding_step_count":3,"source":"Guest"})");
 }
 
+// The two senders nothing calls yet: their attributes go out in the order given.
+TEST_F(UserState, AttributesAndAReducedScoreAreSentInTheirOrder) {
+    SignIn();
+    holder->userDataModel->source = "Email";
+    backend.On("PUT", "/users/v2/user", FakeReply::Ok());
+    holder->UpdateUserDetailsToServer({{"nick_name", "Kai"}, {"fav_team", "7"}, {"avatar", "a3"}}, "");
+    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") > 0 && backend.LastTo("PUT", "/users/v2/user").method == "PUT"; }));
+    auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].second, R"({"nick_name":"Kai","fav_team":"7","avatar":"a3","source":"Email"})");
+
+    Score score;
+    score.level = 4;
+    score.xp_points = 410;
+    score.coins = 900;
+    score.packs = 2;
+    score.box = 1;
+    score.cards = 55;  // not part of the reduced score
+    const size_t before = RequestsTo("/users/v2/user");
+    holder->UpdateUserScoreDetailsToServer(score);
+    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") > before; }));
+    fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].second,
+              R"({"score":{"level":4,"xp_points":410,"coins":900,"packs":2,"box":1},"source":"Email"})");
+}
+
 }  // namespace
