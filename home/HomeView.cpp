@@ -54,6 +54,11 @@ engine::Object* HomeView::TopCanvas() const {
     return handler ? handler->topCanvas.Get() : nullptr;
 }
 
+void HomeView::Awake() {
+    VeltraBase::Awake();
+    RegisterMessage("DownloadCardHunterSettings", [this](const std::any&) { DownloadCardHunterSettings(); });
+}
+
 void HomeView::Start() {
     VeltraBase::Start();
     AnalyticsManager::FirePage("HOME");

@@ -71,6 +71,8 @@ public:
     void DownloadCardHunterSettings();
     void LoadingAnimationCompleted() override;
 
+    // The screen resource's launch animation calls DownloadCardHunterSettings by name.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

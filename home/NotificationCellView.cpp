@@ -53,8 +53,10 @@ std::string NotificationCellView::RelationText(const std::string& relation) {
     return "";
 }
 
-void NotificationCellView::LoadView(const Notification& item) {
-    notification = item;
+void NotificationCellView::LoadView(std::shared_ptr<Notification> shared) {
+    if (!shared) return;
+    notification = std::move(shared);
+    const Notification& item = *notification;
     const int load = ++loadCount_;
     const AlertObject& about = item.alert_object;
     if (engine::Text* t = descriptionText.Get()) t->text = item.message;
@@ -101,6 +103,6 @@ void NotificationCellView::LoadView(const Notification& item) {
 
 void NotificationCellView::OnButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-    notification.is_read = true;
-    ShellRoot::SwitchScreen(notification.others);
+    notification->is_read = true;
+    ShellRoot::SwitchScreen(notification->others);
 }

@@ -136,6 +136,18 @@ TEST_F(HomeViewTest, TourUsersGetNoPromptAndAnInputlessScreen) {
     EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), 0);
 }
 
+// Nothing calls it by hand: the screen's launch animation asks once the screen is on show.
+TEST_F(HomeViewTest, TheLaunchAnimationAsksForTheCardHuntSettings) {
+    home->backend.On("GET", "/cdsettings",
+                     test::FakeReply::Raw(200, R"({"status":200,"message":"OK","data":{"key":"k2","style":"night"}})"));
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    HomeView* view = Open();
+    h.Frame();
+    view->LoadingAnimationCompleted();
+    ASSERT_TRUE(h.RunUntilReal([] { return platform::PlayerPrefs::GetString("CDStyle") == "night"; }, 5));
+    EXPECT_EQ(HomeView::CardHunterKey(), "k2");
+}
+
 TEST_F(HomeViewTest, CardHuntKeyStaysOutOfPreferencesAndTheStyleIsKept) {
     home->backend.On("GET", "/cdsettings",
                      test::FakeReply::Raw(200, R"({"status":200,"message":"OK","data":{"key":"secret-key","style":"dark"}})"));

@@ -184,7 +184,7 @@ TEST_F(InboxTest, TappingAnItemRoutesItsPayloadAndMarksItRead) {
     cell->LoadView(n);
     cell->OnButtonAction();
     EXPECT_EQ(routed, (std::vector<std::string>{"trade_Bid:T9"}));
-    EXPECT_TRUE(cell->notification.is_read);
+    EXPECT_TRUE(cell->notification->is_read);
 }
 
 // The alert list against the fake backend.
@@ -229,6 +229,11 @@ TEST_F(AlertListTest, ItemsOfPageZeroFillTheList) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->descriptionText->text, "about Chat");
     EXPECT_EQ(home->backend.Requests().size(), 1u);
+    // A tap marks the list's own item read, not only the cell's.
+    ShellRoot::Current().home.switchScreen = [](const Others&) {};
+    cell->OnButtonAction();
+    EXPECT_TRUE(list->notificationList[1]->is_read);
+    EXPECT_FALSE(list->notificationList[0]->is_read);
 }
 
 TEST_F(AlertListTest, EmptyOrFailedListShowsThePlaceholder) {
