@@ -87,6 +87,7 @@ void HomeInsertCell::ShowPacksPopUp() {
 void HomeCollectionCell::SetView(const std::string& url) {
     if (engine::Object* shine = shineObject.Get()) shine->SetActive(true);
     engine::Ref<HomeCollectionCell> self(this);
+    engine::Image* icon = iconImage.Get();
     ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(url),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeCollectionCell* cell = self.Get();
@@ -94,5 +95,6 @@ void HomeCollectionCell::SetView(const std::string& url) {
                                    if (!image || !sprite) return;
                                    image->sprite = sprite;
                                    if (engine::Object* shine = cell->shineObject.Get()) shine->SetActive(false);
-                               });
+                               },
+                               icon ? icon->GetObject() : nullptr);
 }

@@ -102,12 +102,12 @@ void GameManager::ConnectRoot() {
         if (self) self->StopLoadingSpinner();
     };
     home.downloadFile = [self](const std::string& url, const std::string& folder, const std::string& fileName,
-                               ShellRoot::SpriteHandler done) {
+                               ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
         if (!self) {
             if (done) done(nullptr);
             return;
         }
-        self->DownloadFile(url, folder, fileName, nullptr, [done](std::shared_ptr<engine::Sprite> sprite) {
+        self->DownloadFile(url, folder, fileName, loaderParent, [done](std::shared_ptr<engine::Sprite> sprite) {
             if (done) done(std::move(sprite));
         });
     };

@@ -98,9 +98,9 @@ void ShellRoot::StopLoadingSpinner() {
 }
 
 void ShellRoot::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
-                                SpriteHandler done) {
+                                SpriteHandler done, engine::Object* loaderParent) {
     if (Current().home.downloadFile) {
-        Current().home.downloadFile(url, folder, fileName, std::move(done));
+        Current().home.downloadFile(url, folder, fileName, std::move(done), loaderParent);
         return;
     }
     DirectDownload(url, folder, fileName, std::move(done));

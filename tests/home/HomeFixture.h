@@ -65,6 +65,7 @@ struct HomeBackend {
 // One picture download the screens asked for.
 struct Download {
     std::string url, folder, fileName;
+    engine::Object* loaderParent = nullptr;
 };
 // One profile picture asked of the root object's service.
 struct PictureAsk {
@@ -98,8 +99,8 @@ protected:
         };
         s.stopLoadingSpinner = [this] { spinnerShown = false; };
         s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
-                                ShellRoot::SpriteHandler done) {
-            downloads.push_back({url, folder, name});
+                                ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
+            downloads.push_back({url, folder, name, loaderParent});
             for (const auto& f : failingPictures)
                 if (f == url) {
                     done(nullptr);

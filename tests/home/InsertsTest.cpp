@@ -202,6 +202,43 @@ TEST_F(InsertsTest, PicturesGoToTheirImages) {
     EXPECT_EQ(cell->cardImage->sprite->name, ShellRoot::CacheFileName("https://cdn.example.test/other/0.png"));
 }
 
+TEST_F(InsertsTest, TheTradeDetailsRoutineOpensTheTradeSceneOnItsDetailsTab) {
+    HomeInsertViewController* pager = Carousel(1);
+    TradeResponse trade;
+    trade._id = "t7";
+    bool done = false;
+    pager->StartRoutine([](HomeInsertViewController* p, TradeResponse t, bool* finished) -> engine::Routine {
+        co_await p->CreateTradeDetailsInfoScreen(std::move(t));
+        *finished = true;
+    }(pager, trade, &done));
+    EXPECT_EQ(started, std::vector<SceneType>{SceneType::TradeScene});
+    ASSERT_TRUE(controller->Data().has_value());
+    EXPECT_EQ(std::any_cast<int>(controller->Data()->data->at("loadTab")), 3);
+    EXPECT_EQ(std::any_cast<TradeResponse>(controller->Data()->data->at("Data"))._id, "t7");
+    EXPECT_FALSE(done);
+    h.Frame();
+    h.Frame();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(InsertsTest, ACollectionPictureLoadsUnderALoaderOverItsIconAndEndsTheShine) {
+    engine::Object* o = engine::Object::Create("Collection", canvas);
+    auto* cell = o->AddComponent<HomeCollectionCell>();
+    engine::Object* icon = engine::Object::Create("Icon", o);
+    cell->iconImage = icon->AddComponent<engine::Image>();
+    cell->shineObject = engine::Object::Create("Shine", o);
+    cell->shineObject->SetActive(false);
+    failingPictures = {"https://cdn.example.test/col/gone.png"};
+    cell->SetView(failingPictures[0]);
+    EXPECT_TRUE(cell->shineObject->ActiveSelf());  // nothing came: still loading-looking
+    cell->SetView("https://cdn.example.test/col/1.png");
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[1].loaderParent, icon);
+    EXPECT_EQ(downloads[1].fileName, ShellRoot::CacheFileName("https://cdn.example.test/col/1.png"));
+    EXPECT_EQ(cell->iconImage->sprite->name, downloads[1].fileName);
+    EXPECT_FALSE(cell->shineObject->ActiveSelf());
+}
+
 TEST_F(InsertsTest, TapsLeadWhereTheCardsComeFrom) {
     auto tap = [this](const std::string& src, const std::string& colId = "") {
         controller = std::make_unique<SceneController>();
