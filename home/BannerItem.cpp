@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/util/Extensions.h"
 #include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/Texture.h"
@@ -29,7 +30,7 @@ void BannerItem::SetView(const BannerDetailsModel& banner, engine::Component* ca
     if (banner.a_img.empty()) return;
     engine::Ref<BannerItem> self(this);
     ShellRoot::DownloadFile(banner.a_img, platform::Files::TemporaryCachePath(),
-                               ShellRoot::UrlFileName(banner.a_img),
+                               ShellRoot::CacheFileName(banner.a_img),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    BannerItem* page = self.Get();
                                    if (!page) return;
@@ -55,7 +56,7 @@ void BannerItem::SetDeepLinkData(const std::string& item) {
     if (item == "social" && !registered) {
         auto& texts = LocalizationManager::Instance();
         ShellRoot::CreateOnboardingAlert(platform::Text::ToUpper(texts.GetText("Warning")),
-                                            texts.GetText("OnlyRegisteredUsers") + ".", false);
+                                            StringExtensions::EndSentence(texts.GetText("OnlyRegisteredUsers")), false);
     }
     Others payload;
     payload.t = PayloadKind(item, registered);

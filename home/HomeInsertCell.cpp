@@ -1,6 +1,7 @@
 #include "home/HomeInsertCell.h"
 
 #include "app/root/ShellRoot.h"
+#include "app/util/Extensions.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
@@ -45,7 +46,7 @@ void HomeInsertCell::SetView(const std::string& url, const std::string& cardurl,
         if (HomeInsertCell* cell = self.Get())
             if (engine::Image* image = cell->iconImage.Get()) image->sprite = sprite;
     });
-    const std::string name = ShellRoot::UrlFileName(cardurl);
+    const std::string name = ShellRoot::CacheFileName(cardurl);
     ShellRoot::DownloadFile(cardurl, platform::Files::TemporaryCachePath(), name,
                                [self, name](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeInsertCell* cell = self.Get();
@@ -71,8 +72,8 @@ void HomeInsertCell::OnSelectCell() {
                 controller->SwitchScene(sourceType == "Battle" ? SceneType::PackwarScene : SceneType::CardHunterScene);
         } else {
             ShellRoot::CreateOnboardingAlert(Upper(LocalizationManager::Instance().GetText("Warning")),
-                                                Upper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")) +
-                                                    ".",
+                                                StringExtensions::EndSentence(
+                                                    Upper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers"))),
                                                 false);
             isSelected = false;
         }
@@ -86,12 +87,14 @@ void HomeInsertCell::ShowPacksPopUp() {
 void HomeCollectionCell::SetView(const std::string& url) {
     if (engine::Object* shine = shineObject.Get()) shine->SetActive(true);
     engine::Ref<HomeCollectionCell> self(this);
-    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(url),
+    engine::Image* icon = iconImage.Get();
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(url),
                                [self](std::shared_ptr<const engine::Sprite> sprite) {
                                    HomeCollectionCell* cell = self.Get();
                                    engine::Image* image = cell ? cell->iconImage.Get() : nullptr;
                                    if (!image || !sprite) return;
                                    image->sprite = sprite;
                                    if (engine::Object* shine = cell->shineObject.Get()) shine->SetActive(false);
-                               });
+                               },
+                               icon ? icon->GetObject() : nullptr);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneController.h"
 #include "home/HomeInsertCell.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -88,4 +90,10 @@ void HomeInsertViewController::Animate(int index) {
 
 void HomeInsertViewController::OnNoInsertButtonAction() {
     AnalyticsManager::FireAnalyticsEvent("TapInHome", {{"Action", "Trade"}});
+}
+
+engine::Routine HomeInsertViewController::CreateTradeDetailsInfoScreen(TradeResponse trade) {
+    if (SceneController* controller = ShellRoot::Controller())
+        controller->SwitchScene(SceneType::TradeScene, DataTable{{"loadTab", kTradeDetailsTab}, {"Data", std::move(trade)}});
+    co_await engine::NextFrame();
 }

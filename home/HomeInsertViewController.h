@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "model/home/HomeRecords.h"
+#include "model/trade/TradeRecords.h"
 #include "ui/InfinitePageScroll.h"
 
 namespace engine {
@@ -30,6 +32,9 @@ public:
     void OnUpdateInsertCards(const std::vector<HomeInsertCardModel>& list);
     void SelectView(int index);
     void OnNoInsertButtonAction();
+    // Opens the trade scene on the trade's details tab with the trade as its data, then waits a frame.
+    engine::Routine CreateTradeDetailsInfoScreen(TradeResponse trade);
+    static constexpr int kTradeDetailsTab = 3;
 
     // True while the first pages are still being added, one a frame.
     bool IsBuilding() const { return buildNext_ >= 0; }

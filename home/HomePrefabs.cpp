@@ -386,6 +386,23 @@ std::shared_ptr<engine::AnimatorController> XpController() {
     return controller;
 }
 
+constexpr const char* kHomePanelController = "Animations/Home/HomePanel";
+
+// Idle until "Launch"; the launch asks for the card-hunt settings half-way through.
+std::shared_ptr<engine::AnimatorController> HomePanelController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "HomePanel";
+    controller->parameters.push_back({"Launch", engine::AnimatorParameterType::Trigger});
+    engine::AnimatorLayer layer;
+    engine::AnimatorState idle{"Idle", 1.0f, true, 1.0f, {}, nullptr};
+    engine::AnimatorState launch{"Launch", 1.0f, false, 1.0f, {{0.5f, "DownloadCardHunterSettings", {}}}, nullptr};
+    layer.states = {idle, launch};
+    layer.defaultState = "Idle";
+    layer.transitions = {OnTrigger("", "Launch", "Launch"), {"Launch", "Idle", {}, true, 1.0f, false}};
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
 // Hidden, "Show" slides in and reports its end, "Hide" slides out.
 std::shared_ptr<engine::AnimatorController> RewardsController() {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -644,6 +661,9 @@ void BuildBannerAdsPanel(engine::Object& root) {
 void BuildHomePanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     auto* view = root.AddComponent<HomeView>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kHomePanelController);
+    view->animatorComponent = animator;
     engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 916}, {kWidth, 420});
     ShellLayout::AddImage(summary, kCard, false);
     view->profilePic =
@@ -692,6 +712,7 @@ void BuildHomePanel(engine::Object& root) {
 
 void RegisterHomePrefabs(engine::Resources& resources) {
     engine::AnimatorController::Register(kXpController, XpController());
+    engine::AnimatorController::Register(kHomePanelController, HomePanelController());
     engine::AnimatorController::Register(kRewardsController, RewardsController());
     resources.RegisterPrefab(ScoreUpdateHandler::kPrefab, BuildXpPanel);
     resources.RegisterPrefab("Prefabs/Home/RewardsNotificationBar", BuildRewardsBar);

@@ -1,13 +1,12 @@
 #include "home/HomeView.h"
 
-#include <cstdio>
-
 #include "home/HomeTour.h"
 #include "home/ADSBannersView.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
 #include "home/HomeInsertViewController.h"
 #include "app/root/ShellRoot.h"
+#include "app/util/Utils.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/NavigationController.h"
 #include "app/deeplinks/NotificationManager.h"
@@ -50,17 +49,14 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
 
 const std::string& HomeView::CardHunterKey() { return HeldCardHunterKey(); }
 
-std::string HomeView::CoinText(int64_t coins) {
-    if (coins <= 1000000) return std::to_string(coins);
-    const float millions = static_cast<float>(coins) / 1000000.0f;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1fM", static_cast<double>(millions));
-    return buffer;
-}
-
 engine::Object* HomeView::TopCanvas() const {
     SceneHandler* handler = GetSceneHandler() ? GetSceneHandler() : ShellRoot::GetSceneHandler();
     return handler ? handler->topCanvas.Get() : nullptr;
+}
+
+void HomeView::Awake() {
+    VeltraBase::Awake();
+    RegisterMessage("DownloadCardHunterSettings", [this](const std::any&) { DownloadCardHunterSettings(); });
 }
 
 void HomeView::Start() {
@@ -169,7 +165,7 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
                                      });
     }
     SetText(cardsCountText, std::to_string(record->score.cards));
-    SetText(coinsText, CoinText(record->score.coins));
+    SetText(coinsText, Utils::CoinText(record->score.coins));
     if (!record->nick_name.empty()) SetText(playerNameText, Upper(record->nick_name));
     SetText(teamNameText, Upper(record->fav_team));
     SetText(levelNumber, std::to_string(record->score.level));
@@ -212,7 +208,7 @@ void HomeView::DrawLevel(int level) {
 void HomeView::UpdateScore(ScoreType kind, int value, bool) {
     switch (kind) {
         case ScoreType::Cards: SetText(cardsCountText, std::to_string(value)); break;
-        case ScoreType::Coins: SetText(coinsText, CoinText(value)); break;
+        case ScoreType::Coins: SetText(coinsText, Utils::CoinText(value)); break;
         case ScoreType::Xp:
             if (dataHandler && dataHandler->userDataModel) DrawLevel(dataHandler->userDataModel->score.level);
             break;

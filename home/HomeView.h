@@ -56,7 +56,6 @@ public:
     std::shared_ptr<DataHandler> dataHandler;
 
     // "1.0M" above a million, the plain number up to it.
-    static std::string CoinText(int64_t coins);
     // The card-hunt settings key of this run: kept in memory, not in preferences.
     static const std::string& CardHunterKey();
     // The guest's offer to sign up for coins.
@@ -72,6 +71,8 @@ public:
     void DownloadCardHunterSettings();
     void LoadingAnimationCompleted() override;
 
+    // The screen resource's launch animation calls DownloadCardHunterSettings by name.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

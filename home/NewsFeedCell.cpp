@@ -9,7 +9,7 @@
 #include "platform/crypto/Md5.h"
 #include "platform/services/Services.h"
 
-std::string NewsFeedCell::ImageFileName(const std::string& url) { return platform::Md5::Hex(url) + ".png"; }
+std::string NewsFeedCell::ImageFileName(const std::string& url) { return ShellRoot::CacheFileName(url); }
 
 void NewsFeedCell::Load(const RssParser::items& item, engine::Object* area) {
     article = item;

@@ -37,8 +37,8 @@ bool NotificationCellView::IsContestKind(const std::string& t) {
 }
 
 std::string NotificationCellView::SentTimeText(int64_t sentTime, int64_t now) {
-    const DateTime sent = DateTime::FromUnixMilliseconds(sentTime * 1000);
-    const DateTime today = DateTime::FromUnixMilliseconds(now * 1000);
+    const DateTime sent = DateTime::FromUnixSeconds(sentTime);
+    const DateTime today = DateTime::FromUnixSeconds(now);
     if (sent.year == today.year && sent.month == today.month && sent.day == today.day)
         return TwoDigits(sent.hour) + ":" + TwoDigits(sent.minute) + ":" + TwoDigits(sent.second);
     return TwoDigits(sent.month) + "/" + TwoDigits(sent.day) + "/" + std::to_string(sent.year) + " ";
@@ -53,8 +53,10 @@ std::string NotificationCellView::RelationText(const std::string& relation) {
     return "";
 }
 
-void NotificationCellView::LoadView(const Notification& item) {
-    notification = item;
+void NotificationCellView::LoadView(std::shared_ptr<Notification> shared) {
+    if (!shared) return;
+    notification = std::move(shared);
+    const Notification& item = *notification;
     const int load = ++loadCount_;
     const AlertObject& about = item.alert_object;
     if (engine::Text* t = descriptionText.Get()) t->text = item.message;
@@ -87,7 +89,7 @@ void NotificationCellView::LoadView(const Notification& item) {
     if (about.profile_picture.empty()) return;
     engine::Ref<NotificationCellView> self(this);
     ShellRoot::DownloadFile(
-        about.profile_picture, platform::Files::TemporaryCachePath(), ShellRoot::UrlFileName(about.profile_picture),
+        about.profile_picture, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(about.profile_picture),
         [self, load](std::shared_ptr<const engine::Sprite> sprite) {
             NotificationCellView* cell = self.Get();
             if (!cell || cell->loadCount_ != load) return;
@@ -101,6 +103,6 @@ void NotificationCellView::LoadView(const Notification& item) {
 
 void NotificationCellView::OnButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-    notification.is_read = true;
-    ShellRoot::SwitchScreen(notification.others);
+    notification->is_read = true;
+    ShellRoot::SwitchScreen(notification->others);
 }

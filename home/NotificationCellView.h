@@ -35,12 +35,14 @@ public:
     std::shared_ptr<const engine::Sprite> chatSprite;
     std::shared_ptr<const engine::Sprite> contestSprite;
     std::shared_ptr<const engine::Sprite> socialSprite;
-    Notification notification;
+    // Shared with the list it came from, so a tap marks the list's item read too.
+    std::shared_ptr<Notification> notification = std::make_shared<Notification>();
 
     // Unix seconds now; the system clock unless replaced.
     static std::function<int64_t()> currentUnixTime;
 
-    void LoadView(const Notification& item);
+    void LoadView(std::shared_ptr<Notification> item);
+    void LoadView(const Notification& item) { LoadView(std::make_shared<Notification>(item)); }
     void OnButtonAction();
 
     static bool IsContestKind(const std::string& notificationType);

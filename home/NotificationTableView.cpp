@@ -32,7 +32,10 @@ void NotificationTableView::Start() {
             NotificationTableView* view = self.Get();
             if (!view) return;
             view->answered_ = true;
-            if (ok) view->notificationList = items;
+            if (ok) {
+                view->notificationList.clear();
+                for (const Notification& item : items) view->notificationList.push_back(std::make_shared<Notification>(item));
+            }
             view->Reload();
         });
 }

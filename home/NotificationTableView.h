@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/screens/VeltraBase.h"
@@ -16,7 +17,8 @@ class TableViewCell;
 class NotificationTableView : public VeltraBase {
 public:
     engine::Ref<TableView> tableView;
-    std::vector<Notification> notificationList;
+    // Shared with the cells showing them.
+    std::vector<std::shared_ptr<Notification>> notificationList;
     engine::Ref<engine::Object> noDataObject;
 
     // True once the list request has answered.

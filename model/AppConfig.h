@@ -98,6 +98,11 @@ public:
     std::string encryptedFileSuffix;
     std::string newsFeedURL;  // the RSS feed the news tab reads page by page
     std::string avatarImagesURL;  // the avatar host: built-in avatars are its "<name>.jpg"
+    // The cloud service's app options.
+    std::string cloudApiKey;
+    std::string cloudAppId;
+    std::string cloudProjectId;
+    std::string cloudStorageBucket;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -136,4 +141,5 @@ JSON_RECORD(AppConfig,
            TIMESTAMP_PATH, TOKEN_DATA_PATH, LINK_TOKEN_PATH, SOCIAL_DATA_PATH, PROFILEIMAGES_PATH,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
-           encryptedFileSuffix, newsFeedURL, avatarImagesURL)
+           encryptedFileSuffix, newsFeedURL, avatarImagesURL, cloudApiKey, cloudAppId, cloudProjectId,
+           cloudStorageBucket)

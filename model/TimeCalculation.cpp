@@ -1,5 +1,6 @@
 #include "model/TimeCalculation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -30,6 +31,10 @@ DateTime DateTime::FromUnixMilliseconds(int64_t ms) {
     d.second = local.tm_sec;
     d.millisecond = static_cast<int>(rem);
     return d;
+}
+
+DateTime DateTime::FromUnixSeconds(int64_t seconds) {
+    return FromUnixMilliseconds(std::clamp(seconds, kMinUnixSeconds, kMaxUnixSeconds) * 1000);
 }
 
 int64_t TimeCalculation::LocalTimeStamp() {

@@ -9,6 +9,11 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
     // From milliseconds since 1970-01-01 00:00 UTC, in local time.
     static DateTime FromUnixMilliseconds(int64_t ms);
+    // Seconds from a reply; garbage beyond the years 1 to 9999 is clamped instead of overflowing,
+    // a day inside them so that no time zone moves the date out.
+    static DateTime FromUnixSeconds(int64_t seconds);
+    static constexpr int64_t kMinUnixSeconds = -62135510400;  // 0001-01-02 00:00:00 UTC
+    static constexpr int64_t kMaxUnixSeconds = 253402128000;  // 9999-12-30 00:00:00 UTC
 };
 
 // Unix-time conversions of the app.

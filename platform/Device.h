@@ -11,6 +11,7 @@ struct DeviceInfo {
     std::string operatingSystemFamily;  // e.g. "Linux"
     std::string deviceModel;
     std::string appVersion;
+    std::string packageName = "com.qorv.app";
     std::string systemLanguage;  // English name of the language, e.g. "English", "German"
     int apiLevel = 0;            // Android API level; 0 where there is none
     int utcOffsetMinutes = 0;    // local time minus UTC

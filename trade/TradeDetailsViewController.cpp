@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/alerts/AlertModel.h"
+#include "app/util/Extensions.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
@@ -63,7 +64,7 @@ bool TradeDetailsViewController::CanSelectCell(TableViewCell*) {
     GameManager* root = GameManager::GetInstance();
     if (root && root->IsRegisteredUser()) return true;
     if (root)
-        root->CreateOnboardingAlert(Upper("Warning"), LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + ".",
+        root->CreateOnboardingAlert(Upper("Warning"), StringExtensions::EndSentence(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")),
                                     false);
     return false;
 }

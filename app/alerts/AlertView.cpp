@@ -4,6 +4,7 @@
 #include "app/sound/PlaySoundManager.h"
 #include "app/root/ShellRoot.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,7 @@ void AlertView::Start() {
 
 void AlertView::SetData(std::shared_ptr<AlertModel> model) {
     PlayEffect(ESoundEffect::generic_popup);
+    shownFrame_ = engine::Time::frameCount;
     _model = std::move(model);
     if (!_model) return;
     if (coinsImage) {
@@ -72,7 +74,12 @@ void AlertView::LeftButtonAction() { Answer(false); }
 
 void AlertView::RightButtonAction() { Answer(true); }
 
+bool AlertView::ShownThisFrame() const { return shownFrame_ == engine::Time::frameCount; }
+
 void AlertView::Answer(bool right) {
+    // Destroy is deferred: a second tap in the same frame finds the view still there.
+    if (answered_) return;
+    answered_ = true;
     PlayEffect(ESoundEffect::button_tap);
     std::shared_ptr<AlertModel> model = _model;
     if (model && model->buttonTapped) model->buttonTapped(right);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/alerts/AlertModel.h"
@@ -41,8 +42,13 @@ public:
     void LeftButtonAction();
     void RightButtonAction();
     const std::shared_ptr<AlertModel>& Model() const { return _model; }
+    // Whether it came on screen in the current frame, too late to be seen by a press in it.
+    bool ShownThisFrame() const;
+    bool Answered() const { return answered_; }
 
 private:
     void Answer(bool right);
     std::shared_ptr<AlertModel> _model;
+    bool answered_ = false;
+    int64_t shownFrame_ = -1;
 };

@@ -35,7 +35,9 @@ void AlertViewController::CreateAlert(Model model) {
 }
 
 void AlertViewController::DropGone() {
-    // An alert destroyed with its scene is no longer on screen.
+    // An alert destroyed with its scene is not shown again elsewhere, where OK would run its old action.
+    for (const Shown& s : shown_)
+        if (!s.view) alertQueue.erase(std::remove(alertQueue.begin(), alertQueue.end(), s.model), alertQueue.end());
     shown_.erase(std::remove_if(shown_.begin(), shown_.end(), [](const Shown& s) { return !s.view; }), shown_.end());
 }
 
@@ -67,7 +69,7 @@ void AlertViewController::ShowNext() {
     }
 }
 
-void AlertViewController::Show(const Model& model, engine::Object* parent) {
+void AlertViewController::Show(Model model, engine::Object* parent) {
     if (!engine::Engine::Current()) return;
     if (!parent) {
         UIManager* ui = UIManager::Instance();

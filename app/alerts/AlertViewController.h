@@ -13,7 +13,9 @@ class AlertView;
 
 // The queue of modal alerts: one shown at a time, first in first out; an alert
 // given its own parent is shown at once. Alerts are matched by identity, so an
-// answer only ever removes the alert that was answered.
+// answer only ever removes the alert that was answered. An alert whose view went
+// with its parent (a scene change, a closed popup) leaves the queue unanswered:
+// its action belongs to a screen that no longer exists.
 class AlertViewController : public std::enable_shared_from_this<AlertViewController> {
 public:
     using Model = std::shared_ptr<AlertModel>;
@@ -36,7 +38,10 @@ public:
     // Closes the alert on screen without calling its callback.
     void RemoveAlertWithoutCallBack();
     void ClearAlertQueue();
-    int GetAlertQueueCount() const { return static_cast<int>(alertQueue.size()); }
+    int GetAlertQueueCount() {
+        DropGone();
+        return static_cast<int>(alertQueue.size());
+    }
     AlertView* CurrentAlertView() const;
 
 private:
@@ -44,7 +49,8 @@ private:
         Model model;
         engine::Ref<AlertView> view;
     };
-    void Show(const Model& model, engine::Object* parent);
+    // By value: the failure path erases the queue entry the caller may have passed.
+    void Show(Model model, engine::Object* parent);
     bool IsShown(const Model& model);
     // Whether an alert of the queue's own order (no parent of its own) is on screen.
     bool QueueAlertOnScreen();

@@ -30,9 +30,13 @@ void AnalyticsManager::FireAnalyticsEvent(const std::string& name, const Analyti
     FireAnalyticsEvent(name, parameters);
 }
 
-void AnalyticsManager::FirePage(const std::string& pageName) { platform::Services::Engagement().TrackPageView(pageName); }
+void AnalyticsManager::FirePage(const std::string& pageName) {
+    platform::Services::Engagement().TrackPageView(pageName, kNoPageParameters);
+}
 
-void AnalyticsManager::FireActivity(const std::string& tag) { platform::Services::Engagement().ShowActivity(tag); }
+void AnalyticsManager::FireActivity(const std::string& tag) {
+    platform::Services::Engagement().ShowActivity(tag, kAnyActivityType);
+}
 
 void AnalyticsManager::FireUserInfo(const UserDetailsResponseModel& user, const std::string& token, bool isVip,
                                     bool isRegisteredUser, bool isLogout, const std::string& language) {

@@ -32,6 +32,10 @@ using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 // campaign activities and user information. Holds no state.
 class AnalyticsManager {
 public:
+    // A page view carries no parameters; an activity of any campaign type may show.
+    static constexpr const char* kNoPageParameters = "{}";
+    static constexpr int kAnyActivityType = -1;
+
     static void StartAnalyticsManager();
     static void Init() {}
     static void FireAnalyticsEvent(const std::string& name, const AnalyticsParameters& parameters = {});

@@ -94,7 +94,7 @@ void NotificationManager::onRemoteNotificationReceived(const std::string& data) 
     HandToEngagement(payload);
     GameManager* root = GameManager::GetInstance();
     if (root && root->deepLinkManager && root->deepLinkManager->IsInitialized)
-        root->deepLinkManager->LoadPayLoadData(payload);
+        root->deepLinkManager->LoadPayLoadData(payload, DeepLinkManager::Origin::Outside);
 }
 
 void NotificationManager::Update() {

@@ -101,7 +101,12 @@ void StoragePermissionFlow::OnAcceptPermissionPopUp() {
 
 void StoragePermissionFlow::GoToAppDetails() {
     isGoneToAppDetails = true;
-    platform::Services::Android().OpenApplicationDetailsSettings();
+    platform::AndroidIntent intent;
+    intent.action = "android.settings.APPLICATION_DETAILS_SETTINGS";
+    intent.data = "package:" + platform::Device::Info().packageName;
+    intent.category = "android.intent.category.DEFAULT";
+    intent.flags = kNewTaskFlag;
+    platform::Services::Android().StartActivity(intent);
 }
 
 void StoragePermissionFlow::OnApplicationPause(bool paused) {

@@ -17,6 +17,7 @@ class PermissionHelper;
 class StoragePermissionFlow : public engine::Behaviour {
 public:
     static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+    static constexpr int kNewTaskFlag = 0x10000000;
 
     bool canCheckForPermission = false;
     bool isPermissionAlertDisplayed = false;

@@ -1,6 +1,7 @@
 #include "app/root/DataHandler.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/root/GameManager.h"
 #include "app/screens/SceneHandler.h"
@@ -45,24 +46,32 @@ void DataHandler::ClearData() {
     if (userDataModel && !userDataModel->source.empty()) userDataModel->source.clear();
 }
 
+namespace {
+// Counters are 32-bit: a huge balance or a garbage reward stops at the limit instead of wrapping.
+void AddSaturating(int32_t& counter, int32_t value) {
+    const int64_t sum = static_cast<int64_t>(counter) + value;
+    counter = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
 Score DataHandler::AddLocalUserScore(ScoreType type, int32_t value, bool canDestroyAfterAnimation) {
     if (!userDataModel) return Score{};
     Score& score = userDataModel->score;
     switch (type) {
         case ScoreType::Coins:
-            score.coins += value;
+            AddSaturating(score.coins, value);
             OnScoreUpdate.Raise(ScoreType::Coins, score.coins, canDestroyAfterAnimation);
             break;
         case ScoreType::Xp:
-            score.xp_points += value;
+            AddSaturating(score.xp_points, value);
             CheckForLevelUp();
             OnScoreUpdate.Raise(ScoreType::Xp, userDataModel->score.xp_points, canDestroyAfterAnimation);
             break;
-        case ScoreType::Box: score.box += value; break;
-        case ScoreType::Cards: score.cards += value; break;
-        case ScoreType::Level: score.level += value; break;
-        case ScoreType::Packs: score.packs += value; break;
-        case ScoreType::Achievements: userDataModel->achievement += value; break;
+        case ScoreType::Box: AddSaturating(score.box, value); break;
+        case ScoreType::Cards: AddSaturating(score.cards, value); break;
+        case ScoreType::Level: AddSaturating(score.level, value); break;
+        case ScoreType::Packs: AddSaturating(score.packs, value); break;
+        case ScoreType::Achievements: AddSaturating(userDataModel->achievement, value); break;
         case ScoreType::Trades: break;
     }
     return userDataModel->score;
@@ -109,6 +118,27 @@ ScoreUpdateHandler* DataHandler::StartHudAnimation(float x, float y) {
     engine::Object* panel = engine::Instantiate(*prefab, handler->mainCanvas.Get());
     if (x != 0 || y != 0) engine::RectTransform::Ensure(panel)->anchoredPosition = {x, y};
     return panel->GetComponent<ScoreUpdateHandler>();
+}
+
+void DataHandler::UpdateUserDetailsToServer(const std::vector<std::pair<std::string, std::string>>& dictionary,
+                                            const std::string& file) {
+    platform::Json attributes = platform::Json::object();
+    for (const auto& [key, value] : dictionary) attributes[key] = value;
+    attributes["source"] = userDataModel ? userDataModel->source : std::string();
+    Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, file, "", "", [](bool) {});
+}
+
+void DataHandler::UpdateUserScoreDetailsToServer(const Score& updatedScore) {
+    platform::Json score = platform::Json::object();
+    score["level"] = updatedScore.level;
+    score["xp_points"] = updatedScore.xp_points;
+    score["coins"] = updatedScore.coins;
+    score["packs"] = updatedScore.packs;
+    score["box"] = updatedScore.box;
+    platform::Json attributes = platform::Json::object();
+    attributes["score"] = std::move(score);
+    attributes["source"] = userDataModel ? userDataModel->source : std::string();
+    Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "", [](bool) {});
 }
 
 void DataHandler::UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool,

@@ -53,4 +53,9 @@ public:
     // The first-run tour's progress.
     void UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool isAsync,
                                    std::function<void(bool)> callback);
+    // Text attributes in their order, then the held record's "source", with a file; the result is dropped.
+    void UpdateUserDetailsToServer(const std::vector<std::pair<std::string, std::string>>& dictionary,
+                                   const std::string& file);
+    // {"score": {level, xp_points, coins, packs, box}, "source"}; the result is dropped.
+    void UpdateUserScoreDetailsToServer(const Score& updatedScore);
 };

@@ -1,4 +1,5 @@
 #include "app/root/GameManager.h"
+#include "app/permissions/StoragePermissionFlow.h"
 #include "app/screens/TopPanel.h"
 #include "model/store/PackKinds.h"
 #include "model/hunt/HuntRecords.h"
@@ -101,12 +102,12 @@ void GameManager::ConnectRoot() {
         if (self) self->StopLoadingSpinner();
     };
     home.downloadFile = [self](const std::string& url, const std::string& folder, const std::string& fileName,
-                               ShellRoot::SpriteHandler done) {
+                               ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
         if (!self) {
             if (done) done(nullptr);
             return;
         }
-        self->DownloadFile(url, folder, fileName, nullptr, [done](std::shared_ptr<engine::Sprite> sprite) {
+        self->DownloadFile(url, folder, fileName, loaderParent, [done](std::shared_ptr<engine::Sprite> sprite) {
             if (done) done(std::move(sprite));
         });
     };
@@ -123,6 +124,16 @@ void GameManager::ConnectRoot() {
     };
     home.setStoreDriven = [self](const std::string& how) {
         if (self) self->storeDriven = how;
+    };
+    home.profilePicture = [self](const std::string& url, bool isMyAccount, const std::string& nickname,
+                                 ShellRoot::SpriteHandler done) {
+        if (!self) {
+            if (done) done(nullptr);
+            return;
+        }
+        self->GetProfilePic(url, isMyAccount, nickname, [done](std::shared_ptr<engine::Sprite> sprite) {
+            if (done) done(std::move(sprite));
+        });
     };
     home.showPacksPopUp = [self](const std::string& collectionId) {
         if (self) self->ShowPopUp(collectionId, true, EPackType::Regular, nullptr, nullptr, CoverType::none);
@@ -179,11 +190,55 @@ void GameManager::Initialize() {
     dataHandler->timestamps->GetLatestTimeStamps(std::move(services));
 
     isInstalize = true;
+    packWarPacks.clear();
 }
 
 void GameManager::StartCloudService() {
-    // The options are settings of the build; the service reports on its own.
-    platform::Services::Push().Initialize({});
+    const AppConfig* config = AppConfig::Instance();
+    const AppConfig none;
+    const AppConfig& settings = config ? *config : none;
+    platform::PushMessaging& cloud = platform::Services::Push();
+    cloud.Initialize({{"apiKey", settings.cloudApiKey},
+                      {"appId", settings.cloudAppId},
+                      {"projectId", settings.cloudProjectId},
+                      {"storageBucket", settings.cloudStorageBucket}});
+    // Nothing waits for the check; a missing dependency is only worth a line in the log.
+    cloud.CheckDependencies([](const std::string& status) {
+        if (status != "available") engine::Debug::LogError("cloud service dependencies: " + status);
+    });
+}
+
+void GameManager::OnPauseFacebookSettings(bool pauseStatus) {
+    if (pauseStatus) return;
+    platform::SocialSignIn& facebook = platform::Services::SocialLogin(platform::SocialProvider::Facebook);
+    if (facebook.IsInitialized()) {
+        facebook.ActivateApp();
+        return;
+    }
+    facebook.Initialize([] { platform::Services::SocialLogin(platform::SocialProvider::Facebook).ActivateApp(); });
+}
+
+namespace {
+template <class F>
+void WithPermissionFlow(F&& f) {
+    if (StoragePermissionFlow* flow = engine::Object::FindObjectOfType<StoragePermissionFlow>(true)) f(*flow);
+}
+}  // namespace
+
+void GameManager::LoadPermissionPopUp() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.LoadPermissionPopUp(); });
+}
+void GameManager::CheckAndAskForPermission() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.CheckAndAskForPermission(); });
+}
+void GameManager::PermissionCallBack(bool value) {
+    WithPermissionFlow([value](StoragePermissionFlow& f) { f.PermissionCallBack(value); });
+}
+void GameManager::OnAcceptPermissionPopUp() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.OnAcceptPermissionPopUp(); });
+}
+void GameManager::GoToAppDetails() {
+    WithPermissionFlow([](StoragePermissionFlow& f) { f.GoToAppDetails(); });
 }
 
 void GameManager::SetThemeType(const std::string& type) {
@@ -222,7 +277,7 @@ void GameManager::Update() {
 void GameManager::TickOneSecond() {
     if (dailyRewardStatus) {
         RemainingHours& t = dailyRewardStatus->remainingTime;
-        if (t.h > 0 || t.m > 0 || t.s != 0) {
+        if (t.h > 0 || t.m > 0 || t.s > 0) {
             --t.s;
             if (t.s < 0) {
                 if (t.m > 0) {
@@ -235,7 +290,11 @@ void GameManager::TickOneSecond() {
                 }
             }
         }
-        if (t.h == 0 && t.m == 0 && t.s == 0) dailyRewardStatus->isClaimOn = true;
+        // Nothing left to borrow from (a negative remainder from a reply included): the time is up.
+        if (t.h <= 0 && t.m <= 0 && t.s <= 0) {
+            t = RemainingHours{0, 0, 0};
+            dailyRewardStatus->isClaimOn = true;
+        }
     }
     elapsedTime += 1;
 }

@@ -18,6 +18,8 @@
 #include "net/APIHandler.h"
 #include "model/account/TokenModel.h"
 #include "model/account/UserRecords.h"
+#include "model/battle/BattleRecords.h"
+#include "model/store/StoreRecords.h"
 #include "model/store/DailyRewardsStatus.h"
 #include "app/vip/VIPManager.h"
 
@@ -28,6 +30,7 @@ class SceneHandler;
 namespace engine {
 struct Prefab;
 struct Sprite;
+struct Texture;
 }  // namespace engine
 class DataHandler;
 class DeepLinkManager;
@@ -82,6 +85,16 @@ public:
     double elapsedTime = 0;
     bool isAvatarsAPICalled = false;
     engine::Ref<engine::Object> loader;
+    // Set in the scene or by the features that show them; the root object only keeps them.
+    std::shared_ptr<const engine::Sprite> transparent;
+    std::shared_ptr<const engine::Sprite> cardPlaceHolder;
+    std::vector<std::shared_ptr<const engine::Sprite>> avatarSprites;
+    engine::Ref<engine::Object> leaderBoardSroll, leaderMainBoardSroll;
+    engine::Ref<engine::Object> currentWeek, leaderBoardCurrentWeek, currentYear;
+    // The user's own rows of the two pack-battle leaderboards.
+    BPLeader userL, userLWin;
+    // The battle pack just bought; emptied by Initialize.
+    std::vector<PackDetail> packWarPacks;
     // The home screen's daily-bonus panel listens to refresh itself.
     engine::Event<const DailyRewardsStatus&> OnDailyBonusChanged;
 
@@ -109,6 +122,15 @@ public:
     void OnEngagementAction(const std::string& callbackText);
     void DownloadAvatarImages();
     void StartCloudService();
+    // Back in the foreground (false): the Facebook service counts the app as activated,
+    // once it is initialized.
+    void OnPauseFacebookSettings(bool pauseStatus);
+    // The storage-permission flow of the intro scene, under the root object's names.
+    void LoadPermissionPopUp();
+    void CheckAndAskForPermission();
+    void PermissionCallBack(bool value);
+    void OnAcceptPermissionPopUp();
+    void GoToAppDetails();
     void OnInternectDisconnect(int64_t responseCode, const std::string& error);
     void OnInternectConnected() {}
 
@@ -154,6 +176,12 @@ public:
     bool IsLoaderIsRunning() const;
     // The image file in the folder; none when the name leaves it or nothing decodes.
     static std::shared_ptr<engine::Sprite> CreateSprite(const std::string& filePath, const std::string& fileName);
+    // A new sprite over the whole texture (of the given sprite); none without one.
+    static std::shared_ptr<engine::Sprite> CreateSprite(const engine::Sprite& sprite);
+    static std::shared_ptr<engine::Sprite> CreateSprite(std::shared_ptr<const engine::Texture> texture);
+    // Base64 of the text's bytes, and back; a text that is not Base64 decodes to none.
+    static std::string base64Encode(const std::string& data);
+    static std::optional<std::string> base64Decode2(const std::string& sData);
     void GetTeamLogo(const std::string& teamId, SpriteCallback callback);
     void GetTeamIcon(const std::string& teamId, SpriteCallback callback);
     void GetTeamHelmet(const std::string& teamId, SpriteCallback callback);

@@ -1,6 +1,7 @@
 #include "app/root/GameManager.h"
 
 #include "app/social/FBManager.h"
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include "app/util/SpriteReturn.h"
@@ -74,6 +75,70 @@ std::shared_ptr<engine::Sprite> GameManager::CreateSprite(const std::string& fil
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> GameManager::CreateSprite(const engine::Sprite& sprite) {
+    return CreateSprite(sprite.texture);
+}
+
+std::shared_ptr<engine::Sprite> GameManager::CreateSprite(std::shared_ptr<const engine::Texture> texture) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->rect = engine::Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height));
+    sprite->pivot = engine::Vector2(0.5f, 0.5f);
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+namespace {
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+}  // namespace
+
+std::string GameManager::base64Encode(const std::string& data) {
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < data.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, data.size() - i);
+        uint32_t block = 0;
+        for (size_t k = 0; k < 3; ++k)
+            block = (block << 8) | (k < n ? static_cast<unsigned char>(data[i + k]) : 0u);
+        for (size_t k = 0; k < 4; ++k)
+            out += k <= n ? kBase64Alphabet[(block >> (18 - 6 * k)) & 0x3F] : '=';
+    }
+    return out;
+}
+
+std::optional<std::string> GameManager::base64Decode2(const std::string& sData) {
+    if (sData.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(sData.size() / 4 * 3);
+    for (size_t i = 0; i < sData.size(); i += 4) {
+        uint32_t block = 0;
+        int padding = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const char c = sData[i + k];
+            // Padding only at the very end, at most two.
+            if (c == '=' && i + 4 == sData.size() && k >= 2) {
+                ++padding;
+                block <<= 6;
+                continue;
+            }
+            const int v = Base64Value(c);
+            if (v < 0 || padding > 0) return std::nullopt;
+            block = (block << 6) | static_cast<uint32_t>(v);
+        }
+        for (int k = 0; k < 3 - padding; ++k) out += static_cast<char>((block >> (16 - 8 * k)) & 0xFF);
+    }
+    return out;
+}
+
 void GameManager::GetTeamImage(const std::string& teamId, const std::string& suffix, const SpriteCallback& callback) {
     if (teamId.empty()) {
         if (callback) callback(nullptr);
@@ -112,6 +177,11 @@ void GameManager::GetProfilePic(const std::string& url, bool isMyAccount, const 
     Placeholder();
     AppConfig* config = AppConfig::Instance();
     if (!config) return;
+    // No address, nothing to fetch: the placeholder stands in.
+    if (url.empty()) {
+        if (callback) callback(Placeholder());
+        return;
+    }
     std::string name = SpriteReturn::getOnlyProfilePicFileName(url);
     if (!isMyAccount && name.find(FBManager::FB_PROFILE_IMAGE_NAME) != std::string::npos) {
         if (callback) callback(Placeholder());

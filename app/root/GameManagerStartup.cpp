@@ -51,8 +51,13 @@ void GameManager::StartGame() {
     if (push) push->DidLaunchedFromRemoteNotification();
     std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
     if (token && token->isLoggedIn) {
-        RequestStartupUserRecord(*token);
         isGameLaunchedSuccessfully = true;
+        // No bearer to send: asking again can never succeed, so the session ends here.
+        if (token->token.empty()) {
+            Logout();
+            return;
+        }
+        RequestStartupUserRecord(*token);
         return;
     }
     if (token) DownloadAvatarImages();
@@ -72,7 +77,10 @@ void GameManager::OnStartupUserRecord(bool ok, const UserDetailsResponseModel& r
     DownloadAvatarImages();
     const bool routed = ok && RouteUserRecord(record, token);
     if (deepLinkManager) deepLinkManager->IsInitialized = true;
-    if (!routed) ShowStartupFailure();
+    if (routed) return;
+    // A record no row routes stays the same on every retry: only a failed request is worth another try.
+    if (ok) Logout();
+    else ShowStartupFailure();
 }
 
 bool GameManager::RouteUserRecord(const UserDetailsResponseModel& record, const API::TokenModel& token) {

@@ -21,6 +21,7 @@
 #include "platform/Worker.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/crypto/Md5.h"
 
 ShellRoot& ShellRoot::Current() { return engine::PerRunValue<ShellRoot>(); }
 
@@ -97,9 +98,9 @@ void ShellRoot::StopLoadingSpinner() {
 }
 
 void ShellRoot::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
-                                SpriteHandler done) {
+                                SpriteHandler done, engine::Object* loaderParent) {
     if (Current().home.downloadFile) {
-        Current().home.downloadFile(url, folder, fileName, std::move(done));
+        Current().home.downloadFile(url, folder, fileName, std::move(done), loaderParent);
         return;
     }
     DirectDownload(url, folder, fileName, std::move(done));
@@ -152,11 +153,7 @@ bool ShellRoot::IsHomeCurrent() {
     return ui && ui->GetCurrentScreenID() == ScreenId::Home;
 }
 
-std::string ShellRoot::UrlFileName(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string ShellRoot::CacheFileName(const std::string& url) { return platform::Md5::Hex(url) + ".png"; }
 
 void ShellRoot::ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
                                   SpriteHandler done) {
@@ -164,7 +161,7 @@ void ShellRoot::ProfilePicture(const std::string& url, bool isMyAccount, const s
         Current().home.profilePicture(url, isMyAccount, nickname, std::move(done));
         return;
     }
-    DownloadFile(url, platform::Files::TemporaryCachePath(), UrlFileName(url), std::move(done));
+    DownloadFile(url, platform::Files::TemporaryCachePath(), CacheFileName(url), std::move(done));
 }
 
 void ShellRoot::ShowPacksPopUp(const std::string& collectionId) {

@@ -61,9 +61,10 @@ struct ShellRoot {
         std::function<void()> startLoadingSpinner;
         std::function<void()> stopLoadingSpinner;
         // Fetches url into folder/fileName (the name is confined to the folder) and
-        // hands back the picture, or null when none could be had.
+        // hands back the picture, or null when none could be had; a loader shows over
+        // loaderParent while it runs, when one is given.
         std::function<void(const std::string& url, const std::string& folder, const std::string& fileName,
-                           SpriteHandler done)>
+                           SpriteHandler done, engine::Object* loaderParent)>
             downloadFile;
         std::function<std::string()> userId;
         std::function<void(const Others& payload)> switchScreen;
@@ -133,7 +134,7 @@ struct ShellRoot {
     static void StartLoadingSpinner();
     static void StopLoadingSpinner();
     static void DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
-                             SpriteHandler done);
+                             SpriteHandler done, engine::Object* loaderParent = nullptr);
     static std::string UserId();
     static void SwitchScreen(const Others& payload);
     static bool IsRegisteredUser();
@@ -144,8 +145,10 @@ struct ShellRoot {
     static void ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
                                SpriteHandler done);
     static void ShowPacksPopUp(const std::string& collectionId);
-    // The last path segment of a URL, without query or fragment: the cache name of its picture.
-    static std::string UrlFileName(const std::string& url);
+    // The cache name of a downloaded picture: a digest of the whole URL, so pictures whose
+    // addresses share a last segment ("/users/42/avatar.png", "/users/43/avatar.png") or differ
+    // only in the query ("a.png?v=2") are kept apart.
+    static std::string CacheFileName(const std::string& url);
 
     // The top bar's entries.
     static void ResetTopBar();

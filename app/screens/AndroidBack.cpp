@@ -44,7 +44,8 @@ void AndroidBack::OnBackPressed() {
     UIManager* ui = UIManager::Instance();
     AlertViewController* alerts = ui ? ui->alertViewController.get() : nullptr;
     if (alerts && alerts->currentView) {
-        alerts->RemoveAlertWithoutCallBack();
+        // An alert that took the place of one answered in this frame was never seen: the press is spent.
+        if (!alerts->currentView->ShownThisFrame()) alerts->RemoveAlertWithoutCallBack();
         return;
     }
     NavigationController* stack = ui ? ui->UINatigationController() : nullptr;

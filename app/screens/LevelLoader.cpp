@@ -15,7 +15,10 @@ void LevelLoader::Awake() {
 void LevelLoader::Start() {
     m_ptrAsyncOperation.reset();
     SceneController* controller = ShellRoot::Controller();
-    if (controller) sceneData = controller->Data();
+    if (controller) {
+        sceneData = controller->Data();
+        generation_ = controller->Generation();
+    }
     if (TransitionAnimation* animation = vraskAnimator.Get()) {
         engine::Ref<LevelLoader> self(this);
         loopStarted_ = animation->OnTransitionLoopStarted.Add([self] {
@@ -76,7 +79,8 @@ void LevelLoader::OnTransitionCompleted() {
     engine::Engine* eng = engine::Engine::Current();
     eng->Scenes().UnloadSceneAsync(static_cast<int>(SceneType::Transition));
     SceneController* controller = ShellRoot::Controller();
-    if (controller) {
+    // A newer switch has replaced this one: its data and its end are not ours.
+    if (controller && controller->Generation() == generation_) {
         controller->ClearData();
         controller->SceneTransitionFinished();
     }

@@ -37,6 +37,7 @@ private:
     void CheckEnd();
 
     bool loopReached_ = false;
+    int generation_ = 0;
     engine::ScopedSubscription loadingFinished_;
     engine::ScopedSubscription loopStarted_;
     engine::ScopedSubscription completed_;

@@ -25,6 +25,10 @@ void NavigationController::LoadScreen(ScreenId viewID, const std::string& path, 
     mainScreenStack.push_back({path, std::move(viewData), viewID});
 }
 
+void NavigationController::ForgetMainScreen(const std::string& path) {
+    if (!mainScreenStack.empty() && mainScreenStack.back().Path == path) mainScreenStack.clear();
+}
+
 void NavigationController::OnMainScreenLoaded(BaseView* view, OptionalTable viewData, const ViewCallback& callback) {
     currentView = view;
     view->SetUINavigationController(shared_from_this());
@@ -90,9 +94,11 @@ void NavigationController::GoToPreviousScreen() {
     OptionalTable returned;
     if (auto* view = popped->GetComponent<BaseView>()) returned = view->OnViewDidUnload();
     engine::Destroy(popped);
+    // Entries gone with their scene below it do not count: the stack may be empty now.
+    while (!subScreenViewStack.empty() && !subScreenViewStack.back()) subScreenViewStack.pop_back();
     if (!subScreenViewStack.empty()) {
         engine::Object* top = subScreenViewStack.back().Get();
-        if (!top || top->ActiveSelf()) return;
+        if (top->ActiveSelf()) return;
         top->SetActive(true);
         if (auto* view = top->GetComponent<BaseView>()) view->OnViewDidReload(returned);
         return;

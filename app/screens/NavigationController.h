@@ -54,6 +54,8 @@ public:
     void LoadTransitionAnimation();
     void TransitionCompleted();
 
+    // The main screen at path could not be built: it is no longer the current one.
+    void ForgetMainScreen(const std::string& path);
     // Called by the host's load routine when the main screen has been created.
     void OnMainScreenLoaded(BaseView* view, OptionalTable viewData, const ViewCallback& callback);
 

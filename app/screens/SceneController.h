@@ -32,6 +32,8 @@ public:
     void SceneTransitionFinished();
     // A transition scene was loaded and has not completed yet.
     bool IsSwitching() const { return switching_; }
+    // Counts transition scenes asked for; a transition replaced by a newer one no longer matches.
+    int Generation() const { return generation_; }
 
     engine::Event<SceneType> OnSceneLoadingStart;
     engine::Event<SceneType> OnSceneLoadingFinished;
@@ -44,6 +46,9 @@ private:
     SceneType previousScene = SceneType::None;
     std::optional<SceneData> sceneData;
     bool switching_ = false;
-    // A switch asked for while another runs; started when that one completes.
+    // The running transition's target has reported its first content.
+    bool targetReported_ = false;
+    int generation_ = 0;
+    // A switch asked for while a reported transition ends; started when it completes.
     std::optional<std::pair<SceneType, OptionalTable>> queued_;
 };

@@ -1,4 +1,5 @@
 #include "app/screens/SideMenuPanel.h"
+#include "app/util/Extensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void ModuleCell::TapAction() {
     const int id = model.mod_id;
     if (const char* name = TapOnName(id)) {
         if (id == 7 && !ShellRoot::IsRegisteredUser()) {
-            ShellRoot::CreateOnboardingAlert(Upper("Warning"), Upper("OnlyRegisteredUsers") + ".", false);
+            ShellRoot::CreateOnboardingAlert(Upper("Warning"), StringExtensions::EndSentence(Upper("OnlyRegisteredUsers")), false);
         } else {
             if (id == 8) {
                 ShellRoot::SetStoreDriven("ClickOnStore");
@@ -105,6 +106,12 @@ void SideMenuPanel::Update() {
     moves_.erase(std::remove_if(moves_.begin(), moves_.end(),
                                 [](const Move& m) { return !m.target || (m.started && m.elapsed >= m.delay + m.duration); }),
                  moves_.end());
+}
+
+void SideMenuPanel::OnDisable() {
+    for (const Move& m : moves_)
+        if (engine::RectTransform* rect = m.target.Get()) rect->anchoredPosition.x = m.to;
+    moves_.clear();
 }
 
 void SideMenuPanel::TapAction() {

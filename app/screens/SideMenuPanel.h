@@ -60,6 +60,9 @@ public:
     void SelectChild(int index);
 
     void Update() override;
+    // The menu is switched off before the last cells arrive: they are put where they were going,
+    // so the next show starts from there.
+    void OnDisable() override;
 
 private:
     struct Move {

@@ -6,6 +6,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/screens/BackKeyPresence.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ThemeUIHandler.h"
@@ -51,6 +52,23 @@ void ReleaseIfHeld(const std::optional<ShellRoot::ContestState>& c) {
     if (HoldsUnjoinedFreeSeat(c)) ShellRoot::UnReserveContest(c->seasonId);
 }
 }  // namespace
+
+void TopPanel::Awake() {
+    VeltraBase::Awake();
+    engine::Ref<TopPanel> self(this);
+    auto* menu = GetObject()->AddComponent<BackKeyPresence>();
+    menu->item = BackKeyItem::SideMenu;
+    menu->isOpen = [self] { return self && self->IsSideMenuShowing(); };
+    // During the hide slide the menu still counts as open; the press must not show it again.
+    menu->onBack = [self] {
+        if (self && self->isSideMenuShowing) self->HomeButtonAnimation();
+    };
+    auto* left = GetObject()->AddComponent<BackKeyPresence>();
+    left->item = BackKeyItem::TopBarLeftButton;
+    left->onBack = [self] {
+        if (self) self->LeftButtonAction();
+    };
+}
 
 void TopPanel::Start() {
     VeltraBase::Start();

@@ -77,6 +77,8 @@ public:
     static std::vector<Modules>& SetModuleName(std::vector<Modules>& modules,
                                                const std::vector<UnlockedModule>& availableModules);
 
+    // Joins the back key as the side menu and as the left button.
+    void Awake() override;
     void Start() override;
 
     // The bar registered with the screen stack, else the current scene's; none without either.

@@ -3,10 +3,15 @@
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/BaseView.h"
 #include "app/screens/ITopPanel.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/screens/NavigationController.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/SceneHandler.h"
 #include "app/root/ShellHooksConnection.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/ui/PerEngine.h"
+#include "platform/text/Text.h"
 
 namespace {
 // The manager found in this engine run; a new run looks again.
@@ -90,6 +95,7 @@ engine::Routine UIManager::LoadMainScreen(std::weak_ptr<NavigationController> st
     co_await request;
     if (!request->asset) {
         engine::Debug::LogError("main screen " + path + " not found");
+        MainScreenMissing(stack, path);
         co_return;
     }
     // The container went with its scene while loading: the screen has nowhere to go.
@@ -100,7 +106,36 @@ engine::Routine UIManager::LoadMainScreen(std::weak_ptr<NavigationController> st
     auto navigation = stack.lock();
     if (!view || !navigation) {
         engine::Debug::LogError("main screen " + path + " carries no screen view");
+        engine::Destroy(screen);
+        MainScreenMissing(stack, path);
         co_return;
     }
     navigation->OnMainScreenLoaded(view, std::move(viewData), callback);
+}
+
+SceneType UIManager::WayBackFrom(SceneType failed) {
+    return failed == SceneType::HomeScene ? SceneType::LoginScene : SceneType::HomeScene;
+}
+
+void UIManager::MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path) {
+    auto navigation = stack.lock();
+    if (navigation) navigation->ForgetMainScreen(path);
+    SceneController* controller = ShellRoot::Controller();
+    const SceneType failed = controller ? controller->CurrentScene() : SceneType::None;
+    // Nothing else reports for this scene: the transition ends on the alert instead of looping.
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    if (handler) {
+        if (navigation && handler->topCanvas) navigation->topCanvasTrans = handler->topCanvas;
+        handler->OnSceneLoaded();
+    }
+    if (!alertViewController) return;
+    LocalizationManager& text = LocalizationManager::Instance();
+    alertViewController->CreateAlert(
+        text.GetText("Warning"), text.GetText("ScreenNotAvailable"), AlertType::Information,
+        {platform::Text::ToUpper(text.GetText("Ok"))}, [failed](bool) {
+            SceneController* now = ShellRoot::Controller();
+            // Only from the scene that failed: a later switch has its own way.
+            if (!now || now->CurrentScene() != failed) return;
+            now->SwitchScene(WayBackFrom(failed));
+        });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/root/DataTable.h"
+#include "app/screens/SceneType.h"
 #include "app/screens/ScreenId.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -54,7 +55,12 @@ public:
     void StartMainScreenLoad(std::weak_ptr<NavigationController> stack, const std::string& path, OptionalTable viewData,
                              engine::Object* parent, ViewCallback callback);
 
+    // Where a scene whose main screen cannot be built sends the user.
+    static SceneType WayBackFrom(SceneType failed);
+
 private:
+    // A main screen that cannot be built ends its transition with an alert whose OK leads away.
+    void MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path);
     engine::Routine LoadMainScreen(std::weak_ptr<NavigationController> stack, std::string path, OptionalTable viewData,
                                    engine::Ref<engine::Object> parent, bool hadParent, ViewCallback callback);
 };

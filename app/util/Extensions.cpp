@@ -76,3 +76,11 @@ std::string StringExtensions::ToCamelCase(const std::string& source) {
     // Only the first character changes; the rest stays byte for byte.
     return platform::Text::ToLower(source.substr(0, firstLen)) + source.substr(firstLen);
 }
+
+std::string StringExtensions::EndSentence(const std::string& source) {
+    static const std::string kIdeographicStop = "\u3002";
+    const bool ended = (!source.empty() && source.back() == '.') ||
+                       (source.size() >= kIdeographicStop.size() &&
+                        source.compare(source.size() - kIdeographicStop.size(), kIdeographicStop.size(), kIdeographicStop) == 0);
+    return ended ? source : source + ".";
+}

@@ -18,6 +18,9 @@ public:
     // where nothing after it decodes.
     static std::string DecodeHtmlChars(const std::string& source);
     static std::string ToCamelCase(const std::string& source);
+    // The text as a sentence: a full stop is added only where it does not end in one already
+    // (".", or the ideographic "\u3002").
+    static std::string EndSentence(const std::string& source);
     // The values of a keyed table in its own order, joined by the delimiter.
     template <class Table>
     static std::string ToDelimString(const Table& table, const std::string& delimiter) {

@@ -36,7 +36,14 @@ engine::Vector3 Utils::getpoints(float spawnDistance, const engine::Vector3& cen
     return {center.x + std::cos(a) * spawnDistance, center.y + std::sin(a) * spawnDistance, center.z};
 }
 
-DateTime Utils::UnixTimeStampToDateTime(int64_t unixSeconds) { return DateTime::FromUnixMilliseconds(unixSeconds * 1000); }
+DateTime Utils::UnixTimeStampToDateTime(int64_t unixSeconds) { return DateTime::FromUnixSeconds(unixSeconds); }
+
+std::string Utils::CoinText(int64_t coins) {
+    if (coins <= 1000000) return std::to_string(coins);
+    // Whole tenths of a million, rounded on the integer: a float would turn 2.55 into 2.5499.
+    const int64_t tenths = coins / 100000 + (coins % 100000 >= 50000 ? 1 : 0);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "M";
+}
 
 bool Utils::FileExist(const std::string& filePath, const std::string& fileName) {
     std::error_code ec;

@@ -17,6 +17,9 @@ public:
     // A point spawnDistance away from center in a random whole-degree direction of the xy plane.
     static engine::Vector3 getpoints(float spawnDistance, const engine::Vector3& center);
     static DateTime UnixTimeStampToDateTime(int64_t unixSeconds);
+    // A coin balance as shown: the plain number up to a million, above it millions with one
+    // decimal rounded half away from zero on the exact value ("2.6M" for 2,550,000).
+    static std::string CoinText(int64_t coins);
 
     static bool FileExist(const std::string& filePath, const std::string& fileName);
     static std::filesystem::path GetFileInfo(const std::string& _BasePath, const std::string& _FileName,

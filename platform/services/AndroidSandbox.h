@@ -26,7 +26,10 @@ public:
     void RequestPermissions(const std::vector<std::string>& permissions) override;
     void RequestPermissionWithAnswer(const std::vector<std::string>& permissions,
                                      std::function<void(const std::string& answer)> done) override;
-    void OpenApplicationDetailsSettings() override { log_.Record("OpenApplicationDetailsSettings"); }
+    // Recorded with the action, data, category and flags (in decimal) as its arguments.
+    void StartActivity(const AndroidIntent& intent) override {
+        log_.Record("StartActivity", {intent.action, intent.data, intent.category, std::to_string(intent.flags)});
+    }
     std::optional<std::string> GetIntentStringExtra(const std::string& key) const override;
     void RemoveIntentExtra(const std::string& key) override;
 

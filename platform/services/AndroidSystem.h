@@ -7,6 +7,14 @@
 
 namespace platform {
 
+// An activity to start from the current one.
+struct AndroidIntent {
+    std::string action;
+    std::string data;  // the data URI
+    std::string category;
+    int flags = 0;
+};
+
 // Android's run-time permissions and the launch intent. Permission names are
 // the full Android names ("android.permission.CAMERA").
 class AndroidSystem {
@@ -23,7 +31,7 @@ public:
     // "PERMISSION_DENIED" on the main thread.
     virtual void RequestPermissionWithAnswer(const std::vector<std::string>& permissions,
                                              std::function<void(const std::string& answer)> done) = 0;
-    virtual void OpenApplicationDetailsSettings() = 0;
+    virtual void StartActivity(const AndroidIntent& intent) = 0;
 
     // The current activity's intent.
     virtual std::optional<std::string> GetIntentStringExtra(const std::string& key) const = 0;

@@ -15,8 +15,10 @@ public:
     virtual ~EngagementAnalytics() = default;
     virtual void Initialize(const Json& options) = 0;
     virtual void TrackEvent(const std::string& name, const Json& parameters) = 0;
-    virtual void TrackPageView(const std::string& page) = 0;
-    virtual void ShowActivity(const std::string& tag) = 0;
+    // A page view with its parameters as JSON text.
+    virtual void TrackPageView(const std::string& page, const std::string& parameters) = 0;
+    // Shows a campaign activity bound to the tag; activityType -1 means any type.
+    virtual void ShowActivity(const std::string& tag, int activityType) = 0;
     virtual void SetUserInfo(const Json& info) = 0;
     virtual void HandlePushPayload(const Json& payload) = 0;
     // Ends the session with the service.

@@ -18,8 +18,12 @@ public:
     void TrackEvent(const std::string& name, const Json& parameters) override {
         log_.Record("TrackEvent", {name}, parameters);
     }
-    void TrackPageView(const std::string& page) override { log_.Record("TrackPageView", {page}); }
-    void ShowActivity(const std::string& tag) override { log_.Record("ShowActivity", {tag}); }
+    void TrackPageView(const std::string& page, const std::string& parameters) override {
+        log_.Record("TrackPageView", {page, parameters});
+    }
+    void ShowActivity(const std::string& tag, int activityType) override {
+        log_.Record("ShowActivity", {tag, std::to_string(activityType)});
+    }
     void SetUserInfo(const Json& info) override { log_.Record("SetUserInfo", {}, info); }
     void HandlePushPayload(const Json& payload) override { log_.Record("HandlePushPayload", {}, payload); }
     void Terminate() override { log_.Record("Terminate"); }

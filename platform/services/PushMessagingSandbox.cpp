@@ -8,6 +8,14 @@ void PushMessagingSandbox::Initialize(const std::map<std::string, std::string>& 
     log_.Record("Initialize", {}, ToJsonObject(appOptions));
 }
 
+void PushMessagingSandbox::CheckDependencies(std::function<void(const std::string& status)> done) {
+    log_.Record("CheckDependencies");
+    std::string status = dependencyStatus;
+    Worker::Run<std::string>([status] { return status; }, [done](std::string result) {
+        if (done) done(result);
+    });
+}
+
 void PushMessagingSandbox::InjectToken(const std::string& token) {
     token_ = token;
     Worker::PostToMain([this, token] { tokenReceived.Raise(token); });

@@ -17,6 +17,9 @@ public:
     void InjectMessage(const PushData& data);
 
     void Initialize(const std::map<std::string, std::string>& appOptions) override;
+    // Answers with dependencyStatus after a pass through a worker.
+    void CheckDependencies(std::function<void(const std::string& status)> done) override;
+    std::string dependencyStatus = "available";
     void GetToken(std::function<void(const std::string& token)> done) override;
     void Subscribe(const std::string& topic) override { log_.Record("Subscribe", {topic}); }
     void Unsubscribe(const std::string& topic) override { log_.Record("Unsubscribe", {topic}); }

@@ -38,6 +38,11 @@ public:
     virtual void Logout() = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual std::optional<SocialProfile> CurrentProfile() const = 0;
+    // The provider's SDK start-up; done runs on the main thread once it is ready.
+    virtual bool IsInitialized() const = 0;
+    virtual void Initialize(std::function<void()> done) = 0;
+    // Tells the provider the app came to the foreground (its install and activity counts).
+    virtual void ActivateApp() = 0;
 };
 
 }  // namespace platform

@@ -44,6 +44,14 @@ void SocialSignInSandbox::Login(std::function<void(const SignInResult&)> done) {
     Worker::PostToMain([this, result, done = std::move(done)] { Deliver(result, done); });
 }
 
+void SocialSignInSandbox::Initialize(std::function<void()> done) {
+    log_.Record("Initialize");
+    Worker::PostToMain([this, done = std::move(done)] {
+        initialized_ = true;
+        if (done) done();
+    });
+}
+
 void SocialSignInSandbox::Deliver(const SignInResult& result, const std::function<void(const SignInResult&)>& done) {
     if (result.status == SignInStatus::Success) profile_ = result.profile;
     if (done) done(result);

@@ -26,6 +26,9 @@ public:
     void Logout() override;
     bool IsLoggedIn() const override { return profile_.has_value(); }
     std::optional<SocialProfile> CurrentProfile() const override { return profile_; }
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize(std::function<void()> done) override;
+    void ActivateApp() override { log_.Record("ActivateApp"); }
 
 private:
     void Deliver(const SignInResult& result, const std::function<void(const SignInResult&)>& done);
@@ -33,6 +36,7 @@ private:
     SocialProvider provider_;
     std::deque<SignInResult> results_;
     std::optional<SocialProfile> profile_;
+    bool initialized_ = false;
     CallLog log_;
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "app/root/GameManager.h"
 #include "app/util/Extension.h"
 #include "app/util/Extensions.h"
 #include "app/util/SpriteReturn.h"
@@ -13,6 +16,7 @@
 #include "model/TimeCalculation.h"
 #include "app/util/Utils.h"
 #include "app/screens/VeltraUtility.h"
+#include "engine/Texture.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "support/LoopbackServer.h"
@@ -273,4 +277,80 @@ TEST_F(UtilsFilesTest, RoutineWaitingUntilAWorkerResultSeesIt) {
     host->StartRoutine(r(seen));
     ASSERT_TRUE(h.RunUntilReal([&] { return seen != "unset"; }, 5.0));
     EXPECT_EQ(seen, "bytes");
+}
+
+namespace {
+struct CoinCase {
+    int64_t coins;
+    const char* text;
+};
+class CoinTextTest : public ::testing::TestWithParam<CoinCase> {};
+}  // namespace
+
+// Every screen that shows a balance goes through this one helper.
+TEST_P(CoinTextTest, MillionsRoundHalfAwayFromZeroAboveAMillionPlainUpToIt) {
+    EXPECT_EQ(Utils::CoinText(GetParam().coins), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinTextTest,
+                         ::testing::Values(CoinCase{0, "0"}, CoinCase{-5, "-5"}, CoinCase{999, "999"},
+                                           CoinCase{1000000, "1000000"}, CoinCase{1000001, "1.0M"},
+                                           CoinCase{1049999, "1.0M"}, CoinCase{1050000, "1.1M"},
+                                           CoinCase{1250000, "1.3M"}, CoinCase{2550000, "2.6M"},
+                                           CoinCase{12345678, "12.3M"}, CoinCase{9999999, "10.0M"},
+                                           CoinCase{2147483647, "2147.5M"}));
+
+TEST(UtilsTest, GarbageTimeStampsClampInsteadOfOverflowing) {
+    struct Case {
+        int64_t seconds;
+        int year;
+    };
+    for (Case c : {Case{INT64_MAX, 9999}, Case{INT64_MAX / 1000 + 1, 9999}, Case{253402300800, 9999},
+                   Case{INT64_MIN, 1}, Case{-62135596801, 1}}) {
+        const DateTime d = Utils::UnixTimeStampToDateTime(c.seconds);
+        EXPECT_EQ(d.year, c.year) << c.seconds;
+    }
+    EXPECT_EQ(Utils::UnixTimeStampToDateTime(86400 * 366).year, 1971);
+}
+
+TEST(UtilsTest, ASentenceGetsOneFullStop) {
+    struct Case {
+        const char* text;
+        const char* sentence;
+    };
+    for (Case c : {Case{"", "."}, Case{"Sign up", "Sign up."}, Case{"Sign up.", "Sign up."},
+                   Case{"\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82", "\xE8\xAF\xB7\xE6\xB3\xA8\xE5\x86\x8C\xE3\x80\x82"}})
+        EXPECT_EQ(StringExtensions::EndSentence(c.text), c.sentence) << c.text;
+}
+
+TEST(UtilsTest, Base64RoundTripsAndRefusesWhatIsNotBase64) {
+    struct Case {
+        const char* text;
+        const char* encoded;
+    };
+    for (Case c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foob", "Zm9vYg=="},
+                   Case{"Grüße", "R3LDvMOfZQ=="}}) {
+        EXPECT_EQ(GameManager::base64Encode(c.text), c.encoded) << c.text;
+        EXPECT_EQ(GameManager::base64Decode2(c.encoded), std::optional<std::string>(c.text)) << c.encoded;
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "=Zm9"})
+        EXPECT_EQ(GameManager::base64Decode2(bad), std::nullopt) << bad;
+}
+
+TEST(UtilsTest, SpritesOverAWholeTexture) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 30;
+    texture->height = 20;
+    auto sprite = GameManager::CreateSprite(texture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_FLOAT_EQ(sprite->rect.width, 30);
+    EXPECT_FLOAT_EQ(sprite->rect.height, 20);
+    EXPECT_FLOAT_EQ(sprite->pivot.x, 0.5f);
+    engine::Sprite part = *sprite;
+    part.rect = engine::Rect(5, 5, 10, 10);
+    auto whole = GameManager::CreateSprite(part);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FLOAT_EQ(whole->rect.width, 30);
+    EXPECT_EQ(GameManager::CreateSprite(std::shared_ptr<const engine::Texture>()), nullptr);
 }

@@ -72,7 +72,7 @@ TEST_F(BannersTest, RegularUserGetsBannerPagesFromZero) {
     EXPECT_EQ(home->backend.Requests()[0].target, "/banners?type=ads");
     // Every picture came back; the carousel does not ask again.
     EXPECT_EQ(downloads.size(), 3u);
-    EXPECT_EQ(downloads[1].fileName, "1.png");
+    EXPECT_EQ(downloads[1].fileName, ShellRoot::CacheFileName("https://cdn.example.test/ads/1.png"));
     view->EnableBannerScroll();
     h.RunUntilReal([] { return false; }, 0.2);
     EXPECT_EQ(home->backend.Requests().size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(BannersTest, GuestTappingSocialGetsThePromptAndGoesNowhere) {
     auto* page = Spawn<BannerItem>("Prefabs/Home/BannerItem");
     page->SetDeepLinkData("social");
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "WARNING|" + LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + ".|none");
+    EXPECT_EQ(prompts[0], "WARNING|" + LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + "|none");
     EXPECT_EQ(routed, (std::vector<std::string>{""}));
 }
 
@@ -170,7 +170,12 @@ TEST_F(BannersTest, BannerWithoutPictureStaysBlankAndOneWithAPictureShowsIt) {
     shown.a_img = "https://cdn.example.test/a/b.png?x=1";
     blank->SetView(shown, nullptr);
     EXPECT_TRUE(blank->icon->GetObject()->ActiveSelf());
-    EXPECT_EQ(blank->icon->sprite->name, "b.png");
+    EXPECT_EQ(blank->icon->sprite->name, ShellRoot::CacheFileName(shown.a_img));
+    // A new version of the same picture is a new file, not the old one again.
+    shown.a_img = "https://cdn.example.test/a/b.png?x=2";
+    blank->SetView(shown, nullptr);
+    EXPECT_EQ(blank->icon->sprite->name, ShellRoot::CacheFileName(shown.a_img));
+    EXPECT_NE(ShellRoot::CacheFileName("https://cdn.example.test/a/b.png?x=1"), ShellRoot::CacheFileName(shown.a_img));
 }
 
 class MiddleCarouselTest : public HomeTest {

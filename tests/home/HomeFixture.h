@@ -65,6 +65,14 @@ struct HomeBackend {
 // One picture download the screens asked for.
 struct Download {
     std::string url, folder, fileName;
+    engine::Object* loaderParent = nullptr;
+};
+// One profile picture asked of the root object's service.
+struct PictureAsk {
+    std::string url;
+    bool isMyAccount;
+    std::string nickname;
+    bool operator==(const PictureAsk&) const = default;
 };
 
 // A portrait phone screen with a canvas, the home prefabs and scripted root
@@ -91,8 +99,8 @@ protected:
         };
         s.stopLoadingSpinner = [this] { spinnerShown = false; };
         s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
-                                ShellRoot::SpriteHandler done) {
-            downloads.push_back({url, folder, name});
+                                ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
+            downloads.push_back({url, folder, name, loaderParent});
             for (const auto& f : failingPictures)
                 if (f == url) {
                     done(nullptr);
@@ -100,6 +108,13 @@ protected:
                 }
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = name;
+            done(sprite);
+        };
+        s.profilePicture = [this](const std::string& url, bool isMyAccount, const std::string& nickname,
+                                  ShellRoot::SpriteHandler done) {
+            pictureAsks.push_back({url, isMyAccount, nickname});
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = "picture of " + nickname;
             done(sprite);
         };
     }
@@ -132,6 +147,7 @@ protected:
     int spinnerStarts = 0;
     bool spinnerShown = false;  // one spinner at a time, as the root object shows it
     std::vector<Download> downloads;
+    std::vector<PictureAsk> pictureAsks;
     std::vector<std::string> failingPictures;
 };
 

@@ -13,22 +13,6 @@
 namespace hometest {
 namespace {
 
-struct CoinCase {
-    int64_t coins;
-    const char* text;
-};
-
-class CoinFormatTest : public ::testing::TestWithParam<CoinCase> {};
-
-TEST_P(CoinFormatTest, MillionsAboveAMillionPlainUpToIt) {
-    EXPECT_EQ(HomeView::CoinText(GetParam().coins), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Coins, CoinFormatTest,
-                         ::testing::Values(CoinCase{0, "0"}, CoinCase{999, "999"}, CoinCase{1000000, "1000000"},
-                                           CoinCase{1000001, "1.0M"}, CoinCase{2550000, "2.5M"},
-                                           CoinCase{12345678, "12.3M"}));
-
 TEST_F(HomeViewTest, SceneIsReportedLoadedAfterFourTenthsOfASecondWithoutAnyReply) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
     const double start = engine::Time::time;
@@ -92,6 +76,18 @@ TEST_F(HomeViewTest, LeavingEarlyStopsTheRemainingSteps) {
     EXPECT_EQ(topCanvas->ChildCount(), 1u);
 }
 
+TEST_F(HomeViewTest, TheUsersPictureComesFromTheRootServiceAsTheirOwn) {
+    platform::Json record = Record("Mia", 5);
+    record["profile_picture"] = "https://cdn.example.test/users/u1/me.png";
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(record));
+    HomeView* view = Open();
+    ASSERT_TRUE(h.RunUntilReal([view] { return view->playerNameText->text == "MIA"; }, 5));
+    ASSERT_FALSE(pictureAsks.empty());
+    EXPECT_EQ(pictureAsks.back(), (PictureAsk{"https://cdn.example.test/users/u1/me.png", true, "Mia"}));
+    EXPECT_EQ(view->profilePic->sprite->name, "picture of Mia");
+    EXPECT_TRUE(downloads.empty());
+}
+
 TEST_F(HomeViewTest, FreshRecordAndScoreChangesFillTheSummary) {
     home->backend.On("GET", "/users/v2/user", test::FakeReply::Ok(Record("Mia", 1000001)));
     HomeView* view = Open();
@@ -138,6 +134,18 @@ TEST_F(HomeViewTest, TourUsersGetNoPromptAndAnInputlessScreen) {
     ASSERT_TRUE(h.RunUntilReal([view] { return view->playerNameText->text == "TIA"; }, 5));
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(platform::PlayerPrefs::GetInt("ONBOARDPOPUP"), 0);
+}
+
+// Nothing calls it by hand: the screen's launch animation asks once the screen is on show.
+TEST_F(HomeViewTest, TheLaunchAnimationAsksForTheCardHuntSettings) {
+    home->backend.On("GET", "/cdsettings",
+                     test::FakeReply::Raw(200, R"({"status":200,"message":"OK","data":{"key":"k2","style":"night"}})"));
+    home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+    HomeView* view = Open();
+    h.Frame();
+    view->LoadingAnimationCompleted();
+    ASSERT_TRUE(h.RunUntilReal([] { return platform::PlayerPrefs::GetString("CDStyle") == "night"; }, 5));
+    EXPECT_EQ(HomeView::CardHunterKey(), "k2");
 }
 
 TEST_F(HomeViewTest, CardHuntKeyStaysOutOfPreferencesAndTheStyleIsKept) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -144,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"LocalYesterday", kDec22 + 18 * 3600, "12/22/2026 "},
         // Same day of the month, a month earlier: a date, not a time.
         TimeCase{"SameDayOtherMonth", kDec22 + 20 * 3600 - 30LL * 86400, "11/23/2026 "},
-        TimeCase{"JustNow", kDec22 + 23 * 3600 + 1799, "04:59:59"}),
+        TimeCase{"JustNow", kDec22 + 23 * 3600 + 1799, "04:59:59"},
+        // Garbage from a reply: the last date shown, not an overflow.
+        TimeCase{"GarbageLate", INT64_MAX, "12/30/9999 "}, TimeCase{"GarbageEarly", INT64_MIN, "01/02/1 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InboxTest, PictureComesFromTheCacheFolderOrFallsBackToThePlaceholder) {
@@ -153,16 +156,21 @@ TEST_F(InboxTest, PictureComesFromTheCacheFolderOrFallsBackToThePlaceholder) {
     n.alert_object.profile_picture = "https://cdn.example.test/users/42/face.png?v=3";
     cell->LoadView(n);
     ASSERT_EQ(downloads.size(), 1u);
-    EXPECT_EQ(downloads[0].fileName, "face.png");
+    EXPECT_EQ(downloads[0].fileName, ShellRoot::CacheFileName(n.alert_object.profile_picture));
     EXPECT_EQ(downloads[0].folder, platform::Files::TemporaryCachePath());
     ASSERT_TRUE(cell->profileImage->sprite);
-    EXPECT_EQ(cell->profileImage->sprite->name, "face.png");
+    EXPECT_EQ(cell->profileImage->sprite->name, downloads[0].fileName);
+    // Another user's picture of the same file name is a file of its own.
+    n.alert_object.profile_picture = "https://cdn.example.test/users/43/face.png?v=3";
+    cell->LoadView(n);
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_NE(downloads[1].fileName, downloads[0].fileName);
 
     failingPictures = {"https://cdn.example.test/users/43/gone.png"};
     n.alert_object.profile_picture = failingPictures[0];
     cell->LoadView(n);
     ASSERT_TRUE(cell->profileImage->sprite);
-    EXPECT_NE(cell->profileImage->sprite->name, "gone.png");
+    EXPECT_NE(cell->profileImage->sprite->name, ShellRoot::CacheFileName(failingPictures[0]));
     EXPECT_GT(cell->profileImage->sprite->rect.width, 0);  // the placeholder picture
 }
 
@@ -176,7 +184,7 @@ TEST_F(InboxTest, TappingAnItemRoutesItsPayloadAndMarksItRead) {
     cell->LoadView(n);
     cell->OnButtonAction();
     EXPECT_EQ(routed, (std::vector<std::string>{"trade_Bid:T9"}));
-    EXPECT_TRUE(cell->notification.is_read);
+    EXPECT_TRUE(cell->notification->is_read);
 }
 
 // The alert list against the fake backend.
@@ -221,6 +229,11 @@ TEST_F(AlertListTest, ItemsOfPageZeroFillTheList) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->descriptionText->text, "about Chat");
     EXPECT_EQ(home->backend.Requests().size(), 1u);
+    // A tap marks the list's own item read, not only the cell's.
+    ShellRoot::Current().home.switchScreen = [](const Others&) {};
+    cell->OnButtonAction();
+    EXPECT_TRUE(list->notificationList[1]->is_read);
+    EXPECT_FALSE(list->notificationList[0]->is_read);
 }
 
 TEST_F(AlertListTest, EmptyOrFailedListShowsThePlaceholder) {

@@ -187,13 +187,56 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InsertsTest, PicturesGoToTheirImages) {
     HomeInsertCell* cell = Cell();
     cell->Load(Records(1)[0]);
-    ASSERT_EQ(downloads.size(), 2u);
-    EXPECT_EQ(downloads[0].url, "https://cdn.example.test/p/0.png");
-    EXPECT_EQ(downloads[1].fileName, "0.png");
-    EXPECT_EQ(cell->cardImage->sprite->name, "0.png");
+    // The owner's picture comes from the root object's service, as another user's.
+    EXPECT_EQ(pictureAsks, (std::vector<PictureAsk>{{"https://cdn.example.test/p/0.png", false, "player0"}}));
+    EXPECT_EQ(cell->iconImage->sprite->name, "picture of player0");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].url, "https://cdn.example.test/c/0.png");
+    EXPECT_EQ(downloads[0].fileName, ShellRoot::CacheFileName(downloads[0].url));
+    EXPECT_EQ(cell->cardImage->sprite->name, downloads[0].fileName);
     auto shown = cell->cardImage->sprite;
-    cell->SetView("", "https://cdn.example.test/other/0.png", "x");  // same file name: kept
+    cell->SetView("", "https://cdn.example.test/c/0.png", "x");  // the same picture: kept
     EXPECT_EQ(cell->cardImage->sprite, shown);
+    cell->SetView("", "https://cdn.example.test/other/0.png", "x");  // same last segment, another picture
+    EXPECT_NE(cell->cardImage->sprite, shown);
+    EXPECT_EQ(cell->cardImage->sprite->name, ShellRoot::CacheFileName("https://cdn.example.test/other/0.png"));
+}
+
+TEST_F(InsertsTest, TheTradeDetailsRoutineOpensTheTradeSceneOnItsDetailsTab) {
+    HomeInsertViewController* pager = Carousel(1);
+    TradeResponse trade;
+    trade._id = "t7";
+    bool done = false;
+    pager->StartRoutine([](HomeInsertViewController* p, TradeResponse t, bool* finished) -> engine::Routine {
+        co_await p->CreateTradeDetailsInfoScreen(std::move(t));
+        *finished = true;
+    }(pager, trade, &done));
+    EXPECT_EQ(started, std::vector<SceneType>{SceneType::TradeScene});
+    ASSERT_TRUE(controller->Data().has_value());
+    EXPECT_EQ(std::any_cast<int>(controller->Data()->data->at("loadTab")), 3);
+    EXPECT_EQ(std::any_cast<TradeResponse>(controller->Data()->data->at("Data"))._id, "t7");
+    EXPECT_FALSE(done);
+    h.Frame();
+    h.Frame();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(InsertsTest, ACollectionPictureLoadsUnderALoaderOverItsIconAndEndsTheShine) {
+    engine::Object* o = engine::Object::Create("Collection", canvas);
+    auto* cell = o->AddComponent<HomeCollectionCell>();
+    engine::Object* icon = engine::Object::Create("Icon", o);
+    cell->iconImage = icon->AddComponent<engine::Image>();
+    cell->shineObject = engine::Object::Create("Shine", o);
+    cell->shineObject->SetActive(false);
+    failingPictures = {"https://cdn.example.test/col/gone.png"};
+    cell->SetView(failingPictures[0]);
+    EXPECT_TRUE(cell->shineObject->ActiveSelf());  // nothing came: still loading-looking
+    cell->SetView("https://cdn.example.test/col/1.png");
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[1].loaderParent, icon);
+    EXPECT_EQ(downloads[1].fileName, ShellRoot::CacheFileName("https://cdn.example.test/col/1.png"));
+    EXPECT_EQ(cell->iconImage->sprite->name, downloads[1].fileName);
+    EXPECT_FALSE(cell->shineObject->ActiveSelf());
 }
 
 TEST_F(InsertsTest, TapsLeadWhereTheCardsComeFrom) {
@@ -228,7 +271,7 @@ TEST_F(InsertsTest, TapsLeadWhereTheCardsComeFrom) {
     HomeInsertCell* guest = tap("Battle");
     EXPECT_EQ(started.size(), 3u);
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "WARNING|" + Upper("OnlyRegisteredUsers") + ".");
+    EXPECT_EQ(prompts[0], "WARNING|" + Upper("OnlyRegisteredUsers"));
     EXPECT_FALSE(guest->isSelected);
 
     registered = true;

@@ -356,7 +356,7 @@ TEST_F(SideMenuTest, GuestsAreRefusedTheSocialScene) {
     registered = false;
     bar->HomeButtonAnimation();
     Cell("SOCIAL")->TapAction();
-    EXPECT_EQ(log, (std::vector<std::string>{"prompt:" + Upper("Warning") + "|" + Upper("OnlyRegisteredUsers") + "."}));
+    EXPECT_EQ(log, (std::vector<std::string>{"prompt:" + Upper("Warning") + "|" + Upper("OnlyRegisteredUsers")}));
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(Cell("SOCIAL")->isSelected);
     EXPECT_FALSE(bar->isSideMenuShowing);
@@ -382,6 +382,12 @@ TEST_F(SideMenuTest, SlidesMoveThePanelThenTheCellsOneAfterAnother) {
     h.Step(0.1);
     EXPECT_FALSE(MenuActive());
     EXPECT_FLOAT_EQ(bar->sideMenu->parent->anchoredPosition.x, SideMenuPanel::kPanelHiddenX);
+    // The last cells were still on their way when the menu went: they end where they were going.
+    for (auto& cell : bar->sideMenu->childs) EXPECT_FLOAT_EQ(x(cell.Get()), SideMenuPanel::kCellHiddenX) << cell->Name();
+    // The next show starts every cell from the hidden edge.
+    bar->HomeButtonAnimation();
+    h.Step(0.21);
+    for (auto& cell : bar->sideMenu->childs) EXPECT_LE(x(cell.Get()), SideMenuPanel::kCellHiddenX + 60) << cell->Name();
 }
 
 TEST_F(SideMenuTest, ShowingAgainCancelsAPendingHide) {

@@ -225,8 +225,8 @@ TEST_F(ServicesTest, ShareWritesWhatWasSharedToAFolder) {
 TEST_F(ServicesTest, TrackingServicesRecordEveryCall) {
     Services::Engagement().Initialize({{"appKey", "k"}});
     Services::Engagement().TrackEvent("PackOpened", {{"packId", "p1"}, {"count", 2}});
-    Services::Engagement().TrackPageView("Store");
-    Services::Engagement().ShowActivity("home_banner");
+    Services::Engagement().TrackPageView("Store", "{}");
+    Services::Engagement().ShowActivity("home_banner", -1);
     Services::Engagement().SetUserInfo({{"user_id", "u1"}});
     Services::InstallAttribution().Initialize("secret-dev-key", "app-1");
     Services::InstallAttribution().SetCustomerUserId("u1");
@@ -239,8 +239,8 @@ TEST_F(ServicesTest, TrackingServicesRecordEveryCall) {
     ASSERT_EQ(e.Count("TrackEvent"), 1u);
     EXPECT_EQ(e.Last("TrackEvent").args[0], "PackOpened");
     EXPECT_EQ(e.Last("TrackEvent").payload["count"], 2);
-    EXPECT_EQ(e.Last("TrackPageView").args[0], "Store");
-    EXPECT_EQ(e.Last("ShowActivity").args[0], "home_banner");
+    EXPECT_EQ(e.Last("TrackPageView").args, (std::vector<std::string>{"Store", "{}"}));
+    EXPECT_EQ(e.Last("ShowActivity").args, (std::vector<std::string>{"home_banner", "-1"}));
     EXPECT_EQ(e.Last("SetUserInfo").payload["user_id"], "u1");
     const CallLog& a = sandbox.attribution.Log();
     EXPECT_EQ(a.Last("SetCustomerUserId").args[0], "u1");
@@ -331,8 +331,9 @@ TEST_F(ServicesTest, PermissionsGrantedByDefaultAndScriptable) {
     sandbox.android.SetDialogAnswer(camera, true);
     android.RequestPermissions({camera});
     EXPECT_TRUE(android.CheckSelfPermission(camera));
-    android.OpenApplicationDetailsSettings();
-    EXPECT_EQ(sandbox.android.Log().Count("OpenApplicationDetailsSettings"), 1u);
+    android.StartActivity({"android.settings.APPLICATION_DETAILS_SETTINGS", "package:a.b", "c", 268435456});
+    EXPECT_EQ(sandbox.android.Log().Last("StartActivity").args,
+              (std::vector<std::string>{"android.settings.APPLICATION_DETAILS_SETTINGS", "package:a.b", "c", "268435456"}));
     EXPECT_EQ(sandbox.android.Log().Last("RequestPermissions").args, std::vector<std::string>{camera});
 }
 

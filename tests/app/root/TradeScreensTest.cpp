@@ -108,7 +108,7 @@ TEST_F(TradeScreens, AGuestTappingTheTradeGetsTheSignUpPromptInstead) {
     Details()->OnTradeCellTapped();
     h.Frame();
     EXPECT_EQ(SubScreens(), (std::vector<std::string>{"TradeDetailsPanel(Clone)"}));
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{LocalizationManager::Instance().GetText("OnlyRegisteredUsers") + "."}));
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{LocalizationManager::Instance().GetText("OnlyRegisteredUsers")}));
 }
 
 }  // namespace

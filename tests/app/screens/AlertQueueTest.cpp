@@ -163,3 +163,38 @@ TEST_F(AlertQueueTest, NoInternetAlertsKeepTheResourcesButtonsAndOtherResourcesW
         h.Frame();
     }
 }
+
+TEST_F(AlertQueueTest, ABrokenAlertReachedFromTheQueueIsSkippedForTheNext) {
+    Confirm("first");
+    auto broken = std::make_shared<AlertModel>();
+    broken->title = "broken";
+    broken->path = "Prefabs/Alerts/NoSuchAlert";
+    Queue().CreateAlert(broken);
+    Confirm("third");
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/RightButton"));
+    EXPECT_EQ(Title(), "third");
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+}
+
+TEST_F(AlertQueueTest, AnAlertGoneWithItsParentLeavesTheQueueUnanswered) {
+    std::vector<bool> answers;
+    engine::Object* popup = engine::Object::Create("Popup", h.Find("Canvas/MainCanvas"));
+    auto model = std::make_shared<AlertModel>();
+    model->title = "in the popup";
+    model->alertType = AlertType::Information;
+    model->buttonTitles = {"OK"};
+    model->parent = popup;
+    model->buttonTapped = [&answers](bool right) { answers.push_back(right); };
+    Queue().CreateAlert(model);
+    Confirm("queued", &answers);
+    engine::Destroy(popup);
+    h.Frame();
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 1);
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/RightButton"));
+    h.Frame();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(Queue().GetAlertQueueCount(), 0);
+    // Nothing comes back later either.
+    Confirm("later", &answers);
+    EXPECT_EQ(Title(), "later");
+}

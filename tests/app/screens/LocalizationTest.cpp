@@ -9,6 +9,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/TextLocalizer.h"
+#include "app/util/Extensions.h"
 #include "app/util/Utils.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,17 @@ TEST_F(LocalizationTest, DeviceLanguageChoosesTheFile) {
     platform::Device::Info().systemLanguage = "German";
     manager.LoadUsingSystemLanguage();
     EXPECT_EQ(manager.GetText("Cancel"), "Abbrechen");
+}
+
+// Callers end the notice as a sentence; it must not come out with two stops.
+TEST_F(LocalizationTest, TheRegisteredUsersNoticeEndsInOneStopInEveryLanguage) {
+    // The registered-users notice already ends in a stop in every language.
+    for (const char* language : {"English", "German", "Italian", "French", "Russian", "Spanish", "Chinese", "Portuguese"}) {
+        manager.SetLanguague(language);
+        const std::string notice = manager.GetText("OnlyRegisteredUsers");
+        EXPECT_EQ(StringExtensions::EndSentence(notice), notice) << language;
+    }
+    manager.SetLanguague("English");
 }
 
 TEST_F(LocalizationTest, FirstDuplicateWinsAndMissingKeysReadAsThemselves) {

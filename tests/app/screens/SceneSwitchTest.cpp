@@ -1,8 +1,11 @@
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
 #include "app/screens/BaseView.h"
 #include "app/screens/LevelLoader.h"
 #include "app/screens/SceneHandler.h"
 #include "app/startup/TransitionAnimation.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -81,14 +84,65 @@ TEST_F(SceneSwitchTest, TheEndWaitsForTheScreenThatReportsLate) {
     ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 5.0));
 }
 
-TEST_F(SceneSwitchTest, ASwitchDuringATransitionRunsAfterIt) {
+TEST_F(SceneSwitchTest, ASwitchAfterTheTargetReportedRunsOnceTheTransitionEnds) {
     controller->SwitchScene(SceneType::HomeScene);
-    h.Step(0.2);
+    ASSERT_TRUE(h.RunUntil([] {
+        auto* loader = engine::Object::FindObjectOfType<LevelLoader>();
+        return loader && loader->isNextSceneLoaded;
+    }, 5.0));
     controller->SwitchScene(SceneType::StoreScene);
     ASSERT_TRUE(h.RunUntil([&] { return finished == 2; }, 10.0));
     h.Step(0.5);
     EXPECT_TRUE(Shown(SceneType::StoreScene));
     EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Store);
+}
+
+TEST_F(SceneSwitchTest, ASwitchReplacesATransitionWhoseTargetNeverReports) {
+    ReportingView::delay = 1000.0;
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return Ui().CurrentView() != nullptr; }, 5.0));
+    h.Step(2.0);
+    ASSERT_EQ(finished, 0);
+    ReportingView::delay = 0.5;
+    controller->SwitchScene(SceneType::StoreScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
+    h.Step(0.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(Shown(SceneType::StoreScene));
+    EXPECT_EQ(h.Engine().Scenes().GetSceneByBuildIndex(static_cast<int>(SceneType::HomeScene)), nullptr);
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Store);
+    EXPECT_EQ(controller->PreviousScene(), SceneType::HomeScene);
+    EXPECT_FALSE(controller->IsSwitching());
+}
+
+TEST_F(SceneSwitchTest, ATargetWithoutAMainScreenEndsInAnAlertWhoseOkLeadsHome) {
+    controller->SwitchScene(SceneType::TradeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::TradeScene));
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::None);
+    AlertView* alert = Ui().alertViewController->CurrentAlertView();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->descriptionText->text, LocalizationManager::Instance().GetText("ScreenNotAvailable"));
+    EXPECT_EQ(alert->GetObject()->GetScene()->BuildIndex(), static_cast<int>(SceneType::TradeScene));
+    ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/AlertView(Clone)/Panel/RightButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 2; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::HomeScene));
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Home);
+}
+
+TEST_F(SceneSwitchTest, AHomeScreenThatCannotBeBuiltLeadsToLogin) {
+    h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel", [](engine::Object&) {});
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
+    ASSERT_NE(Ui().alertViewController->CurrentAlertView(), nullptr);
+    Ui().alertViewController->CurrentAlertView()->RightButtonAction();
+    // The login scene carries its own screens; none are registered here, so only its arrival is seen.
+    ASSERT_TRUE(h.RunUntil([&] {
+        return h.Engine().Scenes().GetSceneByBuildIndex(static_cast<int>(SceneType::LoginScene)) != nullptr;
+    }, 10.0));
+    EXPECT_EQ(controller->CurrentScene(), SceneType::LoginScene);
 }
 
 TEST_F(SceneSwitchTest, ASwitchToTheSceneOnShowEndsInThatScene) {

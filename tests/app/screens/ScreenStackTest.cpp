@@ -152,6 +152,20 @@ TEST_F(ScreenStackTest, GoneEntriesDoNotBlockGoingBack) {
     EXPECT_EQ(Ui().GetSubViewCount(), 1);
 }
 
+TEST_F(ScreenStackTest, PoppingTheLastLiveScreenOverAGoneOneReturnsToTheMainScreen) {
+    LoadMain("Main", ScreenId::Store);
+    engine::Object* gone = Ui().CreateSubScreen("Prefabs/Views/Sub1", 0, std::nullopt, false);
+    Ui().CreateSubScreen("Prefabs/Views/Sub2", 0, std::nullopt, false);
+    engine::Destroy(gone);
+    h.Frame();
+    hooks.clear();
+    bar->icons.clear();
+    Ui().BackToPreviousScreen();
+    EXPECT_EQ(Ui().GetSubViewCount(), 0);
+    EXPECT_EQ(hooks, std::vector<std::string>{"Main:last"});
+    EXPECT_EQ(bar->icons, std::vector<TopBarImages>{TopBarImages::Home});
+}
+
 TEST_F(ScreenStackTest, ShowAndHideBlockInputForAFrame) {
     BaseView* main = LoadMain("Main", ScreenId::Home);
     int shown = 0;

@@ -101,7 +101,7 @@ TEST_F(ShellTest, StoragePermissionDenyExplainAcceptSettingsResumeGrant) {
     EXPECT_EQ(platform::PlayerPrefs::GetInt("PermissionCounter"), 2);
     EXPECT_TRUE(h.Find("Canvas/TopCanvas/PermissionSettingsAlert")->ActiveSelf());
     ASSERT_TRUE(ui.Tap("Canvas/TopCanvas/PermissionSettingsAlert/Panel/SettingsButton"));
-    EXPECT_EQ(android.Log().Count("OpenApplicationDetailsSettings"), 1u);
+    EXPECT_EQ(android.Log().Count("StartActivity"), 1u);
     android.SetGranted(storage, true);
     EXPECT_EQ(started, 0);
     engine::Application::SetPaused(true);
@@ -193,9 +193,9 @@ TEST_F(ShellTest, VocabularyNamesReachTheServiceUnchanged) {
     const auto& log = platform::Services::Sandbox().engagement.Log();
     auto pages = log.Calls("TrackPageView");
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].args[0], "CONTACT/SUPPORT");
-    EXPECT_EQ(pages[1].args[0], "PackBattle_Leaderboard_Win%");
-    EXPECT_EQ(log.Last("ShowActivity").args[0], "tradeInitiate");
+    EXPECT_EQ(pages[0].args, (std::vector<std::string>{"CONTACT/SUPPORT", "{}"}));
+    EXPECT_EQ(pages[1].args, (std::vector<std::string>{"PackBattle_Leaderboard_Win%", "{}"}));
+    EXPECT_EQ(log.Last("ShowActivity").args, (std::vector<std::string>{"tradeInitiate", "-1"}));
     auto distinct = [](const auto& names) {
         std::set<std::string> seen(std::begin(names), std::end(names));
         return seen.size() == std::size(names);

@@ -14,6 +14,8 @@
 #include "app/screens/SceneHandler.h"
 #include "engine/Application.h"
 #include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "support/UiDriver.h"
 
 namespace {
@@ -177,6 +179,60 @@ TEST_F(BackKey, AnAlertClosesWithoutItsAnswerAndTheNextShows) {
     EXPECT_EQ(answers, 0);
     ASSERT_TRUE(alerts.currentView);
     EXPECT_EQ(alerts.currentView->Model()->title, "Two");
+}
+
+// The path UiDriver and the harness find an object by.
+std::string PathOf(engine::Object* o) {
+    std::string path = o->Name();
+    for (engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+// Alerts "One" (on screen) and "Two" (queued), each logging its answer.
+AlertViewController& TwoAlerts(test::Harness& h, std::vector<std::string>& answered) {
+    auto& alerts = *UIManager::Instance()->alertViewController;
+    for (std::string title : {"One", "Two"})
+        alerts.CreateAlert(title, "", AlertType::Information, {"OK"}, [&answered, title](bool) { answered.push_back(title); });
+    h.Step(0.5);
+    return alerts;
+}
+
+TEST_F(BackKey, TwoTapsInOneFrameAnswerTheAlertOnce) {
+    std::vector<std::string> answered;
+    AlertViewController& alerts = TwoAlerts(h, answered);
+    ASSERT_TRUE(alerts.currentView);
+    // Its view lives on until the end of the frame: a second click there must find it answered.
+    engine::Button* ok = alerts.currentView->rightButton.Get();
+    ok->onClick.Raise();
+    ok->onClick.Raise();
+    h.Step(0.5);
+    EXPECT_EQ(answered, std::vector<std::string>{"One"});
+    ASSERT_TRUE(alerts.currentView);
+    EXPECT_EQ(alerts.currentView->Model()->title, "Two");
+    EXPECT_EQ(alerts.GetAlertQueueCount(), 1);
+}
+
+TEST_F(BackKey, ABackPressInTheFrameOfATapLeavesTheNextAlertOnScreen) {
+    std::vector<std::string> answered;
+    AlertViewController& alerts = TwoAlerts(h, answered);
+    ASSERT_TRUE(alerts.currentView);
+    test::UiDriver driver(h);
+    const engine::Vector2 ok = driver.Center(PathOf(alerts.currentView->rightButton->GetObject()));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, ok);
+    h.Frame();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, ok);
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    h.Frame();
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    h.Step(0.5);
+    EXPECT_EQ(answered, std::vector<std::string>{"One"});
+    ASSERT_TRUE(alerts.currentView);
+    EXPECT_EQ(alerts.currentView->Model()->title, "Two");
+    // A later press closes it as usual.
+    Press();
+    h.Step(0.5);
+    EXPECT_FALSE(alerts.currentView);
+    EXPECT_EQ(answered, std::vector<std::string>{"One"});
 }
 
 TEST_F(BackKey, ClosingItemsWithoutTheirOwnActionDestroysThem) {

@@ -165,6 +165,19 @@ TEST_F(DeepLinks, PushDataIsRoutedAfterStartUpAndDroppedBefore) {
     EXPECT_EQ(root->deepLinkManager->sceneType, SceneType::None);
 }
 
+// Push data comes from outside the app, while it runs as at launch: it cannot sign the user out.
+TEST_F(DeepLinks, ALogoutPushWhileRunningKeepsTheUserSignedIn) {
+    NotificationManager* push = NotificationManager::Instance();
+    ASSERT_NE(push, nullptr);
+    ASSERT_TRUE(API::TokenFiles::HasToken());
+    for (const char* data : {R"({"BK_DATA":"{\"t\":\"logout\"}"})", R"({"t":"logout"})"}) {
+        push->onRemoteNotificationReceived(data);
+        Settle(0.2);
+        EXPECT_TRUE(API::TokenFiles::HasToken()) << data;
+        EXPECT_NE(root->sceneController->CurrentScene(), SceneType::LoginScene) << data;
+    }
+}
+
 TEST_F(DeepLinks, AnIntentPayloadIsTakenOnceAndPausingDropsIt) {
     NotificationManager* push = NotificationManager::Instance();
     auto& android = platform::Services::Sandbox().android;

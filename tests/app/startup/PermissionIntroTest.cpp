@@ -88,7 +88,11 @@ TEST_P(RefusalPaths, TheGameStartsOnceThePermissionIsGranted) {
         EXPECT_EQ(Requests(), 3u);
     } else {
         ASSERT_TRUE(Tap(c.panel, "SettingsButton"));
-        EXPECT_EQ(android().Log().Count("OpenApplicationDetailsSettings"), 1u);
+        ASSERT_EQ(android().Log().Count("StartActivity"), 1u);
+        EXPECT_EQ(android().Log().Last("StartActivity").args,
+                  (std::vector<std::string>{"android.settings.APPLICATION_DETAILS_SETTINGS",
+                                            "package:" + platform::Device::Info().packageName,
+                                            "android.intent.category.DEFAULT", "268435456"}));
         EXPECT_FALSE(Shown(c.panel));
         android().SetGranted(StoragePermissionFlow::kStoragePermission, true);
         EXPECT_FALSE(GameStarted());

@@ -9,6 +9,7 @@
 #include "StartupFixture.h"
 #include "account/SocialNetworkingManager.h"
 #include "app/alerts/AlertViewController.h"
+#include "app/screens/NavigationController.h"
 #include "app/screens/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/Texture.h"
@@ -206,21 +207,37 @@ TEST_F(RootServices, ThemeAndRewardReminder) {
 }
 
 TEST_F(RootServices, TheTickCountsTheDailyBonusDownAndTheSeconds) {
-    DailyRewardsStatus status;
-    status.remainingTime = {1, 0, 0};
-    status.isClaimOn = false;
-    root->dailyRewardStatus = status;
-    const double before = root->elapsedTime;
-    root->timeDelta = 0;
-    h.Step(1.05);
-    EXPECT_EQ(root->elapsedTime, before + 1);
-    RemainingHours t = root->dailyRewardStatus->remainingTime;
-    EXPECT_EQ(t.h, 0);
-    EXPECT_EQ(t.m, 59);
-    EXPECT_EQ(t.s, 59);
-    root->dailyRewardStatus->remainingTime = {0, 0, 1};
-    h.Step(1.05);
-    EXPECT_TRUE(root->dailyRewardStatus->isClaimOn);
+    struct Case {
+        RemainingHours from, to;
+        bool claimable;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 59, 59}, false},   // borrows from the hours
+        {{0, 2, 0}, {0, 1, 59}, false},    // from the minutes
+        {{2, 0, 30}, {2, 0, 29}, false},
+        {{0, 0, 1}, {0, 0, 0}, true},      // runs out
+        {{0, 0, 0}, {0, 0, 0}, true},
+        {{0, 0, -5}, {0, 0, 0}, true},     // a negative remainder settles to zero
+        {{-1, 0, 0}, {0, 0, 0}, true},
+        {{0, -3, -2}, {0, 0, 0}, true},
+        {{0, 1, -4}, {0, 0, 59}, false},   // still time left in the minutes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.h << ":" << c.from.m << ":" << c.from.s);
+        DailyRewardsStatus status;
+        status.remainingTime = c.from;
+        status.isClaimOn = false;
+        root->dailyRewardStatus = status;
+        const double before = root->elapsedTime;
+        root->timeDelta = 0;
+        h.Step(1.05);
+        EXPECT_EQ(root->elapsedTime, before + 1);
+        const RemainingHours t = root->dailyRewardStatus->remainingTime;
+        EXPECT_EQ(t.h, c.to.h);
+        EXPECT_EQ(t.m, c.to.m);
+        EXPECT_EQ(t.s, c.to.s);
+        EXPECT_EQ(root->dailyRewardStatus->isClaimOn, c.claimable);
+    }
 }
 
 TEST_F(RootServices, LogoutWithFilesAndWithout) {
@@ -236,7 +253,20 @@ TEST_F(RootServices, LogoutWithFilesAndWithout) {
         }
         root->vipManager->isUserVIPEnabled = true;
         UIManager::Instance()->alertViewController->CreateAlert("T", "D", AlertType::Information, {"OK"}, nullptr);
+        NavigationController& stack = *UIManager::Instance()->UINatigationController();
+        stack.mainScreenStack.push_back({"Prefabs/Views/HomePanel", std::nullopt, ScreenId::Home});
+        stack.subScreenViewStack.emplace_back(engine::Object::Create("Sub"));
+        // Signed in with Google: the sign-in scene's manager remembers it.
+        SocialNetworkingManager* social = SocialNetworkingManager::Instance();
+        if (!social) social = engine::Object::Create("SocialNetworkingManager")->AddComponent<SocialNetworkingManager>();
+        social->currentActiveSN = 1;
+        auto& google = platform::Services::Sandbox().google;
+        const size_t logoutsBefore = google.Log().Calls("Logout").size();
         root->Logout();
+        EXPECT_TRUE(stack.mainScreenStack.empty());
+        EXPECT_TRUE(stack.subScreenViewStack.empty());
+        EXPECT_EQ(UIManager::Instance()->GetCurrentScreenID(), ScreenId::None);
+        EXPECT_EQ(google.Log().Calls("Logout").size(), logoutsBefore + 1);
         EXPECT_FALSE(root->vipManager->isUserVIPEnabled);
         EXPECT_FALSE(API::TokenFiles::HasToken());
         EXPECT_FALSE(fs::exists(picture));

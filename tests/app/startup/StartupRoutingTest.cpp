@@ -1,10 +1,16 @@
 // From the intro scene to the first feature scene.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "StartupFixture.h"
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/root/ShellHooksConnection.h"
+#include "app/screens/AndroidBack.h"
 #include "app/startup/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "engine/Object.h"
 #include "platform/PlayerPrefs.h"
 
@@ -16,33 +22,35 @@ struct RouteCase {
     std::string guestId;
     bool isSignedUp = false;
     bool isGuestGameSession = false;
-    SceneType expected;  // None: no scene, the start-up failure alert instead
+    SceneType expected;
+    // The main screen on show; None where the scene carries its screens or has no main screen yet.
+    ScreenId screen = ScreenId::None;
 };
 
 std::vector<RouteCase> RouteCases() {
     using J = platform::Json;
     return {
         {"RegisteredUserGoesHome", J{{"user_id", "u1"}, {"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}}, "",
-         false, false, SceneType::HomeScene},
+         false, false, SceneType::HomeScene, ScreenId::Home},
         {"TourStageZeroOpensLoginWithoutKeepingTheRecord", J{{"on_boarding", 0}, {"on_boarding_stage", 0}}, "", false,
          false, SceneType::LoginScene},
-        {"TourStageOneGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 1}}, "", false, false, SceneType::HomeScene},
+        {"TourStageOneGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 1}}, "", false, false, SceneType::HomeScene,
+         ScreenId::Home},
+        // The store and trade main screens do not exist yet: their scenes end on the not-available alert.
         {"TourStageTwoOpensTheStore", J{{"on_boarding", 0}, {"on_boarding_stage", 2}}, "", false, false,
          SceneType::StoreScene},
-        {"TourStageThreeGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 3}}, "", false, false, SceneType::HomeScene},
+        {"TourStageThreeGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 3}}, "", false, false, SceneType::HomeScene,
+         ScreenId::Home},
         {"TourStageFourOpensTrade", J{{"on_boarding", 0}, {"on_boarding_stage", 4}}, "", false, false,
          SceneType::TradeScene},
-        {"TourStageFiveOpensNothing", J{{"on_boarding", 0}, {"on_boarding_stage", 5}}, "", false, false, SceneType::None},
-        {"OtherTourStateOpensNothing", J{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 2}}, "", false, false,
-         SceneType::None},
         {"BareGuestRecordOpensLogin", J{{"type", "GUEST"}, {"on_boarding", 1}}, "", false, false, SceneType::LoginScene},
-        {"GuestGameGoesHome", J{{"source", "Guest"}, {"on_boarding", 1}}, "g1", false, true, SceneType::HomeScene},
+        {"GuestGameGoesHome", J{{"source", "Guest"}, {"on_boarding", 1}}, "g1", false, true, SceneType::HomeScene,
+         ScreenId::Home},
         {"GuestWithoutGameOpensLogin", J{{"source", "Guest"}, {"on_boarding", 1}}, "g1", false, false,
          SceneType::LoginScene},
         {"SignedUpGuestOpensLogin", J{{"source", "Guest"}, {"on_boarding", 1}}, "g1", true, true, SceneType::LoginScene},
         {"GuestNameWithoutGuestIdOpensLogin", J{{"nick_name", "Kai"}, {"source", "Guest"}, {"on_boarding", 1}}, "", false,
          false, SceneType::LoginScene},
-        {"AnythingElseOpensNothing", J{{"source", "Email"}, {"on_boarding", 1}}, "", false, false, SceneType::None},
     };
 }
 
@@ -58,21 +66,106 @@ TEST_P(StartupRouting, TheUserRecordPicksTheFirstScene) {
     ServeUser(c.record);
     Launch();
     ASSERT_TRUE(Await([&] { return Root() && Root()->deepLinkManager && Root()->deepLinkManager->IsInitialized; }));
-    Settle(0.2);
     EXPECT_TRUE(Root()->IsGameLaunched());
-    if (c.expected == SceneType::None) {
-        EXPECT_TRUE(ActiveIs(SceneType::Launch));
-        ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].title, LocalizationManager::Instance().GetText("NoInternet"));
-    } else {
-        EXPECT_EQ(Target(), c.expected);
-        EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(Target(), c.expected);
+    ASSERT_TRUE(Await([&] { return ActiveIs(c.expected) && !Root()->sceneController->IsSwitching(); }))
+        << "the transition to the target never ended";
+    EXPECT_EQ(UIManager::Instance()->GetCurrentScreenID(), c.screen);
+    if (c.screen != ScreenId::None) {
+        EXPECT_NE(UIManager::Instance()->CurrentView(), nullptr);
     }
+    if (SceneHandler::MainScreenOf(c.expected) && c.screen == ScreenId::None) {
+        AlertView* alert = UIManager::Instance()->alertViewController->CurrentAlertView();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->descriptionText->text, LocalizationManager::Instance().GetText("ScreenNotAvailable"));
+    }
+    EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(RequestsTo("/avatars"), 1u);
 }
 
+struct DeadEndCase {
+    std::string name;
+    platform::Json record;
+    std::string token = "tok";
+};
+
+class StartupDeadEnd : public StartupTest, public ::testing::WithParamInterface<DeadEndCase> {};
+
+// Retrying cannot help these sessions: they end on the login scene, signed out, without a retry alert.
+TEST_P(StartupDeadEnd, LogsOutToLoginInsteadOfOfferingARetry) {
+    const DeadEndCase& c = GetParam();
+    API::TokenModel session = LoggedIn();
+    session.token = c.token;
+    SignIn(session);
+    ServeUser(c.record);
+    Launch();
+    ASSERT_TRUE(Await([&] { return Root() && Root()->IsGameLaunched(); }));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && !Root()->sceneController->IsSwitching(); }));
+    Settle(0.3);
+    EXPECT_FALSE(API::TokenFiles::HasToken());
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(UIManager::Instance()->alertViewController->CurrentAlertView(), nullptr);
+    // An empty bearer is never sent: only the launch view's own fetch, which stays unsent too.
+    if (c.token.empty()) {
+        EXPECT_EQ(RequestsTo("/users/v2/user"), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, StartupDeadEnd,
+    ::testing::Values(
+        DeadEndCase{"EmptyBearer", platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}}, ""},
+        DeadEndCase{"TourStageFive", platform::Json{{"on_boarding", 0}, {"on_boarding_stage", 5}}},
+        DeadEndCase{"OtherTourState", platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 2}}},
+        DeadEndCase{"EmailUserWithoutNickname", platform::Json{{"source", "Email"}, {"on_boarding", 1}}}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Rows, StartupRouting, ::testing::ValuesIn(RouteCases()),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(StartupTest, ALogoutDuringTheTourStoreSwitchReachesLogin) {
+    SignIn();
+    ServeUser(platform::Json{{"on_boarding", 0}, {"on_boarding_stage", 2}});
+    Launch();
+    ASSERT_TRUE(Await([&] { return Target() == SceneType::StoreScene; }));
+    Root()->Logout();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && !Root()->sceneController->IsSwitching(); }));
+    Settle(0.5);
+    EXPECT_TRUE(ActiveIs(SceneType::LoginScene));
+    EXPECT_FALSE(API::TokenFiles::HasToken());
+    EXPECT_EQ(UIManager::Instance()->alertViewController->CurrentAlertView(), nullptr);
+}
+
+// A refused session alert in the launch scene goes with that scene; it must not come back on the home
+// screen, where its OK would sign the user out.
+TEST_F(StartupTest, ALaunchSceneAlertDoesNotComeBackOnTheHomeScreen) {
+    SignIn();
+    h.Engine().GetResources().RegisterPrefab("Prefabs/Views/HomePanel",
+                                             [](engine::Object& o) { o.AddComponent<ReportingHome>(); });
+    std::atomic<int> asked{0};
+    backend.On("GET", "/users/v2/user", [&asked](const test::FakeRequest&) {
+        return ++asked == 1 ? FakeReply::Status(401, "Session expired") : FakeReply::Ok(Registered());
+    });
+    Launch();
+    ConnectShellHooks();  // the real alert queue, not the recorder
+    AlertViewController& queue = *UIManager::Instance()->alertViewController;
+    ASSERT_TRUE(Await([&] { return queue.CurrentAlertView() != nullptr; }));
+    EXPECT_EQ(queue.CurrentAlertView()->Model()->description, "Session expired");
+    EXPECT_TRUE(ActiveIs(SceneType::Launch));
+    // The start-up's own request routes home and the launch scene goes, its alert with it.
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene) && !Root()->sceneController->IsSwitching(); }));
+    EXPECT_EQ(queue.CurrentAlertView(), nullptr);
+    EXPECT_EQ(queue.GetAlertQueueCount(), 0);
+    // The next alert on the home screen is the one asked for there.
+    AndroidBack::QuitGame();
+    ASSERT_NE(queue.CurrentAlertView(), nullptr);
+    EXPECT_EQ(queue.CurrentAlertView()->Model()->title, LocalizationManager::Instance().GetText("QuitGame"));
+    EXPECT_EQ(queue.GetAlertQueueCount(), 1);
+    queue.CurrentAlertView()->LeftButtonAction();
+    Settle(0.3);
+    EXPECT_TRUE(API::TokenFiles::HasToken());
+    EXPECT_TRUE(ActiveIs(SceneType::HomeScene));
+}
 
 TEST_F(StartupTest, WithoutATokenFileTheLoginSceneOpensWithoutTheAvatarSettings) {
     Launch();

@@ -1,3 +1,4 @@
+#include <climits>
 // The user state holder: local score changes, level-up and the level table.
 
 #include <memory>
@@ -69,6 +70,24 @@ TEST_F(UserState, NegativeValuesSubtractAndTheEventCarriesTheTotal) {
     holder->AddLocalUserScore(ScoreType::Coins, -20, true);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0], Update(ScoreType::Coins, 30, true));
+}
+
+TEST_F(UserState, CountersStopAtTheirLimitsInsteadOfWrapping) {
+    struct Case {
+        int32_t start;
+        int32_t add;
+        int32_t expected;
+    };
+    for (Case c : {Case{INT32_MAX - 5, 100, INT32_MAX}, Case{INT32_MIN + 5, -100, INT32_MIN}, Case{INT32_MAX, INT32_MAX, INT32_MAX},
+                   Case{10, -3, 7}}) {
+        updates.clear();
+        S().coins = c.start;
+        S().packs = c.start;
+        holder->AddLocalUserScore(ScoreType::Coins, c.add, false);
+        EXPECT_EQ(holder->AddLocalUserScore(ScoreType::Packs, c.add, false).packs, c.expected) << c.start << "+" << c.add;
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0], Update(ScoreType::Coins, c.expected, false)) << c.start << "+" << c.add;
+    }
 }
 
 TEST_F(UserState, ExperienceAtTheLevelsEndRaisesOneLevelBeforeTheXpEvent) {
@@ -154,6 +173,33 @@ TEST_F(UserState, TourProgressOfAnEmailUserIsSentAsGuest) {
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].first, "attributes");
     EXPECT_EQ(fields[0].second, R"({"on_boarding":0,"on_boarding_stage":2,"on_boarding_step_count":3,"source":"Guest"})");
+}
+
+// The two senders nothing calls yet: their attributes go out in the order given.
+TEST_F(UserState, AttributesAndAReducedScoreAreSentInTheirOrder) {
+    SignIn();
+    holder->userDataModel->source = "Email";
+    backend.On("PUT", "/users/v2/user", FakeReply::Ok());
+    holder->UpdateUserDetailsToServer({{"nick_name", "Kai"}, {"fav_team", "7"}, {"avatar", "a3"}}, "");
+    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") > 0 && backend.LastTo("PUT", "/users/v2/user").method == "PUT"; }));
+    auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].second, R"({"nick_name":"Kai","fav_team":"7","avatar":"a3","source":"Email"})");
+
+    Score score;
+    score.level = 4;
+    score.xp_points = 410;
+    score.coins = 900;
+    score.packs = 2;
+    score.box = 1;
+    score.cards = 55;  // not part of the reduced score
+    const size_t before = RequestsTo("/users/v2/user");
+    holder->UpdateUserScoreDetailsToServer(score);
+    ASSERT_TRUE(Await([&] { return RequestsTo("/users/v2/user") > before; }));
+    fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].second,
+              R"({"score":{"level":4,"xp_points":410,"coins":900,"packs":2,"box":1},"source":"Email"})");
 }
 
 }  // namespace
