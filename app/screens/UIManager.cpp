@@ -5,6 +5,7 @@
 #include "app/screens/ITopPanel.h"
 #include "app/screens/NavigationController.h"
 #include "app/root/ShellHooksConnection.h"
+#include "app/root/ToolkitShellConnection.h"
 #include "engine/Engine.h"
 #include "engine/ui/PerEngine.h"
 
@@ -36,6 +37,7 @@ void UIManager::Init() {
     _navigationController = std::make_shared<NavigationController>(this);
     alertViewController = std::make_shared<AlertViewController>();
     ConnectShellHooks();
+    ConnectToolkitShell();
 }
 
 void UIManager::CreateScreen(const std::string& path, ScreenId viewID, OptionalTable viewData, engine::Object* parent,
