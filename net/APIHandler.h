@@ -18,6 +18,7 @@
 #include "net/APIHandlerNativeAndroid.h"
 #include "net/EHeaderType.h"
 #include "net/EndpointTable.h"
+#include "net/RefusalEnvelope.h"
 #include "model/account/TokenModel.h"
 #include "model/contest/ContestKinds.h"
 #include "engine/Math.h"
@@ -543,6 +544,7 @@ public:
     static std::optional<std::string> LoadTexture(const std::string& path);
     // Time limit of launch and image downloads.
     static constexpr double kDownloadTimeoutSeconds = 120;
+    static inline double downloadTimeoutSeconds = kDownloadTimeoutSeconds;
     // ---- end of image and file downloads ----
 
     void OnDestroy() override;
@@ -571,7 +573,15 @@ void APIHandler::HandleReply(APIHandler* clock, const EndpointRow& row, const st
             if (row.onEmpty == ReplyFallback::Drop) return;
         } else if (!platform::ReadJson(text, record)) {
             record = Reply{};
-            if (row.onUnreadable == ReplyFallback::Drop) return;
+            // A refusal whose data has another shape than the record still alerts.
+            if (auto refusal = ReadRefusalEnvelope(text);
+                refusal && AlertFor(row, refusal->status, refusal->message, text)) {
+                outcome = ReplyOutcome::Refused;
+                record.status = refusal->status;
+                record.message = std::move(refusal->message);
+            } else if (row.onUnreadable == ReplyFallback::Drop) {
+                return;
+            }
         } else {
             bool anchored = true;
             if constexpr (HasTimestamp<Reply>) {
