@@ -184,6 +184,10 @@ public:
 
     // A transport status code: outside 2xx reports the loss of the connection.
     void ResponseCode(int64_t code, const std::string& description);
+    // A session of an older sign-in flow: nothing sets these, so no session is valid.
+    std::string sessionId;
+    std::string sessionToken;
+    bool IsValidSession() const { return !sessionId.empty() && !sessionToken.empty(); }
 
     // The pipeline of every endpoint: headers of the row's set over the body,
     // the request, and the standard reply handling of the row.
