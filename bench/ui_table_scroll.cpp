@@ -1,48 +1,120 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/root/ShellRoot.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/RegisterGame.h"
+#include "home/NewsFeedCell.h"
+#include "home/RssParser.h"
+#include "ui/GridAdapter.h"
 #include "ui/KeyedPooler.h"
-#include "ui/LayoutAnchor.h"
-#include "ui/Panel.h"
 #include "ui/TableView.h"
-#include "ui/TableViewCell.h"
+
+// Frames of the app's recycling list and of the grid adapter scrolling over
+// real app cells: the news-feed cell from its registered prefab (shown at the
+// grid cell's width in the grid; the card cell is not on this branch), each bind
+// filling its headline and date and its picture (through the cell's own Load,
+// from an in-memory picture cache standing in for the disk cache). Every frame
+// moves the content by the scroll speed, back and forth over a stretch in the
+// middle of the list. Counters tell a working list from a frozen one: the
+// fills per frame, and the first visible index against the one the content
+// position calls for.
 
 namespace {
 
-int cellsMade = 0;  // reset per run below
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kCellExtent = 300;  // list rows and grid cells, in UI points
+constexpr int kGridColumns = 3;
+constexpr const char* kCellPrefab = "Prefabs/Home/NewsFeedCell";
 
-// Frames of a 1000-unit view scrolling 37 units a frame back and forth over
-// 9000 units of a list of `count` cells of 100 units; the long list scrolls in
-// its middle. Reports whether any cell was made after the first screenful.
-void ScrollFrame(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    cellsMade = 0;
-    engine::Engine eng(std::make_unique<engine::ManualClock>());
-    engine::Object* canvas = engine::Object::Create("Canvas");
-    engine::RectTransform::Ensure(canvas);
-    canvas->AddComponent<engine::Canvas>();
+// Articles and their pictures, shared by every bind.
+struct Catalogue {
+    std::vector<RssParser::items> articles;
+    std::vector<std::shared_ptr<const engine::Sprite>> pictures;
 
-    auto prefab = std::make_shared<engine::Prefab>();
-    prefab->name = "Cell";
-    prefab->build = [](engine::Object& root) {
-        engine::RectTransform::Ensure(&root);
-        root.AddComponent<LayoutAnchor>();
-        root.AddComponent<Panel>();
-        root.AddComponent<TableViewCell>();
-        ++cellsMade;
-    };
-    TableView* list = nullptr;
-    engine::RectTransform* content = nullptr;
-    {
-        engine::Engine::ActivationScope scope;
+    Catalogue() {
+        for (int i = 0; i < 64; ++i) {
+            RssParser::items a;
+            a.title = "Matchday " + std::to_string(i) + ": late winner keeps the title race open";
+            a.pubDate = "Sat, " + std::to_string(1 + i % 28) + " Mar 2026";
+            a.matchString = "https://cdn.example/news/" + std::to_string(i % 16) + ".jpg";
+            articles.push_back(std::move(a));
+        }
+        for (int p = 0; p < 16; ++p) {
+            auto texture = std::make_shared<engine::Texture>();
+            texture->width = 96;
+            texture->height = 80;
+            texture->pixels.resize(static_cast<size_t>(texture->width * texture->height * 4));
+            for (size_t k = 0; k < texture->pixels.size(); k += 4) {
+                texture->pixels[k] = static_cast<uint8_t>(40 + p * 12);
+                texture->pixels[k + 1] = static_cast<uint8_t>(k / 4 % 200);
+                texture->pixels[k + 2] = 120;
+                texture->pixels[k + 3] = 255;
+            }
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->rect = engine::Rect(0, 0, 96, 80);
+            sprite->texture = texture;
+            pictures.push_back(sprite);
+        }
+    }
+    std::shared_ptr<const engine::Sprite> PictureFor(const std::string& url) const {
+        size_t slash = url.find_last_of('/');
+        int n = std::atoi(url.c_str() + slash + 1);
+        return pictures[static_cast<size_t>(n) % pictures.size()];
+    }
+};
+
+const Catalogue& Articles() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+// The app's resources, a 1080 x 1920 canvas, and pictures answered from memory.
+struct App {
+    engine::Engine eng{std::make_unique<engine::ManualClock>()};
+    engine::Object* canvas = nullptr;
+    std::shared_ptr<const engine::Prefab> cell;
+    float cellWidth = 0;  // the cell prefab's own width
+    int fills = 0;
+
+    App() {
+        RegisterGame(eng);
+        cell = eng.GetResources().Load<engine::Prefab>(kCellPrefab);
+        if (engine::Object* sample = cell ? engine::Instantiate(*cell) : nullptr) {
+            cellWidth = engine::RectTransform::Ensure(sample)->sizeDelta.x;
+            engine::Destroy(sample);
+        }
+        ShellRoot::Current().home.downloadFile = [](const std::string& url, const std::string&, const std::string&,
+                                                    ShellRoot::SpriteHandler done) {
+            done(Articles().PictureFor(url));
+        };
+        canvas = engine::Object::Create("Canvas");
+        engine::RectTransform::Ensure(canvas);
+        canvas->AddComponent<engine::Canvas>();
+    }
+    void Bind(engine::Object* root, int index) {
+        if (auto* news = root->GetComponent<NewsFeedCell>()) {
+            news->Load(Articles().articles[static_cast<size_t>(index) % Articles().articles.size()], nullptr);
+            ++fills;
+        }
+    }
+    // A vertical scroll view of the whole screen over a top-anchored content.
+    engine::Object* ScrollView(engine::ScrollRect*& scroll, engine::RectTransform*& content) {
         engine::Object* o = engine::Object::Create("List", canvas);
-        engine::RectTransform::Ensure(o)->sizeDelta = {600, 1000};
-        auto* scroll = o->AddComponent<engine::ScrollRect>();
+        engine::RectTransform::Ensure(o)->sizeDelta = {1080, 1920};
+        scroll = o->AddComponent<engine::ScrollRect>();
         scroll->horizontal = false;
         scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
         scroll->inertia = false;
@@ -51,40 +123,122 @@ void ScrollFrame(benchmark::State& state) {
         content->anchorMax = {1, 1};
         content->pivot = {0.5f, 1};
         scroll->content = content;
-        o->AddComponent<IntKeyedPooler>()->template_ = prefab;
-        list = o->AddComponent<TableView>();
-        list->cellWidth = 100;
-        list->cellCountForTableView = [count](TableView*) { return count; };
-        int fills = 0;
-        list->willShowCellAtIndex = [fills](TableView*, TableViewCell*, int i) mutable { fills += i; };
+        return o;
     }
-    eng.Tick(1.0 / 60.0);
-    list->Reload();
-    eng.Tick(1.0 / 60.0);
-    const int firstScreen = cellsMade;
+};
 
-    const float base = count > 10000 ? static_cast<float>(count) * 50.0f : 0.0f;
-    content->anchoredPosition.y = base;
-    // A warm-up sweep before timing.
-    float y = 0, step = 37;
-    auto advance = [&] {
+class NewsGrid;
+struct NewsHolder : BaseItemViewsHolder {};
+
+class NewsGrid : public GridAdapter<NewsHolder> {
+public:
+    App* app = nullptr;
+
+protected:
+    void UpdateCellViewsHolder(NewsHolder& holder) override {
+        engine::RectTransform* root = holder.root.Get();
+        if (!root) return;
+        // The list cell at its own width, scaled down to the grid cell's.
+        const float scale = cellWidth / std::max(1.0f, app->cellWidth);
+        root->sizeDelta = {app->cellWidth, cellHeight / scale};
+        root->localScale = {scale, scale, 1};
+        app->Bind(root->GetObject(), holder.ItemIndex);
+    }
+};
+
+// Moves the content back and forth by speed a frame over span units from base.
+struct Sweep {
+    float base = 0, span = 0, y = 0, step = 0;
+    void Next() {
         y += step;
-        if (y > 9000 || y < 0) {
+        if (y > span || y < 0) {
             step = -step;
             y += 2 * step;
         }
-        content->anchoredPosition.y = base + y;
-        eng.Tick(1.0 / 60.0);
+    }
+};
+
+enum class Kind { List, Grid };
+
+// Args: kind, cell count, speed in units a frame, renderer attached (0/1).
+void Scroll(benchmark::State& state) {
+    const Kind kind = static_cast<Kind>(state.range(0));
+    const int count = static_cast<int>(state.range(1));
+    const float speed = static_cast<float>(state.range(2));
+    const bool render = state.range(3) != 0;
+
+    App app;
+    engine::ScrollRect* scroll = nullptr;
+    engine::RectTransform* content = nullptr;
+    TableView* list = nullptr;
+    NewsGrid* grid = nullptr;
+    {
+        engine::Engine::ActivationScope scope;
+        engine::Object* o = app.ScrollView(scroll, content);
+        if (kind == Kind::List) {
+            o->AddComponent<IntKeyedPooler>()->template_ = app.cell;
+            list = o->AddComponent<TableView>();
+            list->cellWidth = kCellExtent;
+            list->cellCountForTableView = [count](TableView*) { return count; };
+            list->willShowCellAtIndex = [&app](TableView*, TableViewCell* cell, int i) { app.Bind(cell->GetObject(), i); };
+        } else {
+            grid = o->AddComponent<NewsGrid>();
+            grid->app = &app;
+            grid->cellPrefab = app.cell;
+            grid->cellsPerLine = kGridColumns;
+            grid->cellWidth = 1080.0f / kGridColumns;
+            grid->cellHeight = kCellExtent;
+        }
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    if (render) {
+        renderer = std::make_unique<engine::Renderer>(1080, 1920);
+        renderer->Attach(app.eng);
+    }
+    app.eng.Tick(kFrame);
+    if (list) list->Reload();
+    if (grid) grid->ResetItems(count);
+    app.eng.Tick(kFrame);
+
+    // The long lists scroll in their middle.
+    const int lines = kind == Kind::Grid ? (count + kGridColumns - 1) / kGridColumns : count;
+    const float length = static_cast<float>(lines) * kCellExtent;
+    Sweep sweep{lines > 1000 ? length / 2.0f : 0.0f, std::min(9000.0f, length - 1920.0f), 0, speed};
+    auto frame = [&] {
+        sweep.Next();
+        content->anchoredPosition.y = sweep.base + sweep.y;
+        app.eng.Tick(kFrame);
     };
-    for (int i = 0; i < 600; ++i) advance();
+    for (int i = 0; i < 300; ++i) frame();  // warm: pools filled, surfaces made
 
-    for (auto _ : state) advance();
+    app.fills = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
 
-    state.counters["first_screen_cells"] = static_cast<double>(firstScreen);
-    state.counters["cells_made_after_first_screen"] = static_cast<double>(cellsMade - firstScreen);
-    state.counters["live_cells"] = static_cast<double>(list->CellPooler()->Collection.size());
+    const float position = content->anchoredPosition.y;
+    const Point range = list ? list->visibleRange() : grid->VisibleRange();
+    const int line = static_cast<int>(std::floor(position / kCellExtent));
+    const int expectedFirst = kind == Kind::Grid ? line * kGridColumns : line;
+    state.counters["fills_per_frame"] = frames ? static_cast<double>(app.fills) / static_cast<double>(frames) : 0;
+    state.counters["visible_first"] = range.x;
+    state.counters["visible_last"] = range.y;
+    state.counters["expected_first"] = expectedFirst;
+    state.counters["cells"] = static_cast<double>(list ? list->CellPooler()->Collection.size() : grid->HolderCount());
 }
 
-BENCHMARK(ScrollFrame)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+void Cases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"grid", "count", "speed", "render"});
+    for (int kind : {0, 1})
+        for (int count : {100, 100000})
+            for (int speed : {37, 150}) b->Args({kind, count, speed, 0});
+    // Full frames painted: the long grid at fling speed.
+    b->Args({1, 100, 150, 1});
+    b->Args({1, 100000, 150, 1});
+}
+
+BENCHMARK(Scroll)->Apply(Cases)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,9 @@ public:
     static Event<bool>& PauseChanged();
     static Event<bool>& FocusChanged();
     static Event<>& Quitting();
+
+    // The frame rate the app asks for; -1 leaves it to the platform.
+    static inline int targetFrameRate = -1;
 };
 
 }  // namespace engine

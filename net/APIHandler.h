@@ -18,6 +18,7 @@
 #include "net/APIHandlerNativeAndroid.h"
 #include "net/EHeaderType.h"
 #include "net/EndpointTable.h"
+#include "net/RefusalEnvelope.h"
 #include "model/account/TokenModel.h"
 #include "model/contest/ContestKinds.h"
 #include "engine/Math.h"
@@ -187,6 +188,10 @@ public:
 
     // A transport status code: outside 2xx reports the loss of the connection.
     void ResponseCode(int64_t code, const std::string& description);
+    // A session of an older sign-in flow: nothing sets these, so no session is valid.
+    std::string sessionId;
+    std::string sessionToken;
+    bool IsValidSession() const { return !sessionId.empty() && !sessionToken.empty(); }
 
     // The pipeline of every endpoint: headers of the row's set over the body,
     // the request, and the standard reply handling of the row.
@@ -552,6 +557,7 @@ public:
     // Largest picture and file (archive) bodies taken, decompressed.
     static constexpr uint64_t kMaxImageBytes = 16ull << 20;
     static constexpr uint64_t kMaxArchiveBytes = 64ull << 20;
+    static inline double downloadTimeoutSeconds = kDownloadTimeoutSeconds;
     // ---- end of image and file downloads ----
 
     void OnDestroy() override;
@@ -580,7 +586,15 @@ void APIHandler::HandleReply(APIHandler* clock, const EndpointRow& row, const st
             if (row.onEmpty == ReplyFallback::Drop) return;
         } else if (!platform::ReadJson(text, record)) {
             record = Reply{};
-            if (row.onUnreadable == ReplyFallback::Drop) return;
+            // A refusal whose data has another shape than the record still alerts.
+            if (auto refusal = ReadRefusalEnvelope(text);
+                refusal && AlertFor(row, refusal->status, refusal->message, text)) {
+                outcome = ReplyOutcome::Refused;
+                record.status = refusal->status;
+                record.message = std::move(refusal->message);
+            } else if (row.onUnreadable == ReplyFallback::Drop) {
+                return;
+            }
         } else {
             bool anchored = true;
             if constexpr (HasTimestamp<Reply>) {

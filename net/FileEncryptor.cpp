@@ -2,6 +2,7 @@
 
 #include "model/AppConfig.h"
 #include "platform/Files.h"
+#include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/TripleDes.h"
 
@@ -37,6 +38,21 @@ std::optional<std::string> FileEncryptor::DecryptCipherBytesToPlainText(std::str
     auto key = Key();
     if (!key) return std::nullopt;
     return platform::TripleDes::DecryptEcb(*key, bytes);
+}
+
+std::optional<std::string> FileEncryptor::EncryptPlainTextToCipherText(std::string_view text) {
+    auto cipher = EncryptPlainTextToBytes(text);
+    if (!cipher) return std::nullopt;
+    return platform::Base64::Encode(*cipher);
+}
+
+std::string FileEncryptor::EncryptBytesToCipherText(std::string_view bytes) { return platform::Base64::Encode(bytes); }
+
+std::optional<std::string> FileEncryptor::DecryptCipherTextToPlainText(std::string_view text) {
+    if (text.empty()) return std::string();
+    auto bytes = platform::Base64::Decode(text);
+    if (!bytes) return std::nullopt;
+    return DecryptCipherBytesToPlainText(*bytes);
 }
 
 bool FileEncryptor::Write(const std::string& path, const std::string& data) {

@@ -21,6 +21,13 @@ public:
     // Empty bytes give the empty text; bad length or padding gives nothing.
     static std::optional<std::string> DecryptCipherBytesToPlainText(std::string_view bytes);
 
+    // Base64 forms, used by no feature: the Base64 of the cipher bytes of text;
+    // the Base64 of bytes as they are; the plain text of Base64 cipher text
+    // (empty for empty input, nothing for text that is not Base64 or does not decrypt).
+    static std::optional<std::string> EncryptPlainTextToCipherText(std::string_view text);
+    static std::string EncryptBytesToCipherText(std::string_view bytes);
+    static std::optional<std::string> DecryptCipherTextToPlainText(std::string_view text);
+
     // path with the suffix appended unless it holds the suffix anywhere already.
     static std::string WithSuffix(const std::string& path);
 };

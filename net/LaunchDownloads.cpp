@@ -143,7 +143,7 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
 
     platform::HttpRequest request;
     request.url = URL;
-    request.timeoutSeconds = kDownloadTimeoutSeconds;
+    request.timeoutSeconds = downloadTimeoutSeconds;
     request.stallSeconds = kDownloadStallSeconds;
     request.maxBodyBytes = kMaxImageBytes;
     auto op = platform::HttpClient::Instance().Send(std::move(request));
@@ -162,10 +162,11 @@ engine::Routine APIHandler::DownloadImage(std::string URL, std::string FilePath,
 
 namespace {
 
-engine::Routine DownloadRoutine(std::string url, std::string target, std::function<void(bool)> callback) {
+engine::Routine DownloadRoutine(std::string url, std::string target, double timeoutSeconds,
+                                std::function<void(bool)> callback) {
     platform::HttpRequest request;
     request.url = std::move(url);
-    request.timeoutSeconds = APIHandler::kDownloadTimeoutSeconds;
+    request.timeoutSeconds = timeoutSeconds;
     request.stallSeconds = APIHandler::kDownloadStallSeconds;
     request.maxBodyBytes = APIHandler::kMaxArchiveBytes;
     // Written (atomically) only for a 2xx answer: an error page never replaces the file.
@@ -185,7 +186,7 @@ void APIHandler::Download(const std::string& url, const std::string& filePath, c
         if (callback) callback(false);
         return;
     }
-    StartRoutine(DownloadRoutine(url, *target, std::move(callback)));
+    StartRoutine(DownloadRoutine(url, *target, downloadTimeoutSeconds, std::move(callback)));
 }
 
 }  // namespace API

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Whether the backend can be reached, asked before work that needs the
 // network: false at once when the device has no network, otherwise a short
@@ -8,6 +11,32 @@
 class NetworkCheck {
 public:
     static constexpr double kProbeTimeOutSeconds = 10;
+
+    using CheckInternetStateDelegate = std::function<void(bool state)>;
+
+    // A process-wide event of connectivity answers; nothing raises it. Handlers
+    // are added and removed from any thread without a lock: the new list is
+    // built from the one read and swapped in only if no one changed it since.
+    class InternetCheckEvent {
+    public:
+        // A handle for Remove.
+        int Add(CheckInternetStateDelegate handler);
+        void Remove(int handle);
+        void Raise(bool state) const;
+        size_t Count() const;
+
+    private:
+        struct Entry {
+            int handle;
+            CheckInternetStateDelegate handler;
+        };
+        using List = std::vector<Entry>;
+        template <class Edit>
+        void Swap(Edit edit);
+        std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
+        std::atomic<int> nextHandle_{1};
+    };
+    static InternetCheckEvent OnInternetCheck;
 
     // callback may be empty; showLoading has no effect.
     static void CheckConnectivity(std::function<void(bool)> callback, bool showLoading = false);

@@ -13,6 +13,8 @@ struct AlertRequest {
     std::vector<std::string> buttonTitles;
     // Called with true when the user presses the button.
     std::function<void(bool)> buttonTapped;
+    // The alert resource; empty: the shell's standard alert.
+    std::string path = {};
 };
 
 // The shell services the backend client calls. The shell connects them at

@@ -47,9 +47,10 @@ DeviceInfo DeviceInfo::Detect() {
     d.operatingSystemFamily = "Linux";
     d.appVersion = "1.0.0";
     d.systemLanguage = LanguageFromLocale();
-    d.utcOffsetMinutes = LocalUtcOffsetMinutes();
     return d;
 }
+
+int DeviceInfo::UtcOffsetMinutes() const { return utcOffsetMinutes ? *utcOffsetMinutes : LocalUtcOffsetMinutes(); }
 
 DeviceInfo& Device::Info() {
     static DeviceInfo info = DeviceInfo::Detect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,10 +15,15 @@ struct DeviceInfo {
     std::string packageName = "com.qorv.app";
     std::string systemLanguage;  // English name of the language, e.g. "English", "German"
     int apiLevel = 0;            // Android API level; 0 where there is none
-    int utcOffsetMinutes = 0;    // local time minus UTC
+    // Local time minus UTC; unset: the machine's zone at the moment it is asked
+    // (it changes with daylight saving time and travel).
+    std::optional<int> utcOffsetMinutes;
     std::string numberDecimalSeparator = ".";
 
-    // The machine's own values (OS release, locale, time zone).
+    // The offset in minutes now.
+    int UtcOffsetMinutes() const;
+
+    // The machine's own values (OS release, locale).
     static DeviceInfo Detect();
 };
 

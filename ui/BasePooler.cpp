@@ -3,13 +3,16 @@
 #include "ui/ObjectPoolController.h"
 
 void BasePooler::Register() {
+    if (isRegistered) return;
     if (key.empty() && template_) key = template_->name;
     ObjectPoolController::AddEntry(key, template_, prepopulate, maxCount);
     isRegistered = true;
 }
 
 void BasePooler::UnRegister() {
-    ObjectPoolController::ClearEntry(key);
+    if (!isRegistered) return;
+    // Other poolers of the same key keep the pool.
+    ObjectPoolController::ReleaseEntry(key);
     isRegistered = false;
 }
 

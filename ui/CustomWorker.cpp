@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "platform/Worker.h"
 
-bool CustomWorker::QueueWorker(const std::shared_ptr<Queue>& queue, std::function<void()> action,
+bool CustomWorker::QueueWorker(const std::shared_ptr<Queue>& queue, std::any item,
+                               std::function<void(const std::any& item)> action,
                                std::function<void()> actionComplete, std::function<void()> displayError,
                                std::function<void(float, const std::string&)> progressChange) {
     if (!queue) {
@@ -11,6 +12,7 @@ bool CustomWorker::QueueWorker(const std::shared_ptr<Queue>& queue, std::functio
         return false;
     }
     auto worker = std::make_shared<CustomWorker>();
+    worker->Sender = std::move(item);
     worker->work = std::move(action);
     worker->completed = std::move(actionComplete);
     worker->progress = std::move(progressChange);
@@ -25,7 +27,7 @@ void CustomWorker::Start(const std::shared_ptr<Queue>& queue, std::function<void
     auto self = queue->front();
     platform::Worker::Run(
         [self] {
-            if (!self->cancelled && self->work) self->work();
+            if (!self->cancelled && self->work) self->work(self->Sender);
         },
         [self, queue, displayError] {
             if (self->completed) self->completed();

@@ -8,7 +8,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/ToolkitShell.h"
 #include "ui/UiTag.h"
+#include "ui/VisualCopy.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::Object>& o, bool active) {
@@ -17,19 +19,6 @@ void SetActive(const engine::Ref<engine::Object>& o, bool active) {
 void SetScale(const engine::Ref<engine::Object>& o, float s) {
     if (engine::Object* obj = o.Get())
         if (auto* rt = obj->GetComponent<engine::RectTransform>()) rt->localScale = {s, s, s};
-}
-// A copy of a live object: its name and rectangle (the toolkit copies the
-// drag template's look, not its behaviour).
-engine::Object* CopyOf(engine::Object* source, engine::Object* parent) {
-    engine::Object* copy = engine::Object::Create(source->Name() + "(Clone)", parent);
-    auto* rt = engine::RectTransform::Ensure(copy);
-    if (auto* src = source->GetComponent<engine::RectTransform>()) {
-        rt->anchorMin = src->anchorMin;
-        rt->anchorMax = src->anchorMax;
-        rt->pivot = src->pivot;
-        rt->sizeDelta = src->GetRect().Size();
-    }
-    return copy;
 }
 }  // namespace
 
@@ -56,6 +45,13 @@ void Dragable::Start() {
     rootRect = root ? root->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+engine::Vector3 Dragable::PointerInRoot(const engine::PointerEventData& e) const {
+    engine::RectTransform* root = rootRect.Get();
+    engine::Vector2 local;
+    if (!root || !root->ScreenPointToLocal(e.position, local)) return engine::Vector3(e.position);
+    return root->TransformPoint(engine::Vector3(local));
+}
+
 void Dragable::OnBeginDrag(engine::PointerEventData& e) {
     SetActive(artifactInfoPanel, false);
     if (PicksUp(DragAngle(e.delta), horizontalScroll, threshold)) {
@@ -75,30 +71,29 @@ void Dragable::PickUp(engine::PointerEventData& e) {
         p = p ? p->Parent() : nullptr;
         parent = p ? p->Parent() : nullptr;
     }
-    engine::Object* copy = CopyOf(controller.Get(), parent);
+    engine::Object* copy = CopyVisual(controller.Get(), parent);
     dragableObject = copy;
     if (copy->Name() != "icon(Clone)")
         if (engine::LayoutElement* le = layoutElement.Get()) le->ignoreLayout = true;
     SetScale(controller, 0.0f);
-    startPos = engine::Vector3(e.position);
+    startPos = PointerInRoot(e);
     if (engine::RectTransform* t = thresholdObject.Get())
         destinationThreshold = engine::Vector3::Distance(*startPos, t->Position());
-    if (auto* rt = copy->GetComponent<engine::RectTransform>()) rt->SetPosition(engine::Vector3(e.position));
+    if (auto* rt = copy->GetComponent<engine::RectTransform>()) rt->SetPosition(*startPos);
 }
 
 void Dragable::OnDrag(engine::PointerEventData& e) {
-    if (alloScroll) {
+    if (alloScroll)
         if (engine::ScrollRect* s = scrollRect.Get()) s->OnDrag(e);
-        return;
-    }
     SetActive(artifactInfoPanel, true);
     engine::Object* copy = dragableObject.Get();
     if (!copy) return;
     auto* rt = copy->GetComponent<engine::RectTransform>();
     if (!rt) return;
-    rt->SetPosition(engine::Vector3(e.position));
+    const engine::Vector3 pointer = PointerInRoot(e);
+    rt->SetPosition(pointer);
     if (engine::RectTransform* t = thresholdObject.Get(); t && startPos && destinationThreshold > 0) {
-        float d = engine::Vector3::Distance(*startPos, engine::Vector3(e.position));
+        float d = engine::Vector3::Distance(*startPos, pointer);
         float s = 1.0f - std::min(d, destinationThreshold) / destinationThreshold * (1.0f - t->localScale.x);
         rt->localScale = {s, s, s};
     }
@@ -131,14 +126,14 @@ void Dragable::Drop(engine::PointerEventData& e) {
             return;
         }
         for (const auto& other : hits)
-            if (UiTag::Of(other.gameObject) == "SelectedPanel" && cellHoldsCard && cellHoldsCard(other.gameObject)) {
+            if (UiTag::Of(other.gameObject) == "SelectedPanel" && ToolkitShell::CellHoldsCard(other.gameObject)) {
                 OnobjectDetected.Raise(other.gameObject);
                 return;
             }
         engine::Object* hero = hit.gameObject;
         for (size_t i = 1; i < hero->ChildCount(); ++i) {
             engine::Object* child = hero->GetChild(i);
-            if (!cellHoldsCard || !cellHoldsCard(child)) {
+            if (!ToolkitShell::CellHoldsCard(child)) {
                 OnobjectDetected.Raise(child);
                 return;
             }

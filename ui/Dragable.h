@@ -43,9 +43,6 @@ public:
     std::optional<engine::Vector3> startPos;
     float destinationThreshold = 0.0f;
 
-    // Whether a cell found under the pointer holds a card (the trade cells answer).
-    static inline std::function<bool(engine::Object*)> cellHoldsCard;
-
     // The angle (0..180 degrees) between a drag direction and the right direction.
     static float DragAngle(engine::Vector2 delta);
     // Whether a drag at that angle picks the item up rather than scrolling the list.
@@ -59,6 +56,8 @@ public:
     void OnEndDrag(engine::PointerEventData& e) override;
 
 private:
+    // The pointer as a world point in the root layout rectangle.
+    engine::Vector3 PointerInRoot(const engine::PointerEventData& e) const;
     void PickUp(engine::PointerEventData& e);
     void Drop(engine::PointerEventData& e);
 };

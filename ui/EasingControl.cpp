@@ -28,6 +28,7 @@ void EasingControl::SetPlayState(PlayState target) {
     OnStateChange();
     if (routine_) StopRoutine(routine_);
     routine_ = {};
+    ++runs_;
     if (IsPlaying() && IsActiveAndEnabled()) routine_ = StartRoutine(TickRoutine());
 }
 
@@ -43,6 +44,7 @@ void EasingControl::Stop() {
     SetPlayState(PlayState::Stopped);
     previousPlayState = PlayState::Stopped;
     loops = 0;
+    fixedTime_ = 0.0f;
     if (endBehaviour == EndBehaviour::Reset) SeekToBeginning();
 }
 
@@ -57,11 +59,23 @@ engine::Routine EasingControl::TickRoutine() {
                 co_await engine::EndOfFrame();
                 Tick(engine::Time::unscaledDeltaTime);
                 break;
-            case TimeType::Fixed:
-                // The engine has no physics step of its own: one fixed step per frame.
+            case TimeType::Fixed: {
+                // Whole fixed steps of the scaled time that passed, as a physics step would run.
                 co_await engine::NextFrame();
-                Tick(engine::Time::fixedDeltaTime);
+                const float step = engine::Time::fixedDeltaTime;
+                if (step <= 0.0f) {
+                    Tick(engine::Time::deltaTime);
+                    break;
+                }
+                fixedTime_ += engine::Time::deltaTime;
+                const int run = runs_;
+                while (fixedTime_ >= step && run == runs_) {
+                    fixedTime_ -= step;
+                    Tick(step);
+                }
+                if (run != runs_) co_return;  // stopped or turned by the last step
                 break;
+            }
         }
     }
 }
@@ -118,6 +132,7 @@ void EasingControl::OnDisable() {
     if (IsPlaying()) {
         if (routine_) StopRoutine(routine_);
         routine_ = {};
+        ++runs_;
         // Disabled components keep what they were doing as the state to resume.
         PlayState was = playState;
         previousPlayState = was;

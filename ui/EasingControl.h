@@ -62,4 +62,6 @@ private:
     engine::Routine TickRoutine();
     void SetValueFromTime();
     engine::RoutineHandle routine_;
+    int runs_ = 0;            // counts tick routines started or stopped
+    float fixedTime_ = 0.0f;  // scaled time not yet spent in whole fixed steps
 };

@@ -46,8 +46,12 @@ void ObjectPoolController::OnDestroy() {
 bool ObjectPoolController::AddEntry(const std::string& key, std::shared_ptr<const engine::Prefab> templ, int prepopulate,
                                     int maxCount) {
     auto& pools = Pools();
-    if (pools.count(key)) return false;
+    if (auto it = pools.find(key); it != pools.end()) {
+        ++it->second.users;
+        return false;
+    }
     PoolData& data = pools[key];
+    data.users = 1;
     data.template_ = std::move(templ);
     data.maxCount = maxCount;
     for (int i = 0; i < prepopulate; ++i) Enqueue(CreateInstance(key, data.template_));
@@ -60,7 +64,11 @@ void ObjectPoolController::Enqueue(Poolable* sender) {
     if (!sender || sender->isPooled || sender->IsDestroying()) return;
     auto& pools = Pools();
     auto it = pools.find(sender->key);
-    if (it == pools.end()) return;
+    if (it == pools.end()) {
+        // Its pool was cleared: nothing would ever hand it out again.
+        engine::Destroy(sender->GetObject());
+        return;
+    }
     PoolData& data = it->second;
     // Forget parked objects that were destroyed by someone else.
     std::erase_if(data.pool, [](const engine::Ref<Poolable>& p) { return !p; });
@@ -97,6 +105,13 @@ void ObjectPoolController::ClearEntry(const std::string& key) {
     for (auto& p : it->second.pool)
         if (Poolable* item = p.Get()) engine::Destroy(item->GetObject());
     pools.erase(it);
+}
+
+void ObjectPoolController::ReleaseEntry(const std::string& key) {
+    auto& pools = Pools();
+    auto it = pools.find(key);
+    if (it == pools.end()) return;
+    if (--it->second.users <= 0) ClearEntry(key);
 }
 
 Poolable* ObjectPoolController::CreateInstance(const std::string& key, const std::shared_ptr<const engine::Prefab>& templ) {

@@ -16,6 +16,7 @@ struct PoolData {
     std::shared_ptr<const engine::Prefab> template_;  // "template" in the screen resources
     int maxCount = 2147483647;
     std::deque<engine::Ref<Poolable>> pool;
+    int users = 0;  // poolers registered under the key
 };
 
 // The app-wide keeper of parked objects, one queue per key. Parked objects are
@@ -24,13 +25,17 @@ class ObjectPoolController : public engine::Behaviour {
 public:
     static ObjectPoolController* Instance();
 
-    // False when the key is taken (the first registration's settings stay).
+    // False when the key is taken (the first registration's settings stay; the
+    // pool counts one more user).
     static bool AddEntry(const std::string& key, std::shared_ptr<const engine::Prefab> templ, int prepopulate,
                          int maxCount);
     static bool HasEntry(const std::string& key);
     static void Enqueue(Poolable* sender);
     static Poolable* Dequeue(const std::string& key);
     static void ClearEntry(const std::string& key);
+    // A pooler that registered under the key is done with it: the pool is
+    // cleared when no other pooler still uses it.
+    static void ReleaseEntry(const std::string& key);
     static Poolable* CreateInstance(const std::string& key, const std::shared_ptr<const engine::Prefab>& templ);
     // Parked objects of a key (for tests and diagnostics).
     static size_t ParkedCount(const std::string& key);

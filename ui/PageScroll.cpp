@@ -14,12 +14,16 @@ engine::Routine PagerSnap(engine::Ref<engine::RectTransform> panel, float target
         engine::RectTransform* rt = panel.Get();
         if (!rt) co_return;
         float x = rt->anchoredPosition.x;
-        // A fraction of the distance each frame never lands exactly: stop when close.
-        if (std::fabs(target - x) <= PageScroll::kSnapTolerance) {
+        // A fraction of the distance each frame never lands exactly: stop when
+        // close, or when a step no longer moves the position (far pages, where
+        // the position's precision is coarser than any fixed tolerance).
+        const float fraction = std::clamp(engine::Time::deltaTime * speed, 0.0f, 1.0f);
+        const float next = x + (target - x) * fraction;
+        if (std::fabs(target - x) <= PageScroll::kSnapTolerance || (fraction > 0.0f && next == x)) {
             rt->anchoredPosition.x = target;
             co_return;
         }
-        rt->anchoredPosition.x = x + (target - x) * std::clamp(engine::Time::deltaTime * speed, 0.0f, 1.0f);
+        rt->anchoredPosition.x = next;
         co_await engine::NextFrame();
     }
 }

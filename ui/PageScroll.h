@@ -15,7 +15,7 @@ class RectTransform;
 }  // namespace engine
 
 // Glides a panel's anchored x towards -(page x pageDistance), a fraction of the
-// way each frame, until it is within kSnapTolerance of it.
+// way each frame, until it is within kSnapTolerance of it or a step no longer moves it.
 engine::Routine PagerSnap(engine::Ref<engine::RectTransform> panel, float target, float speed);
 // The page a release at positionX leads to from page old: one on when the panel
 // was pulled past changeValue to the left, one back when past it to the right.

@@ -44,8 +44,7 @@ void RemoteImageBehaviour::udpateToDefaultTexture() {
 bool RemoteImageBehaviour::DecodeIntoRecycled(const std::string& bytes) {
     auto decoded = platform::ImageDecoder::Decode(bytes);
     if (!decoded) return false;
-    if (!_RecycledTexture) _RecycledTexture = std::make_shared<engine::Texture>();
-    *_RecycledTexture = std::move(*decoded);
+    _RecycledTexture = std::make_shared<const engine::Texture>(std::move(*decoded));
     return true;
 }
 
@@ -64,6 +63,9 @@ void RemoteImageBehaviour::Load(const std::string& imageURL, bool loadCachedIfAv
         ReadCacheFile(imageURL, path, std::move(onCompleted), std::move(onCanceled));
         return;
     }
+    if (engine::RawImage* raw = image.Get();
+        raw->texture && raw->texture != _LoadingTexture && raw->texture != _ErrorTexture)
+        _RecycledTexture = raw->texture;
     Show(_LoadingTexture);
     Fetch(imageURL, std::move(onCompleted), std::move(onCanceled));
 }
@@ -117,7 +119,8 @@ void RemoteImageBehaviour::ReadCacheFile(const std::string& url, const std::stri
     auto bytes = std::make_shared<std::optional<std::string>>();
     engine::Ref<RemoteImageBehaviour> self(this);
     CustomWorker::QueueWorker(
-        queue, [path, bytes] { *bytes = platform::Files::ReadAll(path); },
+        queue, path,
+        [bytes](const std::any& item) { *bytes = platform::Files::ReadAll(std::any_cast<const std::string&>(item)); },
         [self, url, path, bytes, onCompleted, onCanceled] {
             RemoteImageBehaviour* me = self.Get();
             if (!me || !me->IsCurrent(url)) {

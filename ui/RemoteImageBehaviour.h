@@ -25,7 +25,9 @@ public:
     std::shared_ptr<const engine::Texture> _ErrorTexture;
     std::string _CurrentRequestedURL;
     bool _DestroyPending = false;
-    std::shared_ptr<engine::Texture> _RecycledTexture;
+    // The picture this component shows; each decode makes a new texture, so one
+    // already on screen (and anything made from its pixels) never changes under it.
+    std::shared_ptr<const engine::Texture> _RecycledTexture;
     std::shared_ptr<CustomWorker::Queue> workerQueue = std::make_shared<CustomWorker::Queue>();
     std::shared_ptr<CustomWorker::Queue> workerQueuetwo = std::make_shared<CustomWorker::Queue>();
     bool change = false;
@@ -50,6 +52,6 @@ private:
     void ReadCacheFile(const std::string& url, const std::string& path, Completed onCompleted,
                        std::function<void()> onCanceled);
     void Fetch(const std::string& url, Completed onCompleted, std::function<void()> onCanceled);
-    // Decodes into the one recycled texture; false when the bytes are no picture.
+    // Decodes into a new texture that becomes the recycled one; false when the bytes are no picture.
     bool DecodeIntoRecycled(const std::string& bytes);
 };

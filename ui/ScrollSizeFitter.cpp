@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +20,9 @@ void Show(const engine::Ref<engine::Object>& o, bool on) {
 }  // namespace
 
 void ScrollSizeFitter::Start() {
+    auto* source = GetObject()->AddComponent<engine::AudioSource>();
+    source->clip = engine::Resources::Get().Load<engine::AudioClip>(kScrollClip);
+    audisource = source;
     Show(noData, false);
     if (!mContent)
         if (engine::ScrollRect* s = ScollRect.Get()) mContent = s->content;
@@ -60,7 +66,7 @@ void ScrollSizeFitter::CenterToItem(engine::Object* item) {
     if (!item) return;
     if (item != lastplayedAudio.Get() || search) {
         search = false;
-        ToolkitShell::PlayClip("Audio/sfx_scroll");
+        ToolkitShell::PlayClip(audisource.Get());
     }
     lastplayedAudio = item;
     if (PointerPressed()) {

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class AudioSource;
 class Object;
 class RectTransform;
 class ScrollRect;
@@ -27,10 +28,14 @@ public:
     bool disable = false;
     float maxVelocity = 350.0f;
     engine::Vector2 initalpos;
+    // Its own player, prepared with the scroll sound when it starts.
+    engine::Ref<engine::AudioSource> audisource;
     engine::Ref<engine::Object> lastplayedAudio;
     float maxVelocityForaudio = 15.0f;
     int count = 0;
     bool search = false;
+
+    static constexpr const char* kScrollClip = "Audio/sfx_scroll";
 
     void OnSearchEnter(const std::string& value) { SearchCountry(value); }
     void SearchCountry(const std::string& name);

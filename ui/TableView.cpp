@@ -43,6 +43,10 @@ void TableView::OnEnable() {
             if (TableView* t = self.Get()) t->HideCell(item);
         };
     }
+    const Pending pending = pending_;
+    pending_ = Pending::None;
+    if (pending == Pending::Reload) Reload();
+    if (pending == Pending::LoadMore) LoadMore();
 }
 
 void TableView::OnDisable() {
@@ -76,6 +80,10 @@ void TableView::Rebuild() {
 void TableView::Reload() {
     IntKeyedPooler* pooler = pooler_.Get();
     if (!pooler || pooler->maxCount < 1) return;
+    if (!IsActiveAndEnabled()) {
+        pending_ = Pending::Reload;
+        return;
+    }
     pooler->EnqueueAll();
     visibleRange_ = Point::Empty();
     if (!cellCountForTableView) return;
@@ -88,9 +96,19 @@ void TableView::Reload() {
 void TableView::LoadMore() {
     IntKeyedPooler* pooler = pooler_.Get();
     if (!pooler || pooler->maxCount < 1) return;
+    if (!IsActiveAndEnabled()) {
+        if (pending_ == Pending::None) pending_ = Pending::LoadMore;
+        return;
+    }
     visibleRange_ = Point::Empty();
     if (!cellCountForTableView) return;
     Rebuild();
+    // A list that shrank gives back the cells past its new end.
+    const int count = std::max(0, cellCountForTableView(this));
+    std::vector<int> past;
+    for (const auto& [index, item] : pooler->Collection)
+        if (index >= count) past.push_back(index);
+    for (int index : past) pooler->EnqueueByKey(index);
     Refresh();
 }
 

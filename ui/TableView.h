@@ -79,5 +79,8 @@ private:
     std::shared_ptr<TableViewHelpers::UniformSpacer> spacer_;
     std::unique_ptr<TableViewHelpers::IContainer> container_;
     Point visibleRange_ = Point::Empty();
+    // A Reload or LoadMore asked for while the list was disabled, when its cells
+    // could be neither shown nor hidden; it runs once the list is enabled.
+    enum class Pending { None, LoadMore, Reload } pending_ = Pending::None;
     engine::ScopedSubscription scrollSub_;
 };

@@ -1,9 +1,8 @@
 #include "ui/ToolkitShell.h"
 
-ToolkitShell& ToolkitShell::Current() {
-    static ToolkitShell shell;
-    return shell;
-}
+#include "engine/ui/PerEngine.h"
+
+ToolkitShell& ToolkitShell::Current() { return engine::PerRunValue<ToolkitShell>(); }
 
 void ToolkitShell::Reset() { Current() = ToolkitShell{}; }
 
@@ -25,8 +24,8 @@ void ToolkitShell::CreateOnboardingAlert(const std::string& title, const std::st
     if (auto& fn = Current().createOnboardingAlert) fn(title, description, withImage);
 }
 
-void ToolkitShell::PlayClip(const std::string& clipPath) {
-    if (auto& fn = Current().playClip) fn(clipPath);
+void ToolkitShell::PlayClip(engine::AudioSource* source) {
+    if (auto& fn = Current().playClip; fn && source) fn(source);
 }
 
 float ToolkitShell::ScreenDpi() {
@@ -36,4 +35,9 @@ float ToolkitShell::ScreenDpi() {
 
 void ToolkitShell::SetTargetFrameRate(int framesPerSecond) {
     if (auto& fn = Current().setTargetFrameRate) fn(framesPerSecond);
+}
+
+bool ToolkitShell::CellHoldsCard(engine::Object* cell) {
+    auto& fn = Current().cellHoldsCard;
+    return cell && fn && fn(cell);
 }

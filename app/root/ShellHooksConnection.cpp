@@ -20,6 +20,7 @@ void ConnectShellHooks() {
         model->alertType = AlertType::Information;
         model->buttonTitles = std::move(request.buttonTitles);
         model->buttonTapped = std::move(request.buttonTapped);
+        if (!request.path.empty()) model->path = std::move(request.path);
         ui->alertViewController->CreateAlert(model);
     };
     hooks.getText = [](const std::string& key) { return LocalizationManager::Instance().GetText(key); };

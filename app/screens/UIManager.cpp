@@ -9,6 +9,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/root/ShellHooksConnection.h"
 #include "app/root/ShellRoot.h"
+#include "app/root/ToolkitShellConnection.h"
 #include "engine/Engine.h"
 #include "engine/ui/PerEngine.h"
 #include "platform/text/Text.h"
@@ -41,6 +42,7 @@ void UIManager::Init() {
     _navigationController = std::make_shared<NavigationController>(this);
     alertViewController = std::make_shared<AlertViewController>();
     ConnectShellHooks();
+    ConnectToolkitShell();
 }
 
 void UIManager::CreateScreen(const std::string& path, ScreenId viewID, OptionalTable viewData, engine::Object* parent,

@@ -405,7 +405,7 @@ void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture,
         // again, so a still screen costs copies rather than filtered scaling.
         if (at.w <= 0 || at.h <= 0) return;
         SurfaceCache::Key key;
-        key.texture = texture.get();
+        key.Of(*texture);
         key.kind = isolated ? 2 : 1;
         // The region in the texture, not in the (possibly cut out) source surface.
         key.x = src.x;
@@ -462,7 +462,7 @@ void Renderer::Impl::PaintSliced(const Sprite& sprite, const Rect& r, const Colo
         // Upright: the nine parts are put together once at the drawn size and copied after.
         if (at.w <= 0 || at.h <= 0) return;
         SurfaceCache::Key key;
-        key.texture = sprite.texture.get();
+        key.Of(*sprite.texture);
         key.kind = 3;
         key.x = sprite.rect.x;
         key.y = sprite.rect.y;

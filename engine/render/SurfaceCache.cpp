@@ -63,13 +63,14 @@ size_t SurfaceBytes(cairo_surface_t* s) {
 }  // namespace
 
 bool SurfaceCache::Key::operator==(const Key& o) const {
-    return texture == o.texture && kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && rgb == o.rgb &&
+    return texture == o.texture && stamp == o.stamp && kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && rgb == o.rgb &&
            width == o.width && height == o.height && std::equal(border, border + 4, o.border);
 }
 
 size_t SurfaceCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     auto mix = [&h](uint32_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<uint32_t>(k.stamp));
     auto bits = [](float f) {
         uint32_t u;
         std::memcpy(&u, &f, sizeof u);
@@ -101,8 +102,9 @@ bool SurfaceCache::Drawable(const Texture& t) {
 cairo_surface_t* SurfaceCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return nullptr;
     auto it = whole_.find(texture.get());
-    // A live weak reference means the same texture: its address cannot have been reused.
-    if (it != whole_.end() && !it->second.texture.expired()) {
+    // A live weak reference means the same texture (its address cannot have been
+    // reused); the stamp says whether it still holds the pixels the surface was made from.
+    if (it != whole_.end() && !it->second.texture.expired() && it->second.stamp == texture->stamp.Value()) {
         it->second.lastUsed = frame_;
         return it->second.made.surface;
     }
@@ -115,6 +117,7 @@ cairo_surface_t* SurfaceCache::Get(const std::shared_ptr<const Texture>& texture
     if (!s) return nullptr;
     Entry e;
     e.texture = texture;
+    e.stamp = texture->stamp.Value();
     e.made.surface = s;
     e.lastUsed = frame_;
     e.bytes = SurfaceBytes(s);
@@ -162,7 +165,7 @@ cairo_surface_t* SurfaceCache::GetTinted(const std::shared_ptr<const Texture>& t
     h = std::clamp(h, 0, texture->height - y);
     if (w == 0 || h == 0) return nullptr;
     Key key;
-    key.texture = texture.get();
+    key.Of(*texture);
     key.kind = -1;
     key.x = static_cast<float>(x);
     key.y = static_cast<float>(y);

@@ -24,12 +24,17 @@ public:
     // What a made surface holds; with the texture, region, colour and size it is the cache key.
     struct Key {
         const Texture* texture = nullptr;
+        uint64_t stamp = 0;                   // the texture's filling it was made from
         int kind = 0;                         // the caller's: a tinted region, a scaled region, a scaled slicing
         float x = 0, y = 0, w = 0, h = 0;     // region, pixels, rows from the top
         uint32_t rgb = 0xffffff;
         int width = 0, height = 0;            // size made at, pixels
         float border[4] = {0, 0, 0, 0};
         bool operator==(const Key& o) const;
+        void Of(const Texture& t) {
+            texture = &t;
+            stamp = t.stamp.Value();
+        }
     };
     struct Made {
         cairo_surface_t* surface = nullptr;  // nullptr until made
@@ -65,6 +70,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Texture> texture;
+        uint64_t stamp = 0;
         Made made;
         int64_t lastUsed = 0;
         size_t bytes = 0;

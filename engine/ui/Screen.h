@@ -7,6 +7,8 @@ namespace engine {
 struct Screen {
     static inline float width = 1080.0f;
     static inline float height = 1920.0f;
+    // Dots per inch of the display; 0 when unknown.
+    static inline float dpi = 0.0f;
     static void SetSize(float w, float h) {
         width = w;
         height = h;

@@ -291,11 +291,12 @@ void APIHandler::UpdateAchivementClaimDetails(int32_t count, const std::string& 
     AchivementClaimBody body;
     body.attributes.count = count;
     body.attributes.activity_key = achivementType;
-    Call<AchievementClaimedResponseModel>(
+    CallWithText<AchievementClaimedResponseModel>(
         Row(Endpoint::UpdateAchivementClaimDetails), Config().remoteConfigURLForAchievements, platform::ToJson(body),
-        [action = std::move(action)](ReplyOutcome outcome, const AchievementClaimedResponseModel& reply) {
+        [action = std::move(action)](ReplyOutcome outcome, const AchievementClaimedResponseModel& reply,
+                                     const std::string& text) {
             if (action) action(outcome == ReplyOutcome::Success);
-            if (outcome == ReplyOutcome::Refused) endpoints::WarningAlert(reply.status, reply.message);
+            if (outcome == ReplyOutcome::Refused) endpoints::StatusAlert(reply.status, reply.message, text);
         });
 }
 

@@ -28,6 +28,13 @@ inline void SuccessAlert(const std::string& message) {
     APIHandler::CreateAlert(ShellHooks::GetText("Success"), message, 200, {});
 }
 
+// The standard status alert, shown after an endpoint's own callback: a 426
+// carries the reply text for its update link, and one without an update entry
+// shows nothing.
+inline void StatusAlert(int32_t status, const std::string& message, const std::string& text) {
+    APIHandler::CreateAlert(ShellHooks::GetText("Warning"), message, status, status == 426 ? text : std::string());
+}
+
 // The status alert without the reply text (no update link for 426).
 inline void WarningAlert(int32_t status, const std::string& message) {
     APIHandler::CreateAlert(ShellHooks::GetText("Warning"), message, status, {});

@@ -241,7 +241,7 @@ void APIHandler::GetDailyRewardsRemainingTime(
 }
 
 void APIHandler::UpdateDailyRewards(bool, std::function<void(bool, const RemainingHours&, int32_t)> action) {
-    DailyRewardsBody body(TimeZoneText(platform::Device::Info().utcOffsetMinutes));
+    DailyRewardsBody body(TimeZoneText(platform::Device::Info().UtcOffsetMinutes()));
     Call<DailyRewardsResponseModel>(
         Row(Endpoint::UpdateDailyRewards), Inventory() + "/user/rewards", platform::ToJson(body),
         [action = std::move(action)](ReplyOutcome outcome, const DailyRewardsResponseModel& reply) {

@@ -19,7 +19,8 @@ protected:
         platform::Device::Info().appVersion = "2.4.1";
         platform::Device::Info().operatingSystem = "Android OS 13 / API-33 (TQ3A.230805.001/10316531)";
         auto& hooks = API::ShellHooks::Current();
-        hooks.region = [] { return std::string("German"); };
+        // The launch language and the one chosen since differ, so a swap of the two headers shows.
+        hooks.region = [] { return std::string("Italian"); };
         hooks.selectedLanguage = [] { return std::string("German"); };
         SignIn("tok", "ref");
     }
@@ -36,15 +37,15 @@ TEST_F(HeaderSetTest, EachSetHasItsHeadersInOrderWithTheExactSignature) {
         {EHeaderType::Generic,
          {{"Authorization", "Bearer tok"}, {"appversion", "2.4.1"}, {"osversion", "Android OS 13 / API-33 "},
           {"ostype", "Android"}, {"signature", "be9e1207ef89c5a6f6f9e397e4a3c3d0"}, {"nonce", kNonce},
-          {"cnty_code", "German"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
+          {"cnty_code", "Italian"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
         {EHeaderType::Login,
          {{"X-Requested-With", "XMLHttpRequest"}, {"appversion", "2.4.1"}, {"osversion", "Android OS 13 / API-33 "},
           {"ostype", "Android"}, {"signature", "c00f73b39c1319f2c0b1d5327424429c"}, {"nonce", kNonce},
-          {"cnty_code", "German"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
+          {"cnty_code", "Italian"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
         {EHeaderType::Basic,
          {{"appversion", "2.4.1"}, {"osversion", "Android OS 13 / API-33 "}, {"ostype", "Android"},
-          {"cnty_code", "German"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
-        {EHeaderType::None, {{"cnty_code", "German"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
+          {"cnty_code", "Italian"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
+        {EHeaderType::None, {{"cnty_code", "Italian"}, {"appid", "app-7"}, {"Accept-Language", "German"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -57,7 +58,7 @@ TEST_F(HeaderSetTest, TokenSetCarriesTheRefreshTokenAndSignsTheEmptyBody) {
     HeaderMap expected = {{"X-Requested-With", "XMLHttpRequest"}, {"Authorization", "Bearer ref"},
                           {"appversion", "2.4.1"}, {"osversion", "Android OS 13 / API-33 "}, {"ostype", "Android"},
                           {"signature", "4877c25c42e349dbc7a83089c9b2b600"}, {"nonce", kNonce},
-                          {"cnty_code", "German"}, {"appid", "app-7"}, {"Accept-Language", "German"}};
+                          {"cnty_code", "Italian"}, {"appid", "app-7"}, {"Accept-Language", "German"}};
     EXPECT_EQ(headers, expected);
 }
 

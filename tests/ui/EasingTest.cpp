@@ -212,5 +212,35 @@ TEST_F(EasingControlTest, AnchorToMovesTheRectangleAndRemovesItsTweener) {
     EXPECT_EQ(o->GetComponent<AnchorPositionTweener>(), nullptr);
 }
 
+// Fixed-step tweens follow the time that passed in whole fixed steps (0.02 s),
+// whatever the frame rate.
+TEST_F(EasingControlTest, FixedStepTweensTakeTheirDurationAtAnyFrameRate) {
+    struct Case {
+        double frame;
+        double run;
+        float expectedTime;
+    };
+    const std::vector<Case> cases = {
+        {1.0 / 60, 0.5, 0.5f},    // 30 frames: 25 steps
+        {1.0 / 30, 0.5, 0.5f},    // 15 frames: 25 steps, some frames with two
+        {1.0 / 120, 0.5, 0.5f},   // 60 frames: a step every other frame or so
+        {0.05, 0.5, 0.5f},        // 10 frames: two and a half steps each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        EasingControl* e = Make(1.0f);
+        e->timeType = EasingControl::TimeType::Fixed;
+        e->Play();
+        h.Step(c.run, c.frame);
+        EXPECT_NEAR(e->currentTime, c.expectedTime, 0.021f);
+        EXPECT_EQ(completions, 0);
+        h.Step(0.6, c.frame);
+        EXPECT_EQ(completions, 1);
+        completions = 0;
+        engine::Destroy(e->GetObject());
+        h.Frame();
+    }
+}
+
 }  // namespace
 }  // namespace uikit

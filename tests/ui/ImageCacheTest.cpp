@@ -108,6 +108,27 @@ TEST_F(ImageCacheTest, ACachedReadOvertakenByANewLoadIsNotShown) {
     EXPECT_EQ(backend.RequestCount(), 1u);
 }
 
+TEST_F(ImageCacheTest, ANewPictureNeverChangesTheOneShownBefore) {
+    backend.On("GET", "/img/one.png", test::FakeReply::Raw(200, Png(3, 3), "image/png"));
+    backend.On("GET", "/img/two.png", test::FakeReply::Raw(200, Png(6, 2), "image/png"));
+    RemoteImageBehaviour* r = MakeImage();
+    Outcome one, two;
+    Load(r, backend.Url("/img/one.png"), one);
+    ASSERT_TRUE(WaitFor([&] { return one.completed.size() == 2; }));
+    std::shared_ptr<const engine::Texture> first = Shown(r);
+    ASSERT_TRUE(first);
+
+    Load(r, backend.Url("/img/two.png"), two);
+    // While the next picture loads, the one on the control is the recycled texture.
+    EXPECT_EQ(r->_RecycledTexture, first);
+    EXPECT_EQ(Shown(r), loading);
+    ASSERT_TRUE(WaitFor([&] { return two.completed.size() == 2; }));
+    EXPECT_NE(Shown(r), first);
+    EXPECT_EQ(Shown(r)->width, 6);
+    EXPECT_EQ(first->width, 3);
+    EXPECT_EQ(first->height, 3);
+}
+
 TEST_F(ImageCacheTest, AFailedDownloadShowsTheErrorAndIsFetchedAgainNextTime) {
     backend.On("GET", "/img/flaky.png", test::FakeReply::Raw(500, "oops", "text/plain"));
     RemoteImageBehaviour* r = MakeImage();

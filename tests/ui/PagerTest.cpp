@@ -176,3 +176,46 @@ TEST_F(PagerTest, EndlessPagerWithoutDistinctPagesLeavesTheDotsAlone) {
 
 }  // namespace
 }  // namespace uikit
+
+namespace uikit {
+namespace {
+
+// Far along (the home banners reach page 84 in seven minutes), a glide's last
+// steps are smaller than the position's precision: it must still land.
+TEST_F(PagerTest, TheSnapGlideLandsOnFarPages) {
+    // Starts on the page before, selects the page and lets the glide run.
+    auto glide = [&](auto* pager, int page) {
+        pager->currentPage = page - 1;
+        panel->anchoredPosition.x = -1536.0f * static_cast<float>(page - 1);
+        pager->OnPageSelect(page);
+        h.Step(3.0);
+        EXPECT_EQ(panel->anchoredPosition.x, -1536.0f * static_cast<float>(page));
+        engine::Destroy(pager->GetObject());
+        h.Frame();
+    };
+    for (int page : {84, 300, 5000}) {
+        SCOPED_TRACE(page);
+        InfinitePageScroll* endless = MakePager<InfinitePageScroll>(3, 3);
+        endless->totalCount = 3;
+        glide(endless, page);
+        PageScroll* finite = MakePager<PageScroll>(3, 3);
+        finite->count = page + 1;
+        glide(finite, page);
+    }
+}
+
+TEST_F(PagerTest, AGlideOnAStoppedClockWaitsInsteadOfJumping) {
+    PageScroll* pager = MakePager<PageScroll>(3, 3);
+    pager->count = 3;
+    const float saved = engine::Time::timeScale;
+    engine::Time::timeScale = 0;
+    pager->OnPageSelect(1);
+    h.Step(0.5);
+    EXPECT_EQ(panel->anchoredPosition.x, 0.0f);
+    engine::Time::timeScale = saved;
+    h.Step(3.0);
+    EXPECT_EQ(panel->anchoredPosition.x, -1536.0f);
+}
+
+}  // namespace
+}  // namespace uikit

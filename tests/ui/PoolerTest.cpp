@@ -71,7 +71,7 @@ TEST_F(PoolerTest, OverTheLimitGivenBackObjectsAreDestroyed) {
     (void)a;
 }
 
-TEST_F(PoolerTest, TwoPoolersOfOneTemplateShareAPoolUntilOneClearsIt) {
+TEST_F(PoolerTest, TwoPoolersOfOneTemplateShareAPoolUntilTheLastIsGone) {
     auto prefab = CellPrefab();
     auto* first = MakePooler<IndexedPooler>(prefab, 2, 10);
     auto* second = MakePooler<IndexedPooler>(prefab, 7, 1);  // settings ignored: the key is taken
@@ -83,12 +83,32 @@ TEST_F(PoolerTest, TwoPoolersOfOneTemplateShareAPoolUntilOneClearsIt) {
     second->Enqueue(second->Dequeue());
     EXPECT_EQ(ObjectPoolController::ParkedCount("Cell"), 2u);
 
+    // The first pooler going (with its autoClear) leaves the pool to the second.
     engine::Destroy(first->GetObject());
     h.Frame();
+    EXPECT_TRUE(ObjectPoolController::HasEntry("Cell"));
+    EXPECT_EQ(ObjectPoolController::ParkedCount("Cell"), 2u);
+    Poolable* still = second->Dequeue();
+    ASSERT_NE(still, nullptr);
+    second->Enqueue(still);
+    EXPECT_FALSE(still->GetObject()->ActiveSelf());
+
+    engine::Destroy(second->GetObject());
+    h.Frame();
     EXPECT_FALSE(ObjectPoolController::HasEntry("Cell"));
-    EXPECT_EQ(second->Dequeue(), nullptr);
-    second->Register();
-    EXPECT_NE(second->Dequeue(), nullptr);
+}
+
+TEST_F(PoolerTest, ACellHandedOutBeforeItsPoolWasClearedIsNotLeftOnScreen) {
+    auto* pooler = MakePooler<IndexedPooler>(CellPrefab(), 0, 10);
+    Poolable* out = pooler->Dequeue();
+    ASSERT_NE(out, nullptr);
+    out->GetObject()->SetParent(canvas, false);
+    out->GetObject()->SetActive(true);
+    ObjectPoolController::ClearEntry("Cell");
+    engine::Ref<Poolable> held(out);
+    pooler->Enqueue(out);
+    h.Frame();
+    EXPECT_FALSE(held);
 }
 
 TEST_F(PoolerTest, KeyedDequeueTwiceGivesTheSameObjectWithOneEvent) {

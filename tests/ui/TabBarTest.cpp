@@ -1,6 +1,10 @@
 #include "ToolkitFixture.h"
 #include "engine/ui/EventSystem.h"
 #include <cmath>
+#include <set>
+
+#include "engine/ui/Image.h"
+#include "ui/UiTag.h"
 
 #include "engine/ui/Toggle.h"
 #include "ui/DragThresoldUtil.h"
@@ -187,6 +191,71 @@ TEST_F(TabBarTest, DragAcrossAVerticalListPicksTheItemUpAndAlongItScrolls) {
     EXPECT_EQ(undetected, 1);
     EXPECT_FLOAT_EQ(item->GetComponent<RectTransform>()->localScale.x, 1);
     EXPECT_FALSE(dragable->dragableObject);
+}
+
+TEST_F(TabBarTest, TheInfoPanelShowsWhileTheListScrollsUnderTheFinger) {
+    count = 5;
+    MakeList({300, 400});
+    Object* item = Object::Create("Item", content->GetObject());
+    RectTransform::Ensure(item);
+    auto* dragable = item->AddComponent<Dragable>();
+    dragable->controller = item;
+    dragable->scrollRect = scroll;
+    Object* info = Object::Create("Info", canvas);
+    dragable->artifactInfoPanel = info;
+    h.Frame();
+    engine::PointerEventData e;
+    e.position = {400, 300};
+    e.delta = {0, 1};  // along the list
+    dragable->OnBeginDrag(e);
+    EXPECT_FALSE(info->ActiveSelf());
+    e.position = {400, 320};
+    dragable->OnDrag(e);
+    EXPECT_TRUE(dragable->alloScroll);
+    EXPECT_TRUE(info->ActiveSelf());
+    dragable->OnEndDrag(e);
+}
+
+TEST_F(TabBarTest, AHeroDropGoesToTheFilledSlotUnderTheFingerOrTheFirstFreeOne) {
+    // Slots that hold a card, as the trade card slot cells answer.
+    std::set<std::string> filled;
+    ToolkitShell::Current().cellHoldsCard = [&](Object* cell) { return filled.count(cell->Name()) != 0; };
+    auto area = [&](const std::string& name, Object* parent, const std::string& tag) {
+        Object* o = Object::Create(name, parent);
+        auto* rt = RectTransform::Ensure(o);
+        rt->sizeDelta = {200, 200};
+        o->AddComponent<engine::Image>();
+        if (!tag.empty()) o->AddComponent<UiTag>()->tag = tag;
+        return o;
+    };
+    Object* hero = area("Hero", canvas, "SelectedHero");
+    for (const char* slot : {"Frame", "Slot1", "Slot2", "Slot3"}) RectTransform::Ensure(Object::Create(slot, hero));
+    Object* panel = area("Panel", canvas, "SelectedPanel");
+    Object* item = Object::Create("Card", canvas);
+    RectTransform::Ensure(item);
+    auto* dragable = item->AddComponent<Dragable>();
+    dragable->controller = item;
+    dragable->ParentTransform = canvas;
+    dragable->tagName = "SelectedHero";
+    std::vector<std::string> reported;
+    dragable->OnobjectDetected.Add([&](Object* o) { reported.push_back(o->Name()); });
+    h.Frame();
+
+    auto dropAtCentre = [&] {
+        engine::PointerEventData e;
+        e.position = {400, 300};
+        e.delta = {1, 0};
+        dragable->OnBeginDrag(e);
+        dragable->OnDrag(e);
+        dragable->OnEndDrag(e);
+        h.Frame();
+    };
+    filled = {"Panel"};
+    dropAtCentre();
+    filled = {"Slot1"};
+    dropAtCentre();
+    EXPECT_EQ(reported, (std::vector<std::string>{"Panel", "Slot2"}));
+    (void)panel;
 }
 
 TEST(DragAngleFromDelta, MeasuresFromTheRightDirection) {

@@ -3,6 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorTween.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/CustomWorker.h"
 #include "ui/Postiontween.h"
 #include "ui/ScrollSizeFitter.h"
 
@@ -41,13 +44,36 @@ TEST_F(WidgetTest, PostiontweenMovesToItsTargetAndBack) {
     Object* o = Object::Create("Arrow", canvas);
     auto* rt = RectTransform::Ensure(o);
     auto* move = o->AddComponent<Postiontween>();
-    move->targetPos = {0, 50, 0};
+    move->targetPos = {0, 50, -20};
     move->speed = 1.0f;
     h.Frame();
     h.Step(0.99);
     EXPECT_NEAR(rt->anchoredPosition.y, 50, 1.0f);
+    // The depth of the target comes along.
+    EXPECT_NEAR(rt->localZ, -20, 0.5f);
     h.Step(1.0);
     EXPECT_NEAR(rt->anchoredPosition.y, 0, 1.0f);
+    EXPECT_NEAR(rt->localZ, 0, 0.5f);
+}
+
+TEST_F(WidgetTest, CarouselPreparesItsOwnPlayerWithTheScrollSound) {
+    Object* o = Object::Create("Carousel", canvas);
+    RectTransform::Ensure(o);
+    auto* fitter = o->AddComponent<ScrollSizeFitter>();
+    std::vector<engine::AudioSource*> played;
+    ToolkitShell::Current().playClip = [&](engine::AudioSource* source) { played.push_back(source); };
+    h.Frame();
+    engine::AudioSource* own = fitter->audisource.Get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetObject(), o);
+    ASSERT_TRUE(own->clip);
+    EXPECT_GT(own->clip->length, 0.0f);
+
+    Object* item = Object::Create("spain", o);
+    RectTransform::Ensure(item);
+    fitter->CenterToItem(item);
+    fitter->CenterToItem(item);  // the same item again: no second sound
+    EXPECT_EQ(played, (std::vector<engine::AudioSource*>{own}));
 }
 
 TEST_F(WidgetTest, CarouselSearchShowsMatchingItemsOrTheEmptyState) {
@@ -78,6 +104,22 @@ TEST_F(WidgetTest, CarouselSearchShowsMatchingItemsOrTheEmptyState) {
     fitter->OnSearchEnter("");
     EXPECT_FALSE(noData->ActiveSelf());
     EXPECT_TRUE(c->GetObject()->Find("spain")->ActiveSelf());
+}
+
+TEST_F(WidgetTest, QueuedWorkersGetTheirItemsInTurn) {
+    auto queue = std::make_shared<CustomWorker::Queue>();
+    std::vector<std::string> worked, completed;
+    int emptied = 0;
+    for (std::string item : {"first.png", "second.png"}) {
+        auto got = std::make_shared<std::string>();
+        ASSERT_TRUE(CustomWorker::QueueWorker(
+            queue, item, [got](const std::any& sender) { *got = std::any_cast<const std::string&>(sender); },
+            [got, &completed] { completed.push_back(*got); }, [&emptied] { ++emptied; }, [](float, const std::string&) {}));
+    }
+    EXPECT_FALSE(CustomWorker::QueueWorker(nullptr, std::string("x"), [](const std::any&) {}, {}, {}, {}));
+    ASSERT_TRUE(h.RunUntilReal([&] { return emptied > 0; }, 10.0));
+    EXPECT_EQ(completed, (std::vector<std::string>{"first.png", "second.png"}));
+    EXPECT_EQ(emptied, 1);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ struct AlertKind {
     const char* title;      // shown for a 400 and a 401; none: silent
     bool withReply = true;  // carries the reply text, so a 426 without an update link shows no alert
     bool on400 = true;      // false: only the logout and update alerts show
-    // false: the 401 alert's title and the 426 round are left unchecked.
+    // false: the 401 alert's title and the 426 rounds are left unchecked.
     bool checks426 = true;
 };
 inline constexpr AlertKind kLocalized{"Warnung"};
@@ -165,11 +165,7 @@ inline constexpr AlertKind kFixed{"Warning"};
 inline constexpr AlertKind kLocalizedNoReply{"Warnung", false};
 inline constexpr AlertKind kFixedNoReply{"Warning", false};
 inline constexpr AlertKind kSilent{nullptr, false};
-// Rows whose 401 alert title and 426 reply are not pinned down.
-inline constexpr AlertKind kWarns{"Warnung", true, true, false};
-inline constexpr AlertKind kWarnsFixed{"Warning", true, true, false};
-inline constexpr AlertKind kQuiet{nullptr, false, true, false};
-inline constexpr AlertKind kOnly401And426{"Warnung", true, false, false};
+inline constexpr AlertKind kOnly401And426{"Warnung", true, false};
 
 struct EndpointCase {
     const char* name;

@@ -7,6 +7,7 @@
 
 #include "EndpointFixture.h"
 #include "net/EndpointTable.h"
+#include "platform/services/Services.h"
 
 using test::FakeReply;
 
@@ -73,14 +74,37 @@ TEST_P(EndpointTable, SendsItsRequestAndHandlesEveryKindOfReply) {
     }
     if (c.alert.checks426) {
         SCOPED_TRACE("426 without an update link");
-        auto calls = Exchange(c, Refused(c, 426, "Update"));
         const bool shows = c.alert.title && !c.alert.withReply;
         const std::string expected =
             !c.update.empty() ? c.update : (shows || !c.alert.title ? c.refused : c.failed);
-        EXPECT_EQ(Only(calls), expected);
+        auto calls = Exchange(c, Refused(c, 426, "Update"), expected != "uncalled");
+        EXPECT_EQ(Only(calls), Expected(expected));
         ASSERT_EQ(alerts.size(), shows ? 1u : 0u);
         if (shows) {
             EXPECT_EQ(alerts[0].title, c.alert.title);
+        }
+    }
+    if (c.alert.checks426) {
+        SCOPED_TRACE("426 with an update link");
+        test::FakeReply reply = Refused(c, 426, "Update");
+        reply.data = platform::Json::parse(R"([{"url":"https://store.example/qorv"}])");
+        // The callback's summary of a 400 does not hold here (another status, message and data).
+        auto calls = Exchange(c, reply, c.refused != "uncalled");
+        EXPECT_EQ(calls.size(), c.refused == "uncalled" ? 0u : 1u);
+        if (c.alert.title) {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].title, c.alert.title);
+            EXPECT_EQ(alerts[0].description, "Update");
+            auto& urls = platform::Services::Sandbox().urlOpener;
+            const size_t opened = urls.Opened().size();
+            alerts[0].buttonTapped(true);
+            // Only an alert that carries the reply has the link to open.
+            ASSERT_EQ(urls.Opened().size(), opened + (c.alert.withReply ? 1u : 0u));
+            if (c.alert.withReply) {
+                EXPECT_EQ(urls.Opened().back(), "https://store.example/qorv");
+            }
+        } else {
+            EXPECT_TRUE(alerts.empty());
         }
     }
     {

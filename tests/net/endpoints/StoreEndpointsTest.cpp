@@ -2,6 +2,8 @@
 // left and time zone, refused coin purchases with their stock, and the
 // request forms the store screens rely on.
 
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +101,30 @@ TEST_F(StoreEndpoints, DailyBonusClaimSendsTheDevicesOffsetFromUtc) {
         EXPECT_EQ(request.body, std::string(R"({"attributes":{"timeZone":")") + c.text + "\"}}");
         EXPECT_TRUE(test::FakeBackend::CheckHeaderSet(request, EHeaderType::Generic));
     }
+}
+
+TEST_F(StoreEndpoints, DailyBonusClaimReadsTheZoneAtTheMomentOfTheClaim) {
+    backend.On("POST", "/inventory/user/rewards", Reply(200, "1700000000", {{"exp_at", 1700000060}, {"rwrd", 5}}));
+    platform::DeviceInfo device = platform::Device::Info();
+    device.utcOffsetMinutes.reset();  // the machine's own zone
+    platform::Device::Set(device);
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    // The zone changes during the run (a journey, a change of daylight saving time).
+    const std::pair<const char*, const char*> zones[] = {{"<+0330>-3:30", "03:30:00"}, {"<-04>4", "-04:00:00"}};
+    for (const auto& [zone, text] : zones) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        auto calls = Run([&](auto report) {
+            api->UpdateDailyRewards(false, [report](bool ok, const RemainingHours&, int32_t) { report(Flag(ok)); });
+        });
+        EXPECT_EQ(calls, std::vector<std::string>{"true"});
+        EXPECT_EQ(backend.Last().body, std::string(R"({"attributes":{"timeZone":")") + text + "\"}}");
+    }
+    if (saved) setenv("TZ", savedZone.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
 }
 
 struct StockCase {
