@@ -97,7 +97,7 @@ struct App {
             engine::Destroy(sample);
         }
         ShellRoot::Current().home.downloadFile = [](const std::string& url, const std::string&, const std::string&,
-                                                    ShellRoot::SpriteHandler done) {
+                                                    ShellRoot::SpriteHandler done, engine::Object*) {
             done(Articles().PictureFor(url));
         };
         canvas = engine::Object::Create("Canvas");

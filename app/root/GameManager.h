@@ -88,7 +88,6 @@ public:
     // Set in the scene or by the features that show them; the root object only keeps them.
     std::shared_ptr<const engine::Sprite> transparent;
     std::shared_ptr<const engine::Sprite> cardPlaceHolder;
-    std::vector<std::shared_ptr<const engine::Sprite>> avatarSprites;
     engine::Ref<engine::Object> leaderBoardSroll, leaderMainBoardSroll;
     engine::Ref<engine::Object> currentWeek, leaderBoardCurrentWeek, currentYear;
     // The user's own rows of the two pack-battle leaderboards.

@@ -52,8 +52,9 @@ void GameManager::StartGame() {
     std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
     if (token && token->isLoggedIn) {
         isGameLaunchedSuccessfully = true;
-        // No bearer to send: asking again can never succeed, so the session ends here.
-        if (token->token.empty()) {
+        // No bearer that can be sent (empty, or holding a blank or control character):
+        // asking again can never succeed, so the session ends here.
+        if (!API::TokenFiles::IsSendable(token->token)) {
             Logout();
             return;
         }

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, StartupDeadEnd,
     ::testing::Values(
         DeadEndCase{"EmptyBearer", platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}}, ""},
+        DeadEndCase{"BearerWithALineBreak",
+                    platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}}, "tok\nX-Other: 1"},
         DeadEndCase{"TourStageFive", platform::Json{{"on_boarding", 0}, {"on_boarding_stage", 5}}},
         DeadEndCase{"OtherTourState", platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 2}}},
         DeadEndCase{"EmailUserWithoutNickname", platform::Json{{"source", "Email"}, {"on_boarding", 1}}}),
