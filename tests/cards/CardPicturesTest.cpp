@@ -1,0 +1,85 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "cards/SmallCardCell.h"
+#include "engine/Texture.h"
+#include "engine/render/Renderer.h"
+#include "platform/image/PngWriter.h"
+#include "tests/cards/CardViewFixture.h"
+
+namespace {
+using cardtest::CardViewTest;
+
+// The card views painted on a phone-sized screen and written as a PNG.
+class CardPicturesTest : public CardViewTest {
+protected:
+    CardPicturesTest() {
+        renderer = std::make_unique<engine::Renderer>(1080, 1920);
+        renderer->background = engine::Color(0.95f, 0.95f, 0.97f, 1);
+        renderer->Attach(h.Engine());
+    }
+    ~CardPicturesTest() override { renderer.reset(); }
+
+    engine::Texture Paint(const std::string& name) {
+        h.Frame();
+        engine::Texture picture = renderer->Snapshot();
+        std::string path = h.CacheDir() + "/" + name + ".png";
+        EXPECT_TRUE(platform::PngWriter::Write(picture, path));
+        // QORV_PICTURES_DIR keeps a copy after the run, for a person to look at.
+        if (const char* keep = std::getenv("QORV_PICTURES_DIR")) {
+            EXPECT_TRUE(platform::PngWriter::Write(picture, std::string(keep) + "/" + name + ".png"));
+        }
+        return picture;
+    }
+    static int Brightness(const engine::Texture& t, int x, int y) {
+        const uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.width + x) * 4];
+        return p[0] + p[1] + p[2];
+    }
+    SmallCardCell* CellAt(engine::Vector2 at) {
+        auto* cell = Spawn<SmallCardCell>(SmallCardCell::kPrefab);
+        engine::RectTransform::Of(cell->GetObject())->anchoredPosition = at;
+        return cell;
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+Card Sample(const std::string& first, const std::string& last, bool owned) {
+    Card card;
+    card.c_id = "c-" + last;
+    card.cmId = "m-" + last;
+    card.player_first_name = first;
+    card.player_last_name = last;
+    card.plyrPos = "midfielder";
+    card.powRank = 91;
+    card.mulplr = 4;
+    card.haveIt = owned;
+    card.card_count = owned ? 1 : 0;
+    return card;
+}
+
+TEST_F(CardPicturesTest, SmallCellsShowOwnedGroupedNotOwnedAndChosenCards) {
+    Card owned = Sample("Kai", "Brenner", true);
+    owned.bookmarked = true;
+    Card grouped = Sample("Ana", "Lobo", true);
+    grouped.card_count = 3;
+    grouped.c_ids = {"a", "b", "c"};
+    grouped.typ = 1;
+    Card missing = Sample("Rui", "Costa", false);
+    Card chosen = Sample("Ola", "Berg", true);
+    chosen.lock_status = true;
+    chosen.lock_undr = "trade";
+
+    CellAt({-350, 400})->LoadNew(owned, 0, false, nullptr, false, nullptr, "u1", "");
+    CellAt({0, 400})->LoadNew(grouped, 1, false, nullptr, false, nullptr, "u1", "");
+    CellAt({350, 400})->LoadNew(missing, 2, false, nullptr, false, nullptr, "u1", "");
+    CellAt({-350, -100})->LoadNew(chosen, 3, false, nullptr, true, nullptr, "u1", "T1");
+    CellAt({0, -100})->LoadNew(Sample("Eli", "Saar", true), 4, false, nullptr, true, nullptr, "u1", "T1");
+
+    engine::Texture picture = Paint("small_cells");
+    // Screen centre is (540, 960); y grows downwards in the picture.
+    int ownedLight = Brightness(picture, 540 - 350, 960 - 400 - 60);
+    int missingLight = Brightness(picture, 540 + 350, 960 - 400 - 60);
+    EXPECT_LT(missingLight + 150, ownedLight) << "the overlay dims a card not owned";
+}
+
+}  // namespace
