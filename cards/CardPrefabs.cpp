@@ -1,6 +1,15 @@
 #include "cards/CardPrefabs.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "app/localization/TextLocalizer.h"
+#include "app/screens/BackKeyPresence.h"
+#include "cards/BigCardView.h"
+#include "cards/CardBackView.h"
+#include "cards/SocialShare.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/CardLook.h"
 #include "cards/CardViewLauncher.h"
@@ -113,8 +122,213 @@ void BuildSmallCardCell(engine::Object& root) {
     cell->shineObject = Picture("Shine", &root, {0, 0}, {300, 420}, {1, 1, 1, 0.25f})->GetObject();
     cell->shineObject->SetActive(false);
 }
+constexpr float kBigWidth = 700, kBigHeight = 980;
+
+// Turns "Card" about its vertical axis: the front shows in the first half of
+// the flip to the back, the back in the second, and the reverse going front.
+void PoseFlip(engine::Object& root, float t, bool toBack) {
+    engine::Object* card = root.Find("Card");
+    if (!card) return;
+    float turn = toBack ? t : 1 - t;
+    engine::RectTransform::Ensure(card)->localScale.x = std::fabs(std::cos(turn * std::numbers::pi_v<float>));
+    if (engine::Object* front = card->Find("Front")) front->SetActive(turn < 0.5f);
+    if (engine::Object* back = card->Find("Back")) back->SetActive(turn >= 0.5f);
+}
+
+std::shared_ptr<const engine::AnimatorController> FlipController() {
+    static auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "AlbumCardFlip";
+        engine::AnimatorLayer layer;
+        layer.defaultState = "Idle";
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        engine::AnimatorState toBack;
+        toBack.name = BigCardView::kFlipBack;
+        toBack.length = 0.4f;
+        toBack.sample = [](engine::Object& o, float t) { PoseFlip(o, t, true); };
+        engine::AnimatorState toFront;
+        toFront.name = BigCardView::kFlipFront;
+        toFront.length = 0.4f;
+        toFront.sample = [](engine::Object& o, float t) { PoseFlip(o, t, false); };
+        layer.states = {idle, toBack, toFront};
+        c->layers = {layer};
+        return c;
+    }();
+    return controller;
+}
+
+engine::Text* Plain(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
+                    engine::Color color, const std::string& key = "") {
+    engine::Text* t = Label(name, parent, at, size, font, color);
+    if (!key.empty()) t->GetObject()->AddComponent<TextLocalizer>()->SetTargetID(key);
+    return t;
+}
+
+// "Back": name, team and position, five attribute rows with bars, power
+// ranking and multiplier, the game label with date and teams, six game and six
+// season rows, and the GP figures.
+void BuildCardBack(engine::Object* back, CardBackView* view) {
+    const engine::Color light(0.92f, 0.94f, 0.98f, 1);
+    view->playerNameText = Plain("PlayerName", back, {0, 430}, {640, 60}, 40, kWhite);
+    view->teamNameText = Plain("TeamName", back, {-60, 375}, {480, 44}, 28, light);
+    view->playerPositionText = Plain("Position", back, {260, 375}, {100, 44}, 28, light);
+    engine::Image* logo = Picture("TeamLogo", back, {-290, 430}, {70, 70}, kWhite);
+    logo->sprite = CardLook::TeamPlaceholder();
+    view->teamLogo = logo;
+    view->powerRankingText = Plain("PowerRanking", back, {-200, 310}, {200, 50}, 34, kWhite);
+    view->multiplierText = Plain("Multiplier", back, {200, 310}, {200, 50}, 34, kWhite);
+
+    struct Attribute {
+        const char* name;
+        const char* key;
+        engine::Ref<engine::Text> CardBackView::*text;
+        engine::Ref<engine::Image> CardBackView::*bar;
+    };
+    const Attribute rows[] = {
+        {"Skill", "Skill", &CardBackView::skillText, &CardBackView::skillBar},
+        {"Power", "Power", &CardBackView::defenseText, &CardBackView::powerBar},
+        {"Speed", "Speed", &CardBackView::speedText, &CardBackView::speedBar},
+        {"Hands", "Technique", &CardBackView::shootingText, &CardBackView::handsBar},
+        {"Strength", "Strength", &CardBackView::strengthText, &CardBackView::strengthBar},
+    };
+    float y = 225;
+    for (const auto& a : rows) {
+        engine::Object* row = ShellLayout::Box(a.name, back, {0, y}, {600, 150});
+        Plain("Label", row, {-150, -30}, {260, 36}, 24, light, a.key)->alignment = engine::TextAnchor::MiddleLeft;
+        view->*a.text = Plain("Value", row, {250, -30}, {100, 36}, 24, kWhite);
+        Picture("Track", row, {108, -66}, {400, 14}, {1, 1, 1, 0.2f});
+        engine::Image* bar = Picture("Bar", row, {-92, -66}, {400, 14}, {0.3f, 0.8f, 0.55f, 1});
+        auto* rect = engine::RectTransform::Of(bar->GetObject());
+        rect->pivot = {0, 0.5f};
+        (view->*a.bar) = bar;
+        y -= 62;
+    }
+    view->gameLabelText = Plain("GameLabel", back, {-170, -128}, {300, 40}, 26, kWhite);
+    view->dateText = Plain("Date", back, {170, -128}, {300, 40}, 26, light);
+    view->teamsText = Plain("Teams", back, {0, -170}, {640, 40}, 26, kWhite);
+    for (int i = 0; i < 6; ++i) {
+        float rowY = -212.0f - 37.0f * static_cast<float>(i);
+        view->gameInfo[static_cast<size_t>(i)] = Plain("Game" + std::to_string(i), back, {-160, rowY}, {300, 34}, 24, light);
+        view->seasonInfo[static_cast<size_t>(i)] =
+            Plain("Season" + std::to_string(i), back, {160, rowY}, {300, 34}, 24, light);
+    }
+    Plain("GPLabel", back, {-220, -445}, {120, 36}, 24, light)->text = "GP";
+    view->gpValueText = Plain("GP", back, {-100, -445}, {120, 36}, 26, kWhite);
+    Plain("AvgLabel", back, {80, -445}, {120, 36}, 24, light)->text = "\xC3\x98 GP";
+    view->averageGpValueText = Plain("AverageGP", back, {200, -445}, {120, 36}, 26, kWhite);
+}
+
+engine::Button* IconButton(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
+                           engine::Text** label) {
+    engine::Text* text = nullptr;
+    engine::Button* b = ShellLayout::MakeButton(name, parent, at, size, &text);
+    text->text = "";
+    if (label) *label = text;
+    return b;
+}
+
+void BuildAlbumCardPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, {0, 0, 0, 0.72f});
+    auto* view = root.AddComponent<BigCardView>();
+    engine::Ref<BigCardView> self(view);
+    view->share = root.AddComponent<SocialShare>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = FlipController();
+    view->animatorComponent = animator;
+
+    engine::Object* card = ShellLayout::Box("Card", &root, {0, 220}, {kBigWidth, kBigHeight});
+    engine::Object* front = ShellLayout::Stretched("Front", card);
+    view->playerIcon = Picture("PlayerIcon", front, {0, 0}, {kBigWidth, kBigHeight}, {0.78f, 0.84f, 0.92f, 1});
+    view->shineObject = Picture("Shine", front, {0, 0}, {kBigWidth, kBigHeight}, {1, 1, 1, 0.2f})->GetObject();
+    engine::Object* overlay = Picture("Overlay", front, {0, 0}, {kBigWidth, kBigHeight}, {0, 0, 0, 0.55f})->GetObject();
+    view->overlay = overlay;
+    engine::Image* serial = Picture("CenterCount", front, {0, -430}, {260, 64}, {0.08f, 0.1f, 0.16f, 0.85f});
+    view->centerCardCountText = Plain("Text", serial->GetObject(), {0, 0}, {240, 56}, 34, kWhite);
+    engine::Object* back = ShellLayout::Stretched("Back", card);
+    ShellLayout::AddImage(back, {0.12f, 0.17f, 0.3f, 1}, false);
+    BuildCardBack(back, back->AddComponent<CardBackView>());
+    view->cardBackView = back->GetComponent<CardBackView>();
+    back->SetActive(false);
+
+    // The print run and the copies held, under the card.
+    engine::Object* counts = ShellLayout::Box("Counts", &root, {0, -330}, {700, 80});
+    Picture("PrintRunIcon", counts, {-300, 0}, {44, 44}, {0.95f, 0.78f, 0.25f, 1});
+    view->cardGlobalCountText = Plain("PrintRun", counts, {-190, 0}, {170, 60}, 34, kWhite);
+    Picture("MyCountIcon", counts, {60, 0}, {44, 44}, {0.3f, 0.8f, 0.55f, 1});
+    view->cardMyCountText = Plain("MyCount", counts, {170, 0}, {170, 60}, 34, kWhite);
+
+    engine::Object* bar = ShellLayout::Box("Bottom", &root, {0, -470}, {980, 130});
+    engine::Text* tradeLabel = nullptr;
+    engine::Button* trade = IconButton("TradeButton", bar, {-330, 0}, {300, 110}, &tradeLabel);
+    tradeLabel->text = "";
+    engine::RectTransform::Of(tradeLabel->GetObject())->anchoredPosition = {30, 0};
+    view->tradeButton = trade;
+    view->tradeButtonText = tradeLabel;
+    view->tradeImage = Picture("TradeIcon", trade->GetObject(), {-110, 0}, {56, 56}, {0.2f, 0.55f, 0.95f, 1})->GetObject();
+    view->chaseImage = Picture("ChaseIcon", trade->GetObject(), {-110, 0}, {56, 56}, {0.95f, 0.5f, 0.15f, 1})->GetObject();
+    view->chaseImage->SetActive(false);
+    trade->onClick.Add([self] {
+        if (self) self->TradeButtonAction();
+    });
+    engine::Text* shareLabel = nullptr;
+    engine::Button* shareButton = IconButton("ShareButton", bar, {0, 0}, {300, 110}, &shareLabel);
+    view->shareButton = shareButton;
+    view->shareButtonText = shareLabel;
+    shareButton->onClick.Add([self] {
+        if (self) self->ShareButtonAction();
+    });
+    engine::Button* mark = IconButton("BookMarkButton", bar, {260, 0}, {110, 110}, nullptr);
+    view->bookMarkActive = Picture("BookMarkActive", mark->GetObject(), {0, 0}, {56, 80}, {0.95f, 0.3f, 0.35f, 1})->GetObject();
+    view->bookMarkInActive =
+        Picture("BookMarkInActive", mark->GetObject(), {0, 0}, {56, 80}, {0.7f, 0.7f, 0.75f, 1})->GetObject();
+    view->wishListActive = Picture("WishListActive", mark->GetObject(), {0, 0}, {80, 70}, {0.95f, 0.75f, 0.2f, 1})->GetObject();
+    view->wishListInActive =
+        Picture("WishListInActive", mark->GetObject(), {0, 0}, {80, 70}, {0.7f, 0.7f, 0.75f, 1})->GetObject();
+    mark->onClick.Add([self] {
+        if (self) self->BookMarkButtonAction();
+    });
+    engine::Button* flip = IconButton("FlipButton", bar, {400, 0}, {110, 110}, nullptr);
+    Picture("FlipIcon", flip->GetObject(), {0, 0}, {60, 60}, {0.2f, 0.55f, 0.95f, 1});
+    flip->onClick.Add([self] {
+        if (self) self->FlipAction();
+    });
+    engine::Text* closeLabel = nullptr;
+    engine::Button* close = ShellLayout::MakeButton("CloseButton", &root, {430, 800}, {110, 110}, &closeLabel);
+    closeLabel->text = "X";
+    close->onClick.Add([self] {
+        if (self) self->CloseAction();
+    });
+    for (engine::Object* o : {trade->GetObject(), shareButton->GetObject(), view->bookMarkActive.Get(),
+                              view->bookMarkInActive.Get(), view->wishListActive.Get(), view->wishListInActive.Get()})
+        o->SetActive(false);
+
+    auto* backKey = root.AddComponent<BackKeyPresence>();
+    backKey->item = BackKeyItem::BigCardView;
+    backKey->onBack = [self] {
+        if (self) self->CloseAction();
+    };
+}
+
+bool ShowBigCard(std::shared_ptr<const engine::Prefab> prefab, engine::Object* parent, const Card& card,
+                 bool bottomPanelHide, bool isInTrade) {
+    engine::Object* o = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+    BigCardView* view = o ? o->GetComponent<BigCardView>() : nullptr;
+    if (!view) {
+        if (o) engine::Destroy(o);
+        return false;
+    }
+    engine::RectTransform::Ensure(o)->SetLocalPosition({0, 0, 0});
+    view->PresentModelViewController();
+    view->SetData(card, bottomPanelHide, isInTrade);
+    return true;
+}
 }  // namespace
 
 void RegisterCardPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(SmallCardCell::kPrefab, BuildSmallCardCell);
+    resources.RegisterPrefab(CardViewLauncher::kBigCardPrefab, BuildAlbumCardPanel);
+    engine::AnimatorController::Register(BigCardView::kAnimator, FlipController());
+    CardViewLauncher::Current().showBigCard = ShowBigCard;
 }

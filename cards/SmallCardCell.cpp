@@ -8,6 +8,7 @@
 #include "app/sound/PlaySoundManager.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
+#include "cards/ViewBits.h"
 #include "cards/TradeTutorialController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -23,19 +24,10 @@
 #include "platform/text/Text.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::Object>& o, bool on) {
-    if (engine::Object* obj = o.Get()) obj->SetActive(on);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& c, bool on) {
-    if (T* comp = c.Get()) comp->GetObject()->SetActive(on);
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* txt = t.Get()) txt->text = text;
-}
-void PlaySound(ESoundEffect effect) {
-    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(effect);
-}
+using cardviews::PlaySound;
+using cardviews::SetActive;
+using cardviews::SetText;
+
 const LockCardId* FindLock(const Card& card, const std::string& c_id) {
     for (const auto& lock : card.locked_c_ids)
         if (lock.c_id == c_id) return &lock;

@@ -97,6 +97,9 @@ public:
     std::string encryptionPassPhrase;
     std::string encryptedFileSuffix;
     std::string newsFeedURL;  // the RSS feed the news tab reads page by page
+    // The app's store pages, which share texts end with.
+    std::string appStoreLink;
+    std::string playStoreLink;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -135,4 +138,4 @@ JSON_RECORD(AppConfig,
            TIMESTAMP_PATH, TOKEN_DATA_PATH, LINK_TOKEN_PATH, SOCIAL_DATA_PATH, PROFILEIMAGES_PATH,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
-           encryptedFileSuffix, newsFeedURL)
+           encryptedFileSuffix, newsFeedURL, appStoreLink, playStoreLink)

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cards/BigCardView.h"
+#include "cards/CardBackView.h"
 #include "cards/SmallCardCell.h"
 #include "engine/Texture.h"
 #include "engine/render/Renderer.h"
@@ -80,6 +82,45 @@ TEST_F(CardPicturesTest, SmallCellsShowOwnedGroupedNotOwnedAndChosenCards) {
     int ownedLight = Brightness(picture, 540 - 350, 960 - 400 - 60);
     int missingLight = Brightness(picture, 540 + 350, 960 - 400 - 60);
     EXPECT_LT(missingLight + 150, ownedLight) << "the overlay dims a card not owned";
+}
+
+TEST_F(CardPicturesTest, BigCardViewAndItsBack) {
+    Card card = Sample("Kai", "Brenner", true);
+    card.lmt = "500";
+    card.sNo = 42;
+    card.card_count = 2;
+    card.skl = 820;
+    card.speed = 640;
+    card.hnds = 310;
+    card.strn = 905;
+    card.pow = 450;
+    card.tmNm = "North Harbour";
+    auto prefab = h.Engine().GetResources().Load<engine::Prefab>(CardViewLauncher::kBigCardPrefab);
+    ASSERT_TRUE(CardViewLauncher::Current().showBigCard(prefab, topCanvas, card, false, false));
+    h.Step(1.5);
+    engine::Texture front = Paint("big_card");
+    // The trade and share buttons are drawn below the card.
+    EXPECT_GT(Brightness(front, 540 - 330, 960 + 470), 300);
+
+    auto* view = topCanvas->Find("AlbumCardPanel(Clone)")->GetComponent<BigCardView>();
+    CardBackDetail detail;
+    detail.playerPosition = "MF";
+    detail.game.gameStatus = "live";
+    detail.game.minutesPlayed = 90;
+    detail.game.goals = 1;
+    detail.game.assists = 2;
+    detail.season.gamesPlayed = 21;
+    detail.season.goals = 9;
+    detail.teamName = "North Harbour";
+    detail.lastGameOpponent = "Eastfield";
+    detail.lastGameTime = 1751630400000;
+    detail.GP = 14;
+    detail.averageGP = 6.5;
+    view->cardBackDetail = detail;
+    view->FlipAction();
+    h.Step(0.6);
+    engine::Texture back = Paint("big_card_back");
+    EXPECT_NE(Brightness(back, 540, 960 - 220), Brightness(front, 540, 960 - 220));
 }
 
 }  // namespace

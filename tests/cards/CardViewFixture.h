@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/localization/LocalizationManager.h"
+#include "app/root/GameManager.h"
+#include "app/screens/SceneController.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "cards/CardPrefabs.h"
@@ -98,16 +100,48 @@ protected:
         ShellRoot::ResetTopBar();
     }
     void Script() {
-        auto& root = ShellRoot::Current();
-        root.sceneHandler = handler;
-        root.home.startLoadingSpinner = [this] {
+        auto& shell = ShellRoot::Current();
+        shell.sceneHandler = handler;
+        shell.home.startLoadingSpinner = [this] {
             ++spinnerStarts;
             spinnerShown = true;
         };
-        root.home.stopLoadingSpinner = [this] { spinnerShown = false; };
-        root.home.isRegisteredUser = [this] { return registered; };
-        root.topBar.currentScreen = [this] { return screen; };
-        root.topBar.currentScene = [this] { return scene; };
+        shell.home.stopLoadingSpinner = [this] { spinnerShown = false; };
+        shell.home.isRegisteredUser = [this] { return registered; };
+        shell.topBar.currentScreen = [this] { return screen; };
+        shell.topBar.currentScene = [this] { return scene; };
+        shell.home.createOnboardingAlert = [this](const std::string& t, const std::string& d, bool image) {
+            prompts.push_back(t + "|" + d + (image ? "|image" : ""));
+        };
+    }
+
+    // The root object, for its card events; it takes the root services over,
+    // so the test's scripting is put back.
+    GameManager* Root() {
+        if (!root) {
+            engine::Engine::ActivationScope scope;
+            root = engine::Object::Create("GameManager")->AddComponent<GameManager>();
+        }
+        Script();
+        return root;
+    }
+    // A scene controller the root services hand out, so a scene switch and its data can be read.
+    SceneController* Controller() {
+        if (!controller) controller = std::make_unique<SceneController>();
+        ShellRoot::Current().sceneController = [this] { return controller.get(); };
+        return controller.get();
+    }
+    // Names of the analytics events so far, and the parameters of the last of a name.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> names;
+        for (const auto& call : platform::Services::Sandbox().engagement.Log().Calls("TrackEvent"))
+            names.push_back(call.args.empty() ? "" : call.args[0]);
+        return names;
+    }
+    static size_t EventCount(const std::string& name) {
+        size_t n = 0;
+        for (const auto& e : Events()) n += e == name;
+        return n;
     }
 
     template <class T>
@@ -128,6 +162,9 @@ protected:
     int spinnerStarts = 0;
     bool spinnerShown = false;
     bool registered = true;
+    GameManager* root = nullptr;
+    std::unique_ptr<SceneController> controller;
+    std::vector<std::string> prompts;
     ScreenId screen = ScreenId::Home;
     SceneType scene = SceneType::HomeScene;
 };
