@@ -13,7 +13,14 @@
 #include "app/screens/ShellLayout.h"
 #include "cards/CardLook.h"
 #include "cards/CardViewLauncher.h"
+#include "cards/ConsolidatedCardCell.h"
+#include "cards/ConsolidatedCardsView.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/RemoteImageBehaviour.h"
 #include "cards/SmallCardCell.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -47,6 +54,21 @@ engine::Object* Badge(const std::string& name, engine::Object* parent, engine::V
     return box->GetObject();
 }
 
+// The strip along a card's foot: "Info" with "Name", "Position", "Power",
+// "Multiplier" and "TeamLogo", bound to a cell with those fields.
+template <class Cell>
+void BuildInfoStrip(engine::Object* parent, Cell& cell) {
+    engine::Object* strip = ShellLayout::Box("Info", parent, {0, -170}, {300, 80});
+    ShellLayout::AddImage(strip, {0.08f, 0.1f, 0.16f, 0.85f}, false);
+    cell.playerNameText = Label("Name", strip, {-20, 14}, {240, 40}, 26, kWhite);
+    cell.positionNameText = Label("Position", strip, {-100, -22}, {80, 30}, 22, kWhite);
+    cell.powerRankingText = Label("Power", strip, {-10, -22}, {90, 30}, 22, kWhite);
+    cell.multiplierText = Label("Multiplier", strip, {80, -22}, {80, 30}, 22, kWhite);
+    engine::Image* logo = Picture("TeamLogo", strip, {120, 14}, {44, 44}, kWhite);
+    logo->sprite = CardLook::TeamPlaceholder();
+    cell.teamLogo = logo;
+}
+
 // 300 x 420: "Card" holds "Front", "OldFront" and "Back"; frames, cover,
 // overlay, the info strip, the badges and the trade toggle lie over it.
 void BuildSmallCardCell(engine::Object& root) {
@@ -76,15 +98,7 @@ void BuildSmallCardCell(engine::Object& root) {
     cell->baseCoverSprite = CardLook::BaseCover();
     cell->insertCoverSprite = CardLook::InsertCover();
 
-    engine::Object* strip = ShellLayout::Box("Info", &root, {0, -170}, {300, 80});
-    ShellLayout::AddImage(strip, {0.08f, 0.1f, 0.16f, 0.85f}, false);
-    cell->playerNameText = Label("Name", strip, {-20, 14}, {240, 40}, 26, kWhite);
-    cell->positionNameText = Label("Position", strip, {-100, -22}, {80, 30}, 22, kWhite);
-    cell->powerRankingText = Label("Power", strip, {-10, -22}, {90, 30}, 22, kWhite);
-    cell->multiplierText = Label("Multiplier", strip, {80, -22}, {80, 30}, 22, kWhite);
-    engine::Image* logo = Picture("TeamLogo", strip, {120, 14}, {44, 44}, kWhite);
-    logo->sprite = CardLook::TeamPlaceholder();
-    cell->teamLogo = logo;
+    BuildInfoStrip(&root, *cell);
     cell->teamPlaceHolder = CardLook::TeamPlaceholder();
 
     engine::Object* overlay = ShellLayout::Box("Overlay", &root, {0, 0}, {300, 420});
@@ -311,6 +325,165 @@ void BuildAlbumCardPanel(engine::Object& root) {
     };
 }
 
+constexpr float kCopyWidth = 300, kCopyHeight = 420, kCopySpacing = 24;
+
+// Turns a copy about its vertical axis; its faces swap when it is edge-on.
+void PoseCopyFlip(engine::Object& root, float t) {
+    engine::RectTransform::Ensure(&root)->localScale.x = std::fabs(std::cos(t * std::numbers::pi_v<float>));
+    if (t >= 0.5f)
+        if (auto* cell = root.GetComponent<ConsolidatedCardCell>()) cell->ChangeView();
+}
+
+std::shared_ptr<const engine::AnimatorController> CopyFlipController() {
+    static auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "ConsolidatedCardFlip";
+        for (const char* trigger : {"Front", "Back", "Shining"}) c->parameters.push_back({trigger});
+        engine::AnimatorLayer layer;
+        layer.defaultState = "Idle";
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        engine::AnimatorState turn;
+        turn.length = 0.3f;
+        turn.sample = PoseCopyFlip;
+        turn.name = "FlipToBack";
+        engine::AnimatorState turnBack = turn;
+        turnBack.name = "FlipToFront";
+        layer.states = {idle, turn, turnBack};
+        layer.transitions = {{"", "FlipToBack", {{engine::AnimatorConditionMode::If, "Back"}}},
+                             {"", "FlipToFront", {{engine::AnimatorConditionMode::If, "Front"}}}};
+        c->layers = {layer};
+        return c;
+    }();
+    return controller;
+}
+
+// One copy: "Front" (the thumbnail), "Back", "SpecialFrame", "Views" with the
+// texts, badges and "TradeButton", and "Shine".
+void BuildConsolidatedCardCell(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kCopyWidth, kCopyHeight};
+    auto* cell = root.AddComponent<ConsolidatedCardCell>();
+    engine::Ref<ConsolidatedCardCell> self(cell);
+    ShellLayout::AddImage(&root, {0.78f, 0.84f, 0.92f, 1});
+    engine::Button* tap = root.AddComponent<engine::Button>();
+    tap->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = CopyFlipController();
+    cell->animator = animator;
+    cell->animatorComponent = animator;
+
+    engine::Object* front = ShellLayout::Box("Front", &root, {0, 0}, {kCopyWidth, kCopyHeight});
+    auto* thumbnail = front->AddComponent<engine::RawImage>();
+    thumbnail->raycastTarget = false;
+    thumbnail->color = {0.95f, 0.96f, 0.98f, 1};
+    front->AddComponent<RemoteImageBehaviour>();
+    cell->playerFront = front;
+    engine::Object* back = Picture("Back", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {0.2f, 0.27f, 0.45f, 1})->GetObject();
+    cell->playerBack = back;
+    back->SetActive(false);
+    cell->specialFrame =
+        Picture("SpecialFrame", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {0.95f, 0.78f, 0.25f, 0.45f})->GetObject();
+
+    engine::Object* views = ShellLayout::Stretched("Views", &root);
+    BuildInfoStrip(views, *cell);
+    cell->go_NewImage = Badge("New", views, {-100, 180}, {90, 44}, {0.15f, 0.65f, 0.3f, 1}, "New");
+    engine::Image* lock = Picture("Lock", views, {110, 180}, {56, 56}, kWhite);
+    lock->sprite = CardLook::TradeLockIcon();
+    cell->go_LockImage = lock;
+    cell->tradeLockIcon = CardLook::TradeLockIcon();
+    cell->contestLockIcon = CardLook::ContestLockIcon();
+    cell->go_bookmark = Picture("BookMark", views, {-115, 110}, {40, 64}, {0.95f, 0.3f, 0.35f, 1})->GetObject();
+    engine::Button* toggle = IconButton("TradeButton", views, {0, -110}, {120, 60}, nullptr);
+    cell->tradebutton = toggle;
+    cell->tradeActive = Picture("Active", toggle->GetObject(), {0, 0}, {120, 60}, {0.2f, 0.55f, 0.95f, 1})->GetObject();
+    cell->tradeInactive =
+        Picture("InActive", toggle->GetObject(), {0, 0}, {120, 60}, {0.6f, 0.6f, 0.65f, 1})->GetObject();
+    toggle->onClick.Add([self] {
+        if (self) self->OnTradeButtonAction();
+    });
+    cell->shineObject = Picture("Shine", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {1, 1, 1, 0.25f})->GetObject();
+    for (engine::Object* o : {cell->go_NewImage.Get(), lock->GetObject(), cell->go_bookmark.Get(), toggle->GetObject(),
+                              cell->specialFrame.Get(), cell->shineObject.Get()})
+        o->SetActive(false);
+}
+
+std::shared_ptr<const engine::Prefab> ConsolidatedCardCellPrefab() {
+    static auto prefab = [] {
+        auto p = std::make_shared<engine::Prefab>();
+        p->path = "Prefabs/Store/ConsolidatedCardCell";
+        p->name = "ConsolidatedCardCell";
+        p->build = BuildConsolidatedCardCell;
+        return p;
+    }();
+    return prefab;
+}
+
+// A dimmed backdrop, a "Frame" with "Title" and "OkButton", and over it the
+// grid "ConsolidatedCardTableView", whose "Content" holds the cells.
+void BuildConsolidatedView(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, {0, 0, 0, 0.72f});
+    engine::Object* frame = ShellLayout::Box("Frame", &root, {0, 0}, {1020, 1560});
+    ShellLayout::AddImage(frame, {0.15f, 0.17f, 0.22f, 1});
+    engine::Text* title = Label("Title", frame, {0, 700}, {800, 90}, 52, kWhite);
+    title->fontStyle = engine::FontStyle::Bold;
+
+    engine::Object* list = ShellLayout::Box(ConsolidatedCardsView::kChildName, &root, {0, 0}, {980, 1260});
+    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(list, kWhite, true);
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    engine::Object* content = engine::Object::Create("Content", list);
+    auto* contentRect = engine::RectTransform::Ensure(content);
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    scroll->content = contentRect;
+    auto* grid = list->AddComponent<ConsolidatedCardsTableView>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = ConsolidatedCardCellPrefab();
+    grid->cellsPerLine = 3;
+    grid->cellWidth = kCopyWidth;
+    grid->cellHeight = kCopyHeight;
+    grid->spacing = kCopySpacing;
+    auto* view = list->AddComponent<ConsolidatedCardsView>();
+    view->titleText = title;
+    view->content = content;
+    view->tableView = grid;
+    grid->view = view;
+    engine::Ref<ConsolidatedCardsView> self(view);
+
+    engine::Text* okLabel = nullptr;
+    engine::Button* ok = ShellLayout::MakeButton("OkButton", frame, {0, -700}, {360, 110}, &okLabel);
+    okLabel->GetObject()->AddComponent<TextLocalizer>()->SetTargetID("Ok");
+    ok->onClick.Add([self] {
+        if (self) self->OkButton();
+    });
+    auto* backKey = root.AddComponent<BackKeyPresence>();
+    backKey->item = BackKeyItem::ConsolidatedCardsView;
+    backKey->onBack = [self] {
+        if (self) self->OkButton();
+    };
+}
+
+bool ShowCopies(engine::Object* parent, const std::vector<Card>& copies, SmallCardCell* cell, bool isInTrade,
+                bool bottomPanelHide) {
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(CardViewLauncher::kCopiesPrefab) : nullptr;
+    engine::Object* o = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+    engine::Object* list = o ? o->Find(ConsolidatedCardsView::kChildName) : nullptr;
+    ConsolidatedCardsView* view = list ? list->GetComponent<ConsolidatedCardsView>() : nullptr;
+    if (!view) {
+        if (o) engine::Destroy(o);
+        return false;
+    }
+    view->SetTradeCardsData(copies, cell, "DUPLICATE CARDS", isInTrade, bottomPanelHide);
+    return true;
+}
+
 bool ShowBigCard(std::shared_ptr<const engine::Prefab> prefab, engine::Object* parent, const Card& card,
                  bool bottomPanelHide, bool isInTrade) {
     engine::Object* o = prefab ? engine::Instantiate(prefab, parent) : nullptr;
@@ -330,5 +503,7 @@ void RegisterCardPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(SmallCardCell::kPrefab, BuildSmallCardCell);
     resources.RegisterPrefab(CardViewLauncher::kBigCardPrefab, BuildAlbumCardPanel);
     engine::AnimatorController::Register(BigCardView::kAnimator, FlipController());
+    resources.RegisterPrefab(CardViewLauncher::kCopiesPrefab, BuildConsolidatedView);
     CardViewLauncher::Current().showBigCard = ShowBigCard;
+    CardViewLauncher::Current().showCopies = ShowCopies;
 }

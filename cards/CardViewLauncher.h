@@ -7,6 +7,7 @@
 #include "model/cards/Card.h"
 
 namespace engine {
+class Component;
 class Object;
 struct Prefab;
 }  // namespace engine
@@ -27,6 +28,10 @@ struct CardViewLauncher {
     std::function<bool(engine::Object* parent, const std::vector<Card>& copies, SmallCardCell* cell,
                        bool isInTrade, bool bottomPanelHide)>
         showCopies;
+
+    // Loads the big card prefab on a later frame, on host's routines, and shows
+    // the card under the top canvas; stops the spinner when no view could be built.
+    static void OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade);
 
     static CardViewLauncher& Current();
     static void Reset();

@@ -185,21 +185,7 @@ void SmallCardCell::OpenBigCard(bool hideBottom, bool inTrade, bool withSpinner)
         ShellRoot::StartLoadingSpinner();
         PlaySelectSound();
     }
-    engine::Engine* eng = engine::Engine::Current();
-    if (!eng) return;
-    auto request = eng->GetResources().LoadAsync<engine::Prefab>(CardViewLauncher::kBigCardPrefab);
-    engine::Ref<SmallCardCell> self(this);
-    Card card = _CardItem;
-    StartRoutine([](engine::Ref<SmallCardCell> self, decltype(request) request, Card card, bool hideBottom,
-                    bool inTrade) -> engine::Routine {
-        while (!request->IsDone()) co_await engine::NextFrame();
-        auto& launcher = CardViewLauncher::Current();
-        bool shown = request->asset && launcher.showBigCard &&
-                     launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, hideBottom, inTrade);
-        // The view stops the spinner itself; one that could not be built leaves it to us.
-        if (!shown) ShellRoot::StopLoadingSpinner();
-        (void)self;
-    }(self, request, std::move(card), hideBottom, inTrade));
+    CardViewLauncher::OpenBigCardAsync(this, _CardItem, hideBottom, inTrade);
 }
 
 void SmallCardCell::OpenCopiesView(const std::vector<Card>& copies) {

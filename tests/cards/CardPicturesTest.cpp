@@ -123,4 +123,22 @@ TEST_F(CardPicturesTest, BigCardViewAndItsBack) {
     EXPECT_NE(Brightness(back, 540, 960 - 220), Brightness(front, 540, 960 - 220));
 }
 
+TEST_F(CardPicturesTest, CopiesViewInATrade) {
+    std::vector<Card> copies;
+    for (int i = 0; i < 5; ++i) {
+        Card copy = Sample("Ana", "Lobo", true);
+        copy.c_id = "c" + std::to_string(i);
+        copy.card_count = 5;
+        copy.lock_status = i == 1;
+        copy.lock_undr = i == 1 ? "trade" : "";
+        copy.bookmarked = i == 2;
+        copies.push_back(copy);
+    }
+    ASSERT_TRUE(CardViewLauncher::Current().showCopies(topCanvas, copies, nullptr, true, false));
+    h.Step(0.3);
+    engine::Texture picture = Paint("copies_view");
+    // Cells are drawn inside the frame: the first cell's face is lighter than the frame.
+    EXPECT_GT(Brightness(picture, 540 - 324, 960 - 420), Brightness(picture, 540, 960 + 740) + 100);
+}
+
 }  // namespace
