@@ -6,6 +6,7 @@
 #include "app/screens/ShellScenes.h"
 #include "app/startup/StartupPrefabs.h"
 #include "app/startup/StartupScenes.h"
+#include "cards/CardPrefabs.h"
 #include "engine/Engine.h"
 #include "home/HomePrefabs.h"
 #include "home/HomeScenes.h"
@@ -18,6 +19,7 @@ void RegisterGame(engine::Engine& eng) {
     ShellScenes::Register(eng.Scenes());
     RegisterStartupScenes();
     RegisterStartupPrefabs(resources);
+    RegisterCardPrefabs(resources);
     RegisterHomePrefabs(resources);
     RegisterHomeScenes();
     RegisterLoginPrefabs(resources);

@@ -103,6 +103,9 @@ public:
     std::string cloudAppId;
     std::string cloudProjectId;
     std::string cloudStorageBucket;
+    // The app's store pages, which share texts end with.
+    std::string appStoreLink;
+    std::string playStoreLink;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -142,4 +145,4 @@ JSON_RECORD(AppConfig,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, cloudApiKey, cloudAppId, cloudProjectId,
-           cloudStorageBucket)
+           cloudStorageBucket, appStoreLink, playStoreLink)

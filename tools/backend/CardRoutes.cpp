@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "model/cards/Card.h"
+#include "model/cards/CardBackDetail.h"
+#include "model/store/StoreRecords.h"
 #include "model/cards/FilterBody.h"
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
@@ -341,6 +343,83 @@ BackendReply CollectionCards(BackendCall& call) {
     });
 }
 
+// The packs a collection's chase card can come from: every other collection
+// (by catalogue order) offers two, the rest none.
+BackendReply ChasePacks(BackendCall& call) {
+    const CardCollection* collection = Store(call).Collection(call.Capture(1));
+    if (!collection) return BackendReply::Json(call, 404, "No such collection.");
+    platform::Json packs = platform::Json::array();
+    if (collection->order % 2 == 0)
+        for (int i = 1; i <= 2; ++i) {
+            PackDetail pack;
+            pack._id = "chase-" + collection->id + "-" + std::to_string(i);
+            pack.pmId = pack._id;
+            pack.nm = collection->name + (i == 1 ? " Chase Pack" : " Chase Box");
+            pack.no_of_cards = i == 1 ? 5 : 12;
+            pack.price = i == 1 ? 500 : 1100;
+            pack.price_typ = 1;
+            pack.store_order = i;
+            packs.push_back(platform::ToJsonValue(pack));
+        }
+    const size_t count = packs.size();
+    return BackendReply::Json(call, 200, "Success", {{"data", std::move(packs)}, {"count", count}});
+}
+
+// A number from 0 to range - 1 that stays the same for a card and a use.
+int64_t Seeded(const std::string& key, const char* use, int64_t range) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : key + "/" + use) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return static_cast<int64_t>(h % static_cast<uint64_t>(range));
+}
+
+// The statistics on a card's back, made from its catalogue card: the player's
+// position, a game (over, with the next one scheduled, or played last) and the season.
+BackendReply CardBack(BackendCall& call) {
+    const std::string id = call.Query("cardId");
+    if (id.empty()) return BackendReply::Json(call, 400, "Which card?");
+    const CardMeta* meta = Store(call).Meta(id);
+    if (!meta) return BackendReply::Json(call, 404, "No such card.");
+    CardBackDetail d;
+    Card shape;
+    shape.plyrPos = meta->position;
+    d.playerPosition = shape.PlayerPosition();
+    d.playerName = meta->name;
+    d.teamName = meta->teamName;
+    const bool keeper = d.playerPosition == "GK" || d.playerPosition == "DF";
+    auto fill = [&](CardBackMoreInfo& info, const char* use, int64_t games) {
+        std::string u = use;
+        info.gamesPlayed = static_cast<double>(games);
+        info.minutesPlayed = static_cast<double>(games * (60 + Seeded(id, (u + "mp").c_str(), 31)));
+        info.yellowCards = static_cast<double>(Seeded(id, (u + "yc").c_str(), games + 1) / 3);
+        info.redCards = static_cast<double>(Seeded(id, (u + "rc").c_str(), 2));
+        if (keeper) {
+            info.cleanSheets = static_cast<double>(Seeded(id, (u + "cs").c_str(), games + 1));
+            info.saves = static_cast<double>(Seeded(id, (u + "s").c_str(), 4 * games + 1));
+            info.goalsConceded = static_cast<double>(Seeded(id, (u + "gc").c_str(), 2 * games + 1));
+        } else {
+            info.goals = static_cast<double>(Seeded(id, (u + "g").c_str(), games + 1));
+            info.assists = static_cast<double>(Seeded(id, (u + "a").c_str(), games + 1));
+            info.shotsOnGoal = info.goals + static_cast<double>(Seeded(id, (u + "sog").c_str(), 2 * games + 1));
+            info.shots = info.shotsOnGoal + static_cast<double>(Seeded(id, (u + "sh").c_str(), games + 1));
+        }
+    };
+    fill(d.game, "game", 1);
+    fill(d.season, "season", 10 + Seeded(id, "games", 25));
+    const bool over = Seeded(id, "over", 2) == 0;
+    d.game.gameStatus = over ? "closed" : "live";
+    d.lastGameTime = (call.now - 86400 * (1 + Seeded(id, "last", 6))) * 1000;
+    d.lastGameOpponent = "Rovers";
+    if (over) {
+        d.next_game.home_team_name = meta->teamName;
+        d.next_game.away_team_name = "Rovers";
+        d.next_game.scheduled = (call.now + 86400 * (1 + Seeded(id, "next", 6))) * 1000;
+        d.next_game.status = "scheduled";
+    }
+    d.GP = d.season.gamesPlayed;
+    d.averageGP = static_cast<double>(Seeded(id, "avg", 90)) / 10.0;
+    return BackendReply::Json(call, 200, "Success", {{"data", platform::ToJsonValue(d)}});
+}
+
 }  // namespace
 
 void CardRoutes::Register(BackendServer& server) {
@@ -375,6 +454,11 @@ void CardRoutes::Register(BackendServer& server) {
 
     server.Add("POST", literal(c.PathOf("remoteConfigURLForStoreBrand")) + "/collection/cards", kSigned, kText,
                CollectionCards);
+
+    // Their reply records carry a whole-number time stamp.
+    server.Add("GET", staging + "/v2/chase/card/" + id, kSigned, Stamp::Int32, ChasePacks);
+    server.Add("GET", literal(c.PathOf("remoteConfigURLForCardBack")) + "/api/cardback/details", kSigned, Stamp::Int32,
+               CardBack);
 }
 
 }  // namespace backend

@@ -1,0 +1,43 @@
+#include "cards/CardLook.h"
+
+#include "engine/Texture.h"
+
+std::shared_ptr<const engine::Sprite> CardLook::Solid(const std::string& name, engine::Color color) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = texture->height = 4;
+    texture->name = name;
+    auto byte = [](float v) { return static_cast<uint8_t>(v * 255.0f + 0.5f); };
+    for (int i = 0; i < 16; ++i) {
+        texture->pixels.push_back(byte(color.r));
+        texture->pixels.push_back(byte(color.g));
+        texture->pixels.push_back(byte(color.b));
+        texture->pixels.push_back(byte(color.a));
+    }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 4, 4};
+    sprite->pivot = {2, 2};
+    sprite->name = name;
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> CardLook::TradeLockIcon() {
+    static auto s = Solid("TradeLock", {0.95f, 0.55f, 0.1f, 1});
+    return s;
+}
+std::shared_ptr<const engine::Sprite> CardLook::ContestLockIcon() {
+    static auto s = Solid("ContestLock", {0.55f, 0.25f, 0.85f, 1});
+    return s;
+}
+std::shared_ptr<const engine::Sprite> CardLook::BaseCover() {
+    static auto s = Solid("BaseCover", {0.75f, 0.85f, 0.95f, 0.35f});
+    return s;
+}
+std::shared_ptr<const engine::Sprite> CardLook::InsertCover() {
+    static auto s = Solid("InsertCover", {0.95f, 0.85f, 0.45f, 0.35f});
+    return s;
+}
+std::shared_ptr<const engine::Sprite> CardLook::TeamPlaceholder() {
+    static auto s = Solid("TeamPlaceholder", {0.8f, 0.8f, 0.8f, 1});
+    return s;
+}

@@ -1,0 +1,139 @@
+#include "cards/ConsolidatedCardCell.h"
+
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "cards/CardAge.h"
+#include "cards/CardViewLauncher.h"
+#include "cards/ConsolidatedCardsView.h"
+#include "cards/SmallCardCell.h"
+#include "cards/TradeTutorialController.h"
+#include "cards/ViewBits.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace {
+using cardviews::PlaySound;
+using cardviews::SetActive;
+using cardviews::SetText;
+const char* DuplicateStep() {
+    return TradeTutorialController::Name(TradeTutorialController::State::DuplicateCardSelect);
+}
+}  // namespace
+
+void ConsolidatedCardCell::SetLockIcon() {
+    engine::Image* badge = go_LockImage.Get();
+    if (!badge) return;
+    if (Item.lock_undr == "trade" || Item.lock_undr == "bid") badge->sprite = tradeLockIcon;
+    else if (Item.lock_undr == "contest") badge->sprite = contestLockIcon;
+}
+
+void ConsolidatedCardCell::Load(ConsolidatedCardsView* view, const Card& item, bool isFront, SmallCardCell* cell,
+                                int32_t idx, const Card* parentCard, bool inTrade, bool hideBottom,
+                                const std::string& trade) {
+    SetActive(tradebutton, false);
+    parentView = view;
+    Item = item;
+    hasItem = true;
+    smallCardCell = cell;
+    index = idx;
+    originalCard = parentCard ? *parentCard : Card{};
+    isInTrade = inTrade;
+    bottomPanelHide = hideBottom;
+    trade_id = trade;
+    SetActive(shineObject, true);
+    if (auto* a = animator.Get()) a->SetTrigger("Shining");
+    SetActive(specialFrame, item.typ != 0);
+
+    isFlipped = !isFront;
+    ChangeView();
+
+    SetText(powerRankingText, std::to_string(item.powRank));
+    SetText(multiplierText, std::to_string(item.mulplr) + "x");
+    SetText(playerNameText, item.Card_Full_Name());
+    SetText(positionNameText, item.PlayerPosition());
+    if (engine::Image* logo = teamLogo.Get())
+        if (GameManager* root = GameManager::GetInstance()) {
+            engine::Ref<engine::Image> target(logo);
+            root->GetTeamLogo(std::to_string(item.tmId), [target](std::shared_ptr<engine::Sprite> sprite) {
+                if (sprite && target) target->sprite = sprite;
+            });
+        }
+
+    if (isInTrade) {
+        SetActive(tradebutton, true);
+        SetActive(tradeActive, item.lock_status);
+        SetActive(tradeInactive, !item.lock_status);
+    }
+    if (item.lock_status) SetLockIcon();
+    SetActive(go_NewImage, CardAge::IsNew(item.cDt));
+    SetActive(go_LockImage, !isInTrade && item.lock_status);
+    SetActive(go_bookmark, item.BookMarked());
+}
+
+void ConsolidatedCardCell::ChangeView() {
+    SetActive(playerFront, !isFlipped);
+    SetActive(playerBack, isFlipped);
+}
+
+void ConsolidatedCardCell::ShowFlipAnimation() {
+    if (auto* a = animatorComponent.Get()) a->SetTrigger(isFlipped ? "Front" : "Back");
+    isFlipped = !isFlipped;
+    if (!animatorComponent) ChangeView();
+}
+
+void ConsolidatedCardCell::TapAction() {
+    if (!hasItem) return;
+    TradeTutorialController* tutorial = TradeTutorialController::Instance();
+    if (isInTrade && tutorial && tutorial->CanShowTutorial(DuplicateStep())) return;
+    ShellRoot::StartLoadingSpinner();
+    PlaySound(ESoundEffect::trade_card_select);
+    Card card = Item;
+    if (card.card_count == 0) card.card_count = 1;
+    bool plain = ShellRoot::IsRegisteredUser() && ShellRoot::CurrentSceneType() != SceneType::ContestScene;
+    CardViewLauncher::OpenBigCardAsync(this, card, bottomPanelHide, plain ? isInTrade : true);
+}
+
+void ConsolidatedCardCell::OnTradeButtonAction() {
+    PlaySound(ESoundEffect::trade_card_select);
+    TradeTutorialController* tutorial = TradeTutorialController::Instance();
+    if (tutorial) {
+        tutorial->SetTutorialKey(DuplicateStep());
+        tutorial->DisableTutorial();
+    }
+    if (!hasItem) return;
+    SmallCardCell* origin = smallCardCell.Get();
+    if (Item.lock_status) {
+        if (origin) {
+            origin->OnSelectCell(Item);
+            ToggleButton(false);
+        }
+    } else if (origin && origin->CanSelectCell()) {
+        origin->OnSelectCell(Item);
+        ToggleButton(true);
+    }
+    const char* confirm = TradeTutorialController::Name(TradeTutorialController::State::CardConfirm);
+    if (tutorial && tutorial->IsShowingTutorial() && tutorial->CanShowTutorial(confirm))
+        if (ConsolidatedCardsView* view = parentView.Get()) view->OkButton();
+}
+
+void ConsolidatedCardCell::ToggleButton(bool selection) {
+    Item.lock_status = selection;
+    Item.lock_undr = selection ? "trade" : "";
+    if (selection) {
+        if (SmallCardCell* origin = smallCardCell.Get()) {
+            Card& bound = origin->Item();
+            bound.lock_status = true;
+            bound.lock_undr = "trade";
+            bound.locked_c_ids.push_back({Item.c_id, "trade", trade_id});
+            originalCard = bound;
+        }
+    }
+    Rebind();
+}
+
+void ConsolidatedCardCell::Rebind() {
+    SmallCardCell* origin = smallCardCell.Get();
+    Load(parentView.Get(), Item, !isFlipped, origin, index, origin ? &origin->Item() : nullptr, isInTrade,
+         bottomPanelHide, trade_id);
+}
