@@ -159,7 +159,7 @@ void BigCardView::DownloadImage() {
         SetActive(self->shineObject, false);
     };
     const std::string cache = platform::Files::TemporaryCachePath();
-    std::string thumbName = ShellRoot::UrlFileName(_item.thmb_img);
+    std::string thumbName = ShellRoot::CacheFileName(_item.thmb_img);
     std::string thumbFolder = cache + kThumbFolder;
     std::shared_ptr<const engine::Sprite> cached =
         thumbName.empty() ? nullptr : GameManager::CreateSprite(thumbFolder, thumbName);
@@ -169,7 +169,7 @@ void BigCardView::DownloadImage() {
         ShellRoot::DownloadFile(_item.thmb_img, thumbFolder, thumbName, show);
     }
     if (_item.haveIt && !_item.img.empty()) {
-        std::string bigName = ShellRoot::UrlFileName(_item.img);
+        std::string bigName = ShellRoot::CacheFileName(_item.img);
         if (!bigName.empty()) ShellRoot::DownloadFile(_item.img, cache + kBigFolder, bigName, show);
     }
 }
