@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,15 @@ inline Json ToJsonObject(const std::map<std::string, std::string>& values) {
     return out;
 }
 
-// What a sandbox was asked, in order, for tests to assert on.
+// What a sandbox was asked, in order, for tests to assert on. A long run keeps
+// only the latest calls, so the app's memory does not grow with every event.
 class CallLog {
 public:
+    static constexpr size_t kMaxCalls = 10000;
+
     void Record(std::string method, std::vector<std::string> args = {}, Json payload = nullptr) {
+        if (calls_.size() >= kMaxCalls)
+            calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2));
         calls_.push_back({std::move(method), std::move(args), std::move(payload)});
     }
     const std::vector<ServiceCall>& Calls() const { return calls_; }

@@ -382,3 +382,13 @@ TEST(ServicesRuns, EachEngineStartsWithFreshSandboxes) {
 }
 
 }  // namespace
+
+// A long run keeps the latest calls only: an app that tracks an event per
+// push or tap for hours holds no growing record of them.
+TEST(CallLogTest, KeepsTheLatestCallsWithinItsBound) {
+    platform::CallLog log;
+    for (size_t i = 0; i < 3 * platform::CallLog::kMaxCalls; ++i) log.Record("Track", {std::to_string(i)});
+    EXPECT_LE(log.Calls().size(), platform::CallLog::kMaxCalls);
+    EXPECT_EQ(log.Last("Track").args[0], std::to_string(3 * platform::CallLog::kMaxCalls - 1));
+    EXPECT_EQ(log.Calls().back().args[0], log.Last("Track").args[0]);
+}
