@@ -60,6 +60,7 @@ protected:
         picker->currentSelectedPic = preselected;
         picker->OnSelectPic = [this](const std::string& picture) { handedBack.push_back(picture); };
         picker->ReloadTableView();
+        opened_ = engine::Ref<ProfilePicSelectionController>(picker);
         h.Frame();
         h.Frame();
         return picker;
@@ -92,11 +93,12 @@ protected:
         picker->tableView->ScrollViewRect()->SetNormalizedPosition({0, 0});
         h.Frame();
     }
-    bool Closed(ProfilePicSelectionController* picker) {
-        engine::Ref<ProfilePicSelectionController> ref(picker);
+    // Whether the picker last opened is gone; its pointer may already dangle, so the handle taken at opening tells.
+    bool Closed(ProfilePicSelectionController*) {
         h.Frame();
-        return !ref;
+        return !opened_;
     }
+    engine::Ref<ProfilePicSelectionController> opened_;
 
     std::shared_ptr<engine::RecordingAudioDevice> audio;
     std::vector<std::string> handedBack;

@@ -45,7 +45,7 @@ TEST_F(SharingTest, ScreenshotIsAnRgbPngOfTheScreenAndEachShareReplacesIt) {
     h.Frame();
     ASSERT_EQ(sheet.Requests().size(), 1u);
     EXPECT_EQ(done, 1);
-    const auto& first = sheet.Requests()[0];
+    const platform::ShareRequest first = sheet.Requests()[0];  // a copy: the list grows below
     EXPECT_EQ(first.text, "first");
     EXPECT_EQ(first.subject, "VELTRA");
     EXPECT_EQ(first.imagePath, platform::Files::TemporaryCachePath() + "/SharedImage.png");

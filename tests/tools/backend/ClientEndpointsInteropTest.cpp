@@ -427,6 +427,8 @@ TEST_F(ClientEndpoints, LaunchDownloadsBringTeamsLogosAndLoginBannersWithoutASes
     EXPECT_EQ(SetOfLast("GET", "/teams/mobile/teams"), HeaderSet::Headerless);
 
     auto stamps = TimeStamps::Read();
+    // Game time here runs far ahead of the backend's real time: every download is waited for.
+    stamps->cosmeticDeadlineSeconds = 600;
     std::vector<TeamDetailsModel> allTeams;
     TimeStamps::RootServices root;
     root.apiHandler = api;
