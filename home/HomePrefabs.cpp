@@ -19,6 +19,7 @@
 #include "app/screens/TopPanel.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/ScrollList.h"
 #include "store/RewardData.h"
 #include "app/vip/VIPTimerTexts.h"
 #include "trade/HomeTradeViewController.h"
@@ -80,26 +81,7 @@ void BuildNewsFeedCell(engine::Object& root) {
 // cells and a recycling list over it.
 TableView* BuildList(engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
                      std::shared_ptr<engine::Prefab> cell, int cellHeight) {
-    engine::Object* o = ShellLayout::Box("List", parent, position, size);
-    auto* scroll = o->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    engine::Object* viewport = ShellLayout::Stretched("Viewport", o);
-    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(viewport, engine::Color::White());
-    engine::Object* c = engine::Object::Create("Content", viewport);
-    auto* content = engine::RectTransform::Ensure(c);
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 0};
-    scroll->content = content;
-    scroll->viewport = engine::RectTransform::Ensure(viewport);
-    auto* pooler = o->AddComponent<IntKeyedPooler>();
-    pooler->template_ = std::move(cell);
-    auto* list = o->AddComponent<TableView>();
-    list->cellWidth = cellHeight;
-    return list;
+    return ScrollList::Build(parent, "List", position, size, std::move(cell), cellHeight);
 }
 
 std::shared_ptr<engine::Prefab> CellPrefab(const std::string& name, void (*build)(engine::Object&)) {
