@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Math.h"
+
+// The app's one palette and type scale. Prefab builders take every colour and font size from here so
+// screens stay legible together: each text colour is paired with the surface it is meant to sit on, and
+// each pair keeps a contrast of at least 4.5:1.
+namespace theme {
+
+using engine::Color;
+
+constexpr Color Rgb(int r, int g, int b, float a = 1.0f) {
+    return Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, a);
+}
+
+// Surfaces, darkest first.
+inline constexpr Color kBackground = Rgb(14, 20, 36);     // scene backdrop
+inline constexpr Color kSurface = Rgb(28, 37, 60);        // panels, cells, bars
+inline constexpr Color kSurfaceRaised = Rgb(44, 56, 86);  // selected cells, inputs
+inline constexpr Color kLight = Rgb(244, 245, 248);       // dialogs, cards laid on dark
+inline constexpr Color kScrim = Rgb(0, 0, 0, 0.6f);       // behind pop-ups
+inline constexpr Color kClear = Color(1, 1, 1, 0);        // invisible hit areas
+
+// Brand.
+inline constexpr Color kPrimary = Rgb(26, 118, 70);    // pitch green: main actions
+inline constexpr Color kAccent = Rgb(250, 194, 46);    // gold: coins, levels, highlights
+inline constexpr Color kDanger = Rgb(208, 44, 52);     // badges, destructive actions
+inline constexpr Color kDivider = Rgb(96, 108, 138);   // separators, outlines
+inline constexpr Color kDisabled = Rgb(72, 80, 100);   // inactive buttons
+
+// Text, each for the surface in its name.
+inline constexpr Color kTextOnDark = Rgb(240, 242, 247);     // on kBackground, kSurface, kSurfaceRaised
+inline constexpr Color kTextMutedOnDark = Rgb(170, 178, 196);
+inline constexpr Color kTextOnLight = Rgb(20, 24, 36);        // on kLight
+inline constexpr Color kTextMutedOnLight = Rgb(84, 90, 108);
+inline constexpr Color kTextOnPrimary = Rgb(255, 255, 255);   // on kPrimary
+inline constexpr Color kTextOnAccent = Rgb(24, 20, 8);        // on kAccent
+inline constexpr Color kTextOnDanger = Rgb(255, 255, 255);
+
+// The VIP look swaps the brand colours for deep purple and gold.
+inline constexpr Color kVipSurface = Rgb(46, 22, 70);
+inline constexpr Color kVipPrimary = Rgb(120, 60, 170);
+inline constexpr Color kVipAccent = Rgb(236, 190, 80);
+inline constexpr Color kTextOnVip = Rgb(250, 244, 255);
+
+// A special (event) theme: night blue with a cyan accent.
+inline constexpr Color kSpecialSurface = Rgb(10, 40, 66);
+inline constexpr Color kSpecialAccent = Rgb(64, 210, 230);
+inline constexpr Color kTextOnSpecial = Rgb(236, 250, 255);
+
+// Card rarity frames.
+inline constexpr Color kRarityCommon = Rgb(150, 156, 168);
+inline constexpr Color kRarityRare = Rgb(64, 132, 230);
+inline constexpr Color kRarityEpic = Rgb(160, 84, 220);
+inline constexpr Color kRarityLegend = Rgb(250, 194, 46);
+
+// Type scale, in canvas pixels (the reference canvas is 1080 wide).
+inline constexpr int kDisplay = 64;  // big figures, reveal titles
+inline constexpr int kTitle = 52;    // screen titles
+inline constexpr int kHeading = 44;  // section and cell titles
+inline constexpr int kBody = 38;     // normal text and buttons
+inline constexpr int kCaption = 32;  // secondary lines
+inline constexpr int kSmall = 26;    // badges, fine print
+
+// WCAG relative luminance and contrast ratio, for checks on what is drawn.
+float Luminance(Color c);
+float Contrast(Color a, Color b);
+// `top` drawn with its alpha over the opaque `under`.
+Color Over(Color top, Color under);
+
+}  // namespace theme
