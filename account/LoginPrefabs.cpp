@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "account/LaunchScreen.h"
+#include "account/LoginPanelPrefab.h"
+#include "account/SocialNetworkingManager.h"
 #include "account/PickerPrefabs.h"
 #include "account/SolidSprite.h"
 #include "app/screens/BackKeyPresence.h"
@@ -115,6 +117,8 @@ void BuildLaunchScreen(engine::Object& root) {
 }
 
 void BuildLoginContent(SceneType, const SceneRoots& roots) {
+    // The sign-in router lives from the login scene on, across scene changes.
+    SocialNetworkingManager::Ensure();
     engine::Engine* eng = engine::Engine::Current();
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(LaunchScreen::kPrefab) : nullptr;
     if (prefab) engine::Instantiate(*prefab, roots.mainCanvas);
@@ -124,6 +128,7 @@ void BuildLoginContent(SceneType, const SceneRoots& roots) {
 void RegisterLoginPrefabs(engine::Resources& resources) {
     ConnectAccountHooks();
     RegisterPickerPrefabs(resources);
+    RegisterLoginPanelPrefab(resources);
     resources.RegisterPrefab(LaunchScreen::kBannerPrefab, BuildBanner);
     resources.RegisterPrefab(LaunchScreen::kDotPrefab, BuildDot);
     resources.RegisterPrefab(LaunchScreen::kPrefab, BuildLaunchScreen);

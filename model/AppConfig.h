@@ -98,6 +98,8 @@ public:
     std::string encryptedFileSuffix;
     std::string newsFeedURL;  // the RSS feed the news tab reads page by page
     std::string avatarImagesURL;  // the avatar host: built-in avatars are its "<name>.jpg"
+    std::string socialPictureHost;  // scheme and host of the social network's profile pictures
+    std::string googleWebClientId;  // the app's OAuth web client id for Google sign-in
     // The cloud service's app options.
     std::string cloudApiKey;
     std::string cloudAppId;
@@ -144,5 +146,5 @@ JSON_RECORD(AppConfig,
            TIMESTAMP_PATH, TOKEN_DATA_PATH, LINK_TOKEN_PATH, SOCIAL_DATA_PATH, PROFILEIMAGES_PATH,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
-           encryptedFileSuffix, newsFeedURL, avatarImagesURL, cloudApiKey, cloudAppId, cloudProjectId,
+           encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
            cloudStorageBucket, appStoreLink, playStoreLink)

@@ -112,8 +112,11 @@ bool TokenFiles::StoreEmailLogin(TokenModel reply, const std::string& email) {
     return WriteToken(reply);
 }
 
-bool TokenFiles::StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network) {
+bool TokenFiles::StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network,
+                                  const std::string& firstName, const std::string& lastName) {
     if (Refused(reply)) return false;
+    if (reply.firstName.empty()) reply.firstName = firstName;
+    if (reply.lastName.empty()) reply.lastName = lastName;
     reply.isLoggedIn = true;
     reply.guestId.clear();
     reply.isSignedUp = true;

@@ -29,8 +29,9 @@ public:
     // A new guest: token file and link-token file get the same text.
     static bool StoreGuestStart(TokenModel reply, const std::string& guestId);
     static bool StoreEmailLogin(TokenModel reply, const std::string& email);
-    // An empty social user name keeps the reply's e-mail.
-    static bool StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network);
+    // An empty social user name keeps the reply's e-mail; names the reply left empty come from the login body.
+    static bool StoreSocialLogin(TokenModel reply, const std::string& socialUserName, ESocialNetworkType network,
+                                 const std::string& firstName = "", const std::string& lastName = "");
     // Read, change, write back; false when there is no stored session.
     static bool MarkSignedUp();
     static bool MarkGuestGameSession(bool value);

@@ -36,6 +36,7 @@ inline constexpr Color kTextMutedOnLight = Rgb(84, 90, 108);
 inline constexpr Color kTextOnPrimary = Rgb(255, 255, 255);   // on kPrimary
 inline constexpr Color kTextOnAccent = Rgb(24, 20, 8);        // on kAccent
 inline constexpr Color kTextOnDanger = Rgb(255, 255, 255);
+inline constexpr Color kTextWarningOnDark = Rgb(255, 140, 130);  // form warnings, on kBackground and kSurface
 
 // The VIP look swaps the brand colours for deep purple and gold.
 inline constexpr Color kVipSurface = Rgb(46, 22, 70);

@@ -15,8 +15,9 @@ struct EmailLoginModel {
     std::string loginType = "byUserName";  // APIHandler::EMAIL_LOGIN_TYPE
     std::string username;                  // the e-mail address typed
     std::string password;
+    std::string guestId;  // the stored guest session's id, so the guest's progress joins the account
 };
-JSON_RECORD(EmailLoginModel, loginType, username, password)
+JSON_RECORD(EmailLoginModel, loginType, username, password, guestId)
 
 struct GuestLoginModel {
     std::string loginType = "guest";  // APIHandler::GUEST_LOGIN_TYPE

@@ -134,11 +134,15 @@ protected:
     bool StubPanels() const override { return false; }
 };
 
-TEST_F(LaunchScreenWithoutPanelsTest, AMissingPanelLeavesTheLandingShown) {
+TEST_F(LaunchScreenWithoutPanelsTest, TheRealPanelsTakeTheLandingsPlaceAndGiveItBack) {
     LaunchScreen* screen = Landed();
     ASSERT_NE(screen, nullptr);
     test::UiDriver ui(h);
     ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LaunchScreenPanel/ExistingUserButton"));
+    EXPECT_FALSE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
+    ASSERT_NE(Child(screen->GetObject(), "LoginPanel(Clone)"), nullptr);
+    ASSERT_TRUE(ui.Tap(std::string(kLanding) + "/LoginPanel(Clone)/CancelButton"));
+    Settle(0.1);
     EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
     // While the guest login is out the spinner takes the taps, and a second call makes no second guest.
     loginDelay = 0.5;

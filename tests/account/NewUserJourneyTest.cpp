@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "account/LoginScreen.h"
 #include "account/OnBoardingView.h"
 #include "account/ProfilePicSelectionController.h"
 #include "account/ProfilePicView.h"
@@ -212,6 +213,59 @@ TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
         auto now = Fetched();
         return now && now->profile_picture == expected;
     })) << "the picture did not reach the account";
+}
+
+// A guest plays, then signs in to a registered e-mail account (the seed's
+// fresh@qorv.app, which has no team yet and 500 coins): the guest's team and
+// coins are on the account afterwards.
+TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
+    RegisterGame(h.Engine());
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
+    Settle(0.5);
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
+    ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row("NORTHBRIDGE ROVERS") != nullptr; }));
+    Settle(0.3);
+    ASSERT_TRUE(TapObject(Row("NORTHBRIDGE ROVERS")->GetObject()));
+    Settle(0.2);
+    ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
+    Settle(0.5);
+    auto guest = Fetched();
+    ASSERT_TRUE(guest.has_value());
+    ASSERT_EQ(guest->source, "Guest");
+    ASSERT_FALSE(guest->team_id.empty());
+
+    // The guest prompt's Sign Up opens the login scene; the landing hands the guest the login panel.
+    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::LoginScene);
+    const std::string panel = "Canvas/MainCanvas/LaunchScreen(Clone)/LoginPanel(Clone)";
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && engine::Object::FindObjectOfType<LoginScreen>(true); }));
+    Settle(0.5);
+    Shot("login");
+    // The forgot-password face and back.
+    ASSERT_TRUE(ui.Tap(panel + "/LoginForm/ForgotPassword"));
+    Settle(0.2);
+    Shot("forgot-password");
+    ASSERT_TRUE(ui.Tap(panel + "/CancelButton"));
+    Settle(0.2);
+    ASSERT_TRUE(ui.Type(panel + "/LoginForm/Email", "fresh@qorv.app"));
+    ASSERT_TRUE(ui.Type(panel + "/LoginForm/Password", "fresh1234"));
+    Shot("login-typed");
+    ASSERT_TRUE(ui.Tap(panel + "/LoginForm/LoginButton"));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the login did not lead home";
+
+    auto token = API::TokenFiles::ReadToken();
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(token->eLoginType, API::ELoginType::Email);
+    EXPECT_EQ(token->email, "fresh@qorv.app");
+    auto account = Fetched();
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->source, "Email");
+    EXPECT_EQ(account->team_id, guest->team_id);
+    EXPECT_EQ(account->fav_team, guest->fav_team);
+    EXPECT_EQ(account->score.coins, 500 + guest->score.coins);
 }
 
 }  // namespace

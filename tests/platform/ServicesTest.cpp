@@ -164,7 +164,7 @@ TEST_F(ServicesTest, SignInResultsAreWhatTheTestScripted) {
         SocialSignInSandbox& s = p == SocialProvider::Facebook ? sandbox.facebook
                                  : p == SocialProvider::Google ? sandbox.google
                                                                : sandbox.apple;
-        SocialProfile profile{"u-1", "Jo", "Jo", "Doe", "jo@example.com", "https://example.com/jo.png", "tok"};
+        SocialProfile profile{"u-1", "Jo", "Jo", "Doe", "jo@example.com", "https://example.com/jo.png", "tok", "", ""};
         s.QueueSuccess(profile);
         s.QueueCancel();
         s.QueueFailure("network down");
@@ -176,7 +176,11 @@ TEST_F(ServicesTest, SignInResultsAreWhatTheTestScripted) {
                 got.push_back(r);
             });
         }
-        ASSERT_TRUE(h.RunUntilReal([&] { return got.size() == 4; }, 5)) << SocialProviderName(p);
+        // Apple's kit hands its answers out from its owner's per-frame update.
+        ASSERT_TRUE(h.RunUntilReal([&] {
+            s.Update();
+            return got.size() == 4;
+        }, 5)) << SocialProviderName(p);
         EXPECT_TRUE(allOnMain) << SocialProviderName(p) << ": results reach the app on the main thread only";
         // Google answers from other threads, so arrival order varies: order by status, then e-mail
         // (the fourth login, with nothing scripted, gets the sandbox's default profile).

@@ -26,6 +26,8 @@ TEST(ThemeTest, EveryTextColourIsLegibleOnTheSurfacesItIsFor) {
         {"on vip primary", theme::kTextOnVip, theme::kVipPrimary},
         {"on special", theme::kTextOnSpecial, theme::kSpecialSurface},
         {"accent on dark", theme::kAccent, theme::kBackground},
+        {"warning on background", theme::kTextWarningOnDark, theme::kBackground},
+        {"warning on surface", theme::kTextWarningOnDark, theme::kSurface},
         {"on scrim over light", theme::kTextOnDark, theme::Over(theme::kScrim, theme::kLight)},
     };
     for (const Pair& p : pairs) EXPECT_GE(theme::Contrast(p.text, p.surface), 4.5f) << p.name;

@@ -50,6 +50,14 @@ BackendReply Session(BackendCall& call, UserAccount& user, int loginType, int so
     return BackendReply::Json(call, 200, "Login successful.", {{"data", data}}, true);
 }
 
+// A guest who signs in to an account brings the guest's progress: a guest account
+// that never joined one is folded into the account, once.
+void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user) {
+    UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
+    if (guest && guest != &user && guest->Text("source") == "Guest")
+        UserRecordUpdate::JoinGuest(call.state, user, *guest);
+}
+
 BackendReply Login(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
@@ -58,6 +66,7 @@ BackendReply Login(BackendCall& call) {
         UserAccount* user = call.state.FindByEmail(JsonFields::Text(body, "username"));
         if (!user || !PasswordHash::Matches(JsonFields::Text(body, "password"), user->password))
             return BackendReply::Json(call, 400, "The e-mail address or the password is wrong.");
+        JoinGuestOf(call, body, *user);
         return Session(call, *user, kEmailLogin, 0);
     }
     if (type == "guest") {
@@ -85,10 +94,7 @@ BackendReply Login(BackendCall& call) {
             user->record["last_name"] = JsonFields::Text(body, "lastName");
             user->record["email_id"] = JsonFields::Text(body, "username");
         }
-        // A guest signing up this way brings the guest's progress, as the link token does for e-mail.
-        if (UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
-            guest && guest != user && guest->Text("source") == "Guest")
-            UserRecordUpdate::JoinGuest(call.state, *user, *guest);
+        JoinGuestOf(call, body, *user);
         return Session(call, *user, kSocialLogin, network);
     }
     return BackendReply::Json(call, 400, "Unknown login type.");
@@ -112,11 +118,14 @@ BackendReply RegisterUser(BackendCall& call) {
     return BackendReply::Json(call, 200, "Your account has been created. Please sign in.", {{"data", ""}}, true);
 }
 
+// The same answer whether or not the address has an account, so the reset cannot tell who is registered.
 BackendReply ForgotPassword(BackendCall& call) {
     std::string email = call.Query("q");
-    if (!call.state.FindByEmail(email))
-        return BackendReply::Json(call, 404, "No account is registered with this e-mail address.", {{"data", ""}});
-    return BackendReply::Json(call, 200, "We have sent password reset instructions to " + email + ".", {{"data", ""}});
+    if (!LooksLikeEmail(email)) return BackendReply::Json(call, 400, "Please enter a valid e-mail address.", {{"data", ""}});
+    return BackendReply::Json(call, 200,
+                              "If an account is registered with " + email +
+                                  ", we have sent password reset instructions to it.",
+                              {{"data", ""}});
 }
 
 BackendReply GetUser(BackendCall& call) {

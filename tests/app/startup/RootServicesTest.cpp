@@ -259,7 +259,7 @@ TEST_F(RootServices, LogoutWithFilesAndWithout) {
         // Signed in with Google: the sign-in scene's manager remembers it.
         SocialNetworkingManager* social = SocialNetworkingManager::Instance();
         if (!social) social = engine::Object::Create("SocialNetworkingManager")->AddComponent<SocialNetworkingManager>();
-        social->currentActiveSN = 1;
+        social->currentActiveSN = VeltraSN::Veltra_GPlus;
         auto& google = platform::Services::Sandbox().google;
         const size_t logoutsBefore = google.Log().Calls("Logout").size();
         root->Logout();

@@ -39,8 +39,8 @@ TEST_F(AccountRepliesTest, ANewGuestGetsASessionAndAFullGuestRecord) {
 
 TEST_F(AccountRepliesTest, LoginRefusals) {
     const std::pair<const char*, Json> cases[] = {
-            {"wrong password", {{"loginType", "byUserName"}, {"username", "demo@qorv.local"}, {"password", "nope"}}},
-            {"unknown e-mail", {{"loginType", "byUserName"}, {"username", "who@qorv.local"}, {"password", "demo1234"}}},
+            {"wrong password", {{"loginType", "byUserName"}, {"username", "demo@qorv.app"}, {"password", "nope"}}},
+            {"unknown e-mail", {{"loginType", "byUserName"}, {"username", "who@qorv.app"}, {"password", "demo1234"}}},
             {"guest without id", {{"loginType", "guest"}, {"guestId", ""}}},
             {"unknown kind", {{"loginType", "magic"}}},
             {"social without provider", {{"loginType", "byUserId"}, {"socialNetworkId", "1"}, {"at", "x"}}},
@@ -60,7 +60,7 @@ TEST_F(AccountRepliesTest, LoginRefusals) {
 }
 
 TEST_F(AccountRepliesTest, EmailLoginIgnoresTheCaseOfTheAddress) {
-    Sent sent = PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "Demo@Qorv.Local"}, {"password", "demo1234"}},
+    Sent sent = PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "Demo@Qorv.App"}, {"password", "demo1234"}},
                          "", Set::Login);
     ASSERT_EQ(sent.Status(), 200) << sent.body;
     EXPECT_EQ(sent.json["data"]["eLoginType"], 1);
@@ -89,7 +89,12 @@ TEST_F(AccountRepliesTest, RegistrationThenLoginThenPasswordReset) {
     Sent reset = Get("/auth/forgot-pwd?q=ana%2Bq%40example.com", "", Set::Login);
     EXPECT_EQ(reset.Status(), 200) << reset.body;
     EXPECT_NE(reset.json["message"].get<std::string>().find("ana+q@example.com"), std::string::npos);
-    EXPECT_EQ(Get("/auth/forgot-pwd?q=nobody%40example.com", "", Set::Login).Status(), 404);
+    // An address without an account gets the same answer: the reset tells no one who is registered.
+    Sent unknown = Get("/auth/forgot-pwd?q=nobody%40example.com", "", Set::Login);
+    EXPECT_EQ(unknown.Status(), 200);
+    EXPECT_EQ(unknown.json["message"], "If an account is registered with nobody@example.com, we have sent password "
+                                       "reset instructions to it.");
+    EXPECT_EQ(Get("/auth/forgot-pwd?q=not-an-address", "", Set::Login).Status(), 400);
     // The reset request is a Login request.
     EXPECT_EQ(Get("/auth/forgot-pwd?q=ana%2Bq%40example.com", "", Set::Basic).Status(), 400);
 }

@@ -266,11 +266,11 @@ TEST_F(ClientEndpoints, NicknameStepAfterEmailLoginLinksTheGuestsProgress) {
     ASSERT_TRUE(*done);
 
     API::EmailLoginModel login;
-    login.username = "fresh@qorv.local";
+    login.username = "fresh@qorv.app";
     login.password = "fresh1234";
     ASSERT_TRUE(LogIn(login, API::ELoginType::Email));
     done.reset();
-    api->UpdateUserDetails(UserDetailsForm::NicknameAfterEmailLogin("FreshOne", "Fay", "Reed", "fresh@qorv.local", 0,
+    api->UpdateUserDetails(UserDetailsForm::NicknameAfterEmailLogin("FreshOne", "Fay", "Reed", "fresh@qorv.app", 0,
                                                                     1, 0, 500, "DemoStriker", guest->token)
                                .Fields(),
                            "", "", "", [&](bool ok) { done = ok; });
@@ -592,16 +592,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RegisteredAddress", false,
                     [](API::APIHandler& api, std::function<void(bool)> done) {
                         API::RegisterModel model;
-                        model.email = "Demo@Qorv.Local";
+                        model.email = "Demo@Qorv.App";
                         model.password = "whatever1";
                         api.RegisterUser(model, false, done);
                     },
                     400, "An account with this e-mail address already exists."},
-        RefusalCase{"UnknownAddress", false,
+        RefusalCase{"MalformedAddress", false,
                     [](API::APIHandler& api, std::function<void(bool)> done) {
-                        api.ForgotPassword("nobody@qorv.local", done);
+                        api.ForgotPassword("nobody-at-qorv.local", done);
                     },
-                    404, "No account is registered with this e-mail address."},
+                    400, "Please enter a valid e-mail address."},
         RefusalCase{"TakenNickname", false,
                     [](API::APIHandler& api, std::function<void(bool)> done) {
                         api.UpdateUserDetails(UserDetailsForm::General({{"nick_name", "demostriker"}}, "Guest").Fields(),

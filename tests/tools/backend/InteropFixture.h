@@ -30,7 +30,7 @@ public:
     static constexpr int64_t kNow = 1798200000;  // the backend's clock, Unix seconds
 
     // Seeded accounts (tools/seed/users.json).
-    static constexpr const char* kDemoEmail = "demo@qorv.local";
+    static constexpr const char* kDemoEmail = "demo@qorv.app";
     static constexpr const char* kDemoPassword = "demo1234";
     static constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
     static constexpr const char* kDemoToken = "seed-demo-token";

@@ -400,14 +400,14 @@ TEST_F(RequestChecksTest, TheLogLeavesOutQueryValuesBodiesAndSecrets) {
         std::string error;
         ASSERT_TRUE(server_->Start(0, &error)) << error;
     }
-    const std::string email = "demo@qorv.local";
+    const std::string email = "demo@qorv.app";
     Get("/auth/forgot-pwd?q=" + email, "", Set::Login);
     PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", email}, {"password", "demo1234"}}, "",
              Set::Login);
     Get("/users/v2/user", kDemoToken);
     Get("/contests/season/s1/reserve?vip=False&password=sesame42", kDemoToken);
     Get("/banners?type=login", "", Set::Basic);
-    Get("/users/v2/user?token=" + std::string(kDemoToken) + "&demo%40qorv.local", kDemoToken);
+    Get("/users/v2/user?token=" + std::string(kDemoToken) + "&demo%40qorv.app", kDemoToken);
     server_->Stop();
     std::string printed = testing::internal::GetCapturedStdout();
     auto file = platform::Files::ReadAll(folder + "/requests.log");
@@ -419,7 +419,7 @@ TEST_F(RequestChecksTest, TheLogLeavesOutQueryValuesBodiesAndSecrets) {
                                                                 {"Log()", &memory}};
     for (const auto& [name, text] : sinks) {
         SCOPED_TRACE(name);
-        for (const char* secret : {"demo@qorv.local", "demo%40qorv.local", "demo1234", "sesame42", kDemoToken, "byUserName"})
+        for (const char* secret : {"demo@qorv.app", "demo%40qorv.app", "demo1234", "sesame42", kDemoToken, "byUserName"})
             EXPECT_EQ(text->find(secret), std::string::npos) << secret << " in\n" << *text;
         for (const char* shown : {"GET /auth/forgot-pwd?q=* [Login] 200", "POST /auth/login [Login] 200",
                                   "GET /users/v2/user [Generic] 200", "GET /banners?type=login [Basic] 200",

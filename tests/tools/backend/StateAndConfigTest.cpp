@@ -22,7 +22,7 @@ TEST_F(StateAndConfigTest, AccountsAndSessionsSurviveARestartWithTheStateFolder)
     Sent user = Get("/users/v2/user", token);
     ASSERT_EQ(user.Status(), 200) << user.body;
     EXPECT_EQ(user.json["data"]["nick_name"], "Saved");
-    EXPECT_EQ(PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "demo@qorv.local"}, {"password", "demo1234"}},
+    EXPECT_EQ(PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "demo@qorv.app"}, {"password", "demo1234"}},
                        "", Set::Login)
                       .Status(),
               200);
@@ -35,7 +35,7 @@ TEST_F(StateAndConfigTest, AccountsAndSessionsSurviveARestartWithTheStateFolder)
     ASSERT_TRUE(text);
     *text += platform::Files::ReadAll(folder + "/backend.db-wal").value_or("");
     std::string digest;
-    server_->WithState([&](backend::BackendState& state) { digest = state.FindByEmail("demo@qorv.local")->password.digest; });
+    server_->WithState([&](backend::BackendState& state) { digest = state.FindByEmail("demo@qorv.app")->password.digest; });
     EXPECT_EQ(text->find("demo1234"), std::string::npos);
     ASSERT_FALSE(digest.empty());
     EXPECT_NE(text->find(digest), std::string::npos);

@@ -113,7 +113,7 @@ TEST_F(StorageTest, UsersSessionsAndTradesSurviveARestart) {
     EXPECT_EQ(TradeOf(settled, a)["status"], "successful");
     EXPECT_EQ(Get("/purchase/v2/user/rewards", a).json["data"], bonus);
     EXPECT_EQ(PostJson("/achievements", {{"attributes", {{"count", 10}, {"activity_key", "open_pack"}}}}, kDemoToken).Status(), 400);
-    EXPECT_EQ(PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "demo@qorv.local"}, {"password", "demo1234"}},
+    EXPECT_EQ(PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", "demo@qorv.app"}, {"password", "demo1234"}},
                        "", Set::Login)
                       .Status(),
               200);
