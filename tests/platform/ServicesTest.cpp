@@ -94,10 +94,15 @@ TEST_F(BillingTest, PurchaseCompletesWithAReadableReceiptAndPendingUntilConfirme
     EXPECT_EQ(record["productId"], "com.qorv.pack5");
     EXPECT_FALSE(payload["signature"].get<std::string>().empty());
 
-    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases(), std::vector<std::string>{"com.qorv.pack5"});
-    Services::Billing().ConfirmPendingPurchase("com.qorv.pack5");
+    ASSERT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases()[0].transactionId, reported[0].transactionId);
+    BillingProduct other = reported[0];
+    other.transactionId = "GPA.another";
+    Services::Billing().ConfirmPendingPurchase(other);
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u) << "confirmation goes by transaction";
+    Services::Billing().ConfirmPendingPurchase(reported[0]);
     EXPECT_TRUE(sandbox.billing.UnconfirmedPurchases().empty());
-    EXPECT_EQ(sandbox.billing.Log().Count("ConfirmPendingPurchase"), 1u);
+    EXPECT_EQ(sandbox.billing.Log().Count("ConfirmPendingPurchase"), 2u);
 }
 
 TEST_F(BillingTest, EachFailureReasonReachesTheApp) {
