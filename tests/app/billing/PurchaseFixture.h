@@ -172,8 +172,8 @@ protected:
         return nullptr;
     }
     // The path from its root of the first object of that name, for taps.
-    static std::string PathOf(const std::string& name) {
-        engine::Object* o = engine::Object::FindObjectByName(name);
+    static std::string PathOf(const std::string& name) { return PathOf(engine::Object::FindObjectByName(name)); }
+    static std::string PathOf(engine::Object* o) {
         std::string path;
         for (; o; o = o->Parent()) path = path.empty() ? o->Name() : o->Name() + "/" + path;
         return path;
