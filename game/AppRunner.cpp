@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/billing/SandboxPurchaseDialog.h"
 #include "model/AppConfig.h"
 #include "app/screens/SceneType.h"
 #include "engine/Engine.h"
@@ -23,6 +24,8 @@
 #include "platform/services/Services.h"
 
 namespace {
+
+constexpr const char* kBillingSandboxFile = "billing-sandbox.json";
 
 bool TimeIsUp(const LaunchOptions& options) {
     return options.seconds && engine::Time::unscaledTime >= *options.seconds;
@@ -124,6 +127,15 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
         out << "qorv: the configuration could not be loaded\n";
         return 2;
     }
+
+    // The desktop's store: it sells whatever the app lists, asks the person on
+    // a sheet, signs with the key the local backend knows and keeps what was
+    // paid and not confirmed in the data folder, so a killed run delivers it later.
+    platform::BillingSandbox& billing = platform::Services::Sandbox().billing;
+    billing.ListEveryProduct(true);
+    billing.SetSigningKey(AppConfig::Instance()->billingSandboxKey);
+    billing.SetStateFile(platform::Files::PersistentDataPath() + "/" + kBillingSandboxFile);
+    SandboxPurchaseDialog::Install(eng);
 
     engine::SceneManager& scenes = eng.Scenes();
     RegisterGame(eng);

@@ -108,6 +108,8 @@ public:
     // The app's store pages, which share texts end with.
     std::string appStoreLink;
     std::string playStoreLink;
+    // The key the desktop billing sandbox signs its receipts with; the local backend checks them with it.
+    std::string billingSandboxKey;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -147,4 +149,4 @@ JSON_RECORD(AppConfig,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
-           cloudStorageBucket, appStoreLink, playStoreLink)
+           cloudStorageBucket, appStoreLink, playStoreLink, billingSandboxKey)

@@ -111,6 +111,13 @@ enum class ReplyOutcome {
 // An endpoint's payload extractor: turns the outcome and the record into the
 // caller's callback. On Failed the record is empty; on a Refused with an empty
 // refusal payload it holds only `status` and `message`.
+// How the backend answered the delivery of something already paid for. Only a
+// definite answer lets the payment be confirmed: a delivery, or a refusal of
+// the purchase itself (a 4xx other than a lost session, a time-out, an update
+// demand or a rate limit). Everything else may go through on a later try.
+enum class DeliveryAnswer { Delivered, Refused, Unanswered };
+DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, int64_t status);
+
 template <class Reply>
 using ReplyHandler = std::function<void(ReplyOutcome, const Reply&)>;
 
@@ -390,6 +397,9 @@ public:
         std::function<void(bool, const std::vector<PackDetail>&, const std::optional<BoxPurchaseResponse>&)> action);
     // (success, the raw reply text).
     void PurchaseWithIAP(bool isAsync, const std::string& body, std::function<void(bool, const std::string&)> action);
+    // The same, telling a definite refusal from no usable answer; the text is the reply's when delivered.
+    void PurchaseWithIAP(bool isAsync, const std::string& body,
+                         std::function<void(DeliveryAnswer, const std::string&)> action);
     void UpdatePackStatusForPackId(bool isAsync, int32_t opened, const std::vector<std::string>& packIds,
                                    CardsCallback action);
     void GetUserPacks(bool isAsync, const std::string& timeStamp, const std::string& limit,
@@ -468,6 +478,9 @@ public:
     // A 200 counts as paid when it carries data or no message.
     void ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
                         std::function<void(bool, const ContestPaymentResponse&)> callback);
+    // The same, telling a definite refusal (a 200 declining counts as one) from no usable answer.
+    void ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
+                        std::function<void(DeliveryAnswer, const ContestPaymentResponse&)> callback);
     void GetUserReward(bool isAsync, const std::string& seasonId,
                        std::function<void(bool, const UserRewardsData&)> callback);
     void createTeam(const platform::Json& model, bool isAsync, std::function<void(bool, const createTeamID&)> callback);

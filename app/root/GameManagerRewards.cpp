@@ -43,10 +43,15 @@ void GameManager::InitializeIAP(std::function<void(bool)> callback) {
         return;
     }
     apiHandler->GetAllIAPItems(true, [callback](bool ok, const std::vector<IAPBundle>& bundles) {
+        // A billing started with no products would refuse every purchase for the
+        // run; without the list it is left for the next store opening to start.
+        if (!ok) {
+            if (callback) callback(false);
+            return;
+        }
         std::vector<InAppPurchaseModel> list;
-        if (ok)
-            for (const IAPBundle& bundle : bundles)
-                if (!bundle.app_bundle.empty()) list.push_back({bundle.app_bundle, bundle.item_id, bundle.product_type});
+        for (const IAPBundle& bundle : bundles)
+            if (!bundle.app_bundle.empty()) list.push_back({bundle.app_bundle, bundle.item_id, bundle.product_type});
         Purchase* store = Purchase::Instance();
         // Without the wrapper there is no store to start: report it so the launch goes on.
         if (!store) {

@@ -15,8 +15,6 @@
 // The card-hunt wire records: covers, venues, the locked card and the hunt
 // settings. Every field is written, in the order given.
 
-enum class CoverType : int32_t { baseCover = 0, insertCover = 1, none = 2 };
-
 // ---- Covers ----
 
 struct CoverAttributes {

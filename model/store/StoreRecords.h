@@ -6,6 +6,7 @@
 
 #include "model/cards/Card.h"
 #include "model/BaseResponse.h"
+#include "model/store/PackKinds.h"
 #include "platform/json/JsonRecord.h"
 
 // What the store sells and how the backend answers purchases. Field names are
@@ -75,6 +76,10 @@ struct PackDetail {
     int32_t b_cvrs = 0;  // sleeves in a cover pack
     int32_t i_cvrs = 0;  // hard covers in a cover pack
     std::string theme;
+
+    // A cover pack's kind from its name: "sleeves" (blanks and case aside) is
+    // the base cover, every other name the insert cover.
+    static CoverType GetCoverType(const std::string& coverType);
 };
 JSON_RECORD(PackDetail, _id, pmId, sDt, eDt, nm, store_order, cnt, used_cnt, no_of_cards, price, desc, l_desc,
             one_time_per_user, vip, on_offer, a_tp_img, a_btm_img, a_shp_img, a_thmb_img, a_img, c_dt, status, m_dt,
@@ -160,6 +165,41 @@ struct CoinsBundle {
 JSON_RECORD(CoinsBundle, _id, nm, coin_count, used_cnt, sold_cnt, store_order, no_of_coins, a_img, price, status, s_dt,
             e_dt, c_dt, m_dt, bundle_meta_id, coin_type, price_typ, on_offer, app_bndle_id, one_time_per_user,
             bonus_percent, duration, isHighlight, disc_pct)
+
+// An item of the store's VIP tab, made from a VIP-only box or pack; never
+// sent or received. It carries no VIP hours of its own.
+struct VIPData {
+    StoreItemType type = StoreItemType::VIP;
+    std::string nm;
+    double price = 0;
+    int32_t price_typ = 0;
+    std::string _id;
+    int32_t on_offer = 0;
+    int32_t disc_pct = 0;
+    int32_t bonus_percentage = 0;
+    int32_t one_time_per_user = 0;
+    std::string desc;
+    std::string l_desc;
+    std::string image_url;
+    std::string frame_image_url;
+    std::string box_image_url;
+    int32_t cnt = 0;  // packs per box, or cards per pack
+    int32_t sold_cnt = 0;
+    int32_t used_cnt = 0;
+    int32_t total_count = 0;  // created
+    std::string color;
+    std::string app_bundle_identifier;
+    int64_t duration = 0;
+    bool isFlipped = false;
+    bool isHighlight = false;
+
+    VIPData() = default;
+    explicit VIPData(const BoxData& box);
+    explicit VIPData(const PackDetail& pack);
+};
+
+// The packs in one box from its decimal text; 0 when it is not a whole number.
+int32_t PacksPerBox(const std::string& tot_packs);
 
 struct BrandDetail {
     std::string _id;

@@ -136,8 +136,17 @@ void APIHandler::UnReserveContest(const std::string& seasonId, bool,
                                   {}, WholeReply<ContestReserverResponce>(std::move(callback)));
 }
 
-void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const std::string& seasonId,
+void APIHandler::ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
                                 std::function<void(bool, const ContestPaymentResponse&)> callback) {
+    ContestPayment(body, isAsyc, isIap, seasonId,
+                   std::function<void(DeliveryAnswer, const ContestPaymentResponse&)>(
+                       [callback = std::move(callback)](DeliveryAnswer answer, const ContestPaymentResponse& reply) {
+                           if (callback) callback(answer == DeliveryAnswer::Delivered, reply);
+                       }));
+}
+
+void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const std::string& seasonId,
+                                std::function<void(DeliveryAnswer, const ContestPaymentResponse&)> callback) {
     Call<ContestPaymentResponse>(
         Row(Endpoint::ContestPayment), Base() + "/season/" + Arg(seasonId) + (isIap ? "/iap" : "/coin-payment"),
         body, [callback = std::move(callback)](ReplyOutcome outcome, const ContestPaymentResponse& reply) {
@@ -145,8 +154,10 @@ void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const
             // A 200 that carries only a message is the backend declining the payment.
             if (outcome == ReplyOutcome::Success && !paid) CreateAlert(kFixedWarning, reply.message, reply.status, {});
             if (!callback) return;
-            if (paid) callback(true, reply);
-            else callback(false, ContestPaymentResponse{});
+            if (paid) return callback(DeliveryAnswer::Delivered, reply);
+            DeliveryAnswer answer =
+                outcome == ReplyOutcome::Success ? DeliveryAnswer::Refused : DeliveryAnswerOf(outcome, reply.status);
+            callback(answer, ContestPaymentResponse{});
         });
 }
 

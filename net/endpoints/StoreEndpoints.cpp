@@ -184,14 +184,36 @@ void APIHandler::PurchaseBoxWithCoins(
         });
 }
 
-void APIHandler::PurchaseWithIAP(bool, const std::string& body, std::function<void(bool, const std::string&)> action) {
+DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, int64_t status) {
+    if (outcome == ReplyOutcome::Success) return DeliveryAnswer::Delivered;
+    if (outcome == ReplyOutcome::Failed || status < 400 || status > 499) return DeliveryAnswer::Unanswered;
+    switch (status) {
+        case 401:  // the session, not the purchase
+        case 408:
+        case 426:
+        case 429: return DeliveryAnswer::Unanswered;
+        default: return DeliveryAnswer::Refused;
+    }
+}
+
+void APIHandler::PurchaseWithIAP(bool isAsync, const std::string& body,
+                                 std::function<void(bool, const std::string&)> action) {
+    PurchaseWithIAP(isAsync, body,
+                    std::function<void(DeliveryAnswer, const std::string&)>(
+                        [action = std::move(action)](DeliveryAnswer answer, const std::string& text) {
+                            if (action) action(answer == DeliveryAnswer::Delivered, text);
+                        }));
+}
+
+void APIHandler::PurchaseWithIAP(bool, const std::string& body,
+                                 std::function<void(DeliveryAnswer, const std::string&)> action) {
     CallWithText<BaseResponse>(Row(Endpoint::PurchaseWithIAP), Config().remoteConfigURLForIAPPurchase + "/purchase",
                                body,
-                               [action = std::move(action)](ReplyOutcome outcome, const BaseResponse&,
+                               [action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply,
                                                             const std::string& text) {
                                    if (!action) return;
-                                   if (outcome == ReplyOutcome::Success) action(true, text);
-                                   else action(false, std::string());
+                                   DeliveryAnswer answer = DeliveryAnswerOf(outcome, reply.status);
+                                   action(answer, answer == DeliveryAnswer::Delivered ? text : std::string());
                                });
 }
 

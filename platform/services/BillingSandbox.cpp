@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/Files.h"
 #include "platform/Worker.h"
-#include "platform/crypto/Md5.h"
+#include "platform/crypto/Hmac.h"
+#include "platform/crypto/Uuid.h"
 #include "platform/json/Json.h"
 
 namespace platform {
@@ -14,6 +16,21 @@ BillingProduct Unlisted(const std::string& productId) {
     p.id = productId;
     p.availableToPurchase = false;
     return p;
+}
+
+BillingProduct Listed(const std::string& productId) {
+    BillingProduct p;
+    p.id = productId;
+    p.localizedPriceString = BillingSandbox::kDefaultPrice;
+    p.isoCurrencyCode = "USD";
+    p.localizedPrice = 0.99;
+    p.localizedTitle = productId;
+    return p;
+}
+
+std::string TextOf(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -35,13 +52,48 @@ void BillingSandbox::SetCatalogue(std::vector<BillingProduct> products) { catalo
 
 void BillingSandbox::AddUnfinishedPurchase(const std::string& productId) { unfinished_.push_back(productId); }
 
-std::string BillingSandbox::MakeReceipt(const std::string& productId, const std::string& transactionId) {
+std::string BillingSandbox::Sign(const std::string& recordText, const std::string& key) {
+    return Hmac::Sha256Hex(key, recordText);
+}
+
+std::string BillingSandbox::MakeReceipt(const std::string& productId, const std::string& transactionId,
+                                        const std::string& key) {
     Json record = {{"orderId", transactionId}, {"productId", productId}, {"purchaseState", 0},
                    {"purchaseToken", "token-" + transactionId}};
     std::string recordText = DumpJson(record);
-    Json payload = {{"json", recordText}, {"signature", "sandbox-" + Md5::Hex(recordText)}};
+    Json payload = {{"json", recordText}, {"signature", Sign(recordText, key)}};
     Json receipt = {{"Store", "GooglePlay"}, {"TransactionID", transactionId}, {"Payload", DumpJson(payload)}};
     return DumpJson(receipt);
+}
+
+void BillingSandbox::SetStateFile(const std::string& path) {
+    stateFile_ = path;
+    unconfirmed_.clear();
+    storePending_.clear();
+    if (path.empty()) return;
+    auto text = Files::ReadAll(path);
+    Json state;
+    if (!text || !ParseJson(*text, state) || !state.is_object()) return;
+    for (const Json& entry : state.value("unconfirmed", Json::array())) {
+        if (!entry.is_object()) continue;
+        BillingProduct p;
+        p.id = TextOf(entry, "id");
+        p.transactionId = TextOf(entry, "transactionId");
+        p.receipt = TextOf(entry, "receipt");
+        if (!p.id.empty() && !p.transactionId.empty()) unconfirmed_.push_back(std::move(p));
+    }
+    for (const Json& id : state.value("storePending", Json::array()))
+        if (id.is_string()) storePending_.push_back(id.get<std::string>());
+}
+
+void BillingSandbox::Save() const {
+    if (stateFile_.empty()) return;
+    Json unconfirmed = Json::array();
+    for (const BillingProduct& p : unconfirmed_)
+        unconfirmed.push_back({{"id", p.id}, {"transactionId", p.transactionId}, {"receipt", p.receipt}});
+    Json state = {{"unconfirmed", std::move(unconfirmed)}, {"storePending", storePending_}};
+    if (!Files::WriteSecret(stateFile_, DumpJson(state)))
+        engine::Debug::LogError("sandbox store: its state could not be written");
 }
 
 void BillingSandbox::Initialize(const std::vector<std::string>& productIds, BillingCallbacks callbacks) {
@@ -57,14 +109,23 @@ void BillingSandbox::Initialize(const std::vector<std::string>& productIds, Bill
         products_.clear();
         for (const auto& id : productIds) {
             auto it = std::find_if(catalogue_.begin(), catalogue_.end(), [&](const BillingProduct& p) { return p.id == id; });
-            if (it == catalogue_.end()) continue;
-            products_[id] = *it;
-            found.push_back(*it);
+            if (it == catalogue_.end() && !listEvery_) continue;
+            BillingProduct product = it == catalogue_.end() ? Listed(id) : *it;
+            products_[id] = product;
+            found.push_back(product);
         }
         initialized_ = true;
         if (callbacks_.onInitialized) callbacks_.onInitialized(found);
-        for (const auto& id : unfinished_) Report(id);
+        // What an earlier run never confirmed comes back first, as it was.
+        std::vector<BillingProduct> earlier = unconfirmed_;
+        for (const BillingProduct& p : earlier) Deliver(p);
+        // Orders the store held pending went through meanwhile.
+        std::vector<std::string> settled = std::move(storePending_);
+        storePending_.clear();
+        for (const auto& id : settled) Report(id);
+        std::vector<std::string> unfinished = std::move(unfinished_);
         unfinished_.clear();
+        for (const auto& id : unfinished) Report(id);
     });
 }
 
@@ -77,12 +138,12 @@ std::optional<BillingProduct> BillingSandbox::Product(const std::string& product
 void BillingSandbox::InitiatePurchase(const std::string& productId) {
     log_.Record("InitiatePurchase", {productId});
     engine::Debug::Log("sandbox store: purchase of " + productId);
-    Outcome outcome = Outcome::Succeed();
+    std::optional<Outcome> queued;
     if (!outcomes_.empty()) {
-        outcome = outcomes_.front();
+        queued = outcomes_.front();
         outcomes_.pop_front();
     }
-    Worker::PostToMain([this, productId, outcome] {
+    Worker::PostToMain([this, productId, queued] {
         auto fail = [&](PurchaseFailureReason reason) {
             BillingProduct p = Product(productId).value_or(Unlisted(productId));
             if (callbacks_.onPurchaseFailed) callbacks_.onPurchaseFailed(p, reason);
@@ -90,38 +151,75 @@ void BillingSandbox::InitiatePurchase(const std::string& productId) {
         if (!initialized_) return fail(PurchaseFailureReason::PurchasingUnavailable);
         auto product = Product(productId);
         if (!product || !product->availableToPurchase) return fail(PurchaseFailureReason::ProductUnavailable);
-        switch (outcome.kind) {
-            case Outcome::Kind::Succeed: Report(productId); break;
-            case Outcome::Kind::StayPending: storePending_.push_back(productId); break;
-            case Outcome::Kind::Fail: fail(outcome.reason); break;
-        }
+        if (queued || !dialog_) return Settle(productId, queued.value_or(Outcome::Succeed()));
+        // The person decides; an answer counts once.
+        auto answered = std::make_shared<bool>(false);
+        dialog_(*product, [this, productId, answered](Outcome outcome) {
+            if (*answered) return;
+            *answered = true;
+            Settle(productId, outcome);
+        });
     });
+}
+
+void BillingSandbox::Settle(const std::string& productId, Outcome outcome) {
+    switch (outcome.kind) {
+        case Outcome::Kind::Succeed: Report(productId); break;
+        case Outcome::Kind::StayPending:
+            storePending_.push_back(productId);
+            Save();
+            break;
+        case Outcome::Kind::Fail: {
+            BillingProduct p = Product(productId).value_or(Unlisted(productId));
+            if (callbacks_.onPurchaseFailed) callbacks_.onPurchaseFailed(p, outcome.reason);
+            break;
+        }
+    }
 }
 
 void BillingSandbox::CompletePending(const std::string& productId) {
     auto it = std::find(storePending_.begin(), storePending_.end(), productId);
     if (it == storePending_.end()) return;
     storePending_.erase(it);
+    Save();
     Worker::PostToMain([this, productId] { Report(productId); });
 }
 
 void BillingSandbox::Report(const std::string& productId) {
     BillingProduct product = Product(productId).value_or(Unlisted(productId));
-    product.transactionId = "GPA.sandbox-" + std::to_string(++transactions_);
-    product.receipt = MakeReceipt(productId, product.transactionId);
-    log_.Record("ReportPurchase", {productId, product.transactionId});
+    product.transactionId = "GPA." + Uuid::NewV4();
+    product.receipt = MakeReceipt(productId, product.transactionId, signingKey_);
+    if (!receipts_.empty()) {
+        product.receipt = std::move(receipts_.front());
+        receipts_.pop_front();
+    }
+    // Paid from here on: unconfirmed until the app says otherwise, also if it dies now.
+    unconfirmed_.push_back(product);
+    Save();
+    Deliver(product);
+}
+
+void BillingSandbox::Deliver(const BillingProduct& product) {
+    log_.Record("ReportPurchase", {product.id, product.transactionId});
     if (!callbacks_.processPurchase) return;
-    if (callbacks_.processPurchase(product) == PurchaseProcessing::Pending) {
-        if (std::find(unconfirmed_.begin(), unconfirmed_.end(), productId) == unconfirmed_.end())
-            unconfirmed_.push_back(productId);
+    if (callbacks_.processPurchase(product) == PurchaseProcessing::Complete) {
+        log_.Record("CompletePurchase", {product.id, product.transactionId});
+        auto it = std::find_if(unconfirmed_.begin(), unconfirmed_.end(),
+                               [&](const BillingProduct& p) { return p.transactionId == product.transactionId; });
+        if (it != unconfirmed_.end()) {
+            unconfirmed_.erase(it);
+            Save();
+        }
     }
 }
 
-void BillingSandbox::ConfirmPendingPurchase(const std::string& productId) {
-    log_.Record("ConfirmPendingPurchase", {productId});
-    unconfirmed_.erase(std::remove(unconfirmed_.begin(), unconfirmed_.end(), productId), unconfirmed_.end());
+void BillingSandbox::ConfirmPendingPurchase(const BillingProduct& product) {
+    log_.Record("ConfirmPendingPurchase", {product.id, product.transactionId});
+    auto it = std::find_if(unconfirmed_.begin(), unconfirmed_.end(),
+                           [&](const BillingProduct& p) { return p.transactionId == product.transactionId; });
+    if (it == unconfirmed_.end()) return;
+    unconfirmed_.erase(it);
+    Save();
 }
-
-std::vector<std::string> BillingSandbox::UnconfirmedPurchases() const { return unconfirmed_; }
 
 }  // namespace platform

@@ -58,8 +58,10 @@ public:
     // A product the store returned at initialization.
     virtual std::optional<BillingProduct> Product(const std::string& productId) const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
-    // Completes a purchase that processPurchase left pending.
-    virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+    // Completes a purchase that processPurchase left pending: the one of the
+    // product's transaction id. The store reports a purchase never confirmed
+    // again after every later initialization.
+    virtual void ConfirmPendingPurchase(const BillingProduct& product) = 0;
 };
 
 }  // namespace platform

@@ -94,10 +94,15 @@ TEST_F(BillingTest, PurchaseCompletesWithAReadableReceiptAndPendingUntilConfirme
     EXPECT_EQ(record["productId"], "com.qorv.pack5");
     EXPECT_FALSE(payload["signature"].get<std::string>().empty());
 
-    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases(), std::vector<std::string>{"com.qorv.pack5"});
-    Services::Billing().ConfirmPendingPurchase("com.qorv.pack5");
+    ASSERT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u);
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases()[0].transactionId, reported[0].transactionId);
+    BillingProduct other = reported[0];
+    other.transactionId = "GPA.another";
+    Services::Billing().ConfirmPendingPurchase(other);
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u) << "confirmation goes by transaction";
+    Services::Billing().ConfirmPendingPurchase(reported[0]);
     EXPECT_TRUE(sandbox.billing.UnconfirmedPurchases().empty());
-    EXPECT_EQ(sandbox.billing.Log().Count("ConfirmPendingPurchase"), 1u);
+    EXPECT_EQ(sandbox.billing.Log().Count("ConfirmPendingPurchase"), 2u);
 }
 
 TEST_F(BillingTest, EachFailureReasonReachesTheApp) {
@@ -155,6 +160,76 @@ TEST_F(BillingTest, UnfinishedPurchasesAreReportedAtStart) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].id, "com.qorv.pack5");
     EXPECT_TRUE(sandbox.billing.UnconfirmedPurchases().empty()) << "answered Complete: nothing left to confirm";
+}
+
+TEST_F(BillingTest, APaidPurchaseNobodyConfirmedComesBackFromTheStateFileAtTheNextStart) {
+    const std::string file = h.DataDir() + "/billing.json";
+    sandbox.billing.SetStateFile(file);
+    sandbox.billing.SetSigningKey("k");
+    Initialize();
+    Services::Billing().InitiatePurchase("com.qorv.pack5");
+    Frames();
+    ASSERT_EQ(reported.size(), 1u);
+
+    // The app is gone; a new run's store reads what the last one left.
+    BillingSandbox next;
+    next.SetCatalogue({Listed("com.qorv.pack5", "$4.99", "USD", 4.99)});
+    next.SetStateFile(file);
+    ASSERT_EQ(next.UnconfirmedPurchases().size(), 1u);
+    std::vector<BillingProduct> again;
+    BillingCallbacks cb;
+    cb.processPurchase = [&](const BillingProduct& p) {
+        again.push_back(p);
+        return PurchaseProcessing::Pending;
+    };
+    next.Initialize({"com.qorv.pack5"}, cb);
+    Frames();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].transactionId, reported[0].transactionId);
+    EXPECT_EQ(again[0].receipt, reported[0].receipt);
+    next.ConfirmPendingPurchase(again[0]);
+    BillingSandbox third;
+    third.SetStateFile(file);
+    EXPECT_TRUE(third.UnconfirmedPurchases().empty()) << "a confirmation is kept too";
+}
+
+TEST_F(BillingTest, ReceiptsAreSignedWithTheKeyOverThePurchaseRecord) {
+    sandbox.billing.SetSigningKey("secret");
+    Initialize();
+    Services::Billing().InitiatePurchase("com.qorv.pack5");
+    Frames();
+    ASSERT_EQ(reported.size(), 1u);
+    Json receipt, payload;
+    ASSERT_TRUE(ParseJson(reported[0].receipt, receipt));
+    ASSERT_TRUE(ParseJson(receipt["Payload"].get<std::string>(), payload));
+    const std::string record = payload["json"];
+    EXPECT_EQ(payload["signature"], BillingSandbox::Sign(record, "secret"));
+    EXPECT_NE(payload["signature"], BillingSandbox::Sign(record, "other"));
+}
+
+TEST_F(BillingTest, TheDesktopStoreListsEveryProductAndAsksThroughItsDialog) {
+    sandbox.billing.SetCatalogue({});
+    sandbox.billing.ListEveryProduct(true);
+    std::vector<std::function<void(BillingSandbox::Outcome)>> answers;
+    sandbox.billing.SetPurchaseDialog([&](const BillingProduct& p, std::function<void(BillingSandbox::Outcome)> answer) {
+        EXPECT_EQ(p.localizedPriceString, BillingSandbox::kDefaultPrice);
+        answers.push_back(std::move(answer));
+    });
+    Initialize({"com.qorv.anything", "com.qorv.else"});
+    EXPECT_EQ(initialized.size(), 2u);
+    Services::Billing().InitiatePurchase("com.qorv.anything");
+    Frames();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(reported.empty()) << "nothing until the person answers";
+    answers[0](BillingSandbox::Outcome::Succeed());
+    answers[0](BillingSandbox::Outcome::Succeed());
+    EXPECT_EQ(reported.size(), 1u) << "one answer counts";
+    Services::Billing().InitiatePurchase("com.qorv.else");
+    Frames();
+    ASSERT_EQ(answers.size(), 2u);
+    answers[1](BillingSandbox::Outcome::Fail(PurchaseFailureReason::UserCancelled));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].second, PurchaseFailureReason::UserCancelled);
 }
 
 // --- sign-in ---

@@ -18,6 +18,7 @@
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
+#include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/StoreRoutes.h"
 #include "tools/backend/TradeRoutes.h"
 
@@ -347,6 +348,7 @@ bool BackendServer::Start(int port, std::string* error) {
     AccountRoutes::Register(*this);
     HomeRoutes::Register(*this);
     StoreRoutes::Register(*this);
+    PurchaseRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
     CardRoutes::Register(*this);

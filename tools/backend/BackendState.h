@@ -39,6 +39,30 @@ struct UserAccount {
     int Int(const char* key) const;
 };
 
+// One real-money purchase delivered: its store token is credited once, and a
+// second delivery of the token answers with the first one's reply.
+struct DeliveredPurchase {
+    std::string id;
+    std::string userId;
+    std::string productId;
+    std::string kind;  // the item's product type
+    int64_t coinsGranted = 0;
+    std::string token;
+    platform::Json reply = platform::Json::object();  // the reply's fields besides the envelope
+    int64_t createdAt = 0;
+};
+
+// An unopened (or opened) pack a user owns, with the copies it holds.
+struct OwnedPack {
+    std::string id;
+    std::string ownerId;
+    std::string kind;        // the item it came from
+    std::string purchaseId;  // empty when not bought for money
+    int64_t createdAt = 0;
+    int64_t openedAt = 0;    // 0: unopened
+    std::vector<std::string> copyIds;
+};
+
 // Everything the backend holds: the catalogues it serves and the accounts with
 // their sessions. Plain data, the working set of the requests; the server
 // serializes access and StateStore keeps it on disk.
@@ -109,6 +133,8 @@ public:
     CardStore cards;
 
     std::map<std::string, UserAccount> users;
+    std::map<std::string, DeliveredPurchase> purchases;  // store token -> purchase
+    std::vector<OwnedPack> packs;                        // in the order made
 
 private:
     // Claimable at once, with the seed's reward.

@@ -227,10 +227,16 @@ CREATE INDEX card_copies_bookmarked ON card_copies (owner_id, bookmarked_at) WHE
 CREATE INDEX cards_team ON cards (team_id);
 )sql";
 
+// A delivered purchase keeps the reply it was answered with, so that a second
+// delivery of its receipt answers the same.
+constexpr std::string_view kVersion3 = R"sql(
+ALTER TABLE purchases ADD COLUMN reply TEXT NOT NULL DEFAULT '{}';
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3};
 
 }  // namespace
 

@@ -44,6 +44,9 @@ enum Table {
     kCards,
     kCopies,
     kWishes,
+    kPurchases,
+    kPacks,
+    kPackCards,
     kTables
 };
 
@@ -71,6 +74,11 @@ const std::array<TableShape, kTables>& Shapes() {
              {"id", "card_id", "owner_id", "acquired_at", "serial_no", "source", "lock_kind", "lock_id", "bookmarked_at"},
              1},
             {"wish_list", {"user_id", "card_id", "created_at"}, 2},
+            {"purchases",
+             {"id", "user_id", "product_id", "kind", "coins_spent", "coins_granted", "receipt", "created_at", "reply"},
+             1},
+            {"packs", {"id", "owner_id", "kind", "purchase_id", "created_at", "opened_at"}, 1},
+            {"pack_cards", {"pack_id", "position", "copy_id"}, 2},
     }};
     return shapes;
 }
@@ -317,6 +325,20 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
         Put(rows[kMeta], kMeta, {Text("made_from"), Text(origin.empty() ? "seed" : origin)});
     }
     PutCards(rows, state, whole);
+    for (const auto& [token, p] : state.purchases) {
+        if (!state.users.count(p.userId)) continue;
+        Put(rows[kPurchases], kPurchases,
+            {Text(p.id), Text(p.userId), Text(p.productId), Text(p.kind), Number(0), Number(p.coinsGranted),
+             Text(token), Number(p.createdAt), Text(platform::DumpJson(p.reply))});
+    }
+    for (const OwnedPack& pack : state.packs) {
+        if (!state.users.count(pack.ownerId)) continue;
+        Put(rows[kPacks], kPacks,
+            {Text(pack.id), Text(pack.ownerId), Text(pack.kind), Optional(pack.purchaseId), Number(pack.createdAt),
+             pack.openedAt > 0 ? Number(pack.openedAt) : Value()});
+        int64_t position = 0;
+        for (const std::string& copy : pack.copyIds) Put(rows[kPackCards], kPackCards, {Text(pack.id), Number(position++), Text(copy)});
+    }
     return rows;
 }
 
@@ -605,6 +627,26 @@ void StateStore::Read(BackendState& state) {
          });
     each("SELECT user_id, card_id, created_at FROM wish_list ORDER BY user_id, created_at, rowid",
          [&](UserAccount& user, Statement& row) { state.cards.wishes[user.Id()].push_back({row.Text(1), row.Int(2)}); });
+    state.purchases.clear();
+    each("SELECT user_id, id, product_id, kind, coins_granted, receipt, created_at, reply FROM purchases "
+         "WHERE receipt IS NOT NULL ORDER BY rowid",
+         [&](UserAccount& user, Statement& row) {
+             DeliveredPurchase p{row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4),
+                                 row.Text(5), ParsedOr(row.Text(7), Json::object()), row.Int(6)};
+             state.purchases[p.token] = std::move(p);
+         });
+    state.packs.clear();
+    std::map<std::string, size_t> packAt;
+    each("SELECT owner_id, id, kind, purchase_id, created_at, opened_at FROM packs ORDER BY rowid",
+         [&](UserAccount& user, Statement& row) {
+             packAt[row.Text(1)] = state.packs.size();
+             state.packs.push_back({row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), {}});
+         });
+    {
+        Statement cards(db_, "SELECT pack_id, copy_id FROM pack_cards ORDER BY pack_id, position");
+        while (cards.Step())
+            if (auto at = packAt.find(cards.Text(0)); at != packAt.end()) state.packs[at->second].copyIds.push_back(cards.Text(1));
+    }
     state.cards.Index();
     state.IndexSessions();
 }

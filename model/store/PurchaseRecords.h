@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json/JsonRecord.h"
+
+// One product of the in-app catalogue as the billing is given it.
+struct InAppPurchaseModel {
+    std::string productIdentifier;  // the store's product id
+    std::string id;                 // the backend's item id
+    std::string productType;        // "contest" and "deal" change the delivery
+};
+JSON_RECORD(InAppPurchaseModel, productIdentifier, id, productType)
+
+// The receipt the billing returns with a purchase. Payload is JSON text of an
+// object holding "json" (the store's purchase record, as text) and "signature".
+struct ReceiptModel {
+    std::string Store;
+    std::string TransactionID;
+    std::string Payload;
+};
+JSON_RECORD(ReceiptModel, Store, TransactionID, Payload)

@@ -1,0 +1,181 @@
+#include "tools/backend/PurchaseRoutes.h"
+
+#include <algorithm>
+#include <random>
+
+#include "model/cards/Card.h"
+#include "model/store/StoreRecords.h"
+#include "platform/crypto/Hmac.h"
+#include "platform/json/JsonRecord.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonFields.h"
+
+namespace backend {
+namespace {
+
+using platform::Json;
+
+constexpr int kMaxPacksPerItem = 20;
+constexpr int kMaxCardsPerPack = 20;
+
+BackendReply Refuse(BackendCall& call, const std::string& message) { return BackendReply::Json(call, 400, message); }
+
+// The reply of each kind types its time stamp as its record does: a coin
+// bundle's (and VIP time's) as a number, a pack's and a box's as text.
+Stamp StampOf(const std::string& kind) { return kind == "pack" || kind == "box" ? Stamp::Text : Stamp::Int32; }
+
+BackendReply Answer(BackendCall& call, const DeliveredPurchase& purchase, bool changed) {
+    call.stamp = StampOf(purchase.kind);
+    return BackendReply::Json(call, 200, "Purchase delivered.", purchase.reply, changed);
+}
+
+const Json* FindItem(const BackendState& state, const std::string& itemId) {
+    if (!state.iapBundles.is_array()) return nullptr;
+    for (const Json& item : state.iapBundles)
+        if (item.is_object() && JsonFields::Text(item, "item_id") == itemId) return &item;
+    return nullptr;
+}
+
+// One new copy of a random catalogue card, with the next serial of that card.
+const CardCopy* DrawCopy(BackendState& state, UserAccount& user, int64_t now, std::mt19937& random) {
+    CardStore& cards = state.cards;
+    if (cards.metas.empty()) return nullptr;
+    const CardMeta& meta = cards.metas[std::uniform_int_distribution<size_t>(0, cards.metas.size() - 1)(random)];
+    int32_t serial = 0;
+    for (const auto& [owner, copies] : cards.owned)
+        for (const CardCopy& c : copies)
+            if (c.metaId == meta.id) serial = std::max(serial, c.serialNo);
+    CardCopy copy;
+    copy.id = BackendState::NewId();
+    copy.metaId = meta.id;
+    copy.serialNo = serial + 1;
+    copy.acquiredAt = now;
+    copy.source = "pack";
+    auto& owned = cards.owned[user.Id()];
+    owned.push_back(std::move(copy));
+    return &owned.back();
+}
+
+PackDetail PackInfo(const Json& item, const OwnedPack& pack, int32_t cards) {
+    PackDetail info;
+    info._id = JsonFields::Text(item, "item_id");
+    info.pmId = info._id;
+    info.nm = JsonFields::Text(item, "item_name");
+    info.no_of_cards = cards;
+    info.price = item.value("price", 0.0);
+    info.price_typ = 2;
+    info.app_bndle_id = JsonFields::Text(item, "app_bundle");
+    info.pId = pack.id;
+    info.pack_real_id = info._id;
+    info.duration = JsonFields::Int(JsonFields::Object(item, "grant"), "duration");
+    return info;
+}
+
+// Unopened packs of the item for the user, each holding its cards.
+std::vector<Json> MakePacks(BackendCall& call, const Json& item, const std::string& purchaseId, Json& cardsOut,
+                            Json& packIds) {
+    const Json& grant = JsonFields::Object(item, "grant");
+    const int count = static_cast<int>(std::clamp<int64_t>(JsonFields::Int(grant, "packs", 1), 1, kMaxPacksPerItem));
+    const int perPack = static_cast<int>(std::clamp<int64_t>(JsonFields::Int(grant, "no_of_cards", 5), 1, kMaxCardsPerPack));
+    std::mt19937 random(std::random_device{}());
+    std::vector<Json> infos;
+    UserAccount& user = *call.user;
+    for (int i = 0; i < count; ++i) {
+        OwnedPack pack{BackendState::NewId(), user.Id(), JsonFields::Text(item, "item_id"), purchaseId, call.now, 0, {}};
+        for (int c = 0; c < perPack; ++c) {
+            const CardCopy* copy = DrawCopy(call.state, user, call.now, random);
+            if (!copy) break;
+            pack.copyIds.push_back(copy->id);
+            if (const CardMeta* meta = call.state.cards.Meta(copy->metaId))
+                cardsOut.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, user.Id())));
+        }
+        infos.push_back(platform::ToJsonValue(PackInfo(item, pack, perPack)));
+        packIds.push_back(pack.id);
+        call.state.packs.push_back(std::move(pack));
+    }
+    Json& score = user.record["score"];
+    score["packs"] = score.value("packs", 0) + count;
+    return infos;
+}
+
+BackendReply Deliver(BackendCall& call, const std::string& key) {
+    // Without the key no receipt can be told from a forged one: not the purchase's fault.
+    if (key.empty()) return BackendReply::Json(call, 500, "Receipts cannot be checked here.");
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return Refuse(call, "The request body is not readable.");
+    const Json& data = JsonFields::Object(body, "data");
+    const std::string signature = JsonFields::Text(body, "signature");
+    const Json& attributes = JsonFields::Object(body, "attributes");
+    if (data.empty() || signature.empty() || attributes.empty()) return Refuse(call, "The receipt is incomplete.");
+    if (!platform::Hmac::SameText(platform::Hmac::Sha256Hex(key, platform::DumpJson(data)), signature))
+        return Refuse(call, "The receipt's signature is not valid.");
+    const std::string token = JsonFields::Text(data, "purchaseToken");
+    if (token.empty()) return Refuse(call, "The receipt has no purchase token.");
+
+    UserAccount& user = *call.user;
+    if (auto done = call.state.purchases.find(token); done != call.state.purchases.end()) {
+        // Delivered before: the same answer, nothing credited again.
+        if (done->second.userId != user.Id()) return Refuse(call, "This purchase belongs to another account.");
+        return Answer(call, done->second, false);
+    }
+    if (JsonFields::Text(attributes, "purchase_mode") != "cash") return Refuse(call, "The purchase mode is not valid.");
+    const Json* item = FindItem(call.state, JsonFields::Text(attributes, "item_id"));
+    if (!item) return Refuse(call, "The item is not on sale.");
+    const std::string kind = JsonFields::Text(*item, "product_type");
+    if (JsonFields::Text(*item, "app_bundle").empty() || JsonFields::Text(attributes, "purchased") != kind)
+        return Refuse(call, "The item is not sold for money.");
+    if (JsonFields::Text(data, "productId") != JsonFields::Text(*item, "app_bundle"))
+        return Refuse(call, "The receipt is for another product.");
+    if (JsonFields::Int(data, "purchaseState", -1) != 0) return Refuse(call, "The purchase is not paid.");
+
+    DeliveredPurchase purchase;
+    purchase.id = BackendState::NewId();
+    purchase.userId = user.Id();
+    purchase.productId = JsonFields::Text(*item, "app_bundle");
+    purchase.kind = kind;
+    purchase.token = token;
+    purchase.createdAt = call.now;
+
+    const Json& grant = JsonFields::Object(*item, "grant");
+    Json userInfo = {{"exp_at", 0}, {"start_at", 0}};
+    if (int64_t hours = JsonFields::Int(grant, "duration"); hours > 0) {
+        user.vipExpiresAt = std::max(user.vipExpiresAt, call.now) + hours * 3600;
+        userInfo = {{"exp_at", user.vipExpiresAt}, {"start_at", call.now}};
+    }
+    if (kind == "pack" || kind == "box") {
+        Json cards = Json::array(), packIds = Json::array();
+        std::vector<Json> infos = MakePacks(call, *item, purchase.id, cards, packIds);
+        Json payload = Json::object();
+        if (kind == "pack") {
+            payload = {{"pack_info", infos.front()}, {"pack_ids", packIds}, {"cards", cards},
+                       {"user_info", userInfo}, {"achievement", {{"xp", 0}, {"coin", 0}}}};
+        } else {
+            payload = {{"pack_info", infos},
+                       {"transaction_info",
+                        {{"purchase_type", "cash"}, {"user_id", user.Id()}, {"purchase_type_id", purchase.id},
+                         {"currency_type", "USD"}}},
+                       {"user_info", userInfo}};
+        }
+        purchase.reply = {{"data", payload}};
+    } else {
+        const int64_t base = std::max<int64_t>(0, JsonFields::Int(grant, "no_of_coins"));
+        const int64_t coins = base + base * std::max<int64_t>(0, JsonFields::Int(grant, "bonus_percent")) / 100;
+        Json& score = user.record["score"];
+        score["coins"] = score.value("coins", int64_t{0}) + coins;
+        purchase.coinsGranted = coins;
+        purchase.reply = {{"data", {{"purchase_type", kind}, {"user_id", user.Id()}, {"user_info", userInfo}}}};
+    }
+    auto& stored = call.state.purchases[token] = std::move(purchase);
+    return Answer(call, stored, true);
+}
+
+}  // namespace
+
+void PurchaseRoutes::Register(BackendServer& server) {
+    const ServiceConfig& c = server.config();
+    const std::string key = c.billingSandboxKey();
+    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase") + "/purchase"), HeaderSet::Generic,
+               Stamp::Text, [key](BackendCall& call) { return Deliver(call, key); });
+}
+
+}  // namespace backend
