@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Account, EndpointTable,
     ::testing::Values(
         EndpointCase{"UserLogin", "POST", "/auth/login", "/auth/login", EHeaderType::Login,
-                     R"({"loginType":"byUserName","username":"a@b.c","password":"pw"})", Stamp::Number, Clock::Never,
+                     R"({"loginType":"byUserName","username":"a@b.c","password":"pw","guestId":""})", Stamp::Number, Clock::Never,
                      kLocalized, Members(R"({"data":{"token":"T","refreshToken":"R"}})"),
                      [](API::APIHandler& api, Report report) {
                          api.UserLogin(API::ELoginType::Email, EmailLogin(), false,
