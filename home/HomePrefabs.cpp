@@ -42,6 +42,7 @@
 #include "ui/LayoutAnchor.h"
 #include "ui/Panel.h"
 #include "ui/TableView.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -144,11 +145,7 @@ void BuildNotificationCell(engine::Object& root) {
     cell->sentTimeText = ShellLayout::AddText(ShellLayout::Box("SentTime", &root, {480, 80}, {260, 60}), theme::kSmall, kInk);
     cell->rightIcon =
         ShellLayout::AddImage(ShellLayout::Box("RightIcon", &root, {600, -30}, {120, 120}), theme::kPicture, false);
-    auto icon = [](const char* name) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        return sprite;
-    };
+    auto icon = [](const char* name) { return artwork::Sprite(std::string("Images/Inbox/") + name, {128, 128}); };
     cell->tradeSprite = icon("trade");
     cell->chatSprite = icon("chat");
     cell->contestSprite = icon("contest");
@@ -239,6 +236,9 @@ void BuildAdsBanners(engine::Object& root) {
 // The middle carousel: "Title", three pages under "Pages" and their "Dots".
 void BuildMiddleCarousel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 820};
+    // The pages beside the shown one wait off screen; the mask keeps them out of sight.
+    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(&root, theme::kMaskShape, false);
     engine::Object* pages = ShellLayout::Box("Pages", &root, {0, -40}, {kWidth, 700});
     auto* pager = root.AddComponent<HomeMiddleInfiniteScroll>();
     pager->panel = engine::RectTransform::Ensure(pages);
@@ -246,8 +246,8 @@ void BuildMiddleCarousel(engine::Object& root) {
     pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), theme::kTitle, theme::kTextOnDark);
     engine::Ref<HomeMiddleInfiniteScroll> self(pager);
     const char* names[] = {"Trade", "PackBattle", "Achievements"};
-    pager->unSelectedSprite = std::make_shared<engine::Sprite>();
-    pager->selectedSprite = std::make_shared<engine::Sprite>();
+    pager->unSelectedSprite = artwork::Sprite("Images/Common/dotUnselected", {32, 32});
+    pager->selectedSprite = artwork::Sprite("Images/Common/dotSelected", {32, 32});
     for (int i = 0; i < 3; ++i) {
         engine::Text* label = nullptr;
         ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label)
@@ -473,10 +473,7 @@ void BuildModuleCell(engine::Object& root) {
 }
 
 std::shared_ptr<engine::Sprite> Icon(const char* name) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->rect = {0, 0, 150, 150};
-    return sprite;
+    return artwork::Sprite(std::string("Images/TopBar/") + name, {150, 150});
 }
 
 // The top bar: "LeftButton" and "RightButton" with their regular, VIP and theme
@@ -530,12 +527,12 @@ void BuildTopPanel(engine::Object& root) {
     bar->themeStoreSprite = Icon("themeStore");
     bar->themeInventorySprite = Icon("themeInventory");
     engine::Object* badge = ShellLayout::Box("Badge", right->GetObject(), {60, 60}, {70, 70});
-    ShellLayout::AddImage(badge, theme::kDanger, false);
+    ShellLayout::AddImage(badge, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/badge", {64, 64});
     bar->inventoryBadgeCount = ShellLayout::AddText(ShellLayout::Stretched("Count", badge), theme::kCaption, theme::kTextOnDanger);
     badge->SetActive(false);
     bar->go_BadgeCount = badge;
     engine::Object* glow = ShellLayout::Box("Glow", &root, {660, -120}, {220, 220});
-    ShellLayout::AddImage(glow, theme::kAccent, false);
+    ShellLayout::AddImage(glow, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/glow", {220, 220});
     glow->SetAsFirstSibling();
     bar->go_RighButtonGlow = glow;
     bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, -120}, {1000, 110});

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -44,7 +45,7 @@ void BuildAlert(engine::Object& root, bool withCoins) {
     view->titleText = title;
 
     engine::Object* coins = ShellLayout::Box("CoinsImage", panel, {0, 190}, {140, 140});
-    ShellLayout::AddImage(coins, theme::kAccent, false);
+    ShellLayout::AddImage(coins, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/coins", {128, 128});
     coins->SetActive(withCoins);
     view->coinsImage = coins;
 
