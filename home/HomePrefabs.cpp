@@ -489,7 +489,7 @@ void BuildTopPanel(engine::Object& root) {
     auto* bar = root.AddComponent<TopPanel>();
     engine::Ref<TopPanel> self(bar);
     auto button = [&root](const char* name, float x) {
-        engine::Object* o = ShellLayout::Box(name, &root, {x, -120}, {180, 180});
+        engine::Object* o = ShellLayout::Box(name, &root, {x, 0}, {180, 180});
         auto* b = o->AddComponent<engine::Button>();
         b->targetGraphic = ShellLayout::AddImage(o, theme::kClear);
         return b;
@@ -526,18 +526,31 @@ void BuildTopPanel(engine::Object& root) {
     bar->themeBackSprite = Icon("themeBack");
     bar->themeStoreSprite = Icon("themeStore");
     bar->themeInventorySprite = Icon("themeInventory");
+    // At rest the bar shows home on the left and the store on the right, in the regular look;
+    // the VIP and theme icons wait until their look applies.
+    auto rest = [](engine::Image* image, std::shared_ptr<const engine::Sprite> sprite, bool shown) {
+        image->sprite = std::move(sprite);
+        image->SetNativeSize();
+        image->SetEnabled(shown);
+    };
+    rest(bar->leftButtonImage.Get(), bar->homeSprite, true);
+    rest(bar->rightButtonImage.Get(), bar->storeSprite, true);
+    rest(bar->leftButtonImage_Vip.Get(), bar->homeSprite_Vip, false);
+    rest(bar->rightButtonImage_Vip.Get(), bar->storeSprite, false);
+    rest(bar->themeLeftButtonImage.Get(), bar->themeHomeSprite, false);
+    rest(bar->themeRightButtonImage.Get(), bar->themeStoreSprite, false);
     engine::Object* badge = ShellLayout::Box("Badge", right->GetObject(), {60, 60}, {70, 70});
     ShellLayout::AddImage(badge, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/badge", {64, 64});
     bar->inventoryBadgeCount = ShellLayout::AddText(ShellLayout::Stretched("Count", badge), theme::kCaption, theme::kTextOnDanger);
     badge->SetActive(false);
     bar->go_BadgeCount = badge;
-    engine::Object* glow = ShellLayout::Box("Glow", &root, {660, -120}, {220, 220});
+    engine::Object* glow = ShellLayout::Box("Glow", &root, {660, 0}, {220, 220});
     ShellLayout::AddImage(glow, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/glow", {220, 220});
     glow->SetAsFirstSibling();
     bar->go_RighButtonGlow = glow;
-    bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, -120}, {1000, 110});
-    bar->topLeftImage = ShellLayout::Box("TopLeft", &root, {-400, -120}, {200, 120});
-    bar->topRightImage = ShellLayout::Box("TopRight", &root, {400, -120}, {200, 120});
+    bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, 0}, {1000, 110});
+    bar->topLeftImage = ShellLayout::Box("TopLeft", &root, {-400, 0}, {200, 120});
+    bar->topRightImage = ShellLayout::Box("TopRight", &root, {400, 0}, {200, 120});
     auto* theme = root.AddComponent<ThemeUIHandler>();
     theme->enableImages = {bar->themeLeftButtonImage, bar->themeRightButtonImage};
     theme->disableImages = {bar->leftButtonImage, bar->rightButtonImage};
