@@ -26,14 +26,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/PageScroll.h"
+#include "ui/Theme.h"
 
 namespace {
 // The banner pictures' own shape (1024 x 400) at the pager's page width.
 constexpr float kBannerHeight = 600;
 constexpr float kDotSize = 30;
-const engine::Color kBackground(0.05f, 0.07f, 0.12f, 1.0f);
-const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr engine::Color kBackground = theme::kBackground;
+constexpr engine::Color kGold = theme::kAccent;
+constexpr engine::Color kInk = theme::kTextOnAccent;  // on kGold
 
 // A rectangle anchored and pivoted at its parent's left middle, where pages line up by x.
 engine::RectTransform* LeftAnchored(engine::Object* o, engine::Vector2 size) {
@@ -47,12 +48,12 @@ engine::RectTransform* LeftAnchored(engine::Object* o, engine::Vector2 size) {
 // One banner page, as wide as the carousel; the screen gives it its picture.
 void BuildBanner(engine::Object& root) {
     LeftAnchored(&root, {LaunchScreen::kBannerSpacing, kBannerHeight});
-    ShellLayout::AddImage(&root, engine::Color::White(), false)->preserveAspect = true;
+    ShellLayout::AddImage(&root, theme::kPicture, false)->preserveAspect = true;
 }
 
 void BuildDot(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kDotSize, kDotSize};
-    ShellLayout::AddImage(&root, engine::Color::White(), false);
+    ShellLayout::AddImage(&root, theme::kPicture, false);
 }
 
 // "LaunchScreenPanel" with the banner "Carousel" (its pages under "Carousel/Content"),
@@ -73,7 +74,7 @@ void BuildLaunchScreen(engine::Object& root) {
     const float fit = engine::Screen::width / LaunchScreen::kBannerSpacing;
     engine::RectTransform::Ensure(carousel)->localScale = {fit, fit, 1};
     carousel->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(carousel, engine::Color::White());
+    ShellLayout::AddImage(carousel, theme::kMaskShape);
     engine::Object* content = engine::Object::Create("Content", carousel);
     auto* contentRect = LeftAnchored(content, {LaunchScreen::kBannerSpacing, kBannerHeight});
     // The scroll view drags the pages; the pager snaps them.

@@ -28,19 +28,20 @@
 #include "ui/Panel.h"
 #include "ui/ScrollList.h"
 #include "ui/TableView.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr float kListWidth = 1000;
 constexpr float kTeamRowHeight = 150;
 constexpr float kTeamRowPitch = 162;
-const engine::Color kBackground(0.05f, 0.07f, 0.12f, 1.0f);
-const engine::Color kRow(0.13f, 0.15f, 0.21f, 1.0f);
-const engine::Color kGold(0.98f, 0.75f, 0.18f, 1.0f);
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr engine::Color kBackground = theme::kBackground;
+constexpr engine::Color kRow = theme::kSurface;
+constexpr engine::Color kGold = theme::kAccent;
+constexpr engine::Color kInk = theme::kTextOnLight;
 constexpr const char* kHintPrefab = "Prefabs/Login/TeamSelectionHint";
 constexpr float kAvatarCell = 300;
 constexpr float kAvatarSize = 260;
-const engine::Color kTick(0.2f, 0.78f, 0.35f, 1.0f);
+constexpr engine::Color kTick = theme::kPrimary;
 
 void Localize(engine::Text* text, const char* key, bool capitalize = false) {
     auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
@@ -73,14 +74,14 @@ void BuildTeamRow(engine::Object& root) {
     button->onClick.Add([self] {
         if (self) self->SelectButtonAction();
     });
-    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), theme::kPicture, false);
     cell->teamLogo->preserveAspect = true;
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), theme::kHeading, theme::kTextOnDark);
     name->alignment = engine::TextAnchor::MiddleLeft;
     cell->teamNameText = name;
     engine::Object* tick = ShellLayout::Box("Tick", &root, {425, 0}, {86, 86});
     ShellLayout::AddImage(tick, kTick, false);
-    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), 60, engine::Color::White());
+    engine::Text* mark = ShellLayout::AddText(ShellLayout::Stretched("Mark", tick), theme::kDisplay, theme::kTextOnPrimary);
     mark->text = "\xE2\x9C\x93";
     tick->SetActive(false);
     cell->checkMark = tick;
@@ -92,7 +93,7 @@ void BuildHint(engine::Object& root) {
     rect->anchoredPosition = {250, -190};
     rect->sizeDelta = {520, 110};
     ShellLayout::AddImage(&root, kGold, false);
-    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), 34, kInk), "TeamSelectionHint");
+    Localize(ShellLayout::AddText(ShellLayout::Stretched("Text", &root), theme::kCaption, kInk), "TeamSelectionHint");
 }
 
 // "Heading", the "Search" field and the team "List".
@@ -101,17 +102,17 @@ void BuildSelectionPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, kBackground);
     auto* panel = root.AddComponent<SelectionPanel>();
 
-    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 560}, {kListWidth, 90}), 52, kGold);
+    engine::Text* heading = ShellLayout::AddText(ShellLayout::Box("Heading", &root, {0, 560}, {kListWidth, 90}), theme::kTitle, kGold);
     panel->headingText = heading;
 
     engine::Object* searchBox = ShellLayout::Box("Search", &root, {0, 445}, {kListWidth, 110});
-    ShellLayout::AddImage(searchBox, engine::Color::White());
+    ShellLayout::AddImage(searchBox, theme::kLight);
     auto* field = searchBox->AddComponent<engine::InputField>();
-    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 60, 90}), 40, kInk);
+    engine::Text* typed = ShellLayout::AddText(ShellLayout::Box("Text", searchBox, {0, 0}, {kListWidth - 60, 90}), theme::kBody, kInk);
     typed->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* placeholder =
-        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 60, 90}), 40,
-                             engine::Color(0.45f, 0.47f, 0.52f, 1.0f));
+        ShellLayout::AddText(ShellLayout::Box("Placeholder", searchBox, {0, 0}, {kListWidth - 60, 90}), theme::kBody,
+                             theme::kTextMutedOnLight);
     placeholder->alignment = engine::TextAnchor::MiddleLeft;
     Localize(placeholder, "SearchTeam");
     field->textComponent = typed;
@@ -144,8 +145,8 @@ void BuildTeamItem(engine::Object& root) {
     button->onClick.Add([self] {
         if (self) self->TapAction();
     });
-    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), engine::Color::White(), false);
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), 44, engine::Color::White());
+    cell->teamLogo = ShellLayout::AddImage(ShellLayout::Box("Logo", &root, {-420, 0}, {110, 110}), theme::kPicture, false);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", &root, {10, 0}, {700, 90}), theme::kHeading, theme::kTextOnDark);
     name->alignment = engine::TextAnchor::MiddleLeft;
     cell->teamNameText = name;
     engine::Object* mark = ShellLayout::Box("Selected", &root, {425, 0}, {86, 86});
@@ -161,7 +162,7 @@ void BuildAvatarCell(engine::Object& root) {
     cell->highLight = ShellLayout::AddImage(frame, kGold, false);
     frame->SetActive(false);
     engine::Object* picture = ShellLayout::Box("Picture", &root, {0, 0}, {kAvatarSize, kAvatarSize});
-    engine::Image* image = ShellLayout::AddImage(picture, engine::Color::White());
+    engine::Image* image = ShellLayout::AddImage(picture, theme::kPicture);
     image->preserveAspect = true;
     cell->avatarPic = image;
     auto* toggle = picture->AddComponent<engine::Toggle>();
@@ -177,7 +178,7 @@ void BuildAvatarCell(engine::Object& root) {
 // columns and the "Cancel" and "Save" buttons.
 void BuildProfilePicView(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.7f));
+    ShellLayout::AddImage(&root, theme::kScrim);
     auto* picker = root.AddComponent<ProfilePicSelectionController>();
     engine::Ref<ProfilePicSelectionController> self(picker);
     auto* back = root.AddComponent<BackKeyPresence>();
@@ -192,7 +193,7 @@ void BuildProfilePicView(engine::Object& root) {
 
     engine::Object* panel = ShellLayout::Box("Panel", &root, {0, -60}, {1000, 1620});
     ShellLayout::AddImage(panel, kRow);
-    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 720}, {940, 110}), 54, kGold), "ChooseYourAvatar",
+    Localize(ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 720}, {940, 110}), theme::kTitle, kGold), "ChooseYourAvatar",
              true);
     TableView* list = ScrollList::Build(panel, "List", {0, 40}, {3 * kAvatarCell, 1240},
                                         CellPrefab("Prefabs/Login/AvatarCell", BuildAvatarCell),

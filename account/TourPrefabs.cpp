@@ -14,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Theme.h"
 
 namespace {
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr engine::Color kInk = theme::kTextOnLight;
 
 StageData Stage(const std::string& key, const std::vector<std::pair<std::string, engine::Vector2>>& steps) {
     StageData stage{key, {}};
@@ -53,10 +54,10 @@ void BuildOnBoardingView(engine::Object& root) {
     engine::Ref<OnBoardingView> self(tour);
 
     engine::Object* bubble = ShellLayout::Box("Bubble", &root, {0, 200}, {1200, 520});
-    ShellLayout::AddImage(bubble, engine::Color(0.97f, 0.97f, 0.98f, 1.0f), false);
-    tour->txt_Title = ShellLayout::AddText(ShellLayout::Box("Title", bubble, {0, 170}, {1100, 100}), 56, kInk);
+    ShellLayout::AddImage(bubble, theme::kLight, false);
+    tour->txt_Title = ShellLayout::AddText(ShellLayout::Box("Title", bubble, {0, 170}, {1100, 100}), theme::kTitle, kInk);
     tour->txt_Description =
-        ShellLayout::AddText(ShellLayout::Box("Description", bubble, {0, 10}, {1100, 200}), 40, kInk);
+        ShellLayout::AddText(ShellLayout::Box("Description", bubble, {0, 10}, {1100, 200}), theme::kBody, kInk);
     engine::Text* label = nullptr;
     engine::Button* tap = ShellLayout::MakeButton("Tap", bubble, {0, -180}, {400, 110}, &label);
     label->text = "OK";

@@ -27,10 +27,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Theme.h"
 
 namespace {
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1);
-const engine::Color kWhite(1, 1, 1, 1);
+constexpr engine::Color kInk = theme::kTextOnLight;
+constexpr engine::Color kWhite = theme::kPicture;  // pictures, and text on the card's dark strips
 
 engine::Image* Picture(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
                        engine::Color color) {
@@ -48,7 +49,7 @@ engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vec
 engine::Object* Badge(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
                       engine::Color color, const std::string& key) {
     engine::Image* box = Picture(name, parent, at, size, color);
-    engine::Text* caption = Label("Text", box->GetObject(), {0, 0}, size, 24, kWhite);
+    engine::Text* caption = Label("Text", box->GetObject(), {0, 0}, size, theme::kTiny, kWhite);
     caption->fontStyle = engine::FontStyle::Bold;
     if (!key.empty()) caption->GetObject()->AddComponent<TextLocalizer>()->SetTargetID(key);
     return box->GetObject();
@@ -60,10 +61,10 @@ template <class Cell>
 void BuildInfoStrip(engine::Object* parent, Cell& cell) {
     engine::Object* strip = ShellLayout::Box("Info", parent, {0, -170}, {300, 80});
     ShellLayout::AddImage(strip, {0.08f, 0.1f, 0.16f, 0.85f}, false);
-    cell.playerNameText = Label("Name", strip, {-20, 14}, {240, 40}, 26, kWhite);
-    cell.positionNameText = Label("Position", strip, {-100, -22}, {80, 30}, 22, kWhite);
-    cell.powerRankingText = Label("Power", strip, {-10, -22}, {90, 30}, 22, kWhite);
-    cell.multiplierText = Label("Multiplier", strip, {80, -22}, {80, 30}, 22, kWhite);
+    cell.playerNameText = Label("Name", strip, {-20, 14}, {240, 40}, theme::kSmall, kWhite);
+    cell.positionNameText = Label("Position", strip, {-100, -22}, {80, 30}, theme::kTiny, kWhite);
+    cell.powerRankingText = Label("Power", strip, {-10, -22}, {90, 30}, theme::kTiny, kWhite);
+    cell.multiplierText = Label("Multiplier", strip, {80, -22}, {80, 30}, theme::kTiny, kWhite);
     engine::Image* logo = Picture("TeamLogo", strip, {120, 14}, {44, 44}, kWhite);
     logo->sprite = CardLook::TeamPlaceholder();
     cell.teamLogo = logo;
@@ -104,7 +105,7 @@ void BuildSmallCardCell(engine::Object& root) {
     engine::Object* overlay = ShellLayout::Box("Overlay", &root, {0, 0}, {300, 420});
     ShellLayout::AddImage(overlay, {0, 0, 0, 0.55f}, false);
     cell->overlayPanel = overlay;
-    cell->playerText = Label("PlayerText", overlay, {0, 0}, {270, 120}, 34, kWhite);
+    cell->playerText = Label("PlayerText", overlay, {0, 0}, {270, 120}, theme::kCaption, kWhite);
 
     cell->newPanel = Badge("New", &root, {-100, 180}, {90, 44}, {0.15f, 0.65f, 0.3f, 1}, "New");
     engine::Object* count = Badge("Count", &root, {110, 180}, {64, 56}, {0.85f, 0.2f, 0.2f, 1}, "");
@@ -183,15 +184,15 @@ engine::Text* Plain(const std::string& name, engine::Object* parent, engine::Vec
 // ranking and multiplier, the game label with date and teams, six game and six
 // season rows, and the GP figures.
 void BuildCardBack(engine::Object* back, CardBackView* view) {
-    const engine::Color light(0.92f, 0.94f, 0.98f, 1);
-    view->playerNameText = Plain("PlayerName", back, {0, 430}, {640, 60}, 40, kWhite);
-    view->teamNameText = Plain("TeamName", back, {-60, 375}, {480, 44}, 28, light);
-    view->playerPositionText = Plain("Position", back, {260, 375}, {100, 44}, 28, light);
+    constexpr engine::Color light = theme::kTextMutedOnDark;
+    view->playerNameText = Plain("PlayerName", back, {0, 430}, {640, 60}, theme::kBody, kWhite);
+    view->teamNameText = Plain("TeamName", back, {-60, 375}, {480, 44}, theme::kSmall, light);
+    view->playerPositionText = Plain("Position", back, {260, 375}, {100, 44}, theme::kSmall, light);
     engine::Image* logo = Picture("TeamLogo", back, {-290, 430}, {70, 70}, kWhite);
     logo->sprite = CardLook::TeamPlaceholder();
     view->teamLogo = logo;
-    view->powerRankingText = Plain("PowerRanking", back, {-200, 310}, {200, 50}, 34, kWhite);
-    view->multiplierText = Plain("Multiplier", back, {200, 310}, {200, 50}, 34, kWhite);
+    view->powerRankingText = Plain("PowerRanking", back, {-200, 310}, {200, 50}, theme::kCaption, kWhite);
+    view->multiplierText = Plain("Multiplier", back, {200, 310}, {200, 50}, theme::kCaption, kWhite);
 
     struct Attribute {
         const char* name;
@@ -209,8 +210,8 @@ void BuildCardBack(engine::Object* back, CardBackView* view) {
     float y = 225;
     for (const auto& a : rows) {
         engine::Object* row = ShellLayout::Box(a.name, back, {0, y}, {600, 150});
-        Plain("Label", row, {-150, -30}, {260, 36}, 24, light, a.key)->alignment = engine::TextAnchor::MiddleLeft;
-        view->*a.text = Plain("Value", row, {250, -30}, {100, 36}, 24, kWhite);
+        Plain("Label", row, {-150, -30}, {260, 36}, theme::kTiny, light, a.key)->alignment = engine::TextAnchor::MiddleLeft;
+        view->*a.text = Plain("Value", row, {250, -30}, {100, 36}, theme::kTiny, kWhite);
         Picture("Track", row, {108, -66}, {400, 14}, {1, 1, 1, 0.2f});
         engine::Image* bar = Picture("Bar", row, {-92, -66}, {400, 14}, {0.3f, 0.8f, 0.55f, 1});
         auto* rect = engine::RectTransform::Of(bar->GetObject());
@@ -218,19 +219,19 @@ void BuildCardBack(engine::Object* back, CardBackView* view) {
         (view->*a.bar) = bar;
         y -= 62;
     }
-    view->gameLabelText = Plain("GameLabel", back, {-170, -128}, {300, 40}, 26, kWhite);
-    view->dateText = Plain("Date", back, {170, -128}, {300, 40}, 26, light);
-    view->teamsText = Plain("Teams", back, {0, -170}, {640, 40}, 26, kWhite);
+    view->gameLabelText = Plain("GameLabel", back, {-170, -128}, {300, 40}, theme::kSmall, kWhite);
+    view->dateText = Plain("Date", back, {170, -128}, {300, 40}, theme::kSmall, light);
+    view->teamsText = Plain("Teams", back, {0, -170}, {640, 40}, theme::kSmall, kWhite);
     for (int i = 0; i < 6; ++i) {
         float rowY = -212.0f - 37.0f * static_cast<float>(i);
-        view->gameInfo[static_cast<size_t>(i)] = Plain("Game" + std::to_string(i), back, {-160, rowY}, {300, 34}, 24, light);
+        view->gameInfo[static_cast<size_t>(i)] = Plain("Game" + std::to_string(i), back, {-160, rowY}, {300, 34}, theme::kTiny, light);
         view->seasonInfo[static_cast<size_t>(i)] =
-            Plain("Season" + std::to_string(i), back, {160, rowY}, {300, 34}, 24, light);
+            Plain("Season" + std::to_string(i), back, {160, rowY}, {300, 34}, theme::kTiny, light);
     }
-    Plain("GPLabel", back, {-220, -445}, {120, 36}, 24, light)->text = "GP";
-    view->gpValueText = Plain("GP", back, {-100, -445}, {120, 36}, 26, kWhite);
-    Plain("AvgLabel", back, {80, -445}, {120, 36}, 24, light)->text = "\xC3\x98 GP";
-    view->averageGpValueText = Plain("AverageGP", back, {200, -445}, {120, 36}, 26, kWhite);
+    Plain("GPLabel", back, {-220, -445}, {120, 36}, theme::kTiny, light)->text = "GP";
+    view->gpValueText = Plain("GP", back, {-100, -445}, {120, 36}, theme::kSmall, kWhite);
+    Plain("AvgLabel", back, {80, -445}, {120, 36}, theme::kTiny, light)->text = "\xC3\x98 GP";
+    view->averageGpValueText = Plain("AverageGP", back, {200, -445}, {120, 36}, theme::kSmall, kWhite);
 }
 
 engine::Button* IconButton(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
@@ -259,7 +260,7 @@ void BuildAlbumCardPanel(engine::Object& root) {
     engine::Object* overlay = Picture("Overlay", front, {0, 0}, {kBigWidth, kBigHeight}, {0, 0, 0, 0.55f})->GetObject();
     view->overlay = overlay;
     engine::Image* serial = Picture("CenterCount", front, {0, -430}, {260, 64}, {0.08f, 0.1f, 0.16f, 0.85f});
-    view->centerCardCountText = Plain("Text", serial->GetObject(), {0, 0}, {240, 56}, 34, kWhite);
+    view->centerCardCountText = Plain("Text", serial->GetObject(), {0, 0}, {240, 56}, theme::kCaption, kWhite);
     engine::Object* back = ShellLayout::Stretched("Back", card);
     ShellLayout::AddImage(back, {0.12f, 0.17f, 0.3f, 1}, false);
     BuildCardBack(back, back->AddComponent<CardBackView>());
@@ -269,9 +270,9 @@ void BuildAlbumCardPanel(engine::Object& root) {
     // The print run and the copies held, under the card.
     engine::Object* counts = ShellLayout::Box("Counts", &root, {0, -330}, {700, 80});
     Picture("PrintRunIcon", counts, {-300, 0}, {44, 44}, {0.95f, 0.78f, 0.25f, 1});
-    view->cardGlobalCountText = Plain("PrintRun", counts, {-190, 0}, {170, 60}, 34, kWhite);
+    view->cardGlobalCountText = Plain("PrintRun", counts, {-190, 0}, {170, 60}, theme::kCaption, kWhite);
     Picture("MyCountIcon", counts, {60, 0}, {44, 44}, {0.3f, 0.8f, 0.55f, 1});
-    view->cardMyCountText = Plain("MyCount", counts, {170, 0}, {170, 60}, 34, kWhite);
+    view->cardMyCountText = Plain("MyCount", counts, {170, 0}, {170, 60}, theme::kCaption, kWhite);
 
     engine::Object* bar = ShellLayout::Box("Bottom", &root, {0, -470}, {980, 130});
     engine::Text* tradeLabel = nullptr;
@@ -427,7 +428,7 @@ void BuildConsolidatedView(engine::Object& root) {
     ShellLayout::AddImage(&root, {0, 0, 0, 0.72f});
     engine::Object* frame = ShellLayout::Box("Frame", &root, {0, 0}, {1020, 1560});
     ShellLayout::AddImage(frame, {0.15f, 0.17f, 0.22f, 1});
-    engine::Text* title = Label("Title", frame, {0, 700}, {800, 90}, 52, kWhite);
+    engine::Text* title = Label("Title", frame, {0, 700}, {800, 90}, theme::kTitle, kWhite);
     title->fontStyle = engine::FontStyle::Bold;
 
     engine::Object* list = ShellLayout::Box(ConsolidatedCardsView::kChildName, &root, {0, 0}, {980, 1260});

@@ -53,6 +53,12 @@ public:
 
     void RegisterPrefab(const std::string& path, std::function<void(Object& root)> build);
     bool HasPrefab(const std::string& path) const { return prefabs_.count(path) != 0; }
+    // Every registered prefab path, in order.
+    std::vector<std::string> PrefabPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& entry : prefabs_) paths.push_back(entry.first);
+        return paths;
+    }
 
     template <class T>
     void RegisterLoader(Loader<T> loader) {

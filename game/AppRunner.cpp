@@ -11,8 +11,10 @@
 #include "app/billing/SandboxPurchaseDialog.h"
 #include "model/AppConfig.h"
 #include "app/screens/SceneType.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
 #if QORV_HAVE_WINDOW
 #include "engine/window/DesktopWindow.h"
 #endif
@@ -111,6 +113,7 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     platform::Files::EnsureDirectory(platform::Files::TemporaryCachePath());
     platform::PlayerPrefs::Open(platform::Files::PersistentDataPath() + "/prefs.json");
 
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
     engine::Engine eng;
     platform::ImageDecoder::RegisterLoaders(eng.GetResources());
     platform::Worker::Bind();

@@ -42,14 +42,16 @@
 #include "ui/LayoutAnchor.h"
 #include "ui/Panel.h"
 #include "ui/TableView.h"
+#include "ui/Artwork.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr float kWidth = 1536;
 constexpr float kListHeight = 2200;
 constexpr float kNewsCellHeight = 360;
 constexpr float kAlertCellHeight = 260;
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
-const engine::Color kCard(0.97f, 0.97f, 0.98f, 1.0f);
+constexpr engine::Color kInk = theme::kTextOnLight;  // on kCard
+constexpr engine::Color kCard = theme::kLight;
 
 // The base every list cell needs: its rect, anchor and panel.
 void CellBase(engine::Object& root, float height) {
@@ -71,10 +73,10 @@ void BuildNewsFeedCell(engine::Object& root) {
         if (self) self->OnTapNewsFeed();
     });
     engine::Object* thumb = ShellLayout::Box("Thumbnail", &root, {-520, 0}, {360, 300});
-    cell->thumbnail = ShellLayout::AddImage(thumb, engine::Color::White(), false);
+    cell->thumbnail = ShellLayout::AddImage(thumb, theme::kPicture, false);
     cell->thumbnail->SetEnabled(false);
-    cell->headLine = ShellLayout::AddText(ShellLayout::Box("HeadLine", &root, {190, 50}, {980, 180}), 48, kInk);
-    cell->date = ShellLayout::AddText(ShellLayout::Box("Date", &root, {190, -120}, {980, 60}), 34, kInk);
+    cell->headLine = ShellLayout::AddText(ShellLayout::Box("HeadLine", &root, {190, 50}, {980, 180}), theme::kHeading, kInk);
+    cell->date = ShellLayout::AddText(ShellLayout::Box("Date", &root, {190, -120}, {980, 60}), theme::kCaption, kInk);
 }
 
 // A vertical scroll view "List" with "Viewport/Content", a pool of the given
@@ -129,25 +131,21 @@ void BuildNotificationCell(engine::Object& root) {
         if (self) self->OnButtonAction();
     });
     cell->profileImage =
-        ShellLayout::AddImage(ShellLayout::Box("Picture", &root, {-600, 0}, {200, 200}), engine::Color::White(), false);
+        ShellLayout::AddImage(ShellLayout::Box("Picture", &root, {-600, 0}, {200, 200}), theme::kPicture, false);
     engine::Object* level = ShellLayout::Box("Level", &root, {-470, -70}, {90, 90});
-    ShellLayout::AddImage(level, engine::Color(0.98f, 0.76f, 0.18f, 1.0f), false);
+    ShellLayout::AddImage(level, theme::kAccent, false);
     cell->levelObject = level;
-    cell->levelNo_Text = ShellLayout::AddText(ShellLayout::Stretched("LevelNo", level), 36, kInk);
+    cell->levelNo_Text = ShellLayout::AddText(ShellLayout::Stretched("LevelNo", level), theme::kCaption, kInk);
     engine::Object* person = ShellLayout::Box("Friend", &root, {-60, 70}, {700, 70});
     cell->friendObject = person;
-    cell->friendNameText = ShellLayout::AddText(ShellLayout::Box("Name", person, {-150, 0}, {400, 70}), 40, kInk);
-    cell->relationText = ShellLayout::AddText(ShellLayout::Box("Relation", person, {250, 0}, {300, 70}), 32, kInk);
+    cell->friendNameText = ShellLayout::AddText(ShellLayout::Box("Name", person, {-150, 0}, {400, 70}), theme::kBody, kInk);
+    cell->relationText = ShellLayout::AddText(ShellLayout::Box("Relation", person, {250, 0}, {300, 70}), theme::kCaption, kInk);
     cell->descriptionText =
-        ShellLayout::AddText(ShellLayout::Box("Description", &root, {-20, -30}, {780, 130}), 36, kInk);
-    cell->sentTimeText = ShellLayout::AddText(ShellLayout::Box("SentTime", &root, {480, 80}, {260, 60}), 30, kInk);
+        ShellLayout::AddText(ShellLayout::Box("Description", &root, {-20, -30}, {780, 130}), theme::kCaption, kInk);
+    cell->sentTimeText = ShellLayout::AddText(ShellLayout::Box("SentTime", &root, {480, 80}, {260, 60}), theme::kSmall, kInk);
     cell->rightIcon =
-        ShellLayout::AddImage(ShellLayout::Box("RightIcon", &root, {600, -30}, {120, 120}), engine::Color::White(), false);
-    auto icon = [](const char* name) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        return sprite;
-    };
+        ShellLayout::AddImage(ShellLayout::Box("RightIcon", &root, {600, -30}, {120, 120}), theme::kPicture, false);
+    auto icon = [](const char* name) { return artwork::Sprite(std::string("Images/Inbox/") + name, {128, 128}); };
     cell->tradeSprite = icon("trade");
     cell->chatSprite = icon("chat");
     cell->contestSprite = icon("contest");
@@ -163,7 +161,7 @@ void BuildInbox(engine::Object& root) {
     view->content = content;
     engine::Object* tabs = ShellLayout::Box("Tabs", content, {0, 1100}, {kWidth, 160});
     engine::Object* glow = ShellLayout::Box("Glow", tabs, {InboxView::kAlertsX, -60}, {560, 12});
-    ShellLayout::AddImage(glow, engine::Color(0.98f, 0.76f, 0.18f, 1.0f), false);
+    ShellLayout::AddImage(glow, theme::kAccent, false);
     view->glowTrans = engine::RectTransform::Ensure(glow);
     engine::Ref<InboxView> self(view);
     engine::Text* label = nullptr;
@@ -182,7 +180,7 @@ void BuildInbox(engine::Object& root) {
                                  CellPrefab("NotificationCell", BuildNotificationCell),
                                  static_cast<int>(kAlertCellHeight + 20));
     engine::Object* empty = ShellLayout::Box("NoData", alerts, {0, 0}, {1200, 200});
-    ShellLayout::AddText(empty, 48, kInk)->text = "-";
+    ShellLayout::AddText(empty, theme::kHeading, theme::kTextOnDark)->text = "-";
     empty->SetActive(false);
     table->noDataObject = empty;
     view->alerts = alerts;
@@ -195,7 +193,7 @@ void BuildInbox(engine::Object& root) {
 // A banner page 1536 wide with its hidden "Icon"; a tap opens its target.
 void BuildBannerItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 640};
-    engine::Image* background = ShellLayout::AddImage(&root, engine::Color(0.2f, 0.22f, 0.3f, 1.0f));
+    engine::Image* background = ShellLayout::AddImage(&root, theme::kSurfaceRaised);
     auto* page = root.AddComponent<BannerItem>();
     auto* button = root.AddComponent<engine::Button>();
     button->targetGraphic = background;
@@ -204,7 +202,7 @@ void BuildBannerItem(engine::Object& root) {
         if (self) self->TapAction();
     });
     engine::Object* icon = ShellLayout::Stretched("Icon", &root);
-    page->icon = ShellLayout::AddImage(icon, engine::Color::White(), false);
+    page->icon = ShellLayout::AddImage(icon, theme::kPicture, false);
     page->icon->preserveAspect = true;
     icon->SetActive(false);
 }
@@ -213,12 +211,12 @@ void BuildBannerItem(engine::Object& root) {
 void BuildVipItem(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
     rect->sizeDelta = {kWidth, 640};
-    ShellLayout::AddImage(&root, engine::Color(0.33f, 0.13f, 0.0f, 1.0f));
-    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
-    ShellLayout::AddText(ShellLayout::Box("Text", &root, {0, 80}, {kWidth, 200}), 72, gold)->text = "VIP";
+    ShellLayout::AddImage(&root, theme::kVipSurface);
+    constexpr engine::Color gold = theme::kVipAccent;
+    ShellLayout::AddText(ShellLayout::Box("Text", &root, {0, 80}, {kWidth, 200}), theme::kDisplay, gold)->text = "VIP";
     // The VIP time left, from the root object's VIP timer.
     engine::Object* timer = ShellLayout::Box("Timer", &root, {0, -100}, {kWidth, 140});
-    timer->AddComponent<VIPBannerTimerView>()->timerText = ShellLayout::AddText(timer, 56, gold);
+    timer->AddComponent<VIPBannerTimerView>()->timerText = ShellLayout::AddText(timer, theme::kTitle, gold);
 }
 
 // The ad-banner panel: "Scroll" (the pager, hidden until banners arrive) over "Scroll/Content".
@@ -227,7 +225,7 @@ void BuildAdsBanners(engine::Object& root) {
     auto* view = root.AddComponent<ADSBannersView>();
     engine::Object* scroll = ShellLayout::Stretched("Scroll", &root);
     scroll->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(scroll, engine::Color::White());
+    ShellLayout::AddImage(scroll, theme::kMaskShape);
     engine::Object* content = ShellLayout::Box("Content", scroll, {0, 0}, {kWidth, 640});
     auto* pager = scroll->AddComponent<AdsInfinitePageScroll>();
     pager->panel = engine::RectTransform::Ensure(content);
@@ -238,15 +236,18 @@ void BuildAdsBanners(engine::Object& root) {
 // The middle carousel: "Title", three pages under "Pages" and their "Dots".
 void BuildMiddleCarousel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 820};
+    // The pages beside the shown one wait off screen; the mask keeps them out of sight.
+    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(&root, theme::kMaskShape, false);
     engine::Object* pages = ShellLayout::Box("Pages", &root, {0, -40}, {kWidth, 700});
     auto* pager = root.AddComponent<HomeMiddleInfiniteScroll>();
     pager->panel = engine::RectTransform::Ensure(pages);
     pager->totalCount = 3;
-    pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), 56, kInk);
+    pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), theme::kTitle, theme::kTextOnDark);
     engine::Ref<HomeMiddleInfiniteScroll> self(pager);
     const char* names[] = {"Trade", "PackBattle", "Achievements"};
-    pager->unSelectedSprite = std::make_shared<engine::Sprite>();
-    pager->selectedSprite = std::make_shared<engine::Sprite>();
+    pager->unSelectedSprite = artwork::Sprite("Images/Common/dotUnselected", {32, 32});
+    pager->selectedSprite = artwork::Sprite("Images/Common/dotSelected", {32, 32});
     for (int i = 0; i < 3; ++i) {
         engine::Text* label = nullptr;
         ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label)
@@ -255,7 +256,7 @@ void BuildMiddleCarousel(engine::Object& root) {
             });
         label->text = names[i];
         engine::Object* dot = ShellLayout::Box("Dot" + std::to_string(i), &root, {-60.0f + 60.0f * i, -390}, {30, 30});
-        pager->pageDots.push_back(ShellLayout::AddImage(dot, engine::Color::White()));
+        pager->pageDots.push_back(ShellLayout::AddImage(dot, theme::kPicture));
         dot->AddComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectView(i);
         });
@@ -269,14 +270,14 @@ void BuildBannerMessageCell(engine::Object& root) {
     rect->pivot = {0, 0.5f};
     rect->sizeDelta = {600, 90};
     auto* cell = root.AddComponent<HomeBannerMessageCell>();
-    cell->messageText = ShellLayout::AddText(ShellLayout::Stretched("Message", &root), 44, engine::Color::White());
+    cell->messageText = ShellLayout::AddText(ShellLayout::Stretched("Message", &root), theme::kHeading, theme::kTextOnDark);
 }
 
 // The ticker strip: "Content" moves left under a mask.
 void BuildBannerMessages(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 110};
     root.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
+    ShellLayout::AddImage(&root, theme::kSurface);
     engine::Object* content = engine::Object::Create("Content", &root);
     auto* rect = engine::RectTransform::Ensure(content);
     rect->anchorMin = {0, 0};
@@ -290,7 +291,7 @@ void BuildBannerMessages(engine::Object& root) {
 
 void BuildComingSoon(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {700, 300};
-    engine::Image* background = ShellLayout::AddImage(&root, engine::Color(0.5f, 0.5f, 0.55f, 1.0f));
+    engine::Image* background = ShellLayout::AddImage(&root, theme::kDisabled);
     auto* soon = root.AddComponent<ComingSoonButton>();
     auto* button = root.AddComponent<engine::Button>();
     button->targetGraphic = background;
@@ -313,22 +314,24 @@ void BuildInsertCell(engine::Object& root) {
         if (self) self->OnSelectCell();
     });
     cell->iconImage =
-        ShellLayout::AddImage(ShellLayout::Box("Icon", &root, {-520, 180}, {220, 220}), engine::Color::White(), false);
+        ShellLayout::AddImage(ShellLayout::Box("Icon", &root, {-520, 180}, {220, 220}), theme::kPicture, false);
     cell->cardImage =
-        ShellLayout::AddImage(ShellLayout::Box("Card", &root, {480, 0}, {340, 480}), engine::Color::White(), false);
-    cell->playerName = ShellLayout::AddText(ShellLayout::Box("PlayerName", &root, {-120, 230}, {600, 80}), 48, kInk);
-    cell->infoText = ShellLayout::AddText(ShellLayout::Box("Info", &root, {-120, 120}, {700, 120}), 36, kInk);
-    cell->cardsCountText = ShellLayout::AddText(ShellLayout::Box("Count", &root, {-420, -60}, {200, 120}), 96, kInk);
-    cell->cardsText = ShellLayout::AddText(ShellLayout::Box("Cards", &root, {-120, -60}, {500, 80}), 40, kInk);
+        ShellLayout::AddImage(ShellLayout::Box("Card", &root, {480, 0}, {340, 480}), theme::kPicture, false);
+    cell->playerName = ShellLayout::AddText(ShellLayout::Box("PlayerName", &root, {-120, 230}, {600, 80}), theme::kHeading, kInk);
+    cell->infoText = ShellLayout::AddText(ShellLayout::Box("Info", &root, {-120, 120}, {700, 120}), theme::kCaption, kInk);
+    cell->cardsCountText = ShellLayout::AddText(ShellLayout::Box("Count", &root, {-420, -60}, {200, 120}), theme::kFigure, kInk);
+    cell->cardsText = ShellLayout::AddText(ShellLayout::Box("Cards", &root, {-120, -60}, {500, 80}), theme::kBody, kInk);
+    // The chase caption reads as a button: light text on the primary colour.
+    ShellLayout::AddImage(ShellLayout::Box("ChaseBack", &root, {-120, -240}, {700, 110}), theme::kPrimary, false);
     cell->buttonText =
-        ShellLayout::AddText(ShellLayout::Box("Chase", &root, {-120, -240}, {700, 110}), 44, engine::Color::White());
+        ShellLayout::AddText(ShellLayout::Box("Chase", &root, {-120, -240}, {700, 110}), theme::kHeading, theme::kTextOnPrimary);
 }
 
 // The inserts carousel: "Pages" under a mask, and the "NoInserts" placeholder with its button.
 void BuildInserts(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 760};
     root.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(&root, engine::Color::White());
+    ShellLayout::AddImage(&root, theme::kMaskShape);
     engine::Object* pages = ShellLayout::Box("Pages", &root, {0, 0}, {kWidth, 760});
     auto* pager = root.AddComponent<HomeInsertViewController>();
     pager->panel = engine::RectTransform::Ensure(pages);
@@ -412,15 +415,15 @@ std::shared_ptr<engine::AnimatorController> RewardsController() {
 // The score counter: "Coins" and "Xp" texts, the "XpBar" fill and the separators of both looks.
 void BuildXpPanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {1100, 220};
-    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
+    ShellLayout::AddImage(&root, theme::kSurface, false);
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kXpController);
     auto* hud = root.AddComponent<ScoreUpdateHandler>();
     hud->animator = animator;
-    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
-    hud->coinsText = ShellLayout::AddText(ShellLayout::Box("Coins", &root, {-330, 30}, {380, 90}), 56, gold);
+    constexpr engine::Color gold = theme::kTextAccentOnDark;
+    hud->coinsText = ShellLayout::AddText(ShellLayout::Box("Coins", &root, {-330, 30}, {380, 90}), theme::kTitle, gold);
     hud->xpValueText =
-        ShellLayout::AddText(ShellLayout::Box("Xp", &root, {250, 30}, {380, 90}), 56, engine::Color::White());
+        ShellLayout::AddText(ShellLayout::Box("Xp", &root, {250, 30}, {380, 90}), theme::kTitle, theme::kTextOnDark);
     engine::Object* bar = ShellLayout::Box("XpBar", &root, {250, -60}, {420, 26});
     hud->xpFillAmount = ShellLayout::AddImage(bar, gold, false);
     hud->xpFillAmount->type = engine::ImageType::Filled;
@@ -428,8 +431,8 @@ void BuildXpPanel(engine::Object& root) {
     auto separator = [&root](const char* name, float x, engine::Color color) {
         return ShellLayout::AddImage(ShellLayout::Box(name, &root, {x, 0}, {6, 160}), color, false);
     };
-    hud->reg_leftSeperator = separator("RegLeft", -60, engine::Color(0.6f, 0.6f, 0.65f, 1));
-    hud->reg_rightSeperator = separator("RegRight", 500, engine::Color(0.6f, 0.6f, 0.65f, 1));
+    hud->reg_leftSeperator = separator("RegLeft", -60, theme::kDivider);
+    hud->reg_rightSeperator = separator("RegRight", 500, theme::kDivider);
     hud->vip_leftSeperator = separator("VipLeft", -60, gold);
     hud->vip_rightSeperator = separator("VipRight", 500, gold);
 }
@@ -439,13 +442,13 @@ void BuildRewardsBar(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
     rect->sizeDelta = {kWidth, 200};
     rect->anchoredPosition = {0, 260};
-    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
+    ShellLayout::AddImage(&root, theme::kSurface, false);
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kRewardsController);
     auto* bar = root.AddComponent<RewardsNotificationBar>();
     bar->animator = animator;
     auto value = [&root](const char* name, float x) {
-        return ShellLayout::AddText(ShellLayout::Box(name, &root, {x, 0}, {260, 90}), 48, engine::Color::White());
+        return ShellLayout::AddText(ShellLayout::Box(name, &root, {x, 0}, {260, 90}), theme::kHeading, theme::kTextOnDark);
     };
     bar->coinsText = value("Coins", -600);
     bar->xpValueText = value("Xp", -300);
@@ -466,14 +469,11 @@ void BuildModuleCell(engine::Object& root) {
     button->onClick.Add([self] {
         if (self) self->TapAction();
     });
-    cell->title = ShellLayout::AddText(ShellLayout::Stretched("Title", &root), 44, engine::Color::White());
+    cell->title = ShellLayout::AddText(ShellLayout::Stretched("Title", &root), theme::kHeading, theme::kTextOnDark);
 }
 
 std::shared_ptr<engine::Sprite> Icon(const char* name) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->rect = {0, 0, 150, 150};
-    return sprite;
+    return artwork::Sprite(std::string("Images/TopBar/") + name, {150, 150});
 }
 
 // The top bar: "LeftButton" and "RightButton" with their regular, VIP and theme
@@ -485,13 +485,13 @@ void BuildTopPanel(engine::Object& root) {
     rect->anchorMax = {1, 1};
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {0, 240};
-    ShellLayout::AddImage(&root, engine::Color(0.08f, 0.09f, 0.13f, 1.0f), false);
+    ShellLayout::AddImage(&root, theme::kSurface, false);
     auto* bar = root.AddComponent<TopPanel>();
     engine::Ref<TopPanel> self(bar);
     auto button = [&root](const char* name, float x) {
-        engine::Object* o = ShellLayout::Box(name, &root, {x, -120}, {180, 180});
+        engine::Object* o = ShellLayout::Box(name, &root, {x, 0}, {180, 180});
         auto* b = o->AddComponent<engine::Button>();
-        b->targetGraphic = ShellLayout::AddImage(o, engine::Color(1, 1, 1, 0));
+        b->targetGraphic = ShellLayout::AddImage(o, theme::kClear);
         return b;
     };
     engine::Button* left = button("LeftButton", -660);
@@ -505,7 +505,7 @@ void BuildTopPanel(engine::Object& root) {
     bar->leftButton = left;
     bar->rightButton = right;
     auto icon = [](engine::Button* b, const char* name) {
-        return ShellLayout::AddImage(ShellLayout::Stretched(name, b->GetObject()), engine::Color::White(), false);
+        return ShellLayout::AddImage(ShellLayout::Stretched(name, b->GetObject()), theme::kPicture, false);
     };
     bar->leftButtonImage = icon(left, "Icon");
     bar->leftButtonImage_Vip = icon(left, "IconVip");
@@ -526,18 +526,31 @@ void BuildTopPanel(engine::Object& root) {
     bar->themeBackSprite = Icon("themeBack");
     bar->themeStoreSprite = Icon("themeStore");
     bar->themeInventorySprite = Icon("themeInventory");
+    // At rest the bar shows home on the left and the store on the right, in the regular look;
+    // the VIP and theme icons wait until their look applies.
+    auto rest = [](engine::Image* image, std::shared_ptr<const engine::Sprite> sprite, bool shown) {
+        image->sprite = std::move(sprite);
+        image->SetNativeSize();
+        image->SetEnabled(shown);
+    };
+    rest(bar->leftButtonImage.Get(), bar->homeSprite, true);
+    rest(bar->rightButtonImage.Get(), bar->storeSprite, true);
+    rest(bar->leftButtonImage_Vip.Get(), bar->homeSprite_Vip, false);
+    rest(bar->rightButtonImage_Vip.Get(), bar->storeSprite, false);
+    rest(bar->themeLeftButtonImage.Get(), bar->themeHomeSprite, false);
+    rest(bar->themeRightButtonImage.Get(), bar->themeStoreSprite, false);
     engine::Object* badge = ShellLayout::Box("Badge", right->GetObject(), {60, 60}, {70, 70});
-    ShellLayout::AddImage(badge, engine::Color(0.85f, 0.1f, 0.1f, 1.0f), false);
-    bar->inventoryBadgeCount = ShellLayout::AddText(ShellLayout::Stretched("Count", badge), 36, engine::Color::White());
+    ShellLayout::AddImage(badge, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/badge", {64, 64});
+    bar->inventoryBadgeCount = ShellLayout::AddText(ShellLayout::Stretched("Count", badge), theme::kCaption, theme::kTextOnDanger);
     badge->SetActive(false);
     bar->go_BadgeCount = badge;
-    engine::Object* glow = ShellLayout::Box("Glow", &root, {660, -120}, {220, 220});
-    ShellLayout::AddImage(glow, engine::Color(0.98f, 0.76f, 0.18f, 0.5f), false);
+    engine::Object* glow = ShellLayout::Box("Glow", &root, {660, 0}, {220, 220});
+    ShellLayout::AddImage(glow, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/glow", {220, 220});
     glow->SetAsFirstSibling();
     bar->go_RighButtonGlow = glow;
-    bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, -120}, {1000, 110});
-    bar->topLeftImage = ShellLayout::Box("TopLeft", &root, {-400, -120}, {200, 120});
-    bar->topRightImage = ShellLayout::Box("TopRight", &root, {400, -120}, {200, 120});
+    bar->go_TextScroll = ShellLayout::Box("TextScroll", &root, {0, 0}, {1000, 110});
+    bar->topLeftImage = ShellLayout::Box("TopLeft", &root, {-400, 0}, {200, 120});
+    bar->topRightImage = ShellLayout::Box("TopRight", &root, {400, 0}, {200, 120});
     auto* theme = root.AddComponent<ThemeUIHandler>();
     theme->enableImages = {bar->themeLeftButtonImage, bar->themeRightButtonImage};
     theme->disableImages = {bar->leftButtonImage, bar->rightButtonImage};
@@ -552,7 +565,7 @@ void BuildTopPanel(engine::Object& root) {
     menuRect->sizeDelta = {kWidth, 2732};
     auto* menu = menuObject->AddComponent<SideMenuPanel>();
     engine::Object* dismiss = ShellLayout::Stretched("Dismiss", menuObject);
-    ShellLayout::AddImage(dismiss, engine::Color(0, 0, 0, 0.5f));
+    ShellLayout::AddImage(dismiss, theme::kScrim);
     engine::Ref<SideMenuPanel> menuRef(menu);
     dismiss->AddComponent<engine::Button>()->onClick.Add([menuRef] {
         if (menuRef) menuRef->DismissButtonAction();
@@ -564,7 +577,7 @@ void BuildTopPanel(engine::Object& root) {
     panelRect->pivot = {0, 0.5f};
     panelRect->sizeDelta = {491, 0};
     panelRect->anchoredPosition = {SideMenuPanel::kPanelHiddenX, 0};
-    ShellLayout::AddImage(panel, engine::Color(0.05f, 0.05f, 0.08f, 0.97f));
+    ShellLayout::AddImage(panel, theme::kBackground);
     engine::Object* content = ShellLayout::Box("Content", panel, {0, 0}, {491, 1300});
     menu->parent = panelRect;
     menu->content = content;
@@ -577,19 +590,19 @@ void BuildTopPanel(engine::Object& root) {
 void BuildTradeAlertRow(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth - 120, 90};
     ShellLayout::AddImage(&root, kCard, false);
-    ShellLayout::AddText(ShellLayout::Box("Owner", &root, {-380, 0}, {560, 80}), 40, kInk);
-    ShellLayout::AddText(ShellLayout::Box("Offered", &root, {200, 0}, {300, 80}), 40, kInk);
-    ShellLayout::AddText(ShellLayout::Box("Bids", &root, {540, 0}, {240, 80}), 40, kInk);
+    ShellLayout::AddText(ShellLayout::Box("Owner", &root, {-380, 0}, {560, 80}), theme::kBody, kInk);
+    ShellLayout::AddText(ShellLayout::Box("Offered", &root, {200, 0}, {300, 80}), theme::kBody, kInk);
+    ShellLayout::AddText(ShellLayout::Box("Bids", &root, {540, 0}, {240, 80}), theme::kBody, kInk);
 }
 
 // The daily-bonus panel: "Available", "Timer" and the hidden "Claim" button.
 void BuildDailyReward(engine::Object& root) {
     auto* panel = root.AddComponent<RewardData>();
-    ShellLayout::AddImage(&root, engine::Color(0.1f, 0.1f, 0.14f, 0.92f), false);
-    const engine::Color gold(0.98f, 0.76f, 0.18f, 1.0f);
-    panel->availableText = ShellLayout::AddText(ShellLayout::Box("Available", &root, {-300, 0}, {700, 100}), 44, gold);
+    ShellLayout::AddImage(&root, theme::kSurface, false);
+    constexpr engine::Color gold = theme::kTextAccentOnDark;
+    panel->availableText = ShellLayout::AddText(ShellLayout::Box("Available", &root, {-300, 0}, {700, 100}), theme::kHeading, gold);
     panel->timerText =
-        ShellLayout::AddText(ShellLayout::Box("Timer", &root, {380, 0}, {400, 100}), 52, engine::Color::White());
+        ShellLayout::AddText(ShellLayout::Box("Timer", &root, {380, 0}, {400, 100}), theme::kTitle, theme::kTextOnDark);
     engine::Text* label = nullptr;
     engine::Button* claim = ShellLayout::MakeButton("Claim", &root, {380, 0}, {400, 110}, &label);
     label->text = "CLAIM";
@@ -606,7 +619,7 @@ void BuildHomeTrades(engine::Object& root) {
     scroll->vertical = true;
     engine::Object* viewport = ShellLayout::Stretched("Viewport", list);
     viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(viewport, engine::Color::White());
+    ShellLayout::AddImage(viewport, theme::kMaskShape);
     engine::Object* content = engine::Object::Create("Content", viewport);
     auto* rect = engine::RectTransform::Ensure(content);
     rect->anchorMin = {0, 1};
@@ -623,7 +636,7 @@ void BuildHomeTrades(engine::Object& root) {
     widget->content = content;
     widget->tradeRowPrefab = CellPrefab("TradeAlertRow", BuildTradeAlertRow);
     engine::Object* empty = ShellLayout::Box("NoTrades", &root, {0, 0}, {1200, 160});
-    ShellLayout::AddText(empty, 44, kInk)->text = "NO TRADES YET";
+    ShellLayout::AddText(empty, theme::kHeading, theme::kTextOnDark)->text = "NO TRADES YET";
     empty->SetActive(false);
     widget->noTradesObject = empty;
 }
@@ -642,6 +655,8 @@ void BuildBannerAdsPanel(engine::Object& root) {
 // middle carousel, inserts, trades and the two buttons fill the 2732 units.
 void BuildHomePanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
+    // The backdrop the sections and the carousel title sit on.
+    ShellLayout::AddImage(&root, theme::kBackground, false);
     auto* view = root.AddComponent<HomeView>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kHomePanelController);
@@ -649,18 +664,18 @@ void BuildHomePanel(engine::Object& root) {
     engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 916}, {kWidth, 420});
     ShellLayout::AddImage(summary, kCard, false);
     view->profilePic =
-        ShellLayout::AddImage(ShellLayout::Box("Picture", summary, {-580, 40}, {260, 260}), engine::Color::White(), false);
-    view->playerNameText = ShellLayout::AddText(ShellLayout::Box("Name", summary, {-60, 120}, {700, 80}), 56, kInk);
-    view->teamNameText = ShellLayout::AddText(ShellLayout::Box("Team", summary, {-60, 40}, {700, 60}), 40, kInk);
+        ShellLayout::AddImage(ShellLayout::Box("Picture", summary, {-580, 40}, {260, 260}), theme::kPicture, false);
+    view->playerNameText = ShellLayout::AddText(ShellLayout::Box("Name", summary, {-60, 120}, {700, 80}), theme::kTitle, kInk);
+    view->teamNameText = ShellLayout::AddText(ShellLayout::Box("Team", summary, {-60, 40}, {700, 60}), theme::kBody, kInk);
     view->teamLogo =
-        ShellLayout::AddImage(ShellLayout::Box("TeamLogo", summary, {560, 80}, {180, 180}), engine::Color::White(), false);
+        ShellLayout::AddImage(ShellLayout::Box("TeamLogo", summary, {560, 80}, {180, 180}), theme::kPicture, false);
     view->teamLogoMask = view->teamLogo;
-    view->levelNumber = ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), 48, kInk);
+    view->levelNumber = ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), theme::kHeading, kInk);
     engine::Object* bar = ShellLayout::Box("LevelBar", summary, {-60, -40}, {700, 30});
-    view->levelImage = ShellLayout::AddImage(bar, engine::Color::White(), false);
+    view->levelImage = ShellLayout::AddImage(bar, theme::kPicture, false);
     view->levelImage->type = engine::ImageType::Filled;
     auto stat = [summary](const char* name, float x) {
-        return ShellLayout::AddText(ShellLayout::Box(name, summary, {x, -150}, {260, 70}), 44, kInk);
+        return ShellLayout::AddText(ShellLayout::Box(name, summary, {x, -150}, {260, 70}), theme::kHeading, kInk);
     };
     view->coinsText = stat("Coins", -300);
     view->cardsCountText = stat("Cards", 0);

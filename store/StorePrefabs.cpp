@@ -15,19 +15,20 @@
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
 #include "store/StorePackScrollView.h"
+#include "ui/Theme.h"
 
 namespace {
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr engine::Color kInk = theme::kTextOnLight;
 constexpr float kCellWidth = 430, kCellHeight = 520, kCellSpacing = 20;
 
 // One pack: "Views/Icon" and "Views/Name".
 void BuildStorePackCell(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kCellWidth, kCellHeight};
-    ShellLayout::AddImage(&root, engine::Color(0.93f, 0.93f, 0.95f, 1.0f), false);
+    ShellLayout::AddImage(&root, theme::kLight, false);
     engine::Object* views = ShellLayout::Stretched("Views", &root);
-    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 40}, {320, 380}), engine::Color(0.8f, 0.82f, 0.88f, 1.0f),
+    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 40}, {320, 380}), theme::kLightShade,
                           false);
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", views, {0, -210}, {400, 80}), 36, kInk);
+    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", views, {0, -210}, {400, 80}), theme::kCaption, kInk);
     name->resizeTextForBestFit = true;
 }
 
@@ -47,19 +48,19 @@ std::shared_ptr<const engine::Prefab> StorePackCell() {
 // scroll are centred boxes whose sizes the root object sets.
 void BuildStorePopUpPanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.6f));
+    ShellLayout::AddImage(&root, theme::kScrim);
     auto* view = root.AddComponent<StorePackScrollView>();
 
     engine::Object* frame = ShellLayout::Box("Frame", &root, {0, 0}, {900, 1153});
-    ShellLayout::AddImage(frame, engine::Color(0.98f, 0.98f, 0.99f, 1.0f));
+    ShellLayout::AddImage(frame, theme::kLight);
     view->m_Frame = engine::RectTransform::Of(frame);
     engine::Object* pattern = ShellLayout::Box("Pattern", frame, {0, 0}, {900, 1153});
-    ShellLayout::AddImage(pattern, engine::Color(0.9f, 0.92f, 0.97f, 0.35f), false);
+    ShellLayout::AddImage(pattern, theme::kPattern, false);
     view->m_Pattern = engine::RectTransform::Of(pattern);
 
     engine::Object* mask = ShellLayout::Box("Mask", frame, {0, -20}, {900, 1153});
     mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(mask, engine::Color::White(), false);
+    ShellLayout::AddImage(mask, theme::kMaskShape, false);
     view->m_Mask = engine::RectTransform::Of(mask);
 
     engine::Object* scroll = ShellLayout::Box("Scroll", mask, {0, 0}, {880, 1100});
@@ -85,13 +86,13 @@ void BuildStorePopUpPanel(engine::Object& root) {
     view->gridStorePack = grid;
 
     engine::Object* wip = ShellLayout::Stretched("WipText", mask);
-    view->wipText = ShellLayout::AddText(wip, 44, kInk);
+    view->wipText = ShellLayout::AddText(wip, theme::kHeading, kInk);
     wip->SetActive(false);
 
     engine::Object* title = ShellLayout::Box("Title", frame, {0, -60}, {700, 90});
     auto* titleRect = engine::RectTransform::Of(title);
     titleRect->anchorMin = titleRect->anchorMax = {0.5f, 1};
-    view->titleText = ShellLayout::AddText(title, 52, kInk);
+    view->titleText = ShellLayout::AddText(title, theme::kTitle, kInk);
     view->titleText->fontStyle = engine::FontStyle::Bold;
 
     engine::Text* closeLabel = nullptr;

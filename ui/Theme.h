@@ -18,8 +18,16 @@ inline constexpr Color kBackground = Rgb(14, 20, 36);     // scene backdrop
 inline constexpr Color kSurface = Rgb(28, 37, 60);        // panels, cells, bars
 inline constexpr Color kSurfaceRaised = Rgb(44, 56, 86);  // selected cells, inputs
 inline constexpr Color kLight = Rgb(244, 245, 248);       // dialogs, cards laid on dark
+inline constexpr Color kLightShade = Rgb(214, 219, 230);  // placeholders and wells on kLight
 inline constexpr Color kScrim = Rgb(0, 0, 0, 0.6f);       // behind pop-ups
+inline constexpr Color kScrimLight = Rgb(0, 0, 0, 0.35f); // behind a spinner, the screen still readable
 inline constexpr Color kClear = Color(1, 1, 1, 0);        // invisible hit areas
+// The shape a mask clips to; never drawn.
+inline constexpr Color kMaskShape = Color(1, 1, 1, 1);
+// A picture's own colours: the tint of every image that shows a sprite.
+inline constexpr Color kPicture = Color(1, 1, 1, 1);
+// A faint pattern laid over a light surface.
+inline constexpr Color kPattern = Rgb(200, 210, 235, 0.35f);
 
 // Brand.
 inline constexpr Color kPrimary = Rgb(26, 118, 70);    // pitch green: main actions
@@ -37,6 +45,7 @@ inline constexpr Color kTextOnPrimary = Rgb(255, 255, 255);   // on kPrimary
 inline constexpr Color kTextOnAccent = Rgb(24, 20, 8);        // on kAccent
 inline constexpr Color kTextOnDanger = Rgb(255, 255, 255);
 inline constexpr Color kTextWarningOnDark = Rgb(255, 140, 130);  // form warnings, on kBackground and kSurface
+inline constexpr Color kTextAccentOnDark = kAccent;           // figures and headings on the dark surfaces
 
 // The VIP look swaps the brand colours for deep purple and gold.
 inline constexpr Color kVipSurface = Rgb(46, 22, 70);
@@ -55,13 +64,15 @@ inline constexpr Color kRarityRare = Rgb(64, 132, 230);
 inline constexpr Color kRarityEpic = Rgb(160, 84, 220);
 inline constexpr Color kRarityLegend = Rgb(250, 194, 46);
 
-// Type scale, in canvas pixels (the reference canvas is 1080 wide).
+// Type scale, in canvas pixels (the app's screen is 1080 x 1920 points; the home screens lay out on 1536 x 2732).
 inline constexpr int kDisplay = 64;  // big figures, reveal titles
 inline constexpr int kTitle = 52;    // screen titles
 inline constexpr int kHeading = 44;  // section and cell titles
 inline constexpr int kBody = 38;     // normal text and buttons
 inline constexpr int kCaption = 32;  // secondary lines
 inline constexpr int kSmall = 26;    // badges, fine print
+inline constexpr int kTiny = 22;     // the small print of a card cell
+inline constexpr int kFigure = 96;   // one big count on a cell
 
 // WCAG relative luminance and contrast ratio, for checks on what is drawn.
 float Luminance(Color c);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Theme.h"
 
 engine::Object* ShellLayout::Stretched(const std::string& name, engine::Object* parent) {
     engine::Object* o = engine::Object::Create(name, parent);
@@ -41,10 +42,10 @@ engine::Text* ShellLayout::AddText(engine::Object* o, int fontSize, engine::Colo
 engine::Button* ShellLayout::MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 position,
                                         engine::Vector2 size, engine::Text** label) {
     engine::Object* o = Box(name, parent, position, size);
-    engine::Image* background = AddImage(o, engine::Color(0.13f, 0.45f, 0.85f, 1.0f));
+    engine::Image* background = AddImage(o, theme::kPrimary);
     auto* button = o->AddComponent<engine::Button>();
     button->targetGraphic = background;
-    engine::Text* text = AddText(Stretched("Text", o), 40, engine::Color::White());
+    engine::Text* text = AddText(Stretched("Text", o), theme::kBody, theme::kTextOnPrimary);
     if (label) *label = text;
     return button;
 }

@@ -14,6 +14,9 @@ class Text;
 // Small builders for the shell's own layouts (alerts, overlays, scene canvases).
 class ShellLayout {
 public:
+    // The screen the app lays out on, in points: the home screens, pagers and side menu are
+    // drawn for it, and a window of another size shows it scaled to fit.
+    static constexpr float kScreenWidth = 1536, kScreenHeight = 2732;
     // A child filling its parent.
     static engine::Object* Stretched(const std::string& name, engine::Object* parent);
     // A child of a fixed size, anchored at the parent's centre.

@@ -19,10 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/Artwork.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr float kPanelWidth = 900, kPanelHeight = 760;
-const engine::Color kInk(0.1f, 0.1f, 0.12f, 1.0f);
+constexpr engine::Color kInk = theme::kTextOnLight;
 
 // Root "<name>": a dimmed full-screen backdrop that takes every tap, and a "Panel" with
 // "Title", "CoinsImage", "Description", "DescriptionScroll/Viewport/Content",
@@ -32,37 +34,37 @@ void BuildAlert(engine::Object& root, bool withCoins) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 100;
-    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.6f));
+    ShellLayout::AddImage(&root, theme::kScrim);
     auto* view = root.AddComponent<AlertView>();
 
     engine::Object* panel = ShellLayout::Box("Panel", &root, {0, 0}, {kPanelWidth, kPanelHeight});
-    ShellLayout::AddImage(panel, engine::Color(0.96f, 0.96f, 0.97f, 1.0f));
+    ShellLayout::AddImage(panel, theme::kLight);
 
-    engine::Text* title = ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 300}, {820, 90}), 52, kInk);
+    engine::Text* title = ShellLayout::AddText(ShellLayout::Box("Title", panel, {0, 300}, {820, 90}), theme::kTitle, kInk);
     title->fontStyle = engine::FontStyle::Bold;
     view->titleText = title;
 
     engine::Object* coins = ShellLayout::Box("CoinsImage", panel, {0, 190}, {140, 140});
-    ShellLayout::AddImage(coins, engine::Color(0.98f, 0.76f, 0.18f, 1.0f), false);
+    ShellLayout::AddImage(coins, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/coins", {128, 128});
     coins->SetActive(withCoins);
     view->coinsImage = coins;
 
     engine::Object* plain = ShellLayout::Box("Description", panel, {0, 20}, {820, 380});
-    engine::Text* description = ShellLayout::AddText(plain, 38, kInk);
+    engine::Text* description = ShellLayout::AddText(plain, theme::kBody, kInk);
     view->descriptionText = description;
     view->descriptionTextObject = plain;
 
     engine::Object* scroll = ShellLayout::Box("DescriptionScroll", panel, {0, 20}, {820, 380});
     engine::Object* viewport = ShellLayout::Stretched("Viewport", scroll);
     viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(viewport, engine::Color::White());
+    ShellLayout::AddImage(viewport, theme::kMaskShape);
     engine::Object* content = engine::Object::Create("Content", viewport);
     auto* contentRect = engine::RectTransform::Ensure(content);
     contentRect->anchorMin = {0, 1};
     contentRect->anchorMax = {1, 1};
     contentRect->pivot = {0.5f, 1};
     contentRect->sizeDelta = {0, 380};
-    engine::Text* scrolling = ShellLayout::AddText(content, 38, kInk);
+    engine::Text* scrolling = ShellLayout::AddText(content, theme::kBody, kInk);
     scrolling->alignment = engine::TextAnchor::UpperCenter;
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
@@ -109,7 +111,7 @@ std::shared_ptr<engine::AnimatorController> TransitionController() {
 
 void BuildTransitionOverlay(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, engine::Color(0.05f, 0.07f, 0.12f, 1.0f));
+    ShellLayout::AddImage(&root, theme::kBackground);
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(
         TransitionAnimation::kControllerPath);

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Theme.h"
 
 namespace {
 constexpr int kSceneCanvasOrder = 0;
@@ -53,12 +54,12 @@ void Localize(engine::Text* text, const std::string& key, bool capitalize = fals
 engine::Object* PermissionPanel(const std::string& name, engine::Object* parent, const std::string& messageKey,
                                 const std::vector<std::pair<std::string, std::string>>& buttons) {
     engine::Object* panel = ShellLayout::Stretched(name, parent);
-    ShellLayout::AddImage(panel, engine::Color(0, 0, 0, 0.6f));
+    ShellLayout::AddImage(panel, theme::kScrim);
     engine::Object* box = ShellLayout::Box("Panel", panel, {0, 0}, {900, 700});
-    ShellLayout::AddImage(box, engine::Color(0.96f, 0.96f, 0.97f, 1.0f));
-    const engine::Color ink(0.1f, 0.1f, 0.12f, 1.0f);
-    Localize(ShellLayout::AddText(ShellLayout::Box("Title", box, {0, 260}, {820, 90}), 52, ink), "StoragePermissionTitle");
-    Localize(ShellLayout::AddText(ShellLayout::Box("Message", box, {0, 40}, {820, 320}), 38, ink), messageKey);
+    ShellLayout::AddImage(box, theme::kLight);
+    constexpr engine::Color ink = theme::kTextOnLight;
+    Localize(ShellLayout::AddText(ShellLayout::Box("Title", box, {0, 260}, {820, 90}), theme::kTitle, ink), "StoragePermissionTitle");
+    Localize(ShellLayout::AddText(ShellLayout::Box("Message", box, {0, 40}, {820, 320}), theme::kBody, ink), messageKey);
     float x = buttons.size() > 1 ? -220.0f : 0.0f;
     for (const auto& [buttonName, key] : buttons) {
         engine::Text* label = nullptr;

@@ -11,21 +11,22 @@
 #include "engine/ui/Text.h"
 #include "app/vip/VIPNotices.h"
 #include "app/vip/VIPTimerTexts.h"
+#include "ui/Theme.h"
 
 namespace {
 // The notice after a purchase granted VIP time: the time now held and a close button.
 void BuildVIPPopUp(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.6f));
+    ShellLayout::AddImage(&root, theme::kScrim);
     auto* popup = root.AddComponent<VIPPopUp>();
     engine::Object* box = ShellLayout::Box("Panel", &root, {0, 0}, {900, 700});
-    ShellLayout::AddImage(box, engine::Color(0.12f, 0.1f, 0.04f, 1.0f));
-    const engine::Color gold(0.98f, 0.8f, 0.3f, 1.0f);
-    engine::Text* title = ShellLayout::AddText(ShellLayout::Box("Title", box, {0, 220}, {820, 120}), 80, gold);
+    ShellLayout::AddImage(box, theme::kVipSurface);
+    constexpr engine::Color gold = theme::kVipAccent;
+    engine::Text* title = ShellLayout::AddText(ShellLayout::Box("Title", box, {0, 220}, {820, 120}), theme::kDisplay, gold);
     title->text = "VIP";
     engine::Object* timer = ShellLayout::Box("Timer", box, {0, 40}, {820, 120});
     auto* timerView = timer->AddComponent<VIPBannerTimerView>();
-    timerView->timerText = ShellLayout::AddText(timer, 64, gold);
+    timerView->timerText = ShellLayout::AddText(timer, theme::kTitle, gold);
     engine::Text* label = nullptr;
     engine::Button* close = ShellLayout::MakeButton("CloseButton", box, {0, -230}, {380, 120}, &label);
     if (label) {
@@ -44,9 +45,9 @@ void RegisterStartupPrefabs(engine::Resources& resources) {
     // A centred busy indicator over a dimmed backdrop that takes the touches.
     resources.RegisterPrefab(GameManager::kSpinnerPrefab, [](engine::Object& root) {
         engine::RectTransform::Ensure(&root)->Stretch();
-        ShellLayout::AddImage(&root, engine::Color(0, 0, 0, 0.35f));
+        ShellLayout::AddImage(&root, theme::kScrimLight);
         engine::Object* wheel = ShellLayout::Box("Wheel", &root, {0, 0}, {140, 140});
-        ShellLayout::AddImage(wheel, engine::Color(0.98f, 0.75f, 0.18f, 1.0f), false);
+        ShellLayout::AddImage(wheel, theme::kAccent, false);
     });
     resources.RegisterPrefab(VIPPopUp::kPrefab, BuildVIPPopUp);
 }

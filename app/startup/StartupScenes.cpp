@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "app/billing/Purchase.h"
+#include "ui/Theme.h"
 
 namespace {
 void BuildIntroContent(SceneType, const SceneRoots& roots) {
@@ -39,14 +40,14 @@ void BuildIntroContent(SceneType, const SceneRoots& roots) {
 
 void BuildLaunchContent(SceneType, const SceneRoots& roots) {
     engine::Object* viewObject = ShellLayout::Stretched("LoadingView", roots.mainCanvas);
-    ShellLayout::AddImage(viewObject, engine::Color(0.05f, 0.07f, 0.12f, 1.0f));
+    ShellLayout::AddImage(viewObject, theme::kBackground);
     auto* view = viewObject->AddComponent<LoadingView>();
 
     engine::Object* barObject = ShellLayout::Box("LoadingBar", viewObject, {0, -700}, {800, 40});
-    ShellLayout::AddImage(barObject, engine::Color(0.2f, 0.22f, 0.28f, 1.0f));
+    ShellLayout::AddImage(barObject, theme::kSurfaceRaised);
     auto* bar = barObject->AddComponent<LoadingBar>();
     engine::Object* fillObject = ShellLayout::Stretched("Fill", barObject);
-    engine::Image* fill = ShellLayout::AddImage(fillObject, engine::Color(0.98f, 0.75f, 0.18f, 1.0f), false);
+    engine::Image* fill = ShellLayout::AddImage(fillObject, theme::kAccent, false);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     bar->barFill = fill;

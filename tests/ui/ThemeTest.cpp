@@ -25,9 +25,14 @@ TEST(ThemeTest, EveryTextColourIsLegibleOnTheSurfacesItIsFor) {
         {"on vip", theme::kTextOnVip, theme::kVipSurface},
         {"on vip primary", theme::kTextOnVip, theme::kVipPrimary},
         {"on special", theme::kTextOnSpecial, theme::kSpecialSurface},
-        {"accent on dark", theme::kAccent, theme::kBackground},
         {"warning on background", theme::kTextWarningOnDark, theme::kBackground},
         {"warning on surface", theme::kTextWarningOnDark, theme::kSurface},
+        {"accent on dark", theme::kTextAccentOnDark, theme::kBackground},
+        {"accent on surface", theme::kTextAccentOnDark, theme::kSurface},
+        {"accent on vip", theme::kVipAccent, theme::kVipSurface},
+        {"on light shade", theme::kTextOnLight, theme::kLightShade},
+        {"on light under its pattern", theme::kTextOnLight, theme::Over(theme::kPattern, theme::kLight)},
+        {"on light under a spinner", theme::kTextOnLight, theme::Over(theme::kScrimLight, theme::kLight)},
         {"on scrim over light", theme::kTextOnDark, theme::Over(theme::kScrim, theme::kLight)},
     };
     for (const Pair& p : pairs) EXPECT_GE(theme::Contrast(p.text, p.surface), 4.5f) << p.name;

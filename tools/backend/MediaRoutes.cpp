@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/GeneratedImages.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/LogoArchive.h"
+#include "tools/artwork/Artwork.h"
 
 namespace backend {
 namespace {
@@ -28,6 +30,47 @@ Size SizeFor(std::string_view path) {
     if (path.rfind("logos/", 0) == 0) return {128, 128};
     if (path.rfind("cards/", 0) == 0) return {256, 360};
     return {256, 256};
+}
+
+// A catalogue card as its picture shows it: the frame by print run, inserts as specials.
+artwork::CardFace FaceOf(const CardMeta& meta) {
+    artwork::CardFace face;
+    face.playerName = meta.name;
+    static const std::map<std::string, std::string> kShort = {
+        {"goalkeeper", "GK"}, {"defender", "DEF"}, {"midfielder", "MID"}, {"forward", "FWD"}};
+    auto position = kShort.find(meta.position);
+    face.position = position == kShort.end() ? meta.position : position->second;
+    face.teamName = meta.teamName;
+    face.teamPrimary = artwork::ColourOf(meta.teamName);
+    face.teamSecondary = artwork::ColourOf(meta.teamName + "/away");
+    int run = 0;
+    for (char c : meta.printRun) run = c >= '0' && c <= '9' && run < 1000000 ? run * 10 + (c - '0') : run;
+    face.printRun = run >= 99999 ? 0 : run;
+    face.rarity = face.printRun == 0 ? 0 : face.printRun <= 10 ? 3 : face.printRun <= 50 ? 2 : 1;
+    face.special = meta.type == 1;
+    face.specialType = meta.groupName;
+    return face;
+}
+
+// The drawn art for a card, pack or box path ("cards/<id>", "cards/thumbs/<id>",
+// "cards/backs/<id>", "packs/<brand>", "boxes/<brand>"); empty for other paths and unknown cards.
+std::string ArtFor(const std::string& name, const BackendState& state) {
+    std::string stem = name.substr(0, name.find_last_of('.'));
+    auto after = [&stem](const char* prefix) -> std::optional<std::string> {
+        const std::string p = prefix;
+        if (stem.rfind(p, 0) != 0 || stem.size() == p.size() || stem.find('/', p.size()) != std::string::npos) return std::nullopt;
+        return stem.substr(p.size());
+    };
+    auto card = [&state](const std::string& id) { return state.cards.Meta(id); };
+    if (auto id = after("cards/thumbs/"))
+        if (const CardMeta* meta = card(*id)) return artwork::CardFrontPng(FaceOf(*meta), 128, 180);
+    if (auto id = after("cards/backs/"))
+        if (const CardMeta* meta = card(*id)) return artwork::CardBackPng(FaceOf(*meta), 256, 360);
+    if (auto id = after("cards/"))
+        if (const CardMeta* meta = card(*id)) return artwork::CardFrontPng(FaceOf(*meta), 256, 360);
+    if (auto brand = after("packs/")) return artwork::PackPng(*brand, "CARD PACK", artwork::ColourOf(*brand), 256, 360);
+    if (auto brand = after("boxes/")) return artwork::BoxPng(*brand, "CARD BOX", artwork::ColourOf(*brand), 256, 256);
+    return {};
 }
 
 std::vector<int> TeamIds(const Json& teams) {
@@ -68,8 +111,12 @@ void MediaRoutes::Register(BackendServer& server) {
         auto it = cache->find(name);
         if (it == cache->end()) {
             if (cache->size() >= kImageCacheSize) cache->clear();
-            Size size = SizeFor(name);
-            it = cache->emplace(name, GeneratedImages::Png(name, size.width, size.height)).first;
+            std::string art = ArtFor(name, call.state);
+            if (art.empty()) {
+                Size size = SizeFor(name);
+                art = GeneratedImages::Png(name, size.width, size.height);
+            }
+            it = cache->emplace(name, std::move(art)).first;
         }
         if (it->second.empty()) return BackendReply::Bytes(500, "text/plain", "image unavailable");
         return BackendReply::Bytes(200, "image/png", it->second);

@@ -1,0 +1,88 @@
+// The icons under resources/Images are the generator's output: each is drawn
+// again and compared pixel by pixel with the checked-in file, so a drawing
+// changed without rerunning build/dev/tools/qorv_gen_images (or a file edited
+// by hand) fails here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/image/ImageDecoder.h"
+#include "tools/artwork/Artwork.h"
+
+namespace {
+
+const std::string kResources = QORV_TEST_RESOURCES_DIR;
+
+TEST(Artwork, EveryCheckedInIconIsWhatTheGeneratorDraws) {
+    ASSERT_FALSE(artwork::Icons().empty());
+    for (const artwork::Picture& picture : artwork::Icons()) {
+        SCOPED_TRACE(picture.path);
+        auto stored = platform::Files::ReadAll(kResources + "/" + picture.path + ".png");
+        ASSERT_TRUE(stored.has_value()) << "not checked in; run qorv_gen_images";
+        auto expected = platform::ImageDecoder::Decode(artwork::RenderPng(picture));
+        auto actual = platform::ImageDecoder::Decode(*stored);
+        ASSERT_TRUE(expected && actual);
+        ASSERT_EQ(actual->width, picture.width);
+        ASSERT_EQ(actual->height, picture.height);
+        size_t differing = 0;
+        for (size_t i = 0; i < actual->pixels.size(); ++i) differing += actual->pixels[i] != expected->pixels[i];
+        EXPECT_EQ(differing, 0u) << "the file differs from the drawing; run qorv_gen_images";
+    }
+}
+
+TEST(Artwork, DrawingIsTheSameEveryTimeAndEveryIconShowsSomething) {
+    std::set<std::string> paths;
+    for (const artwork::Picture& picture : artwork::Icons()) {
+        SCOPED_TRACE(picture.path);
+        EXPECT_TRUE(paths.insert(picture.path).second) << "drawn twice";
+        const std::string png = artwork::RenderPng(picture);
+        EXPECT_EQ(png, artwork::RenderPng(picture));
+        auto decoded = platform::ImageDecoder::Decode(png);
+        ASSERT_TRUE(decoded);
+        size_t opaque = 0;
+        for (size_t i = 3; i < decoded->pixels.size(); i += 4) opaque += decoded->pixels[i] > 128;
+        EXPECT_GT(opaque, decoded->pixels.size() / 4 / 20) << "at least a twentieth of it is drawn";
+    }
+}
+
+// The icons the screens name are all in the set.
+TEST(Artwork, TheNamedIconsAreDrawn) {
+    std::set<std::string> paths;
+    for (const artwork::Picture& picture : artwork::Icons()) paths.insert(picture.path);
+    for (const char* name : {"home", "store", "back", "next", "inventory", "backGlow", "homeVip", "backVip", "inventoryVip",
+                             "themeHome", "themeBack", "themeStore", "themeInventory"})
+        EXPECT_TRUE(paths.count(std::string("Images/TopBar/") + name)) << name;
+    for (const char* name : {"Images/Collection/o90", "Images/Collection/o91", "Images/Collection/o92"})
+        EXPECT_TRUE(paths.count(name)) << name;
+}
+
+TEST(Artwork, CardPackAndBoxArtArePicturesOfTheAskedSize) {
+    artwork::CardFace face{"ALEX KEEPER", "GK", "REDHAVEN CITY", {0.8, 0.1, 0.1}, {1, 1, 1}, 7, 50, 3, true, "GOLDEN"};
+    struct Case {
+        const char* name;
+        std::string png;
+        int width, height;
+    } cases[] = {
+        {"front", artwork::CardFrontPng(face, 256, 360), 256, 360},
+        {"back", artwork::CardBackPng(face, 256, 360), 256, 360},
+        {"thumbnail", artwork::CardFrontPng(face, 128, 180), 128, 180},
+        {"pack", artwork::PackPng("QORV", "SEASON PACK", artwork::ColourOf("qorv"), 256, 360), 256, 360},
+        {"box", artwork::BoxPng("QORV", "SEASON BOX", artwork::ColourOf("qorv"), 256, 256), 256, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoded = platform::ImageDecoder::Decode(c.png);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, c.width);
+        EXPECT_EQ(decoded->height, c.height);
+    }
+    // A refused size gives no picture rather than a broken one.
+    EXPECT_TRUE(artwork::CardFrontPng(face, 0, 360).empty());
+    EXPECT_TRUE(artwork::PackPng("Q", "T", {0, 0, 0}, 5000, 10).empty());
+}
+
+}  // namespace

@@ -1,0 +1,728 @@
+#include "tools/artwork/Artwork.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace artwork {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+using namespace palette;
+
+void Set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (auto [x, y] : points) {
+        if (first) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
+// A glyph: its path drawn twice, a soft shadow first and the glyph over it.
+template <class Path>
+void Glyph(cairo_t* cr, Rgb colour, bool fill, double width, Path path) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_save(cr);
+        if (pass == 0) {
+            cairo_translate(cr, 0, 2.5);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        } else {
+            Set(cr, colour);
+        }
+        cairo_new_path(cr);
+        path();
+        if (fill) cairo_fill(cr);
+        else cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+// The ground of a top-bar button: a disc in the look's surface with a thin ring.
+void Disc(cairo_t* cr, Rgb surface, Rgb ring) {
+    cairo_arc(cr, 50, 50, 44, 0, 2 * kPi);
+    Set(cr, surface);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    Set(cr, ring);
+    cairo_stroke(cr);
+}
+
+void HousePath(cairo_t* cr) {
+    Poly(cr, {{50, 24}, {76, 46}, {70, 46}, {70, 74}, {57, 74}, {57, 58}, {43, 58}, {43, 74}, {30, 74}, {30, 46}, {24, 46}});
+}
+void BagPath(cairo_t* cr) {
+    RoundRect(cr, 28, 40, 44, 36, 5);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 42, 11, 0, kPi);
+}
+void ArrowPath(cairo_t* cr, bool left) {
+    const double d = left ? 1 : -1;
+    cairo_move_to(cr, 50 + 4 * d, 30);
+    cairo_line_to(cr, 50 - 14 * d, 50);
+    cairo_line_to(cr, 50 + 4 * d, 70);
+    cairo_move_to(cr, 50 - 12 * d, 50);
+    cairo_line_to(cr, 50 + 18 * d, 50);
+}
+void CratePath(cairo_t* cr) {
+    Poly(cr, {{50, 26}, {74, 38}, {74, 64}, {50, 76}, {26, 64}, {26, 38}});
+    cairo_move_to(cr, 26, 38);
+    cairo_line_to(cr, 50, 50);
+    cairo_line_to(cr, 74, 38);
+    cairo_move_to(cr, 50, 50);
+    cairo_line_to(cr, 50, 76);
+}
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner) {
+    for (int i = 0; i < 10; ++i) {
+        double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? inner : outer;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+// A small crown over a VIP icon's top right.
+void Crown(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 68, 14);
+    Glyph(cr, kVipAccent, true, 1, [cr] {
+        Poly(cr, {{0, 14}, {-12, 14}, {-14, 2}, {-8, 8}, {-6, 0}, {-2, 8}, {0, 0}, {2, 8}, {6, 0}, {8, 8}, {14, 2}, {12, 14}});
+    });
+    cairo_restore(cr);
+}
+
+enum class Look { Regular, Vip, Special };
+
+Rgb SurfaceOf(Look look) { return look == Look::Vip ? kVipSurface : look == Look::Special ? kSpecialSurface : kSurfaceRaised; }
+Rgb InkOf(Look look) { return look == Look::Vip ? kVipAccent : look == Look::Special ? kSpecialAccent : kLight; }
+Rgb RingOf(Look look) { return look == Look::Vip ? kVipAccent : look == Look::Special ? kSpecialAccent : kDivider; }
+
+Picture BarIcon(const std::string& name, Look look, void (*path)(cairo_t*), bool fill) {
+    return {"Images/TopBar/" + name, 150, 150, [look, path, fill](cairo_t* cr) {
+                Disc(cr, SurfaceOf(look), RingOf(look));
+                Glyph(cr, InkOf(look), fill, 6, [cr, path] { path(cr); });
+                if (look == Look::Vip) Crown(cr);
+            }};
+}
+
+void Back(cairo_t* cr) { ArrowPath(cr, true); }
+void Next(cairo_t* cr) { ArrowPath(cr, false); }
+
+void Coin(cairo_t* cr) {
+    cairo_arc(cr, 50, 52, 36, 0, 2 * kPi);
+    Set(cr, Mix(kAccent, {0.55, 0.35, 0.0}, 0.45));
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 48, 36, 0, 2 * kPi);
+    Set(cr, kAccent);
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 48, 27, 0, 2 * kPi);
+    cairo_set_line_width(cr, 4);
+    Set(cr, Mix(kAccent, {1, 1, 1}, 0.45));
+    cairo_stroke(cr);
+    Star(cr, 50, 49, 15, 6.5);
+    Set(cr, Mix(kAccent, {0.55, 0.35, 0.0}, 0.5));
+    cairo_fill(cr);
+}
+void Bolt(cairo_t* cr) {
+    Glyph(cr, kAccent, true, 1, [cr] { Poly(cr, {{56, 14}, {28, 56}, {46, 56}, {40, 86}, {72, 40}, {53, 40}}); });
+}
+// A sealed foil pack: crimped ends and a band across.
+void PackShape(cairo_t* cr, Rgb colour) {
+    Glyph(cr, colour, true, 1, [cr] {
+        Poly(cr, {{30, 14}, {35, 18}, {40, 14}, {45, 18}, {50, 14}, {55, 18}, {60, 14}, {65, 18}, {70, 14},
+                  {72, 86}, {67, 82}, {62, 86}, {57, 82}, {52, 86}, {47, 82}, {42, 86}, {37, 82}, {32, 86}, {28, 86}});
+    });
+    cairo_rectangle(cr, 31, 42, 40, 14);
+    Set(cr, kLight, 0.85);
+    cairo_fill(cr);
+    Star(cr, 51, 49, 6, 2.6);
+    Set(cr, colour);
+    cairo_fill(cr);
+}
+void Lock(cairo_t* cr) {
+    Glyph(cr, kLight, false, 7, [cr] { cairo_arc_negative(cr, 50, 44, 14, 0, kPi); });
+    Glyph(cr, kAccent, true, 1, [cr] { RoundRect(cr, 28, 42, 44, 36, 6); });
+    cairo_arc(cr, 50, 56, 5, 0, 2 * kPi);
+    cairo_rectangle(cr, 47.5, 56, 5, 11);
+    Set(cr, kInk);
+    cairo_fill(cr);
+}
+void Ribbon(cairo_t* cr) { Poly(cr, {{32, 16}, {68, 16}, {68, 84}, {50, 68}, {32, 84}}); }
+void Bookmark(cairo_t* cr, bool on) {
+    if (on) Glyph(cr, kAccent, true, 1, [cr] { Ribbon(cr); });
+    else Glyph(cr, kLight, false, 6, [cr] { Ribbon(cr); });
+}
+void Heart(cairo_t* cr) {
+    cairo_move_to(cr, 50, 80);
+    cairo_curve_to(cr, 14, 56, 16, 22, 38, 24);
+    cairo_curve_to(cr, 45, 25, 49, 30, 50, 34);
+    cairo_curve_to(cr, 51, 30, 55, 25, 62, 24);
+    cairo_curve_to(cr, 84, 22, 86, 56, 50, 80);
+    cairo_close_path(cr);
+}
+// Three cards fanned, the top one with a star.
+void CardStack(cairo_t* cr) {
+    const Rgb colours[3] = {kRarityRare, kRarityEpic, kAccent};
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 54);
+        cairo_rotate(cr, (i - 1) * 0.26);
+        Glyph(cr, colours[i], true, 1, [cr] { RoundRect(cr, -17, -27, 34, 48, 4); });
+        cairo_restore(cr);
+    }
+    Star(cr, 50, 52, 10, 4.2);
+    Set(cr, kLight);
+    cairo_fill(cr);
+}
+void TwoArrows(cairo_t* cr) {
+    Glyph(cr, kAccent, false, 7, [cr] {
+        cairo_move_to(cr, 24, 38);
+        cairo_line_to(cr, 72, 38);
+        cairo_move_to(cr, 60, 26);
+        cairo_line_to(cr, 72, 38);
+        cairo_line_to(cr, 60, 50);
+    });
+    Glyph(cr, kLight, false, 7, [cr] {
+        cairo_move_to(cr, 76, 64);
+        cairo_line_to(cr, 28, 64);
+        cairo_move_to(cr, 40, 52);
+        cairo_line_to(cr, 28, 64);
+        cairo_line_to(cr, 40, 76);
+    });
+}
+void Bubble(cairo_t* cr) {
+    Glyph(cr, kLight, true, 1, [cr] {
+        RoundRect(cr, 18, 22, 64, 44, 12);
+        Poly(cr, {{30, 62}, {30, 82}, {50, 64}});
+    });
+    for (int i = 0; i < 3; ++i) cairo_arc(cr, 36 + 14 * i, 44, 4.5, 0, 2 * kPi), cairo_new_sub_path(cr);
+    Set(cr, kSurfaceRaised);
+    cairo_fill(cr);
+}
+void Trophy(cairo_t* cr) {
+    Glyph(cr, kAccent, false, 6, [cr] {
+        cairo_arc(cr, 30, 36, 9, kPi / 2, 3 * kPi / 2);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, 70, 36, 9, kPi / 2, -kPi / 2);
+    });
+    Glyph(cr, kAccent, true, 1, [cr] {
+        cairo_move_to(cr, 30, 22);
+        cairo_line_to(cr, 70, 22);
+        cairo_curve_to(cr, 70, 50, 60, 60, 50, 60);
+        cairo_curve_to(cr, 40, 60, 30, 50, 30, 22);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, 45, 58, 10, 12);
+        RoundRect(cr, 34, 70, 32, 10, 3);
+    });
+}
+void People(cairo_t* cr) {
+    auto person = [cr](double x, double s) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, 38, 11 * s, 0, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, 80, 22 * s, kPi, 2 * kPi);
+        cairo_close_path(cr);
+    };
+    Glyph(cr, kDivider, true, 1, [&] { person(64, 0.85); });
+    Glyph(cr, kLight, true, 1, [&] { person(42, 1.0); });
+}
+void Calendar(cairo_t* cr) {
+    Glyph(cr, kLight, true, 1, [cr] { RoundRect(cr, 22, 26, 56, 52, 7); });
+    cairo_rectangle(cr, 22, 26, 56, 14);
+    Set(cr, kDanger);
+    cairo_fill(cr);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) cairo_rectangle(cr, 30 + c * 15, 47 + r * 14, 9, 8);
+    Set(cr, kSurfaceRaised);
+    cairo_fill(cr);
+    Glyph(cr, kDivider, false, 5, [cr] {
+        cairo_move_to(cr, 36, 18);
+        cairo_line_to(cr, 36, 30);
+        cairo_move_to(cr, 64, 18);
+        cairo_line_to(cr, 64, 30);
+    });
+}
+void Swords(cairo_t* cr) {
+    for (int side = 0; side < 2; ++side) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 50);
+        cairo_rotate(cr, side ? kPi / 4 : -kPi / 4);
+        Glyph(cr, kLight, true, 1, [cr] { Poly(cr, {{-4, 16}, {-4, -30}, {0, -38}, {4, -30}, {4, 16}}); });
+        Glyph(cr, kAccent, true, 1, [cr] {
+            RoundRect(cr, -13, 14, 26, 6, 2);
+            cairo_rectangle(cr, -3, 20, 6, 14);
+        });
+        cairo_restore(cr);
+    }
+}
+// A dot of a pager: the selected one in the accent, the others muted.
+void Dot(cairo_t* cr, bool selected) {
+    cairo_arc(cr, 50, 50, selected ? 42 : 34, 0, 2 * kPi);
+    Set(cr, selected ? kAccent : kDivider);
+    cairo_fill(cr);
+}
+// One half of an on/off switch (200 x 100): rounded on its outer side.
+void SwitchHalf(cairo_t* cr, bool left, bool on) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, 2);  // the 100-unit box is stretched over a 2:1 picture; draw in 100 x 50
+    const double r = 22;
+    cairo_new_path(cr);
+    if (left) {
+        cairo_arc(cr, 4 + r, 25, r, kPi / 2, 3 * kPi / 2);
+        cairo_line_to(cr, 100, 3);
+        cairo_line_to(cr, 100, 47);
+    } else {
+        cairo_move_to(cr, 0, 3);
+        cairo_arc(cr, 96 - r, 25, r, -kPi / 2, kPi / 2);
+        cairo_line_to(cr, 0, 47);
+    }
+    cairo_close_path(cr);
+    Set(cr, on ? (left ? kPrimary : kDanger) : kSurfaceRaised);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    Set(cr, on ? kLight : kDivider, on ? 0.6 : 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+// A card-sized placeholder: the card's outline and a ball.
+void CardPlaceholder(cairo_t* cr) {
+    RoundRect(cr, 4, 4, 92, 92, 6);
+    Set(cr, kSurfaceRaised);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    Set(cr, kDivider);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, 1, 0.71);  // the box is a 5:7 card; keep the ball round
+    cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 3);
+    Set(cr, kDivider);
+    cairo_stroke(cr);
+}
+// The frame of a special card: a gold border with corner gems, clear inside.
+void SpecialFrame(cairo_t* cr) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    RoundRect(cr, 1, 1, 98, 98, 6);
+    RoundRect(cr, 7, 5, 86, 90, 4);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, 0, 100, 100);
+    cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.9, 0.5);
+    cairo_pattern_add_color_stop_rgb(gold, 0.5, kAccent.r, kAccent.g, kAccent.b);
+    cairo_pattern_add_color_stop_rgb(gold, 1, 0.7, 0.45, 0.05);
+    cairo_set_source(cr, gold);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gold);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (auto [x, y] : {std::pair{7.0, 5.0}, {93.0, 5.0}, {7.0, 95.0}, {93.0, 95.0}}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.71);
+        Star(cr, 0, 0, 6, 2.5);
+        cairo_restore(cr);
+        Set(cr, kLight);
+        cairo_fill(cr);
+    }
+}
+void Badge(cairo_t* cr) {
+    cairo_arc(cr, 50, 50, 44, 0, 2 * kPi);
+    Set(cr, kDanger);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 5);
+    Set(cr, kLight);
+    cairo_stroke(cr);
+}
+void Glow(cairo_t* cr) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(50, 50, 10, 50, 50, 50);
+    cairo_pattern_add_color_stop_rgba(glow, 0, kAccent.r, kAccent.g, kAccent.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0.6, kAccent.r, kAccent.g, kAccent.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 1, kAccent.r, kAccent.g, kAccent.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    Disc(cr, kSurfaceRaised, kAccent);
+    Glyph(cr, kAccent, false, 6, [cr] { ArrowPath(cr, true); });
+}
+// A tile for an achievement or a collection: a rounded square in a colour and its glyph.
+Picture Tile(const std::string& path, Rgb ground, std::function<void(cairo_t*)> glyph) {
+    return {path, 128, 128, [ground, glyph](cairo_t* cr) {
+                RoundRect(cr, 4, 4, 92, 92, 16);
+                cairo_pattern_t* shade = cairo_pattern_create_linear(0, 4, 0, 96);
+                Rgb top = Mix(ground, {1, 1, 1}, 0.12), bottom = Mix(ground, {0, 0, 0}, 0.25);
+                cairo_pattern_add_color_stop_rgb(shade, 0, top.r, top.g, top.b);
+                cairo_pattern_add_color_stop_rgb(shade, 1, bottom.r, bottom.g, bottom.b);
+                cairo_set_source(cr, shade);
+                cairo_fill(cr);
+                cairo_pattern_destroy(shade);
+                cairo_save(cr);
+                cairo_translate(cr, 50, 50);
+                cairo_scale(cr, 0.8, 0.8);
+                cairo_translate(cr, -50, -50);
+                glyph(cr);
+                cairo_restore(cr);
+            }};
+}
+
+std::vector<Picture> MakeIcons() {
+    std::vector<Picture> p;
+    for (auto [look, suffix] : {std::pair{Look::Regular, ""}, {Look::Vip, "Vip"}}) {
+        p.push_back(BarIcon(std::string("home") + suffix, look, HousePath, true));
+        p.push_back(BarIcon(std::string("back") + suffix, look, Back, false));
+        p.push_back(BarIcon(std::string("inventory") + suffix, look, CratePath, false));
+    }
+    p.push_back(BarIcon("store", Look::Regular, BagPath, false));
+    p.push_back(BarIcon("next", Look::Regular, Next, false));
+    p.push_back({"Images/TopBar/backGlow", 150, 150, Glow});
+    p.push_back(BarIcon("themeHome", Look::Special, HousePath, true));
+    p.push_back(BarIcon("themeBack", Look::Special, Back, false));
+    p.push_back(BarIcon("themeStore", Look::Special, BagPath, false));
+    p.push_back(BarIcon("themeInventory", Look::Special, CratePath, false));
+
+    p.push_back(Tile("Images/Collection/o90", kSurfaceRaised, [](cairo_t* cr) { Bookmark(cr, true); }));
+    p.push_back(Tile("Images/Collection/o91", kVipPrimary, [](cairo_t* cr) {
+        Glyph(cr, kDanger, true, 1, [cr] { Heart(cr); });
+    }));
+    p.push_back(Tile("Images/Collection/o92", kPrimary, CardStack));
+
+    p.push_back(Tile("Images/Achievements/open_pack", kSurfaceRaised, [](cairo_t* cr) { PackShape(cr, kDanger); }));
+    p.push_back(Tile("Images/Achievements/complete_trade", kPrimary, TwoArrows));
+    p.push_back(Tile("Images/Achievements/win_battle", kVipPrimary, Swords));
+    p.push_back(Tile("Images/Achievements/collect_cards", kSpecialSurface, CardStack));
+    p.push_back(Tile("Images/Achievements/daily_login", kSurfaceRaised, Calendar));
+
+    p.push_back({"Images/Common/coins", 128, 128, Coin});
+    p.push_back({"Images/Common/xp", 128, 128, Bolt});
+    p.push_back({"Images/Common/pack", 128, 128, [](cairo_t* cr) { PackShape(cr, kDanger); }});
+    p.push_back({"Images/Common/lock", 128, 128, Lock});
+    p.push_back({"Images/Common/bookmark", 128, 128, [](cairo_t* cr) { Bookmark(cr, false); }});
+    p.push_back({"Images/Common/bookmarkOn", 128, 128, [](cairo_t* cr) { Bookmark(cr, true); }});
+    p.push_back({"Images/Common/wish", 128, 128, [](cairo_t* cr) {
+                     Glyph(cr, kLight, false, 6, [cr] { Heart(cr); });
+                 }});
+    p.push_back({"Images/Common/wishOn", 128, 128, [](cairo_t* cr) {
+                     Glyph(cr, kDanger, true, 1, [cr] { Heart(cr); });
+                 }});
+    p.push_back({"Images/Common/badge", 64, 64, Badge});
+    p.push_back({"Images/Common/glow", 220, 220, [](cairo_t* cr) {
+                     cairo_pattern_t* glow = cairo_pattern_create_radial(50, 50, 20, 50, 50, 50);
+                     cairo_pattern_add_color_stop_rgba(glow, 0, kAccent.r, kAccent.g, kAccent.b, 0.75);
+                     cairo_pattern_add_color_stop_rgba(glow, 1, kAccent.r, kAccent.g, kAccent.b, 0);
+                     cairo_set_source(cr, glow);
+                     cairo_paint(cr);
+                     cairo_pattern_destroy(glow);
+                 }});
+    p.push_back({"Images/Common/dotSelected", 32, 32, [](cairo_t* cr) { Dot(cr, true); }});
+    p.push_back({"Images/Common/dotUnselected", 32, 32, [](cairo_t* cr) { Dot(cr, false); }});
+    p.push_back({"Images/Common/left_on", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, true, true); }});
+    p.push_back({"Images/Common/left_off", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, true, false); }});
+    p.push_back({"Images/Common/right_on", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, true); }});
+    p.push_back({"Images/Common/right_off", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, false); }});
+
+    p.push_back({"Images/Inbox/trade", 128, 128, TwoArrows});
+    p.push_back({"Images/Inbox/chat", 128, 128, Bubble});
+    p.push_back({"Images/Inbox/contest", 128, 128, Trophy});
+    p.push_back({"Images/Inbox/social", 128, 128, People});
+
+    p.push_back({"Images/Cards/cardPlaceholder", 250, 350, CardPlaceholder});
+    p.push_back({"Images/Cards/specialFrame", 250, 350, SpecialFrame});
+    return p;
+}
+
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string ToPng(cairo_surface_t* surface) {
+    std::string out;
+    cairo_surface_flush(surface);
+    if (cairo_surface_write_to_png_stream(surface, AppendPng, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    return out;
+}
+
+// A surface of the given size with the drawing on it; null when Cairo fails.
+template <class Painter>
+cairo_surface_t* Draw(int width, int height, Painter draw) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!ok) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+cairo_surface_t* DrawPicture(const Picture& picture) {
+    return Draw(picture.width, picture.height, [&](cairo_t* cr) {
+        cairo_scale(cr, picture.width / 100.0, picture.height / 100.0);
+        picture.draw(cr);
+    });
+}
+
+std::string PngOf(cairo_surface_t* surface) {
+    if (!surface) return {};
+    std::string png = ToPng(surface);
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+// Text centred on x at baseline y, shrunk until it fits maxWidth.
+void Label(cairo_t* cr, const std::string& text, double x, double y, double size, double maxWidth, bool bold = true) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_text_extents_t e;
+    for (;;) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &e);
+        if (e.x_advance <= maxWidth || size <= 6) break;
+        size *= 0.9;
+    }
+    cairo_move_to(cr, x - e.x_advance / 2, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+Rgb RarityColour(int rarity) {
+    switch (rarity) {
+        case 1: return kRarityRare;
+        case 2: return kRarityEpic;
+        case 3: return kRarityLegend;
+        default: return kRarityCommon;
+    }
+}
+
+// Light or dark ink, whichever reads on the colour.
+Rgb InkOn(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b > 0.55 ? kInk : kLight; }
+
+// The player as a flat figure: head, shoulders in the team's shirt with a stripe.
+void Player(cairo_t* cr, double cx, double top, double scale, Rgb shirt, Rgb stripe) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, top);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -48, 100);
+    cairo_curve_to(cr, -48, 62, -30, 54, 0, 54);
+    cairo_curve_to(cr, 30, 54, 48, 62, 48, 100);
+    cairo_close_path(cr);
+    Set(cr, shirt);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -7, 56, 14, 44);
+    Set(cr, stripe);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 30, 20, 0, 2 * kPi);
+    Set(cr, {0.86, 0.7, 0.56});
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 26, 20.5, kPi * 1.05, kPi * 1.95);
+    cairo_close_path(cr);
+    Set(cr, {0.22, 0.15, 0.1});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A round club badge in the team's colours.
+void TeamBadge(cairo_t* cr, double cx, double cy, double r, Rgb primary, Rgb secondary) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    Set(cr, secondary);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * kPi);
+    Set(cr, primary);
+    cairo_fill(cr);
+    Star(cr, cx, cy, r * 0.45, r * 0.19);
+    Set(cr, secondary);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+const std::vector<Picture>& Icons() {
+    static const std::vector<Picture> icons = MakeIcons();
+    return icons;
+}
+
+std::string RenderPng(const Picture& picture) { return PngOf(DrawPicture(picture)); }
+
+Rgb ColourOf(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    // A hue from the name at a fixed saturation and value, so every colour is strong.
+    const double h = (hash % 360) / 60.0, s = 0.65, v = 0.78;
+    const double c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - c;
+    const int sector = static_cast<int>(h) % 6;
+    const double rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
+}
+
+namespace {
+// A card's 250 x 350 unit box over the picture and its frame by rarity (gold for specials); the frame's colour.
+Rgb CardFrame(cairo_t* cr, const CardFace& card, int width, int height) {
+    cairo_scale(cr, width / 250.0, height / 350.0);
+    const Rgb frame = card.special ? kAccent : RarityColour(card.rarity);
+    RoundRect(cr, 0, 0, 250, 350, 16);
+    Set(cr, frame);
+    cairo_fill(cr);
+    return frame;
+}
+}  // namespace
+
+std::string CardFrontPng(const CardFace& card, int width, int height) {
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        const Rgb frame = CardFrame(cr, card, width, height);
+        // The pitch-coloured field in the team's colours.
+        RoundRect(cr, 10, 10, 230, 330, 10);
+        cairo_pattern_t* field = cairo_pattern_create_linear(0, 10, 0, 340);
+        Rgb top = Mix(card.teamPrimary, {1, 1, 1}, 0.15), bottom = Mix(card.teamPrimary, {0, 0, 0}, 0.45);
+        cairo_pattern_add_color_stop_rgb(field, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(field, 1, bottom.r, bottom.g, bottom.b);
+        cairo_set_source(cr, field);
+        cairo_fill(cr);
+        cairo_pattern_destroy(field);
+        // A sash of the second colour behind the player.
+        Poly(cr, {{10, 220}, {240, 90}, {240, 130}, {10, 260}});
+        Set(cr, card.teamSecondary, 0.55);
+        cairo_fill(cr);
+        Player(cr, 125, 62, 1.55, card.teamSecondary, card.teamPrimary);
+        TeamBadge(cr, 206, 44, 22, card.teamPrimary, card.teamSecondary);
+        // Position in the top left.
+        RoundRect(cr, 20, 24, 58, 36, 8);
+        Set(cr, kBackground, 0.8);
+        cairo_fill(cr);
+        Set(cr, kLight);
+        Label(cr, card.position.empty() ? "-" : card.position, 49, 50, 20, 50);
+        // The name plate.
+        cairo_rectangle(cr, 10, 238, 230, 60);
+        Set(cr, kBackground, 0.88);
+        cairo_fill(cr);
+        Set(cr, kLight);
+        Label(cr, card.playerName, 125, 266, 22, 210);
+        Set(cr, frame);
+        Label(cr, card.teamName, 125, 289, 14, 210, false);
+        // Serial in the foot.
+        RoundRect(cr, 70, 306, 110, 26, 8);
+        Set(cr, frame);
+        cairo_fill(cr);
+        Set(cr, InkOn(frame));
+        const std::string run = card.printRun > 0 ? " / " + std::to_string(card.printRun) : "";
+        const std::string serial = card.serial > 0 ? std::to_string(card.serial) + run : card.printRun > 0 ? "#" + run : "BASE";
+        Label(cr, serial, 125, 325, 15, 100);
+        if (card.special) {
+            // The special kind's ribbon under the badge.
+            cairo_rectangle(cr, 10, 68, 230, 22);
+            Set(cr, kDanger, 0.92);
+            cairo_fill(cr);
+            Set(cr, kLight);
+            Label(cr, card.specialType.empty() ? "SPECIAL" : card.specialType, 125, 84, 14, 220);
+        }
+    }));
+}
+
+std::string CardBackPng(const CardFace& card, int width, int height) {
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        CardFrame(cr, card, width, height);
+        // A dark field the back's statistics are written on, with a faint pattern.
+        RoundRect(cr, 10, 10, 230, 330, 10);
+        Set(cr, Mix(kBackground, card.teamPrimary, 0.18));
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.5);
+        Set(cr, card.teamPrimary, 0.18);
+        for (int i = -20; i < 40; ++i) {
+            cairo_move_to(cr, 10 + i * 12, 10);
+            cairo_line_to(cr, 10 + i * 12 - 330, 340);
+        }
+        cairo_save(cr);
+        RoundRect(cr, 10, 10, 230, 330, 10);
+        cairo_clip(cr);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        TeamBadge(cr, 125, 175, 40, Mix(card.teamPrimary, kBackground, 0.5), Mix(card.teamSecondary, kBackground, 0.5));
+    }));
+}
+
+namespace {
+// The dark band across a pack or box: the brand in the accent over the title.
+void BrandBand(cairo_t* cr, double x, double y, double w, double h, const std::string& brand, const std::string& title,
+               double size) {
+    cairo_rectangle(cr, x, y, w, h);
+    Set(cr, kBackground, 0.85);
+    cairo_fill(cr);
+    Set(cr, kAccent);
+    Label(cr, brand, x + w / 2, y + h * 0.46, size, w - 20);
+    Set(cr, kLight);
+    Label(cr, title, x + w / 2, y + h * 0.83, size * 0.6, w - 20, false);
+}
+
+void PackArt(cairo_t* cr, const std::string& brand, const std::string& title, Rgb colour) {
+    // A foil pack: crimped top and bottom, a shine, the brand's band and title.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 20, 20);
+    for (int i = 0; i <= 10; ++i) cairo_line_to(cr, 20 + i * 21, i % 2 ? 28 : 20);
+    cairo_line_to(cr, 226, 330);
+    for (int i = 10; i >= 0; --i) cairo_line_to(cr, 20 + i * 21, i % 2 ? 322 : 330);
+    cairo_close_path(cr);
+    cairo_pattern_t* foil = cairo_pattern_create_linear(20, 0, 230, 0);
+    Rgb dark = Mix(colour, {0, 0, 0}, 0.35), light = Mix(colour, {1, 1, 1}, 0.35);
+    cairo_pattern_add_color_stop_rgb(foil, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(foil, 0.45, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(foil, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, foil);
+    cairo_fill(cr);
+    cairo_pattern_destroy(foil);
+    BrandBand(cr, 20, 140, 210, 70, brand, title, 24);
+    Star(cr, 125, 90, 34, 14);
+    Set(cr, kLight, 0.9);
+    cairo_fill(cr);
+}
+}  // namespace
+
+std::string PackPng(const std::string& brand, const std::string& title, Rgb colour, int width, int height) {
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        cairo_scale(cr, width / 250.0, height / 350.0);
+        PackArt(cr, brand, title, colour);
+    }));
+}
+
+std::string BoxPng(const std::string& brand, const std::string& title, Rgb colour, int width, int height) {
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        cairo_scale(cr, width / 300.0, height / 300.0);
+        // A box seen from the front and a little above: lid, front and side.
+        Poly(cr, {{40, 80}, {200, 80}, {260, 50}, {100, 50}});
+        Set(cr, Mix(colour, {1, 1, 1}, 0.3));
+        cairo_fill(cr);
+        Poly(cr, {{200, 80}, {260, 50}, {260, 230}, {200, 270}});
+        Set(cr, Mix(colour, {0, 0, 0}, 0.45));
+        cairo_fill(cr);
+        cairo_rectangle(cr, 40, 80, 160, 190);
+        Set(cr, colour);
+        cairo_fill(cr);
+        BrandBand(cr, 40, 150, 160, 60, brand, title, 22);
+        Star(cr, 120, 115, 22, 9);
+        Set(cr, kLight, 0.9);
+        cairo_fill(cr);
+    }));
+}
+
+}  // namespace artwork
