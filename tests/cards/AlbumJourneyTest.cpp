@@ -142,7 +142,14 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
         return collections && collections->viewLoaded && collections->tabView->ActiveSelf() &&
                FindCell<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
     })) << "the collection grid did not fill";
-    Settle(2.0);  // the collection pictures
+    // The pictures of the collections in view arrive: their loading labels go.
+    EXPECT_TRUE(Await([&] {
+        return !FindCell<CollectionCell>([](CollectionCell& c) {
+            engine::Object* label = c.GetObject()->Find("Views/NameLabel");
+            return label && label->ActiveSelf();
+        });
+    })) << "collection pictures did not load";
+    Settle(0.3);
     ASSERT_GT(collections->items.size(), 3u);
     EXPECT_EQ(collections->items[0].nm, "bookMark");
     EXPECT_EQ(collections->items[1].nm, "wishList");
