@@ -52,6 +52,7 @@ void BookmarkView::OnEnable() {
 
 void BookmarkView::SetData(const std::vector<Card>& cardList, bool canShowSort, float positionY,
                            SceneHandler* sceneHandler, const std::string& collectionName) {
+    Listen();
     _canRemove = collectionName != kAllCards;
     if (collectionName == kWishList) cardviews::SetActive(searchInputfield, false);
     _collectionName = collectionName;
@@ -174,7 +175,14 @@ void BookmarkView::BookMarkAction(bool on, const Card& card) {
                 copies_.push_back(std::move(copy));
             }
         } else if (auto it = std::find_if(copies_.begin(), copies_.end(), same); it != copies_.end()) {
-            copies_.erase(it);
+            // The card keeps its place while another of its copies is left.
+            auto next = std::find_if(it + 1, copies_.end(), [&](const Card& c) { return c.cmId == it->cmId; });
+            if (next != copies_.end()) {
+                *it = std::move(*next);
+                copies_.erase(next);
+            } else {
+                copies_.erase(it);
+            }
         } else if (Card* holder = albumlists::FindByCopy(copies_, card.c_id)) {
             // One record for several copies: only that copy's bookmark goes.
             albumlists::MarkBookmark(copies_, false, card);
@@ -207,5 +215,5 @@ void BookmarkView::WishListAction(bool on, const Card& card) {
         albumlists::MarkWish(items, on, card);
     }
     Rebuild();
-    cardviews::SetActive(noDataObject, items.empty());
+    ShowEmptyState();
 }

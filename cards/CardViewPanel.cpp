@@ -61,11 +61,9 @@ void BindCardCell(GridAdapter<MyCellViewsHolder>& grid, MyCellViewsHolder& holde
 
 // ---- list views ----
 
-void CardListView::Awake() { cardviews::SetActive(noDataObject, false); }
-
-void CardListView::Start() {
+void CardListView::Listen() {
     GameManager* root = GameManager::GetInstance();
-    if (!root) return;
+    if (!root || bookmarkSub_.IsValid()) return;
     engine::Ref<CardListView> self(this);
     bookmarkSub_ = root->BookMarkAction.Add([self](bool on, const Card& card) {
         if (self) self->BookMarkAction(on, card);
@@ -115,6 +113,7 @@ void CardListView::CreateFilterPanel(engine::Object* parent, float y, int32_t ty
 }
 
 void SmallCardView::SetData(const std::vector<Card>& cardList, bool canRemove, bool, float, SceneHandler*) {
+    Listen();
     _canRemove = canRemove;
     items = allItems = cardList;
     isSearchOn = false;
@@ -145,6 +144,7 @@ void SmallCardView::WishListAction(bool on, const Card& card) {
 
 void SmallHaveCardView::SetData(const std::vector<Card>& cardList, bool canRemove, const std::string& collectionId,
                                 const std::string& groupId, const std::string& teamId, SceneHandler* sceneHandler) {
+    Listen();
     _canRemove = canRemove;
     items = cardList;
     _collectionId = collectionId;

@@ -55,8 +55,6 @@ public:
     engine::Ref<CommonFilterAndSort> handler;
     std::string keyword;
 
-    void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     // The grid over items, and the empty state.
     void Rebuild();
@@ -64,6 +62,9 @@ public:
     virtual void WishListAction(bool isAddedToWishlist, const Card& cardItem);
 
 protected:
+    // Follows the detail view's bookmark and wish events from the first fill on:
+    // a tab not shown yet has not started, and must not miss them.
+    void Listen();
     // The filter panel of the look in force, under parent at y, listened to with OnApplyFilter.
     void CreateFilterPanel(engine::Object* parent, float y, int32_t filterType, bool showLocks);
     virtual void OnApplyFilter(const FilterBody&) {}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CardViewFixture.h"
+#include "TapObject.h"
 #include "app/root/DataHandler.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/UIManager.h"
@@ -57,17 +58,7 @@ protected:
 
     bool Wait(const std::function<bool()>& pred, double seconds = 10) { return h.RunUntilReal(pred, seconds); }
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    // A finger's tap on the object's centre; false when something else takes it.
-    bool Tap(engine::Object* o) {
-        if (!o || !o->ActiveInHierarchy()) return false;
-        engine::Vector3 c[4];
-        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-        auto hits = engine::EventSystem::Current()->RaycastAll(centre);
-        const bool onTop = !hits.empty() && (hits.front().gameObject == o || hits.front().gameObject->IsChildOf(o));
-        test::UiDriver(h).TapAt(centre);
-        return onTop;
-    }
+    bool Tap(engine::Object* o) { return TapObject(h, o); }
     // Taps a field and types into it, a character a frame.
     bool TypeInto(engine::Object* field, const std::string& text) {
         if (!Tap(field)) return false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TapObject.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
@@ -88,17 +89,7 @@ protected:
         renderer.Render();
         EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), shots + "/" + name + ".png")) << shots;
     }
-    // A tap at the object's centre, as a finger; false when something else is on top there.
-    bool TapObject(engine::Object* o) {
-        if (!o || !o->ActiveInHierarchy()) return false;
-        engine::Vector3 c[4];
-        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-        auto hits = engine::EventSystem::Current()->RaycastAll(centre);
-        const bool onTop = !hits.empty() && (hits.front().gameObject == o || hits.front().gameObject->IsChildOf(o));
-        test::UiDriver(h).TapAt(centre);
-        return onTop;
-    }
+    bool TapObject(engine::Object* o) { return cardtest::TapObject(h, o); }
     template <class Cell, class Pred>
     Cell* FindCell(Pred pred) {
         for (Cell* cell : engine::Object::FindObjectsOfType<Cell>(false))
