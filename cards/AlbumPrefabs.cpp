@@ -7,6 +7,7 @@
 #include "app/screens/ShellLayout.h"
 #include "cards/AlbumView.h"
 #include "cards/BookmarkView.h"
+#include "cards/CardLook.h"
 #include "cards/CardViewPanel.h"
 #include "cards/CollectionStatusViews.h"
 #include "cards/CommonFilterAndSort.h"
@@ -416,7 +417,7 @@ void BuildCardsViewPanel(Object& root) {
 
 void BuildFilterRow(Object& root, bool multi) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
-    ShellLayout::AddImage(&root, theme::kSurface);
+    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
     auto* row = root.AddComponent<CommonFilterItem>();
     engine::Ref<CommonFilterItem> self(row);
     root.AddComponent<engine::Button>()->onClick.Add([self] {
@@ -433,7 +434,7 @@ void BuildFilterRow(Object& root, bool multi) {
 
 void BuildSortRow(Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
-    ShellLayout::AddImage(&root, theme::kSurface);
+    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
     auto* row = root.AddComponent<CommonFilterSortItem>();
     engine::Ref<CommonFilterSortItem> self(row);
     root.AddComponent<engine::Button>()->onClick.Add([self] {
@@ -471,8 +472,10 @@ void BuildFilterPanel(Object& root, bool special) {
     blocker->GetObject()->SetActive(false);
     const engine::Color surface = special ? theme::kSpecialSurface : theme::kSurface;
     Fill("Background", &root, {0, 0}, {kPanelW, kPanelH}, surface, true);
-    panel->selectionColor = special ? theme::kSpecialAccent : theme::kAccent;
+    panel->selectionColor = special ? theme::kSpecialAccent : theme::kTextOnPrimary;
     panel->normalColor = special ? theme::kTextOnSpecial : theme::kTextOnDark;
+    panel->selectedSprite = CardLook::Solid("FilterSelectorOn", special ? theme::kSpecialSurface : theme::kPrimary);
+    panel->normalSprite = CardLook::Solid("FilterSelectorOff", theme::kSurfaceRaised);
 
     Object* filterPart = ShellLayout::Stretched("FilterPart", &root);
     panel->filterPart = filterPart;
@@ -482,15 +485,18 @@ void BuildFilterPanel(Object& root, bool special) {
     for (int i = 0; i < CommonFilterAndSort::kSections; ++i) {
         const float y = 420.0f - 130.0f * static_cast<float>(i);
         Object* entry = ShellLayout::Box(std::string(sectionNames[i]) + "Entry", filterPart, {-380, y}, {300, 110});
-        engine::Image* image = ShellLayout::AddImage(entry, theme::kSurfaceRaised);
+        // The selector's look is its sprite, drawn untinted.
+        engine::Image* image = ShellLayout::AddImage(entry, engine::Color::White());
+        image->sprite = i == 0 ? panel->selectedSprite : panel->normalSprite;
         auto* button = entry->AddComponent<engine::Button>();
         button->targetGraphic = image;
         button->onClick.Add([self, i] {
             if (self) self->SelectFilter(i);
         });
         panel->selectorImages[static_cast<size_t>(i)] = image;
-        panel->selectorTexts[static_cast<size_t>(i)] =
-            Label("Text", entry, {0, 0}, {280, 100}, theme::kCaption, panel->normalColor, selectorKeys[i], true);
+        panel->selectorTexts[static_cast<size_t>(i)] = Label("Text", entry, {0, 0}, {280, 100}, theme::kCaption,
+                                                             i == 0 ? panel->selectionColor : panel->normalColor,
+                                                             selectorKeys[i], true);
         panel->entries[static_cast<size_t>(i)] = entry;
         if (i == 2) panel->subCollectionButton = button;
         Object* section = ShellLayout::Box(std::string(sectionNames[i]) + "Panel", filterPart, {160, 60}, {740, 820});
@@ -561,15 +567,16 @@ void BuildStatusRow(Object& root) {
     ShellLayout::AddImage(&root, theme::kSurface);
     auto* row = root.AddComponent<CollectionDetails>();
     engine::Ref<CollectionDetails> self(row);
-    row->collectionAlbumImage = Fill("AlbumImage", &root, {-400, 0}, {150, 150}, theme::kLight);
-    row->collectionCellName = Label("Name", &root, {20, 45}, {600, 60}, theme::kCaption, theme::kTextOnDark);
-    engine::Image* track = Fill("Track", &root, {20, -20}, {600, 26}, theme::kSurfaceRaised);
-    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {600, 26}, theme::kPrimary);
+    row->collectionAlbumImage = Fill("AlbumImage", &root, {-400, 0}, {150, 150}, engine::Color::White());
+    row->collectionAlbumImage->sprite = CardLook::Solid("PendingAlbumImage", theme::kSurfaceRaised);
+    row->collectionCellName = Label("Name", &root, {-10, 45}, {540, 60}, theme::kCaption, theme::kTextOnDark);
+    engine::Image* track = Fill("Track", &root, {-10, -20}, {540, 26}, theme::kSurfaceRaised);
+    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {540, 26}, theme::kPrimary);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     row->_fillAmount = fill;
-    row->collectionPercentage = Label("Percent", &root, {20, -65}, {600, 50}, theme::kCaption, theme::kAccent);
-    engine::Button* details = Action("DetailsButton", &root, {410, 0}, {150, 100}, "Details");
+    row->collectionPercentage = Label("Percent", &root, {-10, -65}, {540, 50}, theme::kCaption, theme::kAccent);
+    engine::Button* details = Action("DetailsButton", &root, {385, 0}, {210, 100}, "Details");
     details->onClick.Add([self] {
         if (self) self->OnClickSeeDetailsButton();
     });

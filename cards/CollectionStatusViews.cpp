@@ -44,7 +44,7 @@ void CollectionDetails::SetCollectionCellData(const Collection& data) {
         data.a_img, platform::Files::TemporaryCachePath(), ShellRoot::CacheFileName(data.a_img),
         [image, shine](std::shared_ptr<const engine::Sprite> sprite) {
             if (!image) return;
-            image->sprite = sprite;
+            if (sprite) image->sprite = sprite;
             if (shine) shine->SetActive(false);
         },
         collectionAlbumImage ? collectionAlbumImage->GetObject() : nullptr);
