@@ -274,15 +274,14 @@ void CardViewPanel::SetData(const std::optional<std::vector<Card>>& allCardsList
     _teamId = teamId;
     if (allCardsList) {
         engine::Ref<CardViewPanel> self(this);
-        std::vector<Card> catalogue = *allCardsList;
-        std::vector<Card> mine = userCardList;
         API::APIHandler::FindOrCreate()->GetAllWishlistCard(
-            "", "100", [self, catalogue, mine](bool ok, const std::vector<Card>& wish) {
+            "", "100",
+            [self, catalogue = *allCardsList, mine = userCardList](bool ok, const std::vector<Card>& wish) mutable {
                 if (!ok || !self) {
                     ShellRoot::StopLoadingSpinner();
                     return;
                 }
-                self->BuildTabs(catalogue, mine, wish);
+                self->BuildTabs(std::move(catalogue), std::move(mine), wish);
             });
         return;
     }
@@ -302,7 +301,8 @@ void CardViewPanel::BuildTabs(std::vector<Card> catalogue, std::vector<Card> use
     allCardsListNew = std::move(tabs.all);
     needCardsListNew = std::move(tabs.need);
     haveCardsListNew = std::move(tabs.have);
-    if (SmallCardView* all = allCardsTableViewPanel.Get()) all->SetData(allCardsListNew, false, false, kTabY, _sceneHandler.Get());
+    if (SmallCardView* all = allCardsTableViewPanel.Get())
+        all->SetData(allCardsListNew, false, false, kTabY, _sceneHandler.Get());
     if (SmallCardView* need = needCardTableViewPanel.Get())
         need->SetData(needCardsListNew, false, false, kTabY, _sceneHandler.Get());
     if (SmallHaveCardView* have = haveCardsTableViewPanel.Get())
