@@ -75,6 +75,7 @@ TeamTabs MergeTeamCards(std::vector<Card> catalogue, std::vector<Card> userCards
         firstOwned.try_emplace(userCards[i].cmId, i);
     }
     TeamTabs tabs;
+    tabs.need.reserve(catalogue.size() - std::min(catalogue.size(), firstOwned.size()));
     for (Card& card : catalogue) {
         auto it = firstOwned.find(card.cmId);
         if (it == firstOwned.end()) {
