@@ -198,8 +198,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
             cardviews::SetActive(entries[1], false);
             cardviews::SetActive(entries[2], false);
             cardviews::SetActive(entries[5], true);
-            for (auto& section : selectionPanels) cardviews::SetActive(section, false);
-            cardviews::SetActive(selectionPanels[3], true);
+            ShowSection(3);
             break;
         case FilterType::Contest:
             LoadAlbums();
@@ -219,9 +218,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
             cardviews::SetActive(sortPart, false);
             cardviews::SetActive(entries[3], false);
             cardviews::SetActive(entries[0], false);
-            for (auto& section : selectionPanels) cardviews::SetActive(section, false);
-            cardviews::SetActive(selectionPanels[1], true);
-            if (engine::Image* image = selectorImages[1].Get()) image->color = selectionColor;
+            ShowSection(1);
             break;
         default: fillTeams(); break;
     }
@@ -299,6 +296,11 @@ void CommonFilterAndSort::LoadGroups() {
 
 void CommonFilterAndSort::SelectFilter(int32_t index) {
     cardviews::PlaySound(ESoundEffect::button_tap);
+    ShowSection(index);
+    if (index == 2) LoadGroups();
+}
+
+void CommonFilterAndSort::ShowSection(int32_t index) {
     for (size_t i = 0; i < kSections; ++i) {
         cardviews::SetActive(selectionPanels[i], false);
         if (engine::Image* image = selectorImages[i].Get()) image->sprite = normalSprite;
@@ -309,7 +311,6 @@ void CommonFilterAndSort::SelectFilter(int32_t index) {
     cardviews::SetActive(selectionPanels[i], true);
     if (engine::Image* image = selectorImages[i].Get()) image->sprite = selectedSprite;
     if (engine::Text* text = selectorTexts[i].Get()) text->color = selectionColor;
-    if (index == 2) LoadGroups();
 }
 
 int CommonFilterAndSort::MarkerOf(int32_t type) {

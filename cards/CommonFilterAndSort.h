@@ -148,6 +148,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Opens a section's list and marks its selector; no sound, no fetch.
+    void ShowSection(int32_t index);
     void FillRows(int32_t type, const std::vector<std::pair<std::string, std::string>>& rows);
     void FillSortRows();
     void ClearRows(int32_t type);

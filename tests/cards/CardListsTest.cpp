@@ -11,11 +11,15 @@
 #include "AlbumFixture.h"
 #include "cards/BookmarkView.h"
 #include "cards/CardViewPanel.h"
+#include "cards/CommonFilterAndSort.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/cards/CardsListExtensions.h"
+#include "platform/Files.h"
+#include "platform/image/PngWriter.h"
 
 namespace cardtest {
 namespace {
@@ -123,6 +127,37 @@ TEST_F(CardLists, AHaveReplyToAnOlderKeywordIsDropped) {
         EXPECT_EQ(a["teams"], platform::Json::array({"9"}));
         EXPECT_EQ(a["is_L_N"], false);
     }
+}
+
+TEST_F(CardLists, TheHaveFilterSlidesUpAndItsApplyQueriesTheTeamsCards) {
+    OpenPanel();
+    backend.On("GET", kWishList, test::FakeReply::Ok(platform::Json::array()));
+    panel->SetData(std::vector<Card>{Copy("m1", "")}, {Copy("m1", "c1")}, true, handler, "col", "grp", "9", "");
+    ASSERT_TRUE(Wait([&] { return panel->CurrentTab() == 1; }));
+    SmallHaveCardView* have = panel->haveCardsTableViewPanel.Get();
+    CommonFilterAndSort* filter = have->handler.Get();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->filterType, FilterType::Collection);
+    ASSERT_TRUE(Tap(have->GetObject()->Find("FilterButton")));
+    h.Step(0.5);
+    ASSERT_TRUE(filter->isShowing);
+    {
+        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+        engine::Renderer renderer(540, 960);
+        renderer.Render();
+        EXPECT_TRUE(platform::PngWriter::Write(
+            renderer.Snapshot(), std::string(dir && *dir ? dir : platform::Files::TemporaryCachePath()) + "/have-filter.png"));
+    }
+    backend.On("POST", kCardMeta, test::FakeReply::Ok(platform::Json::array({CardJson("m1", "c1")})));
+    filter->Rows(CommonFilterAndSort::Position)[0]->TapAction();
+    ASSERT_TRUE(Tap(filter->applyButtonObject.Get())) << "apply is on top once a row is chosen";
+    ASSERT_TRUE(Wait([&] { return Sent(kCardMeta).size() == 1; }));
+    platform::Json a = BodyOf(Sent(kCardMeta)[0])["attributes"];
+    EXPECT_EQ(a["positions"], platform::Json::array({"goalkeeper"}));
+    EXPECT_EQ(a["teams"], platform::Json::array({"9"})) << "the team's own query, whatever the panel holds";
+    EXPECT_EQ(a["collections"], "col");
+    h.Step(0.5);
+    EXPECT_FALSE(filter->isShowing) << "apply lets the panel down";
 }
 
 TEST_F(CardLists, ABookmarkListPagesFromItsThirteenthCardOnly) {
