@@ -1,5 +1,7 @@
 #include "cards/CardPrefabs.h"
 
+#include "cards/AlbumPrefabs.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -507,4 +509,5 @@ void RegisterCardPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(CardViewLauncher::kCopiesPrefab, BuildConsolidatedView);
     CardViewLauncher::Current().showBigCard = ShowBigCard;
     CardViewLauncher::Current().showCopies = ShowCopies;
+    RegisterAlbumPrefabs(resources);
 }

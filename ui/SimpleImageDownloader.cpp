@@ -19,6 +19,9 @@ SimpleImageDownloader* SimpleImageDownloader::Instance() {
     Made* made = engine::PerEngine<Made>::Get();
     if (SimpleImageDownloader* d = made ? made->downloader.Get() : nullptr; d && !d->IsDestroying()) return d;
     engine::Object* o = engine::Object::Create("SimpleImageDownloader");
+    // Pictures asked for while one scene hands over to the next would go with
+    // the old scene's downloader, their loaders waiting for ever.
+    engine::DontDestroyOnLoad(o);
     auto* d = o->AddComponent<SimpleImageDownloader>();
     if (made) made->downloader = d;
     return d;

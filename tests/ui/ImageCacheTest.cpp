@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ToolkitFixture.h"
+#include "engine/Scene.h"
 #include "engine/ui/RawImage.h"
 #include "platform/Files.h"
 #include "platform/image/PngWriter.h"
@@ -73,6 +74,25 @@ TEST_F(ImageCacheTest, FreshDownloadIsShownCachedAndReportedTwice) {
     EXPECT_EQ(second.completed, (std::vector<std::pair<bool, bool>>{{true, true}}));
     EXPECT_EQ(backend.RequestCount(), 1u);
     EXPECT_EQ(Shown(other)->height, 2);
+}
+
+TEST_F(ImageCacheTest, APictureAskedForAsTheSceneChangesStillArrives) {
+    auto& scenes = h.Engine().Scenes();
+    scenes.RegisterScene(1, "Leaving", [](engine::Scene&) {});
+    scenes.RegisterScene(2, "Coming", [](engine::Scene&) {});
+    scenes.LoadScene(1);
+    h.Frame();
+    backend.On("GET", "/img/late.png", test::FakeReply::Raw(200, Png(3, 3), "image/png"));
+    Object* holder = Object::Create("Kept");
+    engine::DontDestroyOnLoad(holder);
+    RectTransform::Ensure(holder);
+    holder->AddComponent<engine::RawImage>();
+    auto* r = holder->AddComponent<RemoteImageBehaviour>();
+    Outcome out;
+    Load(r, backend.Url("/img/late.png"), out);
+    scenes.LoadScene(2);
+    ASSERT_TRUE(WaitFor([&] { return out.completed.size() == 2; })) << "the download went with the old scene";
+    EXPECT_EQ(Shown(r)->width, 3);
 }
 
 TEST_F(ImageCacheTest, ASupersededDownloadIsDroppedWithCancel) {

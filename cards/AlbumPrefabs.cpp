@@ -1,0 +1,640 @@
+#include "cards/AlbumPrefabs.h"
+
+#include <string>
+
+#include "app/screens/SceneHandler.h"
+#include "app/localization/TextLocalizer.h"
+#include "app/screens/ShellLayout.h"
+#include "cards/AlbumView.h"
+#include "cards/BookmarkView.h"
+#include "cards/CardLook.h"
+#include "cards/CardViewPanel.h"
+#include "cards/CollectionStatusViews.h"
+#include "cards/CommonFilterAndSort.h"
+#include "cards/SmallCardCell.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/RemoteImageBehaviour.h"
+#include "ui/Theme.h"
+
+namespace {
+using engine::Object;
+using engine::Vector2;
+
+constexpr float kCollectionW = 320, kCollectionH = 380, kGap = 20;
+constexpr float kGroupW = 500, kGroupH = 300;
+constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
+constexpr float kSearchY = 620;
+constexpr float kGridY = -200, kGridH = 1480;
+constexpr float kPanelW = 1080, kPanelH = 1100;
+
+engine::Image* Fill(const std::string& name, Object* parent, Vector2 at, Vector2 size, engine::Color color,
+                    bool hit = false) {
+    return ShellLayout::AddImage(ShellLayout::Box(name, parent, at, size), color, hit);
+}
+
+engine::Text* Label(const std::string& name, Object* parent, Vector2 at, Vector2 size, int font, engine::Color color,
+                    const std::string& key = "", bool upper = false) {
+    engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
+    t->resizeTextForBestFit = true;
+    if (!key.empty()) {
+        auto* localizer = t->GetObject()->AddComponent<TextLocalizer>();
+        localizer->TargetKeys = {key};
+        localizer->capitalize = upper;
+    }
+    return t;
+}
+
+engine::Button* Action(const std::string& name, Object* parent, Vector2 at, Vector2 size, const std::string& key,
+                       engine::Color surface = theme::kPrimary, engine::Color ink = theme::kTextOnPrimary) {
+    engine::Text* label = nullptr;
+    engine::Button* b = ShellLayout::MakeButton(name, parent, at, size, &label);
+    if (auto* image = b->GetObject()->GetComponent<engine::Image>()) image->color = surface;
+    label->color = ink;
+    label->fontSize = theme::kBody;
+    if (!key.empty()) {
+        auto* localizer = label->GetObject()->AddComponent<TextLocalizer>();
+        localizer->TargetKeys = {key};
+        localizer->capitalize = true;
+    } else {
+        label->text = "";
+    }
+    return b;
+}
+
+// A search box whose every change goes to onChange.
+engine::InputField* SearchField(Object* parent, Vector2 at, Vector2 size, std::function<void(const std::string&)> onChange) {
+    Object* box = ShellLayout::Box("Search", parent, at, size);
+    ShellLayout::AddImage(box, theme::kSurfaceRaised);
+    auto* field = box->AddComponent<engine::InputField>();
+    engine::Text* typed = Label("Text", box, {0, 0}, {size.x - 60, size.y - 20}, theme::kBody, theme::kTextOnDark);
+    typed->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text* hint = Label("Placeholder", box, {0, 0}, {size.x - 60, size.y - 20}, theme::kBody,
+                               theme::kTextMutedOnDark, "Search");
+    hint->alignment = engine::TextAnchor::MiddleLeft;
+    field->textComponent = typed;
+    field->placeholder = engine::Ref<engine::Graphic>(hint);
+    field->onValueChanged.Add([onChange](const std::string& v) {
+        if (onChange) onChange(v);
+    });
+    return field;
+}
+
+std::shared_ptr<const engine::Prefab> CellPrefab(const std::string& path, std::function<void(Object&)> build) {
+    auto p = std::make_shared<engine::Prefab>();
+    p->path = path;
+    p->name = path.substr(path.rfind('/') + 1);
+    p->build = std::move(build);
+    return p;
+}
+
+// A masked vertical scroll view "name" whose "Content" hangs from its top.
+Object* ScrolledBox(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
+    Object* list = ShellLayout::Box(name, parent, at, size);
+    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(list, theme::kClear, true);
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    Object* content = Object::Create("Content", list);
+    auto* rect = engine::RectTransform::Ensure(content);
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, 0};
+    scroll->content = rect;
+    return list;
+}
+
+// A scroll view with a grid adapter of type G over it.
+template <class G>
+G* Grid(Object* parent, const std::string& name, Vector2 at, Vector2 size, std::shared_ptr<const engine::Prefab> cell,
+        int perLine, float w, float h, float gap) {
+    Object* list = ScrolledBox(parent, name, at, size);
+    auto* scroll = list->GetComponent<engine::ScrollRect>();
+    auto* grid = list->AddComponent<G>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = std::move(cell);
+    grid->cellsPerLine = perLine;
+    grid->cellWidth = w;
+    grid->cellHeight = h;
+    grid->spacing = gap;
+    return grid;
+}
+
+Object* EmptyState(Object* parent, const std::string& key, Vector2 at = {0, 0}) {
+    Object* o = ShellLayout::Box("NoData", parent, at, {900, 200});
+    Label("Text", o, {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark, key, true);
+    o->SetActive(false);
+    return o;
+}
+
+// ---- browser cells ----
+
+// What a remote picture shows until it arrives: the raised surface.
+std::shared_ptr<const engine::Texture> PendingPicture() {
+    static auto texture = [] {
+        auto t = std::make_shared<engine::Texture>();
+        t->width = t->height = 1;
+        const engine::Color c = theme::kSurfaceRaised;
+        t->pixels = {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255};
+        t->name = "PendingPicture";
+        return std::shared_ptr<const engine::Texture>(t);
+    }();
+    return texture;
+}
+
+RemoteImageBehaviour* Remote(Object* picture) {
+    auto* loader = picture->AddComponent<RemoteImageBehaviour>();
+    loader->_LoadingTexture = PendingPicture();
+    loader->_ErrorTexture = PendingPicture();
+    return loader;
+}
+
+RemoteImageBehaviour* CellImage(Object& root, Vector2 at, Vector2 size) {
+    Object* mask = ShellLayout::Box("MaskImage", &root, at, size);
+    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(mask, theme::kSurfaceRaised, false);
+    Object* picture = ShellLayout::Stretched("CollectionType", mask);
+    auto* raw = picture->AddComponent<engine::RawImage>();
+    raw->raycastTarget = false;
+    raw->texture = PendingPicture();
+    return Remote(picture);
+}
+
+void BuildCollectionCell(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kCollectionW, kCollectionH};
+    auto* cell = root.AddComponent<CollectionCell>();
+    engine::Ref<CollectionCell> self(cell);
+    cell->frameImages.push_back(ShellLayout::AddImage(&root, theme::kSurface));
+    root.AddComponent<engine::Button>()->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    CellImage(root, {0, 30}, {kCollectionW - 20, kCollectionH - 80});
+    engine::Image* icon = Fill("Icon", &root, {0, 30}, {200, 200}, theme::kTextOnDark);
+    icon->preserveAspect = true;
+    cell->iconImage = icon;
+    icon->GetObject()->SetActive(false);
+    Object* views = ShellLayout::Stretched("Views", &root);
+    Label("NameLabel", views, {0, 30}, {kCollectionW - 40, 120}, theme::kCaption, theme::kTextMutedOnDark);
+    cell->collectionNameText =
+        Label("Caption", &root, {0, -kCollectionH / 2 + 30}, {kCollectionW - 20, 50}, theme::kSmall, theme::kTextOnDark);
+    cell->shineObject = Fill("Shine", &root, {0, 30}, {kCollectionW - 20, kCollectionH - 80}, theme::Rgb(255, 255, 255, 0.08f))
+                            ->GetObject();
+}
+
+template <class Cell>
+Cell* BuildProgressCell(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kGroupW, kGroupH};
+    auto* cell = root.AddComponent<Cell>();
+    engine::Ref<Cell> self(cell);
+    cell->frameImages.push_back(ShellLayout::AddImage(&root, theme::kSurface));
+    root.AddComponent<engine::Button>()->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    CellImage(root, {-140, 30}, {200, 200});
+    engine::Image* icon = Fill("Icon", &root, {-140, 30}, {120, 120}, theme::kClear);
+    icon->preserveAspect = true;
+    cell->iconImage = icon;
+    Object* views = ShellLayout::Stretched("Views", &root);
+    Label("NameLabel", views, {-140, 30}, {190, 80}, theme::kSmall, theme::kTextMutedOnDark);
+    cell->collectionNameText = Label("Name", &root, {100, 70}, {270, 90}, theme::kCaption, theme::kTextOnDark);
+    Object* bar = ShellLayout::Box("Bar", &root, {100, -20}, {270, 30});
+    cell->loadingBarObject = bar;
+    cell->progressBarBgLeft = Fill("BgLeft", bar, {-68, 0}, {135, 30}, theme::kSurfaceRaised)->GetObject();
+    cell->progressBarBgRight = Fill("BgRight", bar, {67, 0}, {135, 30}, theme::kSurfaceRaised)->GetObject();
+    cell->progressBarBgLeft_vip = Fill("BgLeftVip", bar, {-68, 0}, {135, 30}, theme::kVipSurface)->GetObject();
+    cell->progressBarBgRight_vip = Fill("BgRightVip", bar, {67, 0}, {135, 30}, theme::kVipSurface)->GetObject();
+    engine::Image* fill = Fill("Fill", bar, {0, 0}, {270, 30}, theme::kPrimary);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    cell->loadingImage = fill;
+    cell->totalPercentageText = Label("Percent", &root, {100, -90}, {270, 60}, theme::kCaption, theme::kAccent);
+    cell->shineObject = Fill("Shine", &root, {-140, 30}, {200, 200}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    return cell;
+}
+
+void BuildGroupCell(Object& root) {
+    auto* cell = BuildProgressCell<CollectionGroupCell>(root);
+    Object* special = ShellLayout::Box("SpecialTheme", &root, {100, -50}, {270, 12});
+    ShellLayout::AddImage(special, theme::kSpecialSurface, false);
+    engine::Image* width = Fill("Width", special, {0, 0}, {0, 12}, theme::kSpecialAccent);
+    engine::RectTransform::Of(width->GetObject())->pivot = {0, 0.5f};
+    cell->specialLoadingTrans = engine::RectTransform::Of(width->GetObject());
+    cell->specialThemeObject = special;
+    special->SetActive(false);
+}
+
+void BuildTeamCell(Object& root) { BuildProgressCell<CollectionTeamCell>(root); }
+
+// ---- browser screens ----
+
+void BuildAlbumPanel(Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground, false);
+    auto* album = root.AddComponent<AlbumView>();
+    Object* holder = ShellLayout::Stretched("CollectionView", &root);
+    auto* view = holder->AddComponent<CollectionView>();
+    engine::Ref<CollectionView> self(view);
+    view->searchField = SearchField(holder, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+        if (self) self->OnSearchEnter(v);
+    });
+    auto* grid = Grid<GridCollection>(holder, "Grid", {0, kGridY}, {1040, kGridH},
+                                      CellPrefab("Prefabs/Album/CollectionCell", BuildCollectionCell), 3, kCollectionW,
+                                      kCollectionH, kGap);
+    grid->adataObject = view;
+    view->tableView = grid;
+    view->tabView = grid->GetObject();
+    grid->GetObject()->SetActive(false);
+    view->noCollectionObject = EmptyState(holder, "NoCollections");
+    album->collectionView = holder;
+    engine::Text* none = Label("NoCollectionsText", &root, {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark,
+                               "NoCollections", true);
+    album->noCollectionsText = none->GetObject();
+}
+
+template <class View, class GridT>
+void BuildLevelScreen(Object& root, std::shared_ptr<const engine::Prefab> cell) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground, true);
+    auto* view = root.AddComponent<View>();
+    engine::Ref<View> self(view);
+    view->searchField = SearchField(&root, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+        if (self) self->OnSearchEnter(v);
+    });
+    auto* grid = Grid<GridT>(&root, "Grid", {0, kGridY}, {1040, kGridH}, std::move(cell), 2, kGroupW, kGroupH, kGap);
+    grid->adataObject = view;
+    view->tableView = grid;
+    view->collectinoScroll = grid->GetObject();
+    grid->GetObject()->SetActive(false);
+    view->noCollectionObject = EmptyState(&root, "NoCollections");
+    Object* special = Fill("SpecialTheme", &root, {0, 700}, {1080, 16}, theme::kSpecialAccent)->GetObject();
+    view->speicalTheme = special;
+    special->SetActive(false);
+}
+
+void BuildGroupScreen(Object& root) {
+    BuildLevelScreen<CollectionGroupView, GridCollectionGroup>(root,
+                                                              CellPrefab("Prefabs/Album/CollectionGroupCell", BuildGroupCell));
+}
+void BuildTeamScreen(Object& root) {
+    BuildLevelScreen<CollectionTeamView, GridCollectionTeam>(root,
+                                                            CellPrefab("Prefabs/Album/CollectionTeamCell", BuildTeamCell));
+}
+
+// ---- card panel ----
+
+// The small card cell with a thumbnail loader over its front.
+void BuildCardGridCell(Object& root) {
+    auto small = engine::Resources::Get().Load<engine::Prefab>(SmallCardCell::kPrefab);
+    if (small && small->build) small->build(root);
+    Object* front = root.Find("Card/Front");
+    Object* thumb = ShellLayout::Stretched("Thumb", front ? front : &root);
+    auto* raw = thumb->AddComponent<engine::RawImage>();
+    raw->raycastTarget = false;
+    raw->texture = PendingPicture();
+    Remote(thumb);
+}
+
+std::shared_ptr<const engine::Prefab> CardCell() {
+    static auto prefab = CellPrefab("Prefabs/Album/CardGridCell", BuildCardGridCell);
+    return prefab;
+}
+
+template <class GridT>
+GridT* CardGrid(Object* parent, float y, float h) {
+    return Grid<GridT>(parent, "Grid", {0, y}, {960, h}, CardCell(), 3, kCardW, kCardH, kCardGap);
+}
+
+engine::Button* FilterButton(Object* parent, engine::Ref<CardListView> view) {
+    engine::Button* b = Action("FilterButton", parent, {420, 520}, {180, 100}, "Filter", theme::kSurfaceRaised,
+                               theme::kTextOnDark);
+    b->onClick.Add([view] {
+        if (view)
+            if (CommonFilterAndSort* panel = view->handler.Get()) panel->MoveFilter();
+    });
+    return b;
+}
+
+void BuildCardsViewPanel(Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground, true);
+    auto* panel = root.AddComponent<CardViewPanel>();
+    // The VIP look's tab labels, on the dark tabs.
+    panel->regColor = theme::kTextMutedOnDark;
+    panel->vipColor = theme::kVipAccent;
+
+    Object* tabs = ShellLayout::Stretched("TabPanel", &root);
+    auto* group = tabs->AddComponent<engine::ToggleGroup>();
+    const char* keys[] = {"ALL", "HAVE", "NEED"};
+    const char* names[] = {"AllTab", "HaveTab", "NeedTab"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float x = -340.0f + 340.0f * static_cast<float>(i);
+        Object* tab = ShellLayout::Box(names[i], tabs, {x, 650}, {320, 100});
+        ShellLayout::AddImage(tab, theme::kSurface);
+        auto* toggle = tab->AddComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        panel->allTabs[i] = toggle;
+        panel->tabText[i] = Label("Text", tab, {0, 0}, {300, 90}, theme::kBody, theme::kTextOnDark, keys[i], true);
+    }
+    engine::Image* marker = Fill("Selection", tabs, {0, 594}, {320, 10}, theme::kAccent);
+    panel->tabSelectionTrans = engine::RectTransform::Of(marker->GetObject());
+    engine::Image* special = Fill("ThemeSelection", tabs, {0, 594}, {320, 10}, theme::kSpecialAccent);
+    panel->themeSelectionTrans = engine::RectTransform::Of(special->GetObject());
+    special->GetObject()->SetActive(false);
+    panel->speicalTheme = Fill("SpecialTheme", tabs, {0, 710}, {1080, 16}, theme::kSpecialAccent)->GetObject();
+    panel->speicalTheme->SetActive(false);
+
+    for (size_t i = 0; i < 3; ++i) {
+        Object* holder = ShellLayout::Stretched(std::string(names[i]) + "View", tabs);
+        panel->tabViews[i] = holder;
+        Object* viewObject = ShellLayout::Stretched("View", holder);
+        CardListView* list = nullptr;
+        if (i == 1) {
+            auto* have = viewObject->AddComponent<SmallHaveCardView>();
+            engine::Ref<SmallHaveCardView> self(have);
+            have->searchInputfield = SearchField(viewObject, {-100, 520}, {700, 100}, [self](const std::string& v) {
+                if (self) self->OnSearchWithFilterEnter(v);
+            });
+            FilterButton(viewObject, engine::Ref<CardListView>(have));
+            panel->haveCardsTableViewPanel = have;
+            list = have;
+        } else {
+            auto* small = viewObject->AddComponent<SmallCardView>();
+            engine::Ref<SmallCardView> self(small);
+            small->searchInputfield = SearchField(viewObject, {0, 520}, {900, 100}, [self](const std::string& v) {
+                if (self) self->OnSearchEnter(v);
+            });
+            (i == 0 ? panel->allCardsTableViewPanel : panel->needCardTableViewPanel) = small;
+            list = small;
+        }
+        auto* grid = CardGrid<GridExample>(viewObject, -250, 1400);
+        grid->tableType = static_cast<int>(i);
+        grid->adataObject = panel;
+        grid->listView = list;
+        list->tableView = grid;
+        list->noDataObject = EmptyState(viewObject, "NoCards");
+        holder->SetActive(false);
+    }
+    tabs->SetActive(false);
+    panel->tabPanel = tabs;
+
+    Object* marks = ShellLayout::Stretched("BookmarkPanel", &root);
+    Object* holder = ShellLayout::Stretched("AllCardTableView", marks);
+    Object* viewObject = ShellLayout::Stretched("Panel", holder);
+    auto* list = viewObject->AddComponent<BookmarkView>();
+    engine::Ref<BookmarkView> self(list);
+    list->searchInputfield = SearchField(viewObject, {-100, 640}, {700, 100}, [self](const std::string& v) {
+        if (self) self->OnSearchWithFilterEnter(v);
+    });
+    FilterButton(viewObject, engine::Ref<CardListView>(list))->GetComponent<engine::RectTransform>()->anchoredPosition = {
+        420, 640};
+    auto* grid = CardGrid<CollectionBookMarkTable>(viewObject, -190, 1500);
+    grid->adataObject = panel;
+    grid->bookmarkView = list;
+    list->tableView = grid;
+    list->noDataObject = EmptyState(viewObject, "");
+    list->noDataText = list->noDataObject->Find("Text")->GetComponent<engine::Text>();
+    holder->SetActive(false);
+    marks->SetActive(false);
+    panel->bookmarkPanel = marks;
+    panel->bookmarkTableViewPanel = list;
+}
+
+// ---- filter panel ----
+
+void BuildFilterRow(Object& root, bool multi) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
+    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
+    auto* row = root.AddComponent<CommonFilterItem>();
+    engine::Ref<CommonFilterItem> self(row);
+    root.AddComponent<engine::Button>()->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    row->isMultiSelectEnabled = multi;
+    row->selectColor = theme::kAccent;
+    row->unselectColor = theme::kTextOnDark;
+    row->itemText = Label("Text", &root, {-30, 0}, {600, 70}, theme::kCaption, theme::kTextOnDark);
+    row->itemText->alignment = engine::TextAnchor::MiddleLeft;
+    row->selectObject = Fill("Selected", &root, {310, 0}, {40, 40}, theme::kAccent)->GetObject();
+    row->selectObject->SetActive(false);
+}
+
+void BuildSortRow(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
+    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
+    auto* row = root.AddComponent<CommonFilterSortItem>();
+    engine::Ref<CommonFilterSortItem> self(row);
+    root.AddComponent<engine::Button>()->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+    row->itemText = Label("Text", &root, {-30, 0}, {600, 70}, theme::kCaption, theme::kTextOnDark);
+    row->itemText->alignment = engine::TextAnchor::MiddleLeft;
+    row->selectObject = Fill("Selected", &root, {250, 0}, {40, 40}, theme::kAccent)->GetObject();
+    row->upSelectObject = Label("Up", &root, {310, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    row->upSelectObject->GetComponent<engine::Text>()->text = "^";
+    row->downSelectObject = Label("Down", &root, {310, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    row->downSelectObject->GetComponent<engine::Text>()->text = "v";
+    for (Object* o : {row->selectObject.Get(), row->upSelectObject.Get(), row->downSelectObject.Get()}) o->SetActive(false);
+}
+
+// A scrolled column of rows under a section's panel.
+Object* RowList(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
+    Object* content = ScrolledBox(parent, name, at, size)->Find("Content");
+    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
+    rows->spacing = 8;
+    rows->childControlHeight = false;
+    rows->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return content;
+}
+
+void BuildFilterPanel(Object& root, bool special) {
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->sizeDelta = {kPanelW, kPanelH};
+    auto* panel = root.AddComponent<CommonFilterAndSort>();
+    engine::Ref<CommonFilterAndSort> self(panel);
+    // Behind the panel: stops touches reaching the list while it is up.
+    engine::Image* blocker = Fill("TouchBlocker", &root, {0, 1000}, {3000, 3000}, theme::kScrim, true);
+    panel->touchBlocker = blocker->GetObject();
+    blocker->GetObject()->SetActive(false);
+    const engine::Color surface = special ? theme::kSpecialSurface : theme::kSurface;
+    Fill("Background", &root, {0, 0}, {kPanelW, kPanelH}, surface, true);
+    panel->selectionColor = special ? theme::kSpecialAccent : theme::kTextOnPrimary;
+    panel->normalColor = special ? theme::kTextOnSpecial : theme::kTextOnDark;
+    panel->selectedSprite = CardLook::Solid("FilterSelectorOn", special ? theme::kSpecialSurface : theme::kPrimary);
+    panel->normalSprite = CardLook::Solid("FilterSelectorOff", theme::kSurfaceRaised);
+
+    Object* filterPart = ShellLayout::Stretched("FilterPart", &root);
+    panel->filterPart = filterPart;
+    const char* selectorKeys[] = {"FilterTeam", "FilterCollection", "FilterSubCollection",
+                                  "FilterPosition", "FilterSort", "FilterLock"};
+    const char* sectionNames[] = {"Team", "Collection", "SubCollection", "Position", "Sort", "Lock"};
+    for (int i = 0; i < CommonFilterAndSort::kSections; ++i) {
+        const float y = 420.0f - 130.0f * static_cast<float>(i);
+        Object* entry = ShellLayout::Box(std::string(sectionNames[i]) + "Entry", filterPart, {-380, y}, {300, 110});
+        // The selector's look is its sprite, drawn untinted.
+        engine::Image* image = ShellLayout::AddImage(entry, engine::Color::White());
+        image->sprite = i == 0 ? panel->selectedSprite : panel->normalSprite;
+        auto* button = entry->AddComponent<engine::Button>();
+        button->targetGraphic = image;
+        button->onClick.Add([self, i] {
+            if (self) self->SelectFilter(i);
+        });
+        panel->selectorImages[static_cast<size_t>(i)] = image;
+        panel->selectorTexts[static_cast<size_t>(i)] = Label("Text", entry, {0, 0}, {280, 100}, theme::kCaption,
+                                                             i == 0 ? panel->selectionColor : panel->normalColor,
+                                                             selectorKeys[i], true);
+        panel->entries[static_cast<size_t>(i)] = entry;
+        if (i == 2) panel->subCollectionButton = button;
+        Object* section = ShellLayout::Box(std::string(sectionNames[i]) + "Panel", filterPart, {160, 60}, {740, 820});
+        panel->selectionPanels[static_cast<size_t>(i)] = section;
+        section->SetActive(i == 0);
+    }
+    panel->lockPanel = panel->entries[5];
+    auto rows = [&](int section, int type, const std::string& name, Vector2 at, Vector2 size, bool multi) {
+        Object* content = RowList(panel->selectionPanels[static_cast<size_t>(section)].Get(), name, at, size);
+        panel->lists[static_cast<size_t>(type)] = content;
+        panel->rowTemplates[static_cast<size_t>(type)] =
+            CellPrefab("Prefabs/Filters/" + name + "Row", [multi](Object& r) { BuildFilterRow(r, multi); });
+    };
+    // Teams, sub-collections, positions and locks take several choices; an album
+    // and a collection are one each, as the body holds one collection.
+    rows(0, CommonFilterAndSort::Team, "TeamList", {0, -50}, {740, 700}, true);
+    rows(1, CommonFilterAndSort::AlbumRow, "AlbumList", {0, 250}, {740, 300}, false);
+    rows(1, CommonFilterAndSort::CollectionRow, "CollectionList", {0, -170}, {740, 480}, false);
+    rows(2, CommonFilterAndSort::SubCollection, "SubCollectionList", {0, -50}, {740, 700}, true);
+    rows(3, CommonFilterAndSort::Position, "PositionList", {0, -50}, {740, 700}, true);
+    rows(5, CommonFilterAndSort::Lock, "LockList", {0, -50}, {740, 700}, true);
+    const int selectAllSections[] = {0, 2, 3, 5};
+    const int selectAllTypes[] = {CommonFilterAndSort::Team, CommonFilterAndSort::SubCollection,
+                                  CommonFilterAndSort::Position, CommonFilterAndSort::Lock};
+    for (size_t k = 0; k < 4; ++k) {
+        Object* section = panel->selectionPanels[static_cast<size_t>(selectAllSections[k])].Get();
+        const int type = selectAllTypes[k];
+        engine::Button* all = Action("SelectAll", section, {0, 360}, {740, 90}, "SelectAll", theme::kSurfaceRaised,
+                                     theme::kTextOnDark);
+        all->onClick.Add([self, type] {
+            if (self) self->SelectAll(type);
+        });
+        engine::Image* mark = Fill("Marker", all->GetObject(), {330, 0}, {40, 40}, theme::kAccent);
+        panel->selectAllMarkers[k] = mark->GetObject();
+        mark->GetObject()->SetActive(false);
+    }
+    Object* sortPart = panel->selectionPanels[4].Get();
+    panel->sortPart = sortPart;
+    Object* sortRows = RowList(sortPart, "SortList", {0, 0}, {740, 800});
+    panel->lists[CommonFilterAndSort::kSortList] = sortRows;
+    panel->rowTemplates[CommonFilterAndSort::kSortList] = CellPrefab("Prefabs/Filters/SortRow", BuildSortRow);
+
+    engine::Button* apply = Action("ApplyButton", &root, {250, -470}, {400, 110}, "Apply");
+    apply->onClick.Add([self] {
+        if (self) self->ApplyFilter();
+    });
+    apply->interactable = false;
+    panel->applyButton = apply;
+    panel->applyButtonObject = apply->GetObject();
+    engine::Button* reset = Action("ResetButton", &root, {-250, -470}, {400, 110}, "Reset", theme::kSurfaceRaised,
+                                   theme::kTextOnDark);
+    reset->onClick.Add([self] {
+        if (self) self->ResetFilter();
+    });
+    panel->resetButtonObject = reset->GetObject();
+    engine::Button* ok = Action("OkButton", &root, {0, -470}, {400, 110}, "Ok");
+    ok->onClick.Add([self] {
+        if (self) self->SortOkButton();
+    });
+    panel->okButtonObject = ok->GetObject();
+    ok->GetObject()->SetActive(false);
+}
+
+// ---- status views ----
+
+void BuildStatusRow(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {1000, 180};
+    ShellLayout::AddImage(&root, theme::kSurface);
+    auto* row = root.AddComponent<CollectionDetails>();
+    engine::Ref<CollectionDetails> self(row);
+    row->collectionAlbumImage = Fill("AlbumImage", &root, {-400, 0}, {150, 150}, engine::Color::White());
+    row->collectionAlbumImage->sprite = CardLook::Solid("PendingAlbumImage", theme::kSurfaceRaised);
+    row->collectionCellName = Label("Name", &root, {-10, 45}, {540, 60}, theme::kCaption, theme::kTextOnDark);
+    engine::Image* track = Fill("Track", &root, {-10, -20}, {540, 26}, theme::kSurfaceRaised);
+    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {540, 26}, theme::kPrimary);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    row->_fillAmount = fill;
+    row->collectionPercentage = Label("Percent", &root, {-10, -65}, {540, 50}, theme::kCaption, theme::kAccent);
+    engine::Button* details = Action("DetailsButton", &root, {385, 0}, {210, 100}, "Details");
+    details->onClick.Add([self] {
+        if (self) self->OnClickSeeDetailsButton();
+    });
+    row->shineObject = Fill("Shine", &root, {-400, 0}, {150, 150}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    row->shineObject->SetActive(false);
+}
+
+void BuildStatusGroupCell(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {1000, 170};
+    ShellLayout::AddImage(&root, theme::kSurface);
+    auto* row = root.AddComponent<SubCollectionDetails>();
+    Object* mask = ShellLayout::Box("PackImageMask", &root, {-400, 0}, {140, 140});
+    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(mask, theme::kSurfaceRaised, false);
+    Object* picture = ShellLayout::Stretched("CollectionPackImage", mask);
+    auto* raw = picture->AddComponent<engine::RawImage>();
+    raw->raycastTarget = false;
+    raw->texture = PendingPicture();
+    Remote(picture);
+    Object* frame = ShellLayout::Stretched("Frame", &root);
+    row->collectionCellName = Label("Name", frame, {80, 40}, {760, 60}, theme::kCaption, theme::kTextOnDark);
+    engine::Image* track = Fill("Track", frame, {80, -20}, {760, 26}, theme::kSurfaceRaised);
+    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {760, 26}, theme::kPrimary);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    row->_fillAmount = fill;
+    row->collectionPercentage = Label("Percent", frame, {80, -60}, {760, 46}, theme::kSmall, theme::kAccent);
+    row->shineObject = Fill("Shine", &root, {-400, 0}, {140, 140}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+}
+
+void BuildStatusScreen(Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground, true);
+    auto* view = root.AddComponent<SubCollectionGroupView>();
+    engine::Ref<SubCollectionGroupView> self(view);
+    view->searchField = SearchField(&root, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+        if (self) self->OnSearchEnter(v);
+    });
+    auto* grid = Grid<GridSubCollection_Mystatus>(&root, "Grid", {0, kGridY}, {1040, kGridH},
+                                                  CellPrefab("Prefabs/Views/SubCollectionStatusCell", BuildStatusGroupCell),
+                                                  1, 1000, 170, 16);
+    grid->adataObject = view;
+    view->tableView = grid;
+    view->scrollView = grid->GetObject();
+    grid->GetObject()->SetActive(false);
+    view->noCollectionObject = EmptyState(&root, "NoCollections");
+}
+}  // namespace
+
+void RegisterAlbumPrefabs(engine::Resources& resources) {
+    resources.RegisterPrefab(AlbumView::kPrefab, BuildAlbumPanel);
+    resources.RegisterPrefab("Prefabs/Album/CollectionCell", BuildCollectionCell);
+    resources.RegisterPrefab(CollectionGroupView::kPrefab, BuildGroupScreen);
+    resources.RegisterPrefab(CollectionTeamView::kPrefab, BuildTeamScreen);
+    resources.RegisterPrefab(CardViewPanel::kPrefab, BuildCardsViewPanel);
+    resources.RegisterPrefab("Prefabs/Album/CardGridCell", BuildCardGridCell);
+    resources.RegisterPrefab(CommonFilterAndSort::kPrefab, [](Object& root) { BuildFilterPanel(root, false); });
+    resources.RegisterPrefab(CommonFilterAndSort::kSpecialPrefab, [](Object& root) { BuildFilterPanel(root, true); });
+    resources.RegisterPrefab(CollectionDetails::kRowPrefab, BuildStatusRow);
+    resources.RegisterPrefab(SubCollectionGroupView::kPrefab, BuildStatusScreen);
+}

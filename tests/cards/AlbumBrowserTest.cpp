@@ -1,0 +1,179 @@
+// The collection browser from its prefabs: the collection grid with its pseudo
+// collections and search, the group and team grids with their alternating
+// progress, and a team tap's chain into the card panel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AlbumFixture.h"
+#include "cards/CardViewPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace cardtest {
+namespace {
+
+platform::Json Collections() {
+    return platform::Json::array({{{"coll_id", "c1"}, {"nm", "Spring"}, {"ord_of_listing", 2}, {"theme", "1"}},
+                                  {{"coll_id", "c2"}, {"nm", "Autumn"}, {"ord_of_listing", 2}},
+                                  {{"coll_id", "c3"}, {"nm", "Winter"}, {"ord_of_listing", 1}}});
+}
+
+class AlbumBrowser : public AlbumTest {
+protected:
+    CollectionView* Grid() {
+        CollectionView* view = album ? album->collectionView->GetComponent<CollectionView>() : nullptr;
+        EXPECT_TRUE(Wait([&] { return view && view->viewLoaded && view->tabView->ActiveSelf(); }));
+        h.Frame();
+        return view;
+    }
+    std::vector<std::string> ShownNames() {
+        std::vector<std::pair<int, std::string>> cells;
+        for (CollectionCell* c : ShownOf<CollectionCell>()) cells.emplace_back(c->index, c->collectionName);
+        std::sort(cells.begin(), cells.end());
+        std::vector<std::string> names;
+        for (auto& [i, n] : cells) names.push_back(n);
+        return names;
+    }
+    CollectionCell* CellNamed(const std::string& name) {
+        for (CollectionCell* c : ShownOf<CollectionCell>())
+            if (c->collectionName == name) return c;
+        return nullptr;
+    }
+    // Opens the collection c1's groups, replied with these groups.
+    std::vector<CollectionGroupCell*> OpenGroups(const platform::Json& groups) {
+        backend.On("GET", "/catalog/v2/collections/c1", test::FakeReply::Ok({{"collections", platform::Json::array()},
+                                                                            {"groups", groups}}));
+        EXPECT_TRUE(Tap(CellNamed("Spring")->GetObject()));
+        std::vector<CollectionGroupCell*> cells;
+        EXPECT_TRUE(Wait([&] { return (cells = ShownOf<CollectionGroupCell>()).size() == groups.size(); }));
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->index < b->index; });
+        return cells;
+    }
+};
+
+TEST_F(AlbumBrowser, AnEmptyReplyStillShowsTheThreePseudoCollections) {
+    backend.On("GET", kCollections, test::FakeReply::Ok(platform::Json::array()));
+    OpenAlbum();
+    CollectionView* view = Grid();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->tableView->GetItemsCount(), 3);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"bookMark", "wishList", "allCards"}));
+    EXPECT_FALSE(Shown(view->noCollectionObject.Get()));
+    EXPECT_FALSE(Shown(album->noCollectionsText.Get()));
+    EXPECT_FALSE(spinnerShown);
+    EXPECT_EQ(Sent(kCollections).size(), 1u);
+    EXPECT_NE(Sent(kCollections)[0].target.find("t=&l=100"), std::string::npos) << Sent(kCollections)[0].target;
+}
+
+TEST_F(AlbumBrowser, EqualListingPositionsFallBackToNamesAndTheSearchFieldFindsTheWishList) {
+    backend.On("GET", kCollections, test::FakeReply::Ok(Collections()));
+    OpenAlbum();
+    CollectionView* view = Grid();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(ShownNames(),
+              (std::vector<std::string>{"bookMark", "wishList", "allCards", "Winter", "Autumn", "Spring"}));
+    engine::Object* field = view->searchField->GetObject();
+    ASSERT_TRUE(TypeInto(field, "WiSh"));
+    h.Frame();
+    EXPECT_EQ(view->tableView->GetItemsCount(), 1);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"wishList"}));
+    view->searchField->SetText("   ");
+    h.Frame();
+    EXPECT_EQ(view->tableView->GetItemsCount(), 6) << "blanks are an empty search";
+    view->searchField->SetText("zz");
+    h.Frame();
+    EXPECT_EQ(view->tableView->GetItemsCount(), 0);
+    EXPECT_FALSE(Shown(view->noCollectionObject.Get())) << "a search finding nothing shows no empty state";
+}
+
+TEST_F(AlbumBrowser, GroupsAlternatePercentAndCountEveryFiveSeconds) {
+    backend.On("GET", kCollections, test::FakeReply::Ok(Collections()));
+    OpenAlbum();
+    Grid();
+    auto groups = platform::Json::array({{{"_id", "g1"}, {"nm", "Base"}, {"user_group_count", 1}, {"user_group_total_count", 300}},
+                                         {{"_id", "g2"}, {"nm", "Empty"}, {"user_group_count", 0}, {"user_group_total_count", 0}},
+                                         {{"_id", "g3"}, {"nm", "None"}, {"user_group_count", 0}, {"user_group_total_count", 300}}});
+    auto cells = OpenGroups(groups);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_FALSE(album->collectionView->ActiveSelf()) << "the collection grid hides under the groups";
+    auto texts = [&] {
+        std::vector<std::string> t;
+        for (auto* c : cells) t.push_back(c->totalPercentageText->text);
+        return t;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1%", "0%", "0%"}));
+    EXPECT_FLOAT_EQ(cells[1]->loadingImage->fillAmount, 0.0f) << "a zero total shows an empty bar";
+    h.Step(5.1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1/300", "0/1", "0/300"}));
+    h.Step(5.0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1%", "0%", "0%"}));
+}
+
+TEST_F(AlbumBrowser, ATeamTapAsksForTheCatalogueThenTheUserCardsAndOpensOnHave) {
+    backend.On("GET", kCollections, test::FakeReply::Ok(Collections()));
+    OpenAlbum();
+    Grid();
+    auto groups = OpenGroups(platform::Json::array({{{"_id", "g1"}, {"nm", "Base"}, {"user_group_count", 3},
+                                                     {"user_group_total_count", 10}}}));
+    root->allTeams = {TeamDetailsModel{}};
+    root->allTeams[0].id = 7;
+    root->allTeams[0].name = "Redhaven";
+    backend.On("GET", "/catalog/collection/g1/teams",
+               test::FakeReply::Ok({{"_id", "g1"}, {"coll_id", "c1"},
+                                    {"teams", platform::Json::array({{{"tmId", 7}, {"cnt", 10}, {"u_tm_c", 12}}})}}));
+    ASSERT_TRUE(Tap(groups[0]->GetObject()));
+    CollectionTeamCell* team = nullptr;
+    ASSERT_TRUE(Wait([&] {
+        auto shown = ShownOf<CollectionTeamCell>();
+        team = shown.empty() ? nullptr : shown[0];
+        return team != nullptr;
+    }));
+    EXPECT_EQ(team->Item.tmNm, "REDHAVEN");
+    EXPECT_EQ(team->Item.collId, "c1");
+    EXPECT_EQ(team->totalPercentageText->text, "120%");
+    h.Step(5.1);
+    EXPECT_EQ(team->totalPercentageText->text, "12/10");
+    h.Step(5.0);
+    EXPECT_EQ(team->totalPercentageText->text, "100%");
+
+    std::vector<platform::Json> catalogue, mine;
+    for (int i = 0; i < 10; ++i) catalogue.push_back(CardJson("m" + std::to_string(i), ""));
+    for (int i : {1, 4, 6}) mine.push_back(CardJson("m" + std::to_string(i), "c" + std::to_string(i)));
+    backend.On("GET", "/catalog/collection/c1/g1/7/cards",
+               test::FakeReply::Ok({{"group_count", 1}, {"cards", Cards(catalogue)}}));
+    backend.On("POST", kCardMeta, test::FakeReply::Ok(Cards(mine)));
+    backend.On("GET", kWishList, test::FakeReply::Ok(platform::Json::array()));
+    const size_t before = backend.RequestCount();
+    ASSERT_TRUE(Tap(team->GetObject()));
+    CardViewPanel* panel = nullptr;
+    ASSERT_TRUE(Wait([&] {
+        panel = engine::Object::FindObjectOfType<CardViewPanel>(false);
+        return panel && panel->CurrentTab() == 1;
+    }));
+    auto sent = backend.Requests();
+    std::vector<std::string> order;
+    for (size_t i = before; i < sent.size(); ++i) order.push_back(sent[i].method + " " + sent[i].path);
+    EXPECT_EQ(order, (std::vector<std::string>{"GET /catalog/collection/c1/g1/7/cards", "POST /cardmeta",
+                                                "GET /inventory/user/wishList"}));
+    platform::Json body = BodyOf(Sent(kCardMeta).back())["attributes"];
+    EXPECT_EQ(body["collections"], "c1");
+    EXPECT_EQ(body["groups"], platform::Json::array({"g1"}));
+    EXPECT_EQ(body["teams"], platform::Json::array({"7"}));
+    EXPECT_EQ(body["is_L_N"], false);
+    EXPECT_NE(Sent(kCardMeta).back().target.find("p=0"), std::string::npos);
+    h.Frame();
+    EXPECT_EQ(panel->allCardsTableViewPanel->tableView->GetItemsCount(), 10);
+    EXPECT_EQ(panel->haveCardsTableViewPanel->tableView->GetItemsCount(), 3);
+    EXPECT_EQ(panel->needCardTableViewPanel->tableView->GetItemsCount(), 7);
+    EXPECT_TRUE(Shown(panel->tabViews[1].Get()));
+    EXPECT_FALSE(Shown(panel->tabViews[0].Get()));
+    EXPECT_FALSE(spinnerShown) << "the chain's spinner stops when the tabs are built";
+}
+
+}  // namespace
+}  // namespace cardtest

@@ -1,0 +1,230 @@
+// The album end to end: the whole app against the local backend run in-process
+// with its seed, signed in as the demo user. The side menu opens the album; a
+// collection, a group and a team lead to the team's cards; a bookmark made in
+// the big card shows in ALL and HAVE at once and in the bookmark list after.
+// Screens are painted and kept ($QORV_SCREENSHOT_DIR, else the run's folder).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "TapObject.h"
+#include "app/permissions/StoragePermissionFlow.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/SideMenuPanel.h"
+#include "app/screens/TopPanel.h"
+#include "app/screens/UIManager.h"
+#include "cards/AlbumView.h"
+#include "cards/BigCardView.h"
+#include "cards/BookmarkView.h"
+#include "cards/CardViewPanel.h"
+#include "cards/SmallCardCell.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Toggle.h"
+#include "game/RegisterGame.h"
+#include "model/AppConfig.h"
+#include "net/LocalClock.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/image/PngWriter.h"
+#include "platform/services/Services.h"
+#include "support/Harness.h"
+#include "support/UiDriver.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/PointedConfig.h"
+
+namespace {
+
+class AlbumJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        API::ShellHooks::Reset();
+        API::LocalClock::Reset();
+        ShellRoot::Reset();
+        server = std::make_unique<backend::BackendServer>(backend::BackendServer::Options{});
+        std::string error;
+        ASSERT_TRUE(server->Start(0, &error)) << error;
+        std::unique_ptr<AppConfig> pointed = interop::PointedConfig(server->port());
+        ASSERT_NE(pointed, nullptr);
+        *AppConfig::Instance() = *pointed;
+        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
+        API::TokenModel session;
+        session.token = "seed-demo-token";
+        session.refreshToken = "seed-demo-refresh";
+        session.isLoggedIn = true;
+        session.isSignedUp = true;
+        session.eLoginType = API::ELoginType::Email;
+        ASSERT_TRUE(API::TokenFiles::WriteToken(session));
+        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+        shots = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+    }
+    void TearDown() override {
+        ShellRoot::Reset();
+        API::ShellHooks::Reset();
+        if (server) server->Stop();
+    }
+
+    bool Await(const std::function<bool()>& pred, double seconds = 20) { return h.RunUntilReal(pred, seconds); }
+    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
+    bool ActiveIs(SceneType scene) {
+        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
+        GameManager* root = GameManager::GetInstance();
+        return active && active->BuildIndex() == static_cast<int>(scene) && root && root->sceneController &&
+               !root->sceneController->IsSwitching();
+    }
+    void Shot(const std::string& name) {
+        engine::Renderer renderer(540, 960);
+        renderer.Render();
+        EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), shots + "/" + name + ".png")) << shots;
+    }
+    bool TapObject(engine::Object* o) { return cardtest::TapObject(h, o); }
+    template <class Cell, class Pred>
+    Cell* FindCell(Pred pred) {
+        for (Cell* cell : engine::Object::FindObjectsOfType<Cell>(false))
+            if (cell->GetObject()->ActiveInHierarchy() && pred(*cell)) return cell;
+        return nullptr;
+    }
+    // Backs out of every sub-screen, to the collection grid.
+    void BackToAlbum() {
+        for (int i = 0; i < 6 && UIManager::Instance()->GetSubViewCount() > 0; ++i) {
+            UIManager::Instance()->BackToPreviousScreen();
+            Settle(0.3);
+        }
+    }
+
+    test::Harness h;
+    std::unique_ptr<backend::BackendServer> server;
+    std::string shots;
+};
+
+TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookmarkList) {
+    RegisterGame(h.Engine());
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+    Settle(0.5);
+
+    // The side menu's MY COLLECTION opens the album scene.
+    TopPanel* bar = engine::Object::FindObjectOfType<TopPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(TapObject(bar->leftButton->GetObject()));
+    Settle(0.6);
+    ModuleCell* entry = FindCell<ModuleCell>([](ModuleCell& c) { return c.model.nm == "MY COLLECTION"; });
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(TapObject(entry->GetObject()));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::AlbumScene); })) << "the album did not open";
+    EXPECT_EQ(UIManager::Instance()->GetCurrentScreenID(), ScreenId::Album);
+
+    CollectionView* collections = nullptr;
+    ASSERT_TRUE(Await([&] {
+        collections = engine::Object::FindObjectOfType<CollectionView>(false);
+        return collections && collections->viewLoaded && collections->tabView->ActiveSelf() &&
+               FindCell<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
+    })) << "the collection grid did not fill";
+    // The pictures of the collections in view arrive: their loading labels go.
+    EXPECT_TRUE(Await([&] {
+        return !FindCell<CollectionCell>([](CollectionCell& c) {
+            engine::Object* label = c.GetObject()->Find("Views/NameLabel");
+            return label && label->ActiveSelf();
+        });
+    })) << "collection pictures did not load";
+    Settle(0.3);
+    ASSERT_GT(collections->items.size(), 3u);
+    EXPECT_EQ(collections->items[0].nm, "bookMark");
+    EXPECT_EQ(collections->items[1].nm, "wishList");
+    EXPECT_EQ(collections->items[2].nm, "allCards");
+    Shot("album");
+
+    // A collection, its first group, its first team.
+    CollectionCell* first = FindCell<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
+    ASSERT_TRUE(TapObject(first->GetObject()));
+    CollectionGroupCell* group = nullptr;
+    ASSERT_TRUE(Await([&] { return (group = FindCell<CollectionGroupCell>([](auto& c) { return c.index == 0; })); }));
+    Settle(0.4);
+    Shot("album-groups");
+    EXPECT_FALSE(collections->GetObject()->ActiveSelf()) << "the grid below stays hidden under the group list";
+    ASSERT_TRUE(TapObject(group->GetObject()));
+    CollectionTeamCell* team = nullptr;
+    ASSERT_TRUE(Await([&] { return (team = FindCell<CollectionTeamCell>([](auto& c) { return c.index == 0; })); }));
+    Settle(0.4);
+    Shot("album-teams");
+    const CollectionTeam chosen = team->Item;
+    EXPECT_FALSE(chosen.tmNm.empty()) << "team names come from the teams list";
+    ASSERT_TRUE(TapObject(team->GetObject()));
+
+    CardViewPanel* panel = nullptr;
+    ASSERT_TRUE(Await([&] {
+        panel = engine::Object::FindObjectOfType<CardViewPanel>(false);
+        return panel && panel->tabPanel->ActiveSelf() && panel->CurrentTab() == 1;
+    })) << "the team's cards did not open on HAVE";
+    Settle(0.6);
+    const size_t all = panel->allCardsListNew.size();
+    const size_t have = panel->haveCardsListNew.size();
+    EXPECT_EQ(all, static_cast<size_t>(chosen.cnt));
+    EXPECT_EQ(have, static_cast<size_t>(chosen.u_tm_c));
+    EXPECT_EQ(panel->needCardsListNew.size(), all - have);
+    Shot("team-have");
+
+    ASSERT_TRUE(TapObject(panel->allTabs[0]->GetObject()));
+    Settle(0.5);
+    ASSERT_EQ(panel->CurrentTab(), 0);
+    Shot("team-all");
+
+    // An owned card of one copy, not yet bookmarked; its big card's bookmark toggle.
+    SmallCardCell* cell = FindCell<SmallCardCell>([](SmallCardCell& c) {
+        const Card& card = c.Item();
+        return c.HasItem() && card.haveIt && card.CardCount() == 1 && !card.BookMarked() && !SmallCardCell::IsLocked(card);
+    });
+    ASSERT_NE(cell, nullptr) << "the team has no free single card to bookmark";
+    const std::string cmId = cell->Item().cmId;
+    const std::string copy = cell->Item().c_id;
+    ASSERT_TRUE(TapObject(cell->GetObject()->Find("Card")));
+    BigCardView* big = nullptr;
+    ASSERT_TRUE(Await([&] {
+        big = engine::Object::FindObjectOfType<BigCardView>(false);
+        return big && big->bookMarkInActive && big->bookMarkInActive->ActiveInHierarchy();
+    })) << "the big card did not open";
+    Settle(0.8);
+    ASSERT_TRUE(TapObject(big->bookMarkInActive->Parent()));
+    Settle(0.3);
+    auto marked = [&](const std::vector<Card>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const Card& c) { return c.cmId == cmId; });
+        return it != list.end() && it->BookMarked();
+    };
+    EXPECT_TRUE(marked(panel->allCardsTableViewPanel->items)) << "ALL marks the bookmark in place";
+    EXPECT_TRUE(marked(panel->haveCardsTableViewPanel->items)) << "HAVE marks the bookmark in place";
+    big->CloseAction();
+    Settle(1.0);
+
+    // The bookmark list now holds the copy.
+    BackToAlbum();
+    ASSERT_TRUE(Await([&] { return collections->GetObject()->ActiveSelf(); }));
+    Settle(0.5);
+    CollectionCell* bookmarks = FindCell<CollectionCell>([](CollectionCell& c) { return c.collectionName == "bookMark"; });
+    ASSERT_NE(bookmarks, nullptr);
+    ASSERT_TRUE(TapObject(bookmarks->GetObject()));
+    BookmarkView* list = nullptr;
+    ASSERT_TRUE(Await([&] {
+        list = engine::Object::FindObjectOfType<BookmarkView>(false);
+        return list && list->GetObject()->ActiveInHierarchy() && !list->items.empty();
+    })) << "the bookmark list did not open";
+    Settle(0.6);
+    const auto& copies = list->Received();
+    EXPECT_TRUE(std::any_of(copies.begin(), copies.end(), [&](const Card& c) { return c.c_id == copy; }))
+        << "the copy bookmarked in the big card is listed";
+    Shot("bookmarks");
+}
+
+}  // namespace
