@@ -241,11 +241,11 @@ void TradeCell::StartCountDown() {
     minutes = (remaining % 3600) / 60;
     seconds = remaining % 60;
     engine::Ref<TradeCell> self(this);
-    CountDown();
-    // The step above was the first; the repeating ones follow a second apart.
-    if (tradeModel) InvokeRepeating("CountDown", 1.0, 1.0, [self] {
+    InvokeRepeating("CountDown", 1.0, 1.0, [self] {
         if (self) self->CountDown();
     });
+    // The first step runs now, once; a step that ends the countdown also cancels the repeating ones.
+    CountDown();
 }
 
 void TradeCell::StopCountDown() { CancelInvoke("CountDown"); }
