@@ -30,7 +30,11 @@
 namespace {
 constexpr float kWidth = 1080;
 constexpr float kTabHeight = 120;
-constexpr int kCellPitch = 280;
+constexpr int kCellPitch = 300;
+// Under the list: the trades' end note and the filter panel's bar.
+constexpr float kListFoot = 210;
+// The list's own height: the recycling list reads its size, not its anchors.
+constexpr float kListHeight = 1920 - (150 + kTabHeight + 10) - 240 - kListFoot;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
@@ -40,10 +44,10 @@ engine::Text* Localized(engine::Text* text, const std::string& key, bool upper =
 }
 
 // Leaves the top `inset` of a stretched child to what lies above it.
-void InsetTop(engine::Object* o, float inset) {
+void InsetTop(engine::Object* o, float inset, float bottom = 0) {
     auto* rect = engine::RectTransform::Of(o);
-    rect->sizeDelta = {0, -inset};
-    rect->anchoredPosition = {0, -inset / 2};
+    rect->sizeDelta = {0, -inset - bottom};
+    rect->anchoredPosition = {0, (bottom - inset) / 2};
 }
 
 // A child anchored to the top edge of its parent, y measured down from it.
@@ -107,22 +111,24 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     engine::Object* slide = ShellLayout::Stretched("Slide", content);
     InsetTop(slide, 240);
     engine::Object* holder = ShellLayout::Stretched("TradesList", slide);
+    InsetTop(holder, 0, kListFoot);
     auto* list = holder->AddComponent<TradesList>();
     list->tradeFilterType = kind;
     auto cell = std::make_shared<engine::Prefab>();
     cell->path = TradeCell::kPrefab;
     cell->name = "TradeCell";
     cell->build = tradeprefabs::BuildTradeCell;
-    LoadMoreTableView* table = ScrollList::BuildPaged(holder, "Table", {0, 0}, {kWidth, 0}, cell, kCellPitch);
-    engine::RectTransform::Of(table->GetObject())->Stretch();
+    LoadMoreTableView* table = ScrollList::BuildPaged(holder, "Table", {0, 0}, {kWidth, kListHeight}, cell, kCellPitch);
     table->GetObject()->AddComponent<engine::CanvasGroup>();
     list->tableView = table;
 
     engine::Object* empty = ShellLayout::Box("NoTrades", holder, {0, 200}, {kWidth - 120, 200});
     Localized(ShellLayout::AddText(empty, theme::kHeading, theme::kTextMutedOnDark), "NoTradesFound", false);
     list->noTradesObject = empty;
-    engine::Text* expiry = ShellLayout::AddText(TopBox("TradeExpiry", content, 0, 1640, {kWidth - 80, 60}),
-                                                theme::kSmall, theme::kTextMutedOnDark);
+    engine::Object* foot = ShellLayout::Box("TradeExpiry", content, {0, kListFoot - 60}, {kWidth - 80, 60});
+    auto* footRect = engine::RectTransform::Of(foot);
+    footRect->anchorMin = footRect->anchorMax = {0.5f, 0};
+    engine::Text* expiry = ShellLayout::AddText(foot, theme::kSmall, theme::kTextMutedOnDark);
     Localized(expiry, "TradesEndNote", false);
     expiry->GetObject()->SetActive(false);
     list->tradeExpiryText = expiry;
