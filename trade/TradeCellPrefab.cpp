@@ -110,7 +110,8 @@ void BuildTradeCell(engine::Object& root) {
     cell->noOfCardsText = header("NoOfCardsText", 405, 150, engine::TextAnchor::MiddleLeft);
 
     // The thumbnail with its loading shine, and the need or got sticker over it.
-    cell->playerImage = Fill("PlayerImage", &root, {-420, -30}, {150, 170}, theme::kSurfaceRaised);
+    // Pictures are drawn untinted; the light surface shows until one arrives.
+    cell->playerImage = Fill("PlayerImage", &root, {-420, -30}, {150, 170}, theme::kLight);
     cell->shineObject = Fill("Shine", &root, {-420, -30}, {150, 170}, theme::Rgb(255, 255, 255, 0.25f))->GetObject();
     cell->animator = cell->shineObject->AddComponent<engine::Animator>();
     cell->needObject = Sticker("Need", &root, theme::kDanger, theme::kTextOnDanger, "Need");
@@ -120,8 +121,8 @@ void BuildTradeCell(engine::Object& root) {
     cell->playerInfoBg = Fill("PlayerInfo", &root, {-120, -20}, {420, 140}, theme::kBackground);
     cell->regUserBG = Fill("RegUserBG", &root, {-270, -20}, {110, 110}, theme::kDivider)->GetObject();
     cell->featuredUserBG = Fill("FeaturedUserBG", &root, {-270, -20}, {110, 110}, theme::kAccent)->GetObject();
-    cell->userImage = Fill("UserImage", &root, {-270, -20}, {100, 100}, theme::kSurfaceRaised);
-    cell->userName = Plain(ShellLayout::AddText(ShellLayout::Box("UserName", &root, {-50, 15}, {300, 56}),
+    cell->userImage = Fill("UserImage", &root, {-270, -20}, {100, 100}, theme::kLight);
+    cell->userName = Plain(ShellLayout::AddText(ShellLayout::Box("UserName", &root, {-80, 15}, {240, 56}),
                                                 theme::kBody, theme::kTextOnDark));
     cell->userName->alignment = engine::TextAnchor::MiddleLeft;
     cell->userName->resizeTextForBestFit = true;

@@ -30,11 +30,13 @@
 namespace {
 constexpr float kWidth = 1080;
 constexpr float kTabHeight = 120;
+// The scene's top bar covers this much of the screen's top.
+constexpr float kTopBar = 250;
 constexpr int kCellPitch = 300;
 // Under the list: the trades' end note and the filter panel's bar.
 constexpr float kListFoot = 210;
 // The list's own height: the recycling list reads its size, not its anchors.
-constexpr float kListHeight = 1920 - (150 + kTabHeight + 10) - 240 - kListFoot;
+constexpr float kListHeight = 1920 - (kTopBar + kTabHeight + 10) - 240 - kListFoot;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
@@ -164,14 +166,14 @@ void BuildTradeViewPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<TradeViewController>();
     std::vector<engine::Toggle*> tabs =
-        ToggleRow(&root, 150, kTabHeight, {"AllTrades", "FeaturedTrades", "CreateTrade", "MyTrades"}, theme::kCaption);
-    engine::Object* indicator = TopBox("TabIndicator", &root, -kWidth * 3 / 8, 150 + kTabHeight - 8, {kWidth / 4, 8});
+        ToggleRow(&root, kTopBar, kTabHeight, {"AllTrades", "FeaturedTrades", "CreateTrade", "MyTrades"}, theme::kCaption);
+    engine::Object* indicator = TopBox("TabIndicator", &root, -kWidth * 3 / 8, kTopBar + kTabHeight - 8, {kWidth / 4, 8});
     ShellLayout::AddImage(indicator, theme::kAccent, false);
     view->tabSelectionTrans = engine::RectTransform::Of(indicator);
 
     auto content = [&](const char* name) {
         engine::Object* o = ShellLayout::Stretched(name, &root);
-        InsetTop(o, 150 + kTabHeight + 10);
+        InsetTop(o, kTopBar + kTabHeight + 10);
         o->SetActive(false);
         view->tabViews.emplace_back(o);
         return o;
@@ -202,7 +204,7 @@ void BuildTradeDetailsPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<TradeDetailsViewController>();
 
-    engine::Object* cell = ShellLayout::Box("TradeCell", &root, {0, -220}, {1000, 300});
+    engine::Object* cell = ShellLayout::Box("TradeCell", &root, {0, -420}, {1000, 300});
     auto* cellRect = engine::RectTransform::Of(cell);
     cellRect->anchorMin = cellRect->anchorMax = {0.5f, 1};
     engine::Image* background = ShellLayout::AddImage(cell, theme::kSurface);
