@@ -36,6 +36,7 @@
 #include "platform/Files.h"
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
+#include "support/AppJourney.h"
 #include "support/Harness.h"
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
@@ -115,26 +116,10 @@ protected:
 
     bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool ActiveIs(SceneType scene) {
-        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
-        GameManager* root = GameManager::GetInstance();
-        return active && active->BuildIndex() == static_cast<int>(scene) && root && root->sceneController &&
-               !root->sceneController->IsSwitching();
-    }
+    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
+    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
     void Shot(const std::string& name, int width = 540, int height = 960) {
-        engine::Renderer renderer(width, height);
-        renderer.Render();
-        EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), shots + "/" + name + ".png")) << shots;
-    }
-    bool TapObject(engine::Object* o) {
-        if (!o || !o->ActiveInHierarchy()) return false;
-        engine::Vector3 c[4];
-        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-        auto hits = engine::EventSystem::Current()->RaycastAll(centre);
-        const bool onTop = !hits.empty() && (hits.front().gameObject == o || hits.front().gameObject->IsChildOf(o));
-        test::UiDriver(h).TapAt(centre);
-        return onTop;
+        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", width, height)) << shots;
     }
     static std::string PathOf(const engine::Object* o) {
         std::string path = o->Name();
