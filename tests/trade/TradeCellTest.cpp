@@ -319,3 +319,31 @@ TEST_F(TradeCellTest, WithoutTheUsersBidInTheRecordTheHeaderDeletesNothing) {
 
 }  // namespace
 }  // namespace tradetest
+
+namespace tradetest {
+namespace {
+
+TEST_F(TradeCellTest, ALateThumbnailLandsOnlyOnTheTradeItWasAskedFor) {
+    auto png = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/banner.png");
+    ASSERT_TRUE(png);
+    FakeReply late = FakeReply::Raw(200, *png, "image/png");
+    late.delaySeconds = 0.5;
+    backend.On("GET", "/img/late.png", late);
+    backend.On("GET", "/img/now.png", FakeReply::Raw(200, *png, "image/png"));
+    platform::Json first = TradeJson("t1", "u2", "pending", 7200);
+    first["thumb_image_url"] = backend.Url("/img/late.png");
+    cell->Load(Trade(first), 0, nullptr, ETradeCellType::All);
+    // The row shows another trade before the picture comes.
+    cell->Load(Trade(TradeJson("t2", "u2", "pending", 7200)), 0, nullptr, ETradeCellType::All);
+    ASSERT_TRUE(Await([&] { return !Sent("GET", "/img/late.png").empty(); }));
+    Settle(1.0);
+    EXPECT_EQ(cell->playerImage->sprite, nullptr);
+
+    platform::Json third = TradeJson("t3", "u2", "pending", 7200);
+    third["thumb_image_url"] = backend.Url("/img/now.png");
+    cell->Load(Trade(third), 0, nullptr, ETradeCellType::All);
+    ASSERT_TRUE(Await([&] { return cell->playerImage->sprite != nullptr; }));
+}
+
+}  // namespace
+}  // namespace tradetest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TradeFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -385,6 +386,38 @@ TEST_F(TradeScreenTest, ATapWhileDraggingIsRefusedAndATapOpensTheRowsOwnTrade) {
     ASSERT_NE(Details(), nullptr);
     EXPECT_EQ(Details()->tradeDetails, row->tradeModel);  // one object: the row sees what the details write
     EXPECT_FALSE(view->tabViews[0]->ActiveSelf());  // hidden under the sub-screen
+}
+
+}  // namespace
+}  // namespace tradetest
+
+namespace tradetest {
+namespace {
+
+TEST_F(TradeScreenTest, AFreshCopyOfAListedTradeUpdatesItsRow) {
+    backend.On("PUT", "/trade/v1/trade", FakeReply::Ok(Page(2)));
+    TradeViewController* view = OpenTrade();
+    TradesList* list = ListOf(view, 0);
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 2; }));
+    h.Step(0.1);
+    auto fresh = std::make_shared<TradeResponse>(*list->trades[1]);
+    BidUserDetails mine("u1", "Kai", "");
+    mine.status = "waiting";
+    fresh->bids = {mine, BidUserDetails("u3", "Ola", "")};
+    fresh->status = "waiting";
+    list->OnUpdateTradeResponse(fresh);
+    const TradeResponse& listed = *list->allTrades[1];
+    EXPECT_TRUE(listed.placed_bid);
+    EXPECT_EQ(listed.bids_count, 2);
+    EXPECT_EQ(listed.status, "waiting");
+    TradeCell* row = nullptr;
+    for (TradeCell* r : Rows(list))
+        if (r->index == 1) row = r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->noOfBids->text, "2");
+    EXPECT_TRUE(row->tickMark->GetObject()->ActiveSelf());
+    list->OnUpdateTradeResponse(nullptr);  // nothing to take over
+    EXPECT_EQ(list->allTrades[1]->bids_count, 2);
 }
 
 }  // namespace
