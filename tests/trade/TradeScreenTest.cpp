@@ -422,3 +422,26 @@ TEST_F(TradeScreenTest, AFreshCopyOfAListedTradeUpdatesItsRow) {
 
 }  // namespace
 }  // namespace tradetest
+
+namespace tradetest {
+namespace {
+
+TEST_F(TradeScreenTest, AnAnswerToAnOlderSearchTextIsDropped) {
+    TradeViewController* view = OpenTrade();
+    TradesList* list = ListOf(view, 0);
+    ASSERT_TRUE(Await([&] { return list->isViewLoaded && !list->IsPageInFlight(); }));
+    backend.On("PUT", "/trade/v1/trade", [](const test::FakeRequest& r) {
+        const bool older = platform::Json::parse(r.body)["attributes"]["keyword"] == "a";
+        FakeReply reply = FakeReply::Ok(older ? Page(3) : Page(1));
+        if (older) reply.delaySeconds = 0.6;
+        return reply;
+    });
+    list->OnSearchEnter("a");
+    list->OnSearchEnter("ab");
+    Settle(1.2);
+    EXPECT_EQ(list->trades.size(), 1u);
+    EXPECT_EQ(list->searchString, "ab");
+}
+
+}  // namespace
+}  // namespace tradetest
