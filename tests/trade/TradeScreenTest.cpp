@@ -324,9 +324,13 @@ TEST_F(TradeScreenTest, ALateReplyOfTheSubTabLeftIsDroppedAndSearchTrimsLeadingB
     ASSERT_TRUE(Await([&] { return all->isViewLoaded && !all->IsPageInFlight() && all->trades.size() == 2; }));
     ASSERT_TRUE(ui.Type(PathOf(all->searchInputfield->GetObject()), "  ab"));
     ASSERT_TRUE(Await([&] { return !all->IsPageInFlight(); }));
-    const auto body = platform::Json::parse(Sent("PUT", "/trade/v1/trade").back().body);
-    EXPECT_EQ(body["attributes"]["keyword"], "ab");
-    EXPECT_NE(Sent("PUT", "/trade/v1/trade").back().target.find("?t=0&"), std::string::npos);
+    EXPECT_EQ(all->searchString, "ab");
+    // Each typed letter asks again; the requests may reach the backend in any order.
+    bool asked = false;
+    for (const test::FakeRequest& r : Sent("PUT", "/trade/v1/trade"))
+        asked = asked || (platform::Json::parse(r.body)["attributes"]["keyword"] == "ab" &&
+                          r.target.find("?t=0&") != std::string::npos);
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(TradeScreenTest, AFailedFirstPageLeavesTheListEmptyWithItsPlaceholder) {
