@@ -27,6 +27,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "trade/HomeTradeViewController.h"
+#include "trade/TradeCell.h"
 
 namespace {
 void Tap() {
@@ -244,12 +245,13 @@ void OnBoardingView::ShowBotTrade() {
         if (!ok || !tour) return;
         tour->tradeResponseData = trade;
         engine::Engine* eng = engine::Engine::Current();
-        auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(HomeTradeViewController::kRowPrefab) : nullptr;
+        auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(TradeCell::kPrefab) : nullptr;
         if (engine::Object* cell = prefab ? engine::Instantiate(prefab, tour->MainCanvas()) : nullptr) {
             auto* rect = engine::RectTransform::Ensure(cell);
             rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
             rect->anchoredPosition = {0, -50};
-            HomeTradeViewController::ShowTrade(cell, trade);
+            if (auto* row = cell->GetComponent<TradeCell>())
+                row->Load(std::make_shared<TradeResponse>(trade), 0, nullptr, ETradeCellType::Alerts);
             tour->go_TradeCell = cell;
         }
         tour->StartRoutine(tour->SetPopupData(3, 0, 2));

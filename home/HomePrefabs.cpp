@@ -23,6 +23,9 @@
 #include "store/RewardData.h"
 #include "app/vip/VIPTimerTexts.h"
 #include "trade/HomeTradeViewController.h"
+#include "trade/TradeCellPrefab.h"
+#include "app/localization/TextLocalizer.h"
+#include "ui/Theme.h"
 #include "home/NewsFeedCell.h"
 #include "home/NewsFeedViewController.h"
 #include "home/NotificationCellView.h"
@@ -586,15 +589,6 @@ void BuildTopPanel(engine::Object& root) {
     menuObject->SetActive(false);
     bar->sideMenu = menu;
 }
-// One trade of the home widget (also the tour's bot trade): "Owner", "Offered" and "Bids".
-void BuildTradeAlertRow(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth - 120, 90};
-    ShellLayout::AddImage(&root, kCard, false);
-    ShellLayout::AddText(ShellLayout::Box("Owner", &root, {-380, 0}, {560, 80}), theme::kBody, kInk);
-    ShellLayout::AddText(ShellLayout::Box("Offered", &root, {200, 0}, {300, 80}), theme::kBody, kInk);
-    ShellLayout::AddText(ShellLayout::Box("Bids", &root, {540, 0}, {240, 80}), theme::kBody, kInk);
-}
-
 // The daily-bonus panel: "Available", "Timer" and the hidden "Claim" button.
 void BuildDailyReward(engine::Object& root) {
     auto* panel = root.AddComponent<RewardData>();
@@ -610,35 +604,29 @@ void BuildDailyReward(engine::Object& root) {
     panel->claimButton = claim;
 }
 
-// The trade widget: the rows under "List/Viewport/Content" and the "NoTrades" placeholder.
+// The trade widget: one own-trades "TradeCell" (the trade prefab, scaled to the
+// widget) and the "NoTrades" button that opens the compose tab.
 void BuildHomeTrades(engine::Object& root) {
     auto* widget = root.AddComponent<HomeTradeViewController>();
-    engine::Object* list = ShellLayout::Stretched("List", &root);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    engine::Object* viewport = ShellLayout::Stretched("Viewport", list);
-    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(viewport, theme::kMaskShape);
-    engine::Object* content = engine::Object::Create("Content", viewport);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, 0};
-    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
-    rows->spacing = 10;
-    rows->childControlHeight = false;
-    rows->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    scroll->viewport = engine::RectTransform::Ensure(viewport);
-    widget->content = content;
-    widget->tradeRowPrefab = CellPrefab("TradeAlertRow", BuildTradeAlertRow);
-    engine::Object* empty = ShellLayout::Box("NoTrades", &root, {0, 0}, {1200, 160});
-    ShellLayout::AddText(empty, theme::kHeading, theme::kTextOnDark)->text = "NO TRADES YET";
-    empty->SetActive(false);
-    widget->noTradesObject = empty;
+    engine::Object* cell = ShellLayout::Box("TradeCell", &root, {0, 0}, {1040, 260});
+    tradeprefabs::BuildTradeCell(*cell);
+    engine::RectTransform::Of(cell)->localScale = {0.76f, 0.76f, 1};
+    cell->SetActive(false);
+    widget->tradeCellCache = cell;
+    engine::Text* label = nullptr;
+    engine::Button* empty = ShellLayout::MakeButton("NoTrades", &root, {0, 0}, {1200, 160}, &label);
+    empty->GetObject()->GetComponent<engine::Image>()->color = theme::kPrimary;
+    label->color = theme::kTextOnPrimary;
+    label->fontSize = theme::kHeading;
+    auto* localizer = label->GetObject()->AddComponent<TextLocalizer>();
+    localizer->capitalize = true;
+    localizer->SetTargetID("NoTradesCreateOne");
+    engine::Ref<HomeTradeViewController> self(widget);
+    empty->onClick.Add([self] {
+        if (self) self->OnNoTradeButtonAction();
+    });
+    empty->GetObject()->SetActive(false);
+    widget->noTradesObject = empty->GetObject();
 }
 
 // The banner panel the home screen adds under the top canvas, hidden until its turn.
@@ -728,7 +716,6 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Home/Inserts", BuildInserts);
     resources.RegisterPrefab("Prefabs/Home/ModuleCell", BuildModuleCell);
     resources.RegisterPrefab("Prefabs/Home/TopPanel", BuildTopPanel);
-    resources.RegisterPrefab(HomeTradeViewController::kRowPrefab, BuildTradeAlertRow);
     resources.RegisterPrefab(HomeView::kBannerAdsPanel, BuildBannerAdsPanel);
     resources.RegisterPrefab("Prefabs/Views/HomePanel", BuildHomePanel);
 }

@@ -1,34 +1,40 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/account/UserRecords.h"
 #include "model/trade/TradeRecords.h"
+#include "ui/ISelectCell.h"
 
 namespace engine {
 class Object;
-struct Prefab;
 }  // namespace engine
+class TradeCell;
 
-// The home screen's trade widget: the newest trade alerts at the user's level
-// as rows, or the no-trades placeholder.
-class HomeTradeViewController : public engine::Behaviour {
+// The home screen's trade widget: the first running trade among the user's own
+// trades and bids as one own-trades cell, or the button that opens the compose
+// tab when there is none.
+class HomeTradeViewController : public engine::Behaviour, public ISelectCell {
 public:
-    static constexpr const char* kRowPrefab = "Prefabs/Home/TradeAlertRow";
     static constexpr int kAlertsLimit = 10;
+    static constexpr int kMyTradesTab = 3;
+    static constexpr int kComposeTab = 2;
 
     engine::Ref<engine::Object> noTradesObject;
-    engine::Ref<engine::Object> content;  // holds the rows
-    std::shared_ptr<const engine::Prefab> tradeRowPrefab;
-    std::vector<TradeResponse> trades;
+    // None until a reply came.
+    std::optional<std::vector<std::shared_ptr<TradeResponse>>> tradeModels;
+    engine::Ref<engine::Object> tradeCellCache;  // carries the widget's TradeCell
 
     void LoadTradeAlerts(const UserDetailsResponseModel& userDetails);
-    // A row shows the trade's owner, its offered cards and its bids.
-    static void ShowTrade(engine::Object* row, const TradeResponse& trade);
+    void OnUpdateTrades(const std::vector<TradeResponse>& models);
+    void Initialize();
+    TradeCell* Cell() const;
 
-private:
-    void ShowTrades(const std::vector<TradeResponse>& list);
+    bool CanSelectCell(TableViewCell*) override { return true; }
+    void OnSelectCell(TableViewCell* cell, const Card* card, bool isCellSelected) override;
+    void OnNoTradeButtonAction();
 };

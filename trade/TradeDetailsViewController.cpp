@@ -1,6 +1,7 @@
 #include "trade/TradeDetailsViewController.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/alerts/AlertModel.h"
 #include "app/util/Extensions.h"
@@ -23,10 +24,11 @@ int32_t OwnedCards() {
 }
 }  // namespace
 
-void TradeDetailsViewController::Initialize(const TradeResponse& trade) {
+void TradeDetailsViewController::Initialize(std::shared_ptr<TradeResponse> trade) {
+    if (!trade) return;
     tradeData = trade;
-    tradeDetails = trade;
-    LoadTradeCell(tradeDetails);
+    tradeDetails = std::move(trade);
+    LoadTradeCell(*tradeDetails);
 }
 
 void TradeDetailsViewController::LoadTradeCell(const TradeResponse& trade) {
@@ -44,7 +46,7 @@ void TradeDetailsViewController::OnTradeCellTapped() {
 void TradeDetailsViewController::OnSelectCell(TableViewCell* selectedCell, const Card*, bool isCellSelected) {
     if (!isCellSelected || !selectedCell || selectedCell != tradeCell.Get()) return;
     // A completed trade has nothing left to bid on.
-    if (tradeDetails.status == "successful") return;
+    if (tradeDetails && tradeDetails->status == "successful") return;
     if (OwnedCards() > 0) {
         if (GameManager* root = GameManager::GetInstance()) root->CreateSubView(kComposePrefab, 0, std::nullopt, true);
         return;

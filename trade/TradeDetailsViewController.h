@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/screens/VeltraBase.h"
@@ -23,10 +24,13 @@ public:
     engine::Ref<engine::Text> ownerNameText;
     engine::Ref<engine::Text> offeredCardsText;
 
-    TradeResponse tradeData;     // as handed in
-    TradeResponse tradeDetails;  // what the screen shows
+    // The trade of the row or widget that opened the screen: one object, so a
+    // status written here shows there too.
+    std::shared_ptr<TradeResponse> tradeData;
+    std::shared_ptr<TradeResponse> tradeDetails;
 
-    void Initialize(const TradeResponse& trade);
+    void Initialize(std::shared_ptr<TradeResponse> trade);
+    void Initialize(const TradeResponse& trade) { Initialize(std::make_shared<TradeResponse>(trade)); }
 
     // The header cell with no card and true: the tap on the trade.
     void OnSelectCell(TableViewCell* selectedCell, const Card* card, bool isCellSelected) override;

@@ -9,10 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/KeyedPooler.h"
+#include "ui/LoadMoreTableView.h"
 #include "ui/TableView.h"
 
-TableView* ScrollList::Build(engine::Object* parent, const std::string& name, engine::Vector2 position,
-                             engine::Vector2 size, std::shared_ptr<const engine::Prefab> cell, int cellPitch) {
+namespace {
+template <class List>
+List* BuildList(engine::Object* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                std::shared_ptr<const engine::Prefab> cell, int cellPitch) {
     engine::Object* o = engine::Object::Create(name, parent);
     auto* rect = engine::RectTransform::Ensure(o);
     rect->anchoredPosition = position;
@@ -33,7 +36,19 @@ TableView* ScrollList::Build(engine::Object* parent, const std::string& name, en
     scroll->content = content;
     scroll->viewport = engine::RectTransform::Ensure(viewport);
     o->AddComponent<IntKeyedPooler>()->template_ = std::move(cell);
-    auto* list = o->AddComponent<TableView>();
+    auto* list = o->AddComponent<List>();
     list->cellWidth = cellPitch;
     return list;
+}
+}  // namespace
+
+TableView* ScrollList::Build(engine::Object* parent, const std::string& name, engine::Vector2 position,
+                             engine::Vector2 size, std::shared_ptr<const engine::Prefab> cell, int cellPitch) {
+    return BuildList<TableView>(parent, name, position, size, std::move(cell), cellPitch);
+}
+
+LoadMoreTableView* ScrollList::BuildPaged(engine::Object* parent, const std::string& name, engine::Vector2 position,
+                                          engine::Vector2 size, std::shared_ptr<const engine::Prefab> cell,
+                                          int cellPitch) {
+    return BuildList<LoadMoreTableView>(parent, name, position, size, std::move(cell), cellPitch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,14 @@ struct BidUserDetails : BaseUserDetails {
     BaseUserDetails user_info;  // the bidder
     std::vector<Card> preferedCards;   // what the bidder asks for
     std::vector<Card> proposed_cards;  // what the bidder gives
+
+    BidUserDetails() = default;
+    // A bid standing for a user: the bidder's id, nick name and picture.
+    BidUserDetails(std::string username, std::string name, std::string image_name);
+
+    const std::string& BidId() const { return _id; }
+    // The bid's state, given its trade's remaining time in seconds.
+    ETradeState TradeState(int32_t remainingTime) const;
 };
 JSON_RECORD_EXTENDS(BidUserDetails, BaseUserDetails, _id, trade_id, created_date, cards_count, status, scores,
                     user_info, preferedCards, proposed_cards)
@@ -75,10 +84,41 @@ struct TradeResponse {
     std::string trade_message;
     int32_t timestamp = 0;  // server seconds that expires_at is measured against; set by the screens
     int32_t card_status = 0;
+
+    // Seconds to expires_at from timestamp; negative once expired.
+    int32_t RemainingTime() const { return expires_at - timestamp; }
+    float TimeLeft() const { return static_cast<float>(RemainingTime()); }
+    // Direct only for the exact word "direct".
+    ETradeType TradeType() const;
+    // All leaves the word as it is.
+    void TradeType(ETradeType value);
+    // Derived from the status word and the remaining time.
+    ETradeState TradeState() const;
+    void SetTradeState(const std::string& statusType) { status = statusType; }
+    // Never true for an empty id: a record not loaded yet owns nothing.
+    bool IsMyTrade(const std::string& user_id) const;
+    bool IsTradeMsgAvailble() const { return !trade_message.empty(); }
+    bool IsFeatured() const { return is_featured; }
+    bool IsMyBidAvailable(const std::string& user_id) const;
+    bool IsMinOneBidAvailable() const;
+    // The first bid of that user; none for an empty id.
+    const BidUserDetails* MyBidDetails(const std::string& userName) const;
+    BidUserDetails* MyBidDetails(const std::string& userName);
+    // Seconds since 1970-01-01 00:00:00 UTC.
+    static double DateTimeToUnixTimestamp(std::chrono::system_clock::time_point dateTime);
+
+    const std::string& TradeId() const { return _id; }
+    const TradeUserDetails& TradeUser() const { return user_info; }
+    const std::vector<BidUserDetails>& Bids() const { return bids; }
+    const std::vector<Card>& ProposedCards() const { return offered_cards; }
+    const std::vector<Card>& PreferredCards() const { return preferred_cards; }
 };
 JSON_RECORD(TradeResponse, _id, type, expires_in, created_at, updated_at, expires_at, status, offered_cards_count,
             user_info, image_url, thumb_image_url, bids_count, placed_bid, offered_cards, preferred_cards, bids,
             friend_details, accepted_bid_user_id, is_modified, is_featured, trade_message, timestamp, card_status)
+
+// A trade as the details screen once named it; nothing of its own.
+struct TradeDetailsModel : TradeResponse {};
 
 struct TradesListResponseModel : BaseResponse {
     std::vector<TradeResponse> data;

@@ -44,6 +44,7 @@
 #include "platform/image/PngWriter.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
+#include "support/AppJourney.h"
 #include "support/Harness.h"
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
@@ -77,19 +78,12 @@ protected:
 
     bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool ActiveIs(SceneType scene) {
-        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
-        GameManager* root = GameManager::GetInstance();
-        return active && active->BuildIndex() == static_cast<int>(scene) && root && root->sceneController &&
-               !root->sceneController->IsSwitching();
-    }
+    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
 
     // Paints the screen as the app's headless run does and keeps it; the texture for looking at it.
     engine::Texture Shot(const std::string& name) {
-        engine::Renderer renderer(540, 960);
-        renderer.Render();
-        engine::Texture picture = renderer.Snapshot();
-        EXPECT_TRUE(platform::PngWriter::Write(picture, shots + "/" + name + ".png")) << shots;
+        engine::Texture picture;
+        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 540, 960, &picture)) << shots;
         return picture;
     }
     // The colour at a point of an object (fractions of its width and height from its lower left), in the painted picture.
@@ -103,16 +97,7 @@ protected:
         const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
         return engine::Color(picture.pixels[i] / 255.0f, picture.pixels[i + 1] / 255.0f, picture.pixels[i + 2] / 255.0f, 1);
     }
-    bool TapObject(engine::Object* o) {
-        if (!o || !o->ActiveInHierarchy()) return false;
-        engine::Vector3 c[4];
-        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-        const engine::Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-        auto hits = engine::EventSystem::Current()->RaycastAll(centre);
-        const bool onTop = !hits.empty() && (hits.front().gameObject == o || hits.front().gameObject->IsChildOf(o));
-        test::UiDriver(h).TapAt(centre);
-        return onTop;
-    }
+    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
     static SelectedItem* Row(const std::string& name) {
         for (SelectedItem* row : engine::Object::FindObjectsOfType<SelectedItem>(false))
             if (row->teamNameText->text == name) return row;

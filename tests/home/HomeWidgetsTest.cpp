@@ -22,6 +22,9 @@
 #include "store/RewardData.h"
 #include "app/vip/VIPManager.h"
 #include "trade/HomeTradeViewController.h"
+#include "trade/TradeCell.h"
+#include "trade/TradePrefabs.h"
+#include "net/APIHandler.h"
 
 namespace hometest {
 namespace {
@@ -41,6 +44,7 @@ protected:
         h.Frame();
         RegisterTourPrefabs(h.Engine().GetResources());
         RegisterShellPrefabs(h.Engine().GetResources());  // the alert views
+        RegisterTradePrefabs(h.Engine().GetResources());  // the tour's trade cell
         {
             engine::Engine::ActivationScope scope;
             root = engine::Object::Create("GameManager")->AddComponent<GameManager>();
@@ -249,41 +253,90 @@ TEST_F(HomeRootTest, TeamLogoFillsBothImagesAndAMissingLogoLeavesThem) {
 
 // ---- The trade widget ----
 
-TEST_F(HomeRootTest, TradeWidgetAsksForTenAlertsAtTheUsersLevelAndListsThem) {
-    platform::Json trades = platform::Json::array();
-    for (int i = 0; i < 3; ++i)
-        trades.push_back({{"_id", "t" + std::to_string(i)},
-                          {"bids_count", i},
-                          {"user_info", {{"nick_name", "owner" + std::to_string(i)}}},
-                          {"offered_cards", platform::Json::array({{{"_id", "c"}}, {{"_id", "d"}}})}});
-    home->backend.On("PUT", "/trade/v1/new_trade", test::FakeReply::Ok(trades));
+TEST_F(HomeRootTest, TradeWidgetAsksForTheActiveOwnTradesAtTheUsersLevel) {
     HomeView* view = OpenWithRecord(Record("Mia", 5));
-    HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
-    ASSERT_TRUE(h.RunUntilReal([widget] { return widget->trades.size() == 3; }, 5));
-    h.Frame();
+    ASSERT_TRUE(h.RunUntilReal([view] { return view->homeTradeViewControllerObj->tradeModels.has_value(); }, 5));
     const auto sent = Sent("PUT", "/trade/v1/new_trade");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].target.find("type=alert"), std::string::npos);
-    EXPECT_NE(sent[0].target.find("10"), std::string::npos);
+    EXPECT_NE(sent[0].target.find("?t=0&l=10&type=alert"), std::string::npos);
     const auto body = platform::Json::parse(sent[0].body);
     EXPECT_EQ(body["attributes"]["level"], 2);
     EXPECT_EQ(body["attributes"]["is_featured"], false);
     EXPECT_EQ(body["attributes"]["filter_card_type"], 0);
-
-    engine::Object* rows = widget->content.Get();
-    ASSERT_EQ(rows->ChildCount(), 3u);
-    auto text = [rows](size_t row, const char* name) { return rows->GetChild(row)->Find(name)->GetComponent<engine::Text>()->text; };
-    EXPECT_EQ(text(1, "Owner"), "owner1");
-    EXPECT_EQ(text(1, "Offered"), "2");
-    EXPECT_EQ(text(2, "Bids"), "2");
-    EXPECT_FALSE(widget->noTradesObject->ActiveSelf());
+    EXPECT_EQ(body["attributes"]["keyword"], "");
 }
 
-TEST_F(HomeRootTest, NoAlertsShowThePlaceholder) {
+struct WidgetCase {
+    const char* name;
+    std::vector<const char*> statuses;  // of the replied trades, in order
+    int replyStatus;
+    const char* shownTradeId;           // empty: no cell
+    bool noTradesShown;
+    bool badgeShown;
+};
+
+class HomeTradeWidgetTest : public HomeRootTest, public ::testing::WithParamInterface<WidgetCase> {};
+
+TEST_P(HomeTradeWidgetTest, ShowsTheFirstRunningTradeOrTheNoTradesButton) {
+    const WidgetCase& c = GetParam();
+    platform::Json trades = platform::Json::array();
+    for (size_t i = 0; i < c.statuses.size(); ++i)
+        trades.push_back({{"_id", "t" + std::to_string(i)},
+                          {"status", c.statuses[i]},
+                          {"expires_at", 2000000000},
+                          {"user_info", {{"user_id", "u9"}, {"nick_name", "owner" + std::to_string(i)}}}});
+    test::FakeReply reply = c.replyStatus == 200 ? test::FakeReply::Ok(trades) : test::FakeReply::Status(c.replyStatus, "down");
+    home->backend.On("PUT", "/trade/v1/new_trade", reply);
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
+    ASSERT_TRUE(h.RunUntilReal([this] { return !Sent("PUT", "/trade/v1/new_trade").empty(); }, 5));
+    h.Step(0.2);
+    EXPECT_EQ(widget->noTradesObject->ActiveSelf(), c.noTradesShown);
+    TradeCell* cell = widget->Cell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetObject()->ActiveSelf(), std::string(c.shownTradeId) != "");
+    if (std::string(c.shownTradeId) != "") {
+        ASSERT_TRUE(cell->tradeModel);
+        EXPECT_EQ(cell->tradeModel->_id, c.shownTradeId);
+        EXPECT_EQ(cell->tradeCellType, ETradeCellType::Alerts);
+        EXPECT_EQ(cell->tradeCountText->ActiveSelf(), c.badgeShown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HomeTradeWidgetTest,
+    ::testing::Values(WidgetCase{"ClosedWaitingPending", {"closed", "waiting", "pending"}, 200, "t1", false, true},
+                      WidgetCase{"OnePending", {"pending"}, 200, "t0", false, false},
+                      WidgetCase{"NothingRunning", {"closed", "rejected", "successful"}, 200, "", true, false},
+                      WidgetCase{"Empty", {}, 200, "", true, false},
+                      WidgetCase{"FailedReplyChangesNothing", {}, 500, "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeRootTest, TappingTheWidgetsTradeOpensItOnTheMyTradesTab) {
+    home->backend.On("PUT", "/trade/v1/new_trade",
+                     test::FakeReply::Ok(platform::Json::array(
+                         {{{"_id", "t7"}, {"status", "waiting"}, {"expires_at", 2000000000}}})));
+    HomeView* view = OpenWithRecord(Record("Mia", 5));
+    HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
+    ASSERT_TRUE(h.RunUntilReal([widget] { return widget->Cell() && widget->Cell()->tradeModel; }, 5));
+    widget->Cell()->OnSelectCell();
+    h.Step(0.1);
+    ASSERT_TRUE(controller->Data().has_value());
+    EXPECT_EQ(controller->Data()->sceneId, SceneType::TradeScene);
+    const DataTable& table = *controller->Data()->data;
+    EXPECT_EQ(std::any_cast<int>(table.at("loadTab")), 3);
+    auto trade = std::any_cast<std::shared_ptr<TradeResponse>>(table.at("Data"));
+    EXPECT_EQ(trade, widget->Cell()->tradeModel);  // the very object the widget shows
+}
+
+TEST_F(HomeRootTest, TheNoTradesButtonOpensTheComposeTab) {
     HomeView* view = OpenWithRecord(Record("Mia", 5));
     HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
     ASSERT_TRUE(h.RunUntilReal([widget] { return widget->noTradesObject->ActiveSelf(); }, 5));
-    EXPECT_EQ(widget->content->ChildCount(), 0u);
+    widget->noTradesObject->GetComponent<engine::Button>()->onClick.Raise();
+    ASSERT_TRUE(controller->Data().has_value());
+    EXPECT_EQ(controller->Data()->sceneId, SceneType::TradeScene);
+    EXPECT_EQ(std::any_cast<int>(controller->Data()->data->at("loadTab")), 2);
 }
 
 // ---- The first-run tour ----
@@ -380,7 +433,9 @@ TEST_F(HomeRootTest, StageThreeShowsTheBotTradeBelowTheCentreWithItsPopupAndTrad
     engine::Object* cell = tour->go_TradeCell.Get();
     EXPECT_EQ(cell->Parent(), canvas);
     EXPECT_EQ(engine::RectTransform::Ensure(cell)->anchoredPosition.y, -50);
-    EXPECT_EQ(cell->Find("Owner")->GetComponent<engine::Text>()->text, "Bot");
+    ASSERT_NE(cell->GetComponent<TradeCell>(), nullptr);
+    EXPECT_EQ(cell->GetComponent<TradeCell>()->userName->text, "BOT");
+    EXPECT_EQ(cell->GetComponent<TradeCell>()->tradeCellType, ETradeCellType::Alerts);
     EXPECT_FALSE(spinnerShown);
     h.Step(2.1);
     EXPECT_TRUE(tour->go_BubbleGuide->ActiveSelf());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/cards/FilterBody.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/text/Text.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
@@ -18,8 +20,10 @@ constexpr int kMaxPage = 100;
 constexpr int64_t kMaxExpiryHours = 24 * 30;
 constexpr int64_t kBotTradeSeconds = 24 * 3600;
 constexpr const char* kBotName = "Qorv";
-// The bot trade's cards: the tour only needs ids it can bid on.
-constexpr const char* kBotOffered[] = {"bot-card-1", "bot-card-2"};
+// Catalogue cards the tour's bot offers.
+constexpr size_t kBotOfferedCards = 2;
+// A live bid waits for the owner's answer; its trade waits while one does.
+constexpr const char* kLive = "waiting";
 
 // How the backend stores a trade (state.trades): owner, partner, cards by id,
 // times in Unix seconds and its bids.
@@ -39,11 +43,23 @@ Json* FindBid(Json& trade, const std::string& id) {
     return nullptr;
 }
 
-Json CardsOf(const Json& ids) {
+// A card as the replies carry it: a copy of its owner, or a catalogue card;
+// an id the store does not know (a state from before copies were kept) stays bare.
+Json CardRecord(const BackendState& state, const std::string& ownerId, const std::string& id) {
+    const CardStore& store = state.cards;
+    if (!ownerId.empty())
+        for (const CardCopy& copy : store.CopiesOf(ownerId))
+            if (copy.id == id)
+                if (const CardMeta* meta = store.Meta(copy.metaId)) return platform::ToJsonValue(store.CopyCard(*meta, copy, ownerId));
+    if (const CardMeta* meta = store.Meta(id)) return platform::ToJsonValue(store.CatalogueCard(*meta));
+    return {{"_id", id}};
+}
+
+Json CardsOf(const BackendState& state, const std::string& ownerId, const Json& ids) {
     Json cards = Json::array();
     if (ids.is_array())
         for (const Json& id : ids)
-            if (id.is_string()) cards.push_back({{"_id", id}});
+            if (id.is_string()) cards.push_back(CardRecord(state, ownerId, id.get<std::string>()));
     return cards;
 }
 
@@ -83,14 +99,34 @@ Json BidView(BackendState& state, const Json& trade, const Json& bid) {
                  {"scores", info.value("score", Json::object())},
                  {"user_info", {{"user_id", info["user_id"]}, {"nick_name", info["nick_name"]},
                                 {"profile_picture", info["profile_picture"]}}},
-                 {"preferedCards", CardsOf(List(trade, "preferred_cards"))},
-                 {"proposed_cards", CardsOf(List(bid, "proposed_cards"))}};
+                 {"preferedCards", CardsOf(state, "", List(trade, "preferred_cards"))},
+                 {"proposed_cards", CardsOf(state, JsonFields::Text(bid, "user_id"), List(bid, "proposed_cards"))}};
     return view;
+}
+
+bool Running(const BackendCall& call, const Json& trade) {
+    const std::string status = JsonFields::Text(trade, "status");
+    return (status == "pending" || status == kLive) && JsonFields::Int(trade, "expires_at") > call.now;
+}
+
+// 2 when the caller lacks a card the trade offers (the "need" sticker), else 1.
+int CardStatus(const BackendCall& call, const Json& trade) {
+    const auto owned = call.state.cards.OwnedCounts(call.user->Id());
+    const std::string ownerId = JsonFields::Text(trade, "user_id");
+    for (const Json& id : List(trade, "offered_cards")) {
+        if (!id.is_string()) continue;
+        std::string metaId = id.get<std::string>();
+        for (const CardCopy& copy : call.state.cards.CopiesOf(ownerId))
+            if (copy.id == metaId) metaId = copy.metaId;
+        if (!owned.count(metaId)) return 2;
+    }
+    return 1;
 }
 
 // A trade as the caller sees it.
 Json TradeView(BackendCall& call, const Json& trade) {
     const std::string me = call.user->Id();
+    const std::string ownerId = JsonFields::Text(trade, "user_id");
     Json bids = Json::array();
     bool placed = false;
     for (const Json& b : List(trade, "bids")) {
@@ -98,6 +134,9 @@ Json TradeView(BackendCall& call, const Json& trade) {
         placed = placed || JsonFields::Text(b, "user_id") == me;
     }
     const int64_t expiresAt = JsonFields::Int(trade, "expires_at");
+    Json offered = CardsOf(call.state, ownerId, List(trade, "offered_cards"));
+    std::string thumb;
+    if (!offered.empty()) thumb = JsonFields::Text(offered[0], "thmb_img");
     Json view = {{"_id", Field(trade, "_id")},
                  {"type", Field(trade, "type")},
                  {"expires_in", std::max<int64_t>(0, expiresAt - call.now)},
@@ -105,22 +144,29 @@ Json TradeView(BackendCall& call, const Json& trade) {
                  {"updated_at", Field(trade, "updated_at")},
                  {"expires_at", expiresAt},
                  {"status", Field(trade, "status")},
-                 {"offered_cards_count", List(trade, "offered_cards").size()},
-                 {"user_info", UserInfo(call.state, JsonFields::Text(trade, "user_id"))},
+                 {"offered_cards_count", offered.size()},
+                 {"user_info", UserInfo(call.state, ownerId)},
+                 {"thumb_image_url", thumb},
                  {"bids_count", bids.size()},
                  {"placed_bid", placed},
-                 {"offered_cards", CardsOf(List(trade, "offered_cards"))},
-                 {"preferred_cards", CardsOf(List(trade, "preferred_cards"))},
+                 {"offered_cards", offered},
+                 {"preferred_cards", CardsOf(call.state, "", List(trade, "preferred_cards"))},
                  {"bids", bids},
                  {"accepted_bid_user_id", trade.value("accepted_bid_user_id", "")},
                  {"is_modified", false},
                  {"is_featured", trade.value("is_featured", false)},
-                 {"trade_message", trade.value("trade_message", "")}};
+                 {"trade_message", trade.value("trade_message", "")},
+                 {"card_status", CardStatus(call, trade)}};
     std::string friendId = JsonFields::Text(trade, "friend_id");
     if (!friendId.empty()) {
         Json info = UserInfo(call.state, friendId);
-        view["friend_details"] = {{"user_id", friendId}, {"nick_name", info["nick_name"]},
-                                  {"profile_picture", info["profile_picture"]}};
+        view["friend_details"] = {{"user_id", friendId},
+                                  {"nick_name", info["nick_name"]},
+                                  {"profile_picture", info["profile_picture"]},
+                                  {"cards_count", info.value("cards_count", 0)},
+                                  {"scores", info.value("score", Json::object())},
+                                  {"user_info", {{"user_id", friendId}, {"nick_name", info["nick_name"]},
+                                                 {"profile_picture", info["profile_picture"]}}}};
     }
     return view;
 }
@@ -143,8 +189,32 @@ bool Involves(const Json& trade, const std::string& userId) {
     return false;
 }
 
-bool IsOpen(const BackendCall& call, const Json& trade) {
-    return JsonFields::Text(trade, "status") == "pending" && JsonFields::Int(trade, "expires_at") > call.now;
+// The lists page by a time the app sends back: no two trades share one, so a
+// page that ends on a time never leaves a trade of the same time behind.
+int64_t UniqueTime(const BackendState& state, const char* field, int64_t value, const std::string& selfId) {
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const Json& t : state.trades)
+            if (JsonFields::Int(t, field) == value && JsonFields::Text(t, "_id") != selfId) {
+                taken = true;
+                ++value;
+                break;
+            }
+    }
+    return value;
+}
+
+void Touch(BackendCall& call, Json& trade) {
+    trade["updated_at"] = UniqueTime(call.state, "updated_at", call.now, JsonFields::Text(trade, "_id"));
+}
+
+// After a bid left: a running trade waits while a live bid remains.
+void Settle(Json& trade) {
+    const std::string status = JsonFields::Text(trade, "status");
+    if (status != "pending" && status != kLive) return;
+    bool live = false;
+    for (const Json& b : List(trade, "bids")) live = live || JsonFields::Text(b, "status") == kLive;
+    trade["status"] = live ? kLive : "pending";
 }
 
 // Trades picked by keep, ordered by the cursor field (ascending, or newest
@@ -156,11 +226,13 @@ BackendReply Page(BackendCall& call, const char* cursorField, bool newestFirst, 
     Json body;
     if (!call.body.empty() && !JsonFields::ParseObject(call.body, body))
         return BackendReply::Json(call, 400, "The request body is not readable.");
-    const std::string keyword = platform::Text::ToLower(JsonFields::Text(JsonFields::Object(body, "attributes"), "keyword"));
+    const Json& attributes = JsonFields::Object(body, "attributes");
+    const std::string keyword = platform::Text::ToLower(JsonFields::Text(attributes, "keyword"));
+    const int64_t cardType = JsonFields::Int(attributes, "filter_card_type");
 
     std::vector<const Json*> picked;
     for (const Json& t : call.state.trades) {
-        if (!keep(t)) continue;
+        if (!keep(t, cardType)) continue;
         const int64_t at = JsonFields::Int(t, cursorField);
         if (cursor > 0 && (newestFirst ? at >= cursor : at <= cursor)) continue;
         if (!keyword.empty()) {
@@ -182,37 +254,47 @@ BackendReply Page(BackendCall& call, const char* cursorField, bool newestFirst, 
     return BackendReply::Json(call, 200, "Success", {{"data", list}});
 }
 
-// Open trades of other users, soonest to expire first; featured ones alone with "featured=true".
+// Running open trades of other users, soonest to expire first; featured ones
+// alone with "featured=true"; the got (1) and need (2) filters keep trades
+// whose offered cards the caller has all of, or lacks one of.
 BackendReply AllTrades(BackendCall& call) {
     const bool featured = call.Query("featured") == "true";
     const std::string me = call.user->Id();
-    return Page(call, "expires_at", false, [&](const Json& t) {
-        return IsOpen(call, t) && JsonFields::Text(t, "type") == "open" && JsonFields::Text(t, "user_id") != me &&
-               (!featured || t.value("is_featured", false));
+    return Page(call, "expires_at", false, [&](const Json& t, int64_t cardType) {
+        if (!Running(call, t) || JsonFields::Text(t, "type") != "open" || JsonFields::Text(t, "user_id") == me) return false;
+        if (featured && !t.value("is_featured", false)) return false;
+        return cardType == 0 || CardStatus(call, t) == cardType;
     });
 }
 
-// Every trade the caller is part of, last changed first.
+// The caller's running trades and bids, last changed first.
 BackendReply AlertTrades(BackendCall& call) {
     const std::string me = call.user->Id();
-    return Page(call, "updated_at", true, [&](const Json& t) { return Involves(t, me); });
+    return Page(call, "updated_at", true, [&](const Json& t, int64_t) { return Running(call, t) && Involves(t, me); });
 }
 
-// The caller's own trades.
+// The caller's completed trades and bids ("filter_card_type" 2 asks for the rejected ones).
+bool Rejected(const Json& t, const std::string& me);
 BackendReply MyTrades(BackendCall& call) {
     const std::string me = call.user->Id();
-    return Page(call, "updated_at", true, [&](const Json& t) { return JsonFields::Text(t, "user_id") == me; });
+    return Page(call, "updated_at", true, [&](const Json& t, int64_t cardType) {
+        if (cardType == 2) return Rejected(t, me);
+        return Involves(t, me) && JsonFields::Text(t, "status") == "successful";
+    });
 }
 
-// Trades the caller made or bid on that ended without the caller's side winning.
+// Trades the caller made that were turned down or withdrawn, and bids of the caller that were turned down.
+bool Rejected(const Json& t, const std::string& me) {
+    const std::string status = JsonFields::Text(t, "status");
+    if (JsonFields::Text(t, "user_id") == me) return status == "rejected" || status == "closed";
+    for (const Json& b : List(t, "bids"))
+        if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == "rejected") return true;
+    return false;
+}
+
 BackendReply RejectedTrades(BackendCall& call) {
     const std::string me = call.user->Id();
-    return Page(call, "updated_at", true, [&](const Json& t) {
-        if (JsonFields::Text(t, "user_id") == me) return JsonFields::Text(t, "status") == "rejected";
-        for (const Json& b : List(t, "bids"))
-            if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == "rejected") return true;
-        return false;
-    });
+    return Page(call, "updated_at", true, [&](const Json& t, int64_t) { return Rejected(t, me); });
 }
 
 BackendReply CreateTrade(BackendCall& call) {
@@ -229,14 +311,15 @@ BackendReply CreateTrade(BackendCall& call) {
     std::string friendId = JsonFields::Text(a, "friend_id");
     if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id()))
         return BackendReply::Json(call, 400, "Choose a friend to trade with.");
-    Json trade = {{"_id", BackendState::NewId()},
+    const std::string id = BackendState::NewId();
+    Json trade = {{"_id", id},
                   {"user_id", call.user->Id()},
                   {"type", direct ? "direct" : "open"},
                   {"friend_id", friendId},
                   {"status", "pending"},
                   {"created_at", call.now},
-                  {"updated_at", call.now},
-                  {"expires_at", call.now + hours * 3600},
+                  {"updated_at", UniqueTime(call.state, "updated_at", call.now, id)},
+                  {"expires_at", UniqueTime(call.state, "expires_at", call.now + hours * 3600, id)},
                   {"is_featured", a.value("is_featured", false) == true},
                   {"trade_message", JsonFields::Text(a, "trade_message")},
                   {"offered_cards", offered},
@@ -255,20 +338,32 @@ BackendReply TradeDetails(BackendCall& call) {
     return BackendReply::Json(call, 200, "Success", {{"data", TradeView(call, *trade)}});
 }
 
+// The owner ends a trade that has not gone through: it is closed and its live bids with it.
 BackendReply WithdrawTrade(BackendCall& call) {
     Json* trade = FindTrade(call.state, call.Capture(1));
     if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
     if (JsonFields::Text(*trade, "user_id") != call.user->Id())
         return BackendReply::Json(call, 403, "Only the trade's owner can withdraw it.");
-    if (JsonFields::Text(*trade, "status") != "pending") return BackendReply::Json(call, 400, "This trade has ended.");
-    (*trade)["status"] = "rejected";
-    (*trade)["updated_at"] = call.now;
+    const std::string status = JsonFields::Text(*trade, "status");
+    if (status != "pending" && status != kLive && status != "rejected")
+        return BackendReply::Json(call, 400, "This trade has ended.");
+    (*trade)["status"] = "closed";
+    Touch(call, *trade);
     for (Json& b : (*trade)["bids"])
-        if (JsonFields::Text(b, "status") == "pending") b["status"] = "rejected";
+        if (JsonFields::Text(b, "status") == kLive) b["status"] = "closed";
     return BackendReply::Json(call, 200, "Your trade has been withdrawn.", Json::object(), true);
 }
 
-// The bid of the caller on an open trade, or a refusal.
+// Whether the caller may bid: others' running open trades, and a direct trade
+// offered to the caller while it runs or after the caller's bid was turned down.
+bool Biddable(const BackendCall& call, const Json& trade) {
+    if (JsonFields::Int(trade, "expires_at") <= call.now) return false;
+    const std::string status = JsonFields::Text(trade, "status");
+    if (status == "pending" || status == kLive) return true;
+    return status == "rejected" && JsonFields::Text(trade, "type") == "direct";
+}
+
+// The bid of the caller on a trade, or a refusal.
 BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     placedTrade = nullptr;
     placedBid = nullptr;
@@ -283,9 +378,9 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     if (JsonFields::Text(*trade, "user_id") == me) return BackendReply::Json(call, 400, "You cannot bid on your own trade.");
     if (JsonFields::Text(*trade, "type") == "direct" && JsonFields::Text(*trade, "friend_id") != me)
         return BackendReply::Json(call, 403, "This trade is for another user.");
-    if (!IsOpen(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
+    if (!Biddable(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
     for (Json& b : (*trade)["bids"]) {
-        if (JsonFields::Text(b, "user_id") != me || JsonFields::Text(b, "status") != "pending") continue;
+        if (JsonFields::Text(b, "user_id") != me || JsonFields::Text(b, "status") != kLive) continue;
         // A retried bid (the same cards) gets the first answer; another set is a second bid.
         if (b.value("proposed_cards", Json::array()) != cards)
             return BackendReply::Json(call, 400, "You have already bid on this trade.");
@@ -293,12 +388,11 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
         placedBid = &b;
         return BackendReply::Json(call, 200, "Your bid has been placed.");
     }
-    (*trade)["bids"].push_back({{"_id", BackendState::NewId()},
-                                {"user_id", me},
-                                {"status", "pending"},
-                                {"created_at", call.now},
+    const std::string bidId = BackendState::NewId();
+    (*trade)["bids"].push_back({{"_id", bidId}, {"user_id", me}, {"status", kLive}, {"created_at", call.now},
                                 {"proposed_cards", cards}});
-    (*trade)["updated_at"] = call.now;
+    (*trade)["status"] = kLive;
+    Touch(call, *trade);
     placedTrade = trade;
     placedBid = &(*trade)["bids"].back();
     return BackendReply::Json(call, 200, "Your bid has been placed.", Json::object(), true);
@@ -310,7 +404,9 @@ BackendReply CreateBid(BackendCall& call) {
     return PlaceBid(call, trade, bid);
 }
 
-// The owner's answer to a pending bid: accepting ends the trade and turns the other bids down.
+// The owner's answer to a live bid: accepting ends the trade and turns the
+// other bids down; turning down a direct trade's bid rejects the trade, which
+// its friend may bid on again.
 BackendReply AnswerBid(BackendCall& call, bool accept) {
     Json* trade = FindTrade(call.state, call.Capture(1));
     if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
@@ -320,18 +416,23 @@ BackendReply AnswerBid(BackendCall& call, bool accept) {
     const bool tour = trade->value("onboarding", false);
     const std::string answering = tour ? JsonFields::Text(*bid, "user_id") : JsonFields::Text(*trade, "user_id");
     if (answering != call.user->Id()) return BackendReply::Json(call, 403, "Only the trade's owner can answer its bids.");
-    if (JsonFields::Text(*trade, "status") != "pending" || JsonFields::Text(*bid, "status") != "pending")
-        return BackendReply::Json(call, 400, "This bid has been answered.");
+    if (JsonFields::Text(*bid, "status") != kLive || !Running(call, *trade))
+        return BackendReply::Json(call, 400, JsonFields::Int(*trade, "expires_at") <= call.now ? "This trade has ended."
+                                                                                               : "This bid has been answered.");
     if (accept) {
         (*bid)["status"] = "successful";
         (*trade)["status"] = "successful";
         (*trade)["accepted_bid_user_id"] = (*bid)["user_id"];
         for (Json& other : (*trade)["bids"])
-            if (&other != bid && JsonFields::Text(other, "status") == "pending") other["status"] = "rejected";
+            if (&other != bid && JsonFields::Text(other, "status") == kLive) other["status"] = "rejected";
     } else {
         (*bid)["status"] = "rejected";
+        if (JsonFields::Text(*trade, "type") == "direct")
+            (*trade)["status"] = "rejected";
+        else
+            Settle(*trade);
     }
-    (*trade)["updated_at"] = call.now;
+    Touch(call, *trade);
     return BackendReply::Json(call, 200, accept ? "The bid has been accepted." : "The bid has been rejected.",
                               Json::object(), true);
 }
@@ -347,26 +448,36 @@ BackendReply DeleteBid(BackendCall& call) {
         if (JsonFields::Text(*it, "_id") != call.Capture(2)) continue;
         if (JsonFields::Text(*it, "user_id") != call.user->Id())
             return BackendReply::Json(call, 403, "Only the bidder can withdraw a bid.");
-        if (JsonFields::Text(*it, "status") != "pending") return BackendReply::Json(call, 400, "This bid has been answered.");
+        if (JsonFields::Text(*it, "status") != kLive) return BackendReply::Json(call, 400, "This bid has been answered.");
         bids.erase(it);
-        (*trade)["updated_at"] = call.now;
+        Settle(*trade);
+        Touch(call, *trade);
         return BackendReply::Json(call, 200, "Your bid has been withdrawn.", Json::object(), true);
     }
     return BackendReply::Json(call, 404, "This bid does not exist.");
 }
 
-// The tour's trade: offered by the bot to the caller alone.
+// The tour's trade: offered by the bot to the caller alone, the same one while
+// it runs, and none once the caller's tour is over.
 BackendReply CreateBotTrade(BackendCall& call) {
+    if (call.user->Int("on_boarding") != 0) return BackendReply::Json(call, 400, "The tour is over.");
+    const std::string me = call.user->Id();
+    for (const Json& t : call.state.trades)
+        if (t.value("onboarding", false) && JsonFields::Text(t, "friend_id") == me &&
+            JsonFields::Int(t, "expires_at") > call.now && JsonFields::Text(t, "status") != "closed")
+            return BackendReply::Json(call, 200, "Success", {{"data", TradeView(call, t)}});
     Json offered = Json::array();
-    for (const char* id : kBotOffered) offered.push_back(id);
-    Json trade = {{"_id", BackendState::NewId()},
+    for (size_t i = 0; i < call.state.cards.metas.size() && offered.size() < kBotOfferedCards; ++i)
+        offered.push_back(call.state.cards.metas[i].id);
+    const std::string id = BackendState::NewId();
+    Json trade = {{"_id", id},
                   {"user_id", ""},
                   {"type", "direct"},
-                  {"friend_id", call.user->Id()},
+                  {"friend_id", me},
                   {"status", "pending"},
                   {"created_at", call.now},
-                  {"updated_at", call.now},
-                  {"expires_at", call.now + kBotTradeSeconds},
+                  {"updated_at", UniqueTime(call.state, "updated_at", call.now, id)},
+                  {"expires_at", UniqueTime(call.state, "expires_at", call.now + kBotTradeSeconds, id)},
                   {"is_featured", false},
                   {"trade_message", ""},
                   {"offered_cards", offered},
@@ -410,8 +521,8 @@ BackendReply CreateOnboardBid(BackendCall& call) {
                  {"bid_user_ids", bidders},
                  {"is_modified", false},
                  {"status", (*trade)["status"]},
-                 {"preferred_cards", CardsOf((*trade)["preferred_cards"])},
-                 {"offered_cards", CardsOf((*trade)["offered_cards"])},
+                 {"preferred_cards", CardsOf(call.state, "", (*trade)["preferred_cards"])},
+                 {"offered_cards", CardsOf(call.state, "", (*trade)["offered_cards"])},
                  {"bids", bids}};
     return BackendReply::Json(call, 200, "Your bid has been placed.", {{"data", data}}, true);
 }

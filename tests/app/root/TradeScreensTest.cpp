@@ -50,7 +50,7 @@ TEST_F(TradeScreens, TheInformationScreenOpensAfterItsWaitAndShowsTheTrade) {
     ASSERT_EQ(SubScreens(), (std::vector<std::string>{"TradeDetailsPanel(Clone)"}));
     TradeDetailsViewController* details = Details();
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->tradeData._id, "t42");
+    EXPECT_EQ(details->tradeData->_id, "t42");
     EXPECT_EQ(details->ownerNameText->text, "ANA");
     EXPECT_EQ(details->offeredCardsText->text, "3");
     EXPECT_TRUE(AlertTexts().empty());
@@ -76,7 +76,7 @@ TEST_P(BidScreen, OpensTheBidCompositionWhenTheUserHasCardsToOffer) {
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(SubScreens(), row.subScreens);
     ASSERT_NE(Details(), nullptr);
-    EXPECT_EQ(Details()->tradeData._id, "t42");
+    EXPECT_EQ(Details()->tradeData->_id, "t42");
     std::vector<std::string> expected;
     for (const std::string& key : row.alertKeys) expected.push_back(LocalizationManager::Instance().GetText(key));
     EXPECT_EQ(AlertTexts(), expected);

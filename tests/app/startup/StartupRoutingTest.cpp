@@ -36,13 +36,13 @@ std::vector<RouteCase> RouteCases() {
          false, SceneType::LoginScene},
         {"TourStageOneGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 1}}, "", false, false, SceneType::HomeScene,
          ScreenId::Home},
-        // The store and trade main screens do not exist yet: their scenes end on the not-available alert.
+        // The store main screen does not exist yet: its scene ends on the not-available alert.
         {"TourStageTwoOpensTheStore", J{{"on_boarding", 0}, {"on_boarding_stage", 2}}, "", false, false,
          SceneType::StoreScene},
         {"TourStageThreeGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 3}}, "", false, false, SceneType::HomeScene,
          ScreenId::Home},
         {"TourStageFourOpensTrade", J{{"on_boarding", 0}, {"on_boarding_stage", 4}}, "", false, false,
-         SceneType::TradeScene},
+         SceneType::TradeScene, ScreenId::Trade},
         {"BareGuestRecordOpensLogin", J{{"type", "GUEST"}, {"on_boarding", 1}}, "", false, false, SceneType::LoginScene},
         {"GuestGameGoesHome", J{{"source", "Guest"}, {"on_boarding", 1}}, "g1", false, true, SceneType::HomeScene,
          ScreenId::Home},

@@ -1,5 +1,10 @@
 #include "BackendFixture.h"
 
+#include <algorithm>
+#include <set>
+
+#include "tools/backend/BackendServer.h"
+
 namespace backendtest {
 namespace {
 
@@ -62,7 +67,8 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
     EXPECT_EQ(listed["placed_bid"], false);
     const Json& bid = listed["bids"][0];
     EXPECT_EQ(bid["user_id"], kGuestUserId);
-    EXPECT_EQ(bid["status"], "pending");
+    EXPECT_EQ(bid["status"], "waiting");
+    EXPECT_EQ(listed["status"], "waiting");
     EXPECT_EQ(bid["proposed_cards"][0]["_id"], "g1");
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["placed_bid"], true);
 
@@ -87,18 +93,21 @@ TEST_F(TradeRepliesTest, ListsPageByTheirCursor) {
     const int64_t cursor = first.json["data"][1]["expires_at"];
     EXPECT_EQ(Ids(List("/trade/v1/trade?t=" + std::to_string(cursor) + "&l=2&type=all", kGuestToken)),
               std::vector<std::string>{made[2]});
-    // The owner's lists: last changed first.
-    Sent mine = List("/trade/v2/myTrades?t=0&l=2", kDemoToken);
+    // The owner's running trades: last changed first.
+    Sent mine = List("/trade/v1/new_trade?t=0&l=2&type=alert", kDemoToken);
     ASSERT_EQ(Ids(mine), (std::vector<std::string>{made[2], made[1]}));
     const int64_t changed = mine.json["data"][1]["updated_at"];
-    EXPECT_EQ(Ids(List("/trade/v2/myTrades?t=" + std::to_string(changed) + "&l=2", kDemoToken)),
+    EXPECT_EQ(Ids(List("/trade/v1/new_trade?t=" + std::to_string(changed) + "&l=2&type=alert", kDemoToken)),
               std::vector<std::string>{made[0]});
 
-    // A withdrawn trade turns its pending bids down: both sides find it among the rejected.
+    // A withdrawn trade is closed, and so is the bid on it; the owner finds it among the rejected.
     ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + made[1] + "/bid", kGuestToken, Bid("g1")).Status(), 200);
     ASSERT_EQ(Call("DELETE", "/trade/v1/trade/" + made[1] + "/delete", kDemoToken).Status(), 200);
+    const Json withdrawn = Call("GET", "/trade/v1/trade/" + made[1], kDemoToken).json["data"];
+    EXPECT_EQ(withdrawn["status"], "closed");
+    EXPECT_EQ(withdrawn["bids"][0]["status"], "closed");
     EXPECT_EQ(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kDemoToken)), std::vector<std::string>{made[1]});
-    EXPECT_EQ(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kGuestToken)), std::vector<std::string>{made[1]});
+    EXPECT_TRUE(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kGuestToken)).empty());
 }
 
 TEST_F(TradeRepliesTest, RefusalsCarryAStatusAndAMessage) {
@@ -141,11 +150,13 @@ TEST_F(TradeRepliesTest, RefusalsCarryAStatusAndAMessage) {
     }
     // None of them changed the trade.
     const Json trade = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"];
-    EXPECT_EQ(trade["status"], "pending");
+    EXPECT_EQ(trade["status"], "waiting");
     EXPECT_EQ(trade["bids_count"], 1);
 }
 
 TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
+    constexpr const char* kGuestToken = "seed-tour-token";  // a guest still in the tour
+    constexpr const char* kGuestUserId = "5f1a0c0de0000000000000b2";
     Sent bot = Call("POST", "/onboarding/trade", kGuestToken);
     ASSERT_EQ(bot.Status(), 200) << bot.body;
     const std::string id = bot.json["data"]["_id"];
@@ -162,6 +173,118 @@ TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "successful");
     // The tour's trade is the guest's own: no one else sees it.
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).Status(), 403);
+}
+
+TEST_F(TradeRepliesTest, TheBotTradeIsReusedWhileItRunsAndRefusedAfterTheTour) {
+    Sent first = Call("POST", "/onboarding/trade", "seed-tour-token");
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    Sent again = Call("POST", "/onboarding/trade", "seed-tour-token");
+    ASSERT_EQ(again.Status(), 200);
+    EXPECT_EQ(again.json["data"]["_id"], first.json["data"]["_id"]);
+    // Full catalogue cards, not bare ids.
+    EXPECT_FALSE(first.json["data"]["offered_cards"][0].value("nm", "").empty());
+    now_ += 25 * 3600;  // the first has ended
+    Sent later = Call("POST", "/onboarding/trade", "seed-tour-token");
+    ASSERT_EQ(later.Status(), 200);
+    EXPECT_NE(later.json["data"]["_id"], first.json["data"]["_id"]);
+    EXPECT_EQ(Call("POST", "/onboarding/trade", kDemoToken).Status(), 400);  // a finished tour
+}
+
+TEST_F(TradeRepliesTest, ATradeWaitsWhileALiveBidRemainsAndAnExpiredOneTakesNoAnswer) {
+    const std::string id = OpenTrade(kDemoToken);
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    auto trade = [&] { return Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]; };
+    EXPECT_EQ(trade()["status"], "waiting");
+    const std::string bidId = trade()["bids"][0]["_id"];
+    ASSERT_EQ(Call("DELETE", "/trade/v1/trade/" + id + "/bid/" + bidId + "/delete", kGuestToken).Status(), 200);
+    EXPECT_EQ(trade()["status"], "pending");
+    EXPECT_EQ(trade()["bids_count"], 0);
+
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g2")).Status(), 200);
+    const std::string second = trade()["bids"][0]["_id"];
+    ASSERT_EQ(Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + second + "/reject", kDemoToken).Status(), 200);
+    EXPECT_EQ(trade()["status"], "pending");  // an open trade runs on after a turned-down bid
+    EXPECT_EQ(trade()["bids"][0]["status"], "rejected");
+    EXPECT_EQ(Ids(Call("GET", "/trade/v2/myTrades/rejected?t=0&l=10", kGuestToken)), std::vector<std::string>{id});
+
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g3")).Status(), 200);
+    const Json live = trade();
+    std::string third;
+    for (const Json& b : live["bids"])
+        if (b["status"] == "waiting") third = b["_id"];
+    now_ += 25 * 3600;
+    Sent late = Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + third + "/accept", kDemoToken);
+    EXPECT_EQ(late.Status(), 400);
+    EXPECT_EQ(late.json["message"], "This trade has ended.");
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g4")).Status(), 400);
+}
+
+TEST_F(TradeRepliesTest, ARejectedDirectTradeMayBeBidOnAgainByItsFriend) {
+    Sent made = Call("POST", "/trade/v1/trade", kDemoToken,
+                     {{"attributes",
+                       {{"user_level", 1}, {"offered_cards", {"c1"}}, {"preferred_cards", Json::array()},
+                        {"expiry_time", 24}, {"is_featured", false}, {"trade_message", ""}, {"friend_id", kGuestUserId}}}});
+    ASSERT_EQ(made.Status(), 200) << made.body;
+    const std::string id = made.json["data"]["_id"];
+    EXPECT_EQ(made.json["data"]["friend_details"]["user_id"], kGuestUserId);
+    EXPECT_TRUE(made.json["data"]["friend_details"].contains("scores"));
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    const std::string bidId = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
+    ASSERT_EQ(Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/reject", kDemoToken).Status(), 200);
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["status"], "rejected");
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g2")).Status(), 200);
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["status"], "waiting");
+}
+
+TEST_F(TradeRepliesTest, TradesSharingACursorTimeAreAllPagedAndSubTabsSplitTheOwnLists) {
+    std::vector<std::string> made;
+    for (int i = 0; i < 5; ++i) made.push_back(OpenTrade(kDemoToken));  // one second, one expiry
+    std::vector<std::string> paged;
+    int64_t cursor = 0;
+    for (int page = 0; page < 5 && paged.size() < made.size(); ++page) {
+        Sent got = List("/trade/v1/trade?t=" + std::to_string(cursor) + "&l=2&type=all", kGuestToken);
+        for (const Json& t : got.json["data"]) paged.push_back(t["_id"]);
+        if (got.json["data"].empty()) break;
+        cursor = got.json["data"].back()["expires_at"];
+    }
+    std::vector<std::string> sorted = paged, expected = made;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + made[0] + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    const std::string bidId = Call("GET", "/trade/v1/trade/" + made[0], kDemoToken).json["data"]["bids"][0]["_id"];
+    ASSERT_EQ(Call("PUT", "/trade/v2/new_trade/" + made[0] + "/bid/" + bidId + "/accept", kDemoToken).Status(), 200);
+    auto successful = Call("PUT", "/trade/v2/myTrades?t=0&l=10", kGuestToken,
+                           Json{{"attributes", {{"keyword", ""}, {"filter_card_type", 1}}}});
+    EXPECT_EQ(Ids(successful), std::vector<std::string>{made[0]});
+    Sent active = List("/trade/v1/new_trade?t=0&l=10&type=alert", kDemoToken);
+    EXPECT_EQ(Ids(active).size(), 4u);  // the completed one has left the active list
+}
+
+TEST_F(TradeRepliesTest, TheGotAndNeedListsFollowTheCallersCards) {
+    std::string metaOwned, metaMissing;
+    server_->WithState([&](backend::BackendState& state) {
+        std::set<std::string> owned;
+        for (const auto& copy : state.cards.CopiesOf(kGuestUserId)) owned.insert(copy.metaId);
+        for (const auto& meta : state.cards.metas) {
+            if (metaOwned.empty() && owned.count(meta.id)) metaOwned = meta.id;
+            if (metaMissing.empty() && !owned.count(meta.id)) metaMissing = meta.id;
+        }
+    });
+    ASSERT_FALSE(metaOwned.empty());
+    const std::string got = OpenTrade(kDemoToken, Json::array({metaOwned}));
+    const std::string need = OpenTrade(kDemoToken, Json::array({metaMissing}));
+    auto listed = [&](int cardType) {
+        return Ids(Call("PUT", "/trade/v1/trade?t=0&l=10&type=all", kGuestToken,
+                        Json{{"attributes", {{"keyword", ""}, {"filter_card_type", cardType}}}}));
+    };
+    EXPECT_EQ(listed(1), std::vector<std::string>{got});
+    EXPECT_EQ(listed(2), std::vector<std::string>{need});
+    EXPECT_EQ(listed(0).size(), 2u);
+    const Json trade = Call("GET", "/trade/v1/trade/" + need, kGuestToken).json["data"];
+    EXPECT_EQ(trade["card_status"], 2);
+    EXPECT_FALSE(trade["offered_cards"][0].value("nm", "").empty());  // the whole card record
 }
 
 TEST_F(TradeRepliesTest, TradesOutliveARestart) {

@@ -1,0 +1,195 @@
+// The demo user's trades, the whole app against the local backend run
+// in-process with its seed and a few trades of another user: the running own
+// trade counting down in the home widget, its details on the my-trades tab, and
+// the all-trades list paged by a fling. Each screen is painted and kept as a
+// picture ($QORV_SCREENSHOT_DIR, else the run's own folder).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "app/permissions/StoragePermissionFlow.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneController.h"
+#include "app/screens/UIManager.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/RegisterGame.h"
+#include "home/HomeView.h"
+#include "model/AppConfig.h"
+#include "net/LocalClock.h"
+#include "net/ShellHooks.h"
+#include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/image/PngWriter.h"
+#include "platform/services/Services.h"
+#include "support/AppJourney.h"
+#include "support/Harness.h"
+#include "support/UiDriver.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/PointedConfig.h"
+#include "trade/HomeTradeViewController.h"
+#include "trade/TradeCell.h"
+#include "trade/TradeDetailsViewController.h"
+#include "trade/TradeViewController.h"
+#include "trade/TradesList.h"
+#include "ui/LoadMoreTableView.h"
+
+namespace {
+
+constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
+constexpr const char* kOtherUserId = "5f1a0c0de0000000000000c1";  // WingWizard
+constexpr int kOtherTrades = 13;
+
+class TradeJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        API::ShellHooks::Reset();
+        API::LocalClock::Reset();
+        ShellRoot::Reset();
+        server = std::make_unique<backend::BackendServer>(backend::BackendServer::Options{});
+        std::string error;
+        ASSERT_TRUE(server->Start(0, &error)) << error;
+        std::unique_ptr<AppConfig> pointed = interop::PointedConfig(server->port());
+        ASSERT_NE(pointed, nullptr);
+        *AppConfig::Instance() = *pointed;
+        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
+        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+        shots = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+        SeedTrades();
+        API::TokenModel session;
+        session.token = "seed-demo-token";
+        session.refreshToken = "seed-demo-refresh";
+        session.isLoggedIn = true;
+        ASSERT_TRUE(API::TokenFiles::WriteToken(session));
+    }
+    void TearDown() override {
+        ShellRoot::Reset();
+        API::ShellHooks::Reset();
+        if (server) server->Stop();
+    }
+
+    // The other user's open trades and one running trade of the demo user, of
+    // their own free copies.
+    void SeedTrades() {
+        const int64_t now = static_cast<int64_t>(std::time(nullptr));
+        server->WithState([&](backend::BackendState& state) {
+            auto freeCopies = [&](const std::string& owner, size_t from, size_t count) {
+                platform::Json ids = platform::Json::array();
+                size_t seen = 0;
+                for (const auto& copy : state.cards.CopiesOf(owner))
+                    if (copy.lockKind.empty() && seen++ >= from && ids.size() < count) ids.push_back(copy.id);
+                return ids;
+            };
+            auto trade = [&](const std::string& owner, int i, int64_t expiresIn, const std::string& message, bool featured) {
+                state.trades.push_back({{"_id", backend::BackendState::NewId()},
+                                        {"user_id", owner},
+                                        {"type", "open"},
+                                        {"friend_id", ""},
+                                        {"status", "pending"},
+                                        {"created_at", now - 600},
+                                        {"updated_at", now - 600 + i},
+                                        {"expires_at", now + expiresIn},
+                                        {"is_featured", featured},
+                                        {"trade_message", message},
+                                        {"offered_cards", freeCopies(owner, static_cast<size_t>(i) * 2, 1 + i % 3)},
+                                        {"preferred_cards", platform::Json::array({state.cards.metas[static_cast<size_t>(i)].id})},
+                                        {"bids", platform::Json::array()}});
+            };
+            for (int i = 0; i < kOtherTrades; ++i) trade(kOtherUserId, i, 6 * 3600 + i * 600, "", i % 4 == 0);
+            trade(kDemoUserId, 0, 3 * 3600 + 125, "Keepers wanted", false);
+        });
+    }
+
+    bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
+    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
+    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
+    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
+    void Shot(const std::string& name, int width = 540, int height = 960) {
+        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", width, height)) << shots;
+    }
+    static std::string PathOf(const engine::Object* o) {
+        std::string path = o->Name();
+        for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+        return path;
+    }
+
+    test::Harness h;
+    std::unique_ptr<backend::BackendServer> server;
+    std::string shots;
+};
+
+TEST_F(TradeJourney, TheDemoUserFollowsItsTradeFromHomeAndPagesThroughAllTrades) {
+    RegisterGame(h.Engine());
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+
+    // The home widget: the user's running trade, counting down.
+    HomeTradeViewController* widget = nullptr;
+    ASSERT_TRUE(Await([&] {
+        widget = engine::Object::FindObjectOfType<HomeTradeViewController>();
+        return widget && widget->Cell() && widget->Cell()->GetObject()->ActiveInHierarchy() && widget->Cell()->tradeModel;
+    })) << "the widget shows no trade";
+    TradeCell* cell = widget->Cell();
+    EXPECT_EQ(cell->tradeModel->user_info.user_id, kDemoUserId);
+    EXPECT_EQ(cell->tradeMessage->text, "Keepers wanted");
+    Settle(2.5);  // the launch animations
+    const std::string before = cell->timerLeft->text;
+    EXPECT_EQ(before.substr(0, 3), "03:");
+    Settle(2.2);
+    EXPECT_NE(cell->timerLeft->text, before) << "the countdown stands still";
+    // The home screen is laid out for a taller screen than the default: its
+    // widget row lies below the fold there, so the home is painted at that size.
+    engine::Screen::SetSize(1536, 2732);
+    h.Frame();
+    Shot("trade-home-widget", 768, 1366);
+    engine::Screen::SetSize(1080, 1920);
+    h.Frame();
+
+    // Its tap (the cell's own button) opens the trade scene on the my-trades tab with the trade's details.
+    cell->GetObject()->GetComponent<engine::Button>()->onClick.Raise();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene) && engine::Object::FindObjectOfType<TradeDetailsViewController>(); }))
+        << "the trade scene did not open with the details";
+    TradeViewController* screen = engine::Object::FindObjectOfType<TradeViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->currentTab, 3);
+    Settle(0.5);
+    Shot("trade-details");
+    UIManager::Instance()->BackToPreviousScreen();
+    TradesList* mine = screen->MyTradesList();
+    ASSERT_TRUE(Await([&] { return mine && mine->trades.size() == 1; }));
+    Settle(0.6);
+    Shot("trade-my-trades");
+
+    // All trades: a page of ten, then the rest by a fling.
+    ASSERT_TRUE(TapObject(screen->tabs[0]->GetObject()));
+    TradesList* all = nullptr;
+    ASSERT_TRUE(Await([&] {
+        all = screen->tabViews[0]->GetComponentInChildren<TradesList>();
+        return all && all->trades.size() == 10;
+    })) << "the all-trades list did not fill";
+    Settle(0.8);
+    Shot("trade-all");
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Drag(PathOf(all->tableView->GetObject()), {0, 700}, 0.15));
+    ASSERT_TRUE(Await([&] { return all->trades.size() == kOtherTrades; })) << "the next page did not come";
+    Settle(1.5);
+    Shot("trade-all-paged");
+    for (const auto& trade : all->trades) EXPECT_EQ(trade->user_info.user_id, kOtherUserId);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace tradeprefabs {
+// "Prefabs/Views/TradeCell": a trade as the lists, the home widget, the tour and
+// the details header show it.
+void BuildTradeCell(engine::Object& root);
+}  // namespace tradeprefabs
