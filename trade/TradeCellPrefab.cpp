@@ -121,6 +121,10 @@ void BuildTradeCell(engine::Object& root) {
     cell->playerInfoBg = Fill("PlayerInfo", &root, {-120, -20}, {420, 140}, theme::kBackground);
     cell->regUserBG = Fill("RegUserBG", &root, {-270, -20}, {110, 110}, theme::kDivider)->GetObject();
     cell->featuredUserBG = Fill("FeaturedUserBG", &root, {-270, -20}, {110, 110}, theme::kAccent)->GetObject();
+    // The regular look until a trade says it is featured.
+    for (engine::Object* o : {cell->featuredUserBG.Get(), cell->featuredSidePanel.Get(), cell->featuredBottomBG.Get(),
+                              cell->featuredTopBG.Get()})
+        o->SetActive(false);
     cell->userImage = Fill("UserImage", &root, {-270, -20}, {100, 100}, theme::kLight);
     cell->userName = Plain(ShellLayout::AddText(ShellLayout::Box("UserName", &root, {-80, 15}, {240, 56}),
                                                 theme::kBody, theme::kTextOnDark));

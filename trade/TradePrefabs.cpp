@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -112,6 +113,9 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
 
     engine::Object* slide = ShellLayout::Stretched("Slide", content);
     InsetTop(slide, 240);
+    // The filter panel waits below the list with only its bar in view; the tab's edge hides the rest.
+    slide->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(slide, theme::kMaskShape, false);
     engine::Object* holder = ShellLayout::Stretched("TradesList", slide);
     InsetTop(holder, 0, kListFoot);
     auto* list = holder->AddComponent<TradesList>();

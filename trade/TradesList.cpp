@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/root/GameManager.h"
+#include "cards/CommonFilterAndSort.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -89,8 +90,7 @@ void TradesList::BindTable(bool on) {
     table->OnAPICall = [self](TableView* sender) { return self && self->OnAPICall(sender); };
 }
 
-// The shared filter panel plugs in here once the cards feature provides it:
-// it is placed under the list's parent and applies through OnApplyFilter.
+// The shared filter panel sits under the list's parent, its bar showing, and applies through OnApplyFilter.
 void TradesList::BuildFilterPanel() {
     engine::Engine* eng = engine::Engine::Current();
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kFilterPrefab) : nullptr;
@@ -100,6 +100,13 @@ void TradesList::BuildFilterPanel() {
     if (!panel) return;
     engine::RectTransform::Ensure(panel)->anchoredPosition = {0, kFilterY};
     filterHandler = panel;
+    if (auto* filter = panel->GetComponent<CommonFilterAndSort>()) {
+        engine::Ref<TradesList> self(this);
+        filter->filterApply = [self](const FilterBody& body) {
+            if (self) self->OnApplyFilter(body);
+        };
+        filter->SetType(FilterType::Trade, kFilterY, true, 0, 1, {});
+    }
 }
 
 void TradesList::ShowLoading(bool on) {
