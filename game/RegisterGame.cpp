@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "account/LoginPrefabs.h"
+#include "account/ProfilePrefabs.h"
 #include "account/TourPrefabs.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& eng) {
     RegisterHomeScenes();
     RegisterLoginPrefabs(resources);
     RegisterTourPrefabs(resources);
+    RegisterProfilePrefabs(resources);
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
 }

@@ -44,7 +44,7 @@ constexpr auto kEndpointTable = std::to_array<EndpointRow>({
     {.endpoint = Endpoint::GetProfilePics, .name = "GetProfilePics", .method = Get, .clock = ClockRule::Anchor,
      .alert = AlertRule::None},
     {.endpoint = Endpoint::GetAchievementsList, .name = "GetAchievementsList",
-     .method = Get},  // unreadable: spinner stopped, no callback
+     .method = Get},  // unreadable: spinner stopped, called back with nothing
     // The failure callback runs before the alert.
     {.endpoint = Endpoint::UpdateAchivementClaimDetails, .name = "UpdateAchivementClaimDetails", .method = Post,
      .alert = AlertRule::None},

@@ -276,10 +276,9 @@ void APIHandler::GetAchievementsList(
     Call<AchievementResponseModel>(
         Row(Endpoint::GetAchievementsList), Config().remoteConfigURLForAchievements, {},
         [action = std::move(action)](ReplyOutcome outcome, const AchievementResponseModel& reply) {
-            if (outcome == ReplyOutcome::Failed) {
-                ShellHooks::StopLoadingSpinner();
-                return;
-            }
+            // An unreadable reply still calls back with nothing, so a screen waiting on
+            // the list (the profile ends its scene transition there) is never left hanging.
+            if (outcome == ReplyOutcome::Failed) ShellHooks::StopLoadingSpinner();
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(reply.data);
             else action(std::nullopt);

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  report(Said(list->size(), list->front().activity_key, list->front().rules.size()));
                              });
                      },
-                     "1 trade 1", "none", "uncalled"},
+                     "1 trade 1", "none", "none"},
         EndpointCase{"UpdateAchivementClaimDetails", "POST",
                      "/achievements", "/achievements", EHeaderType::Generic,
                      R"({"attributes":{"count":3,"activity_key":"trade"}})", Stamp::Number, Clock::Never,

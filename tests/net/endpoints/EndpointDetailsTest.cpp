@@ -81,13 +81,18 @@ TEST_F(EndpointDetails, AchievementClaimRefusalCallsBackBeforeTheAlert) {
     EXPECT_EQ(events, (std::vector<std::string>{"callback:false", "alert:Warnung"}));
 }
 
-TEST_F(EndpointDetails, UnreadableAchievementListStopsTheSpinnerWithoutCallingBack) {
+TEST_F(EndpointDetails, UnreadableAchievementListStopsTheSpinnerAndCallsBackWithNothing) {
     backend.On("GET", "/achievements", FakeReply::Raw(502, "Bad gateway", "text/plain"));
     int calls = 0;
-    api->GetAchievementsList([&](const auto&) { ++calls; });
-    ASSERT_TRUE(Await([&] { return spinnerStops == 1; }));
+    bool empty = false;
+    api->GetAchievementsList([&](const auto& list) {
+        ++calls;
+        empty = !list.has_value();
+    });
+    ASSERT_TRUE(Await([&] { return spinnerStops == 1 && calls > 0; }));
     Settle();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(empty);
     EXPECT_TRUE(alerts.empty());
 }
 
