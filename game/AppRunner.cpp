@@ -68,7 +68,9 @@ int RunHeadless(engine::Engine& eng, const LaunchOptions& options, std::ostream&
     return shot ? MissedScreenshot(options, out) : 0;
 }
 
-// Frames at the display's rate, each painted and shown.
+// Frames at the display's rate. A frame paints only what changed and is shown only
+// when it painted something; between frames the loop sleeps until the next one is
+// due or an event arrives, so a still screen costs next to nothing.
 int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& out) {
 #if QORV_HAVE_WINDOW
     std::string error;
@@ -80,18 +82,23 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
     engine::Renderer renderer(window->FrameWidth(), window->FrameHeight());
     renderer.Attach(eng);
     const bool shot = !options.screenshotFile.empty();
-    const double interval = 1.0 / window->RefreshRate();
     using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window->RefreshRate()));
     auto last = Clock::now();
-    double dt = interval;
+    double dt = std::chrono::duration<double>(interval).count();
     while (!engine::Application::IsQuitRequested()) {
         if (!window->PumpEvents() || TimeIsUp(options)) break;
         renderer.Resize(window->FrameWidth(), window->FrameHeight());
+        const uint64_t paints = renderer.Paints();
         eng.Tick(dt);
-        window->Present(renderer);
+        const bool painted = renderer.Paints() != paints;
+        if (painted || window->NeedsPresent()) window->Present(renderer);
         if (shot && engine::Time::unscaledTime >= options.screenshotAt - 1e-9) return WriteScreenshot(renderer, options, out);
-        if (!window->VSync())
-            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval)));
+        // A shown frame under vsync already waited for the display.
+        if (!painted || !window->VSync()) {
+            auto due = last + interval;
+            window->WaitEvent(std::chrono::duration<double>(due - Clock::now()).count());
+        }
         auto now = Clock::now();
         // A stall (a dragged window, a breakpoint) does not become one huge step.
         dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);

@@ -507,8 +507,10 @@ void BuildTopPanel(engine::Object& root) {
     });
     bar->leftButton = left;
     bar->rightButton = right;
+    // Centred on the button: sizing an image to its sprite pins it to its anchor, so a
+    // stretched icon would sit on the button's lower-left corner.
     auto icon = [](engine::Button* b, const char* name) {
-        return ShellLayout::AddImage(ShellLayout::Stretched(name, b->GetObject()), theme::kPicture, false);
+        return ShellLayout::AddImage(ShellLayout::Box(name, b->GetObject(), {0, 0}, {150, 150}), theme::kPicture, false);
     };
     bar->leftButtonImage = icon(left, "Icon");
     bar->leftButtonImage_Vip = icon(left, "IconVip");

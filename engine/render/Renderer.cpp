@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -30,6 +33,20 @@ cairo_matrix_t ToCairo(const Affine2D& m) {
     cairo_matrix_t c;
     cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
     return c;
+}
+
+// The bounds of a rectangle under a transform.
+void Bounds(const Affine2D& m, const Rect& r, float& x0, float& y0, float& x1, float& y1) {
+    const Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}),
+                          m.Apply({r.xMin(), r.yMax()})};
+    x0 = x1 = c[0].x;
+    y0 = y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
 }
 
 uint32_t Rgb8(const Color& c) {
@@ -115,6 +132,20 @@ struct Renderer::Impl {
     // Masks met this frame: their rectangle's space to pixels when turned.
     std::unordered_map<const RectTransform*, std::optional<Affine2D>> turnedMasks;
 
+    // What the last painted frame showed, item by item, so the next frame repaints
+    // only the pixels of what changed.
+    struct Shown {
+        const Graphic* graphic = nullptr;
+        uint64_t look = 0;  // everything painting the item depends on
+        PixelBox box;       // the pixels it may touch
+        bool operator==(const Shown& o) const { return graphic == o.graphic && look == o.look && box == o.box; }
+    };
+    std::vector<Shown> shown;
+    uint64_t shownFrame = 0;  // the background and screen the list was painted on
+    bool whole = true;        // the next frame repaints everything
+    std::vector<PixelBox> painted;
+    uint64_t paints = 0;
+
     ~Impl() { Release(); }
 
     void Release() {
@@ -138,6 +169,7 @@ struct Renderer::Impl {
             return false;
         }
         Release();
+        whole = true;
         surface = s;
         cr = c;
         width = w;
@@ -146,7 +178,11 @@ struct Renderer::Impl {
     }
 
     void Paint(const std::vector<DrawItem>& items, const Color& background);
-    void PaintItem(const DrawItem& item);
+    // The item's look and the pixels it may touch under m; false when it paints nothing.
+    bool Describe(const DrawItem& item, const Affine2D& m, Shown& out) const;
+    // The boxes of pixels that differ between what was shown and what is to be shown.
+    std::vector<PixelBox> Changes(const std::vector<Shown>& now) const;
+    void PaintItem(const DrawItem& item, const Affine2D& toScreen);
     void PaintImage(const Image& image, const DrawItem& item);
     void PaintRawImage(const RawImage& raw, const DrawItem& item);
     void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
@@ -200,43 +236,251 @@ struct Renderer::Impl {
     bool OffSurface(const Affine2D& m, const Rect& r) const;
 };
 
+// FNV-1a over the values a look is made of.
+struct LookHash {
+    uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof v; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void Add(const Rect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.width);
+        Add(r.height);
+    }
+};
+
+bool Renderer::Impl::Describe(const DrawItem& item, const Affine2D& m, Shown& out) const {
+    LookHash h;
+    h.Add(m);
+    h.Add(item.rect);
+    h.Add(item.color);
+    h.Add(item.clipped);
+    if (item.clipped) h.Add(item.clip);
+    Rect r = item.rect;
+    if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        h.Add(1);
+        h.Add(text->font ? text->font.get() : Font::Default().get());
+        h.Add(text->color);
+        h.Add(text->tint);
+        float x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
+        for (const PlacedGlyph& g : text->Layout().glyphs) {
+            h.Add(g.codepoint);
+            h.Add(g.x);
+            h.Add(g.y);
+            h.Add(g.size);
+            h.Add(g.color);
+            h.Add(g.bold);
+            h.Add(g.italic);
+            // Text may overflow its rectangle; descenders, slant and the bold pass reach past the advance.
+            x0 = std::min(x0, g.x - g.size * 0.5f);
+            x1 = std::max(x1, g.x + g.advance + g.size * 0.5f);
+            y0 = std::min(y0, g.y - g.size * 0.5f);
+            y1 = std::max(y1, g.y + g.size * 1.5f);
+        }
+        r = Rect(x0, y0, x1 - x0, y1 - y0);
+    } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        h.Add(2);
+        const Sprite* sprite = image->sprite.get();
+        h.Add(sprite);
+        if (sprite) {
+            h.Add(sprite->texture.get());
+            if (sprite->texture) h.Add(sprite->texture->stamp.Value());
+            h.Add(sprite->rect);
+            h.Add(sprite->border);
+        }
+        h.Add(image->type);
+        h.Add(image->fillMethod);
+        h.Add(image->fillOrigin);
+        h.Add(image->fillClockwise);
+        h.Add(image->FillAmount());
+        h.Add(image->preserveAspect);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        h.Add(3);
+        h.Add(raw->texture.get());
+        if (raw->texture) h.Add(raw->texture->stamp.Value());
+        h.Add(raw->uvRect);
+    }
+    if (item.clipped) {
+        // A turned mask clips by its outline, which its bounds on screen do not tell.
+        for (Object* o = item.graphic->GetObject()->Parent(); o; o = o->Parent()) {
+            RectTransform* rt = RectTransform::Of(o);
+            if (!rt || !rt->Parts().mask || !rt->Parts().mask->IsActiveAndEnabled()) continue;
+            h.Add(rt->LocalToWorld());
+            h.Add(rt->GetRect());
+        }
+    }
+    out.graphic = item.graphic;
+    out.look = h.h;
+
+    float x0, y0, x1, y1;
+    Bounds(m, r, x0, y0, x1, y1);
+    if (item.clipped) {
+        const Rect& k = item.clip;
+        Vector2 lo = base.Apply({k.xMin(), k.yMax()}), hi = base.Apply({k.xMax(), k.yMin()});
+        x0 = std::max(x0, lo.x);
+        y0 = std::max(y0, lo.y);
+        x1 = std::min(x1, hi.x);
+        y1 = std::min(y1, hi.y);
+    }
+    // Antialiased edges and whole-pixel snapping reach a pixel or so past the exact bounds.
+    auto edge = [](float v, float pad, int limit) {
+        double p = std::isfinite(v) ? static_cast<double>(v) + pad : (v < 0 ? -1e9 : 1e9);
+        return static_cast<int>(std::clamp(pad < 0 ? std::floor(p) : std::ceil(p), 0.0, static_cast<double>(limit)));
+    };
+    out.box = {edge(x0, -2, width), edge(y0, -2, height), edge(x1, 2, width), edge(y1, 2, height)};
+    return !out.box.Empty();
+}
+
+namespace {
+
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Few boxes: touching ones and ones whose joint box costs little more become one.
+std::vector<PixelBox> Merge(std::vector<PixelBox> boxes) {
+    std::erase_if(boxes, [](const PixelBox& b) { return b.Empty(); });
+    constexpr size_t kMaxBoxes = 24;
+    if (boxes.size() > kMaxBoxes) {
+        PixelBox all = boxes.front();
+        for (const PixelBox& b : boxes) all = Union(all, b);
+        return {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                PixelBox u = Union(boxes[i], boxes[j]);
+                if (Overlap(boxes[i], boxes[j]) || u.Area() <= (boxes[i].Area() + boxes[j].Area()) * 5 / 4) {
+                    boxes[i] = u;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    return boxes;
+}
+
+}  // namespace
+
+std::vector<PixelBox> Renderer::Impl::Changes(const std::vector<Shown>& now) const {
+    std::vector<PixelBox> out;
+    bool sameItems = shown.size() == now.size();
+    for (size_t i = 0; sameItems && i < now.size(); ++i) sameItems = shown[i].graphic == now[i].graphic;
+    if (sameItems) {
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!(shown[i] == now[i])) {
+                out.push_back(shown[i].box);
+                out.push_back(now[i].box);
+            }
+        return out;
+    }
+    // Items came, went or moved in the painting order: what came or went changes its
+    // pixels, and the rest must keep their order, or everything is repainted.
+    using Key = std::tuple<const Graphic*, uint64_t, int, int, int, int>;
+    auto key = [](const Shown& s) { return Key{s.graphic, s.look, s.box.x0, s.box.y0, s.box.x1, s.box.y1}; };
+    auto kept = [&](const std::vector<Shown>& from, const std::vector<Shown>& in, std::vector<const Shown*>& keep) {
+        std::map<Key, int> count;
+        for (const Shown& s : in) ++count[key(s)];
+        for (const Shown& s : from) {
+            auto it = count.find(key(s));
+            if (it != count.end() && it->second > 0) {
+                --it->second;
+                keep.push_back(&s);
+            } else {
+                out.push_back(s.box);
+            }
+        }
+    };
+    std::vector<const Shown*> keptBefore, keptNow;
+    kept(shown, now, keptBefore);
+    kept(now, shown, keptNow);
+    for (size_t i = 0; i < keptNow.size(); ++i)
+        if (!(*keptBefore[i] == *keptNow[i])) return {PixelBox{0, 0, width, height}};
+    return out;
+}
+
 void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& background) {
     turnedMasks.clear();
+    painted.clear();
+    const double sw = Screen::width, sh = Screen::height;
+    const bool fits = sw > 0 && sh > 0;
+    double ox = 0, oy = 0;
+    if (fits) {
+        // Fit the screen into the image, centred on whole pixels.
+        scale = std::min(width / sw, height / sh);
+        ox = std::floor((width - sw * scale) * 0.5);
+        oy = std::floor((height - sh * scale) * 0.5);
+        base = Affine2D{static_cast<float>(scale), 0, 0, static_cast<float>(-scale), static_cast<float>(ox),
+                        static_cast<float>(height - oy)};
+    }
+    LookHash frame;
+    frame.Add(background);
+    frame.Add(sw);
+    frame.Add(sh);
+    std::vector<Shown> now;
+    std::vector<std::pair<const DrawItem*, Affine2D>> toPaint;
+    if (fits) {
+        for (const DrawItem& item : items) {
+            if (!item.visible || !item.graphic) continue;
+            if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
+            Affine2D toScreen = item.toScreen;
+            SeenFlatOn(*item.graphic, toScreen);
+            if (!(base * toScreen).Invertible()) continue;
+            Shown s;
+            if (!Describe(item, base * toScreen, s)) continue;
+            now.push_back(s);
+            toPaint.emplace_back(&item, toScreen);
+        }
+    }
+    std::vector<PixelBox> boxes;
+    if (whole || frame.h != shownFrame) boxes = {PixelBox{0, 0, width, height}};
+    else boxes = Merge(Changes(now));
+    shown = std::move(now);
+    shownFrame = frame.h;
+    whole = false;
+    if (boxes.empty()) return;
+    ++paints;
+    painted = boxes;
+
+    cairo_save(cr);
+    for (const PixelBox& b : boxes) cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    cairo_clip(cr);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
     cairo_paint(cr);
     cairo_restore(cr);
-
-    const double sw = Screen::width, sh = Screen::height;
-    if (sw > 0 && sh > 0) {
-        // Fit the screen into the image, centred on whole pixels.
-        scale = std::min(width / sw, height / sh);
-        double ox = std::floor((width - sw * scale) * 0.5), oy = std::floor((height - sh * scale) * 0.5);
-        base = Affine2D{static_cast<float>(scale), 0, 0, static_cast<float>(-scale), static_cast<float>(ox),
-                        static_cast<float>(height - oy)};
-        cairo_save(cr);
+    if (fits) {
         if (ox > 0 || oy > 0) {
             cairo_rectangle(cr, ox, oy, width - 2 * ox, height - 2 * oy);
             cairo_clip(cr);
         }
-        for (const DrawItem& item : items) PaintItem(item);
-        cairo_restore(cr);
+        for (size_t i = 0; i < toPaint.size(); ++i) {
+            const PixelBox& at = shown[i].box;
+            if (std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return Overlap(at, b); }))
+                PaintItem(*toPaint[i].first, toPaint[i].second);
+        }
     }
+    cairo_restore(cr);
     cairo_surface_flush(surface);
     surfaces.EndFrame();
 }
 
 bool Renderer::Impl::OffSurface(const Affine2D& m, const Rect& r) const {
-    Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}),
-                    m.Apply({r.xMin(), r.yMax()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    float x0, y0, x1, y1;
+    Bounds(m, r, x0, y0, x1, y1);
     return x1 < 0 || y1 < 0 || x0 > width || y0 > height;
 }
 
@@ -276,11 +520,7 @@ bool Renderer::Impl::SeenFlatOn(const Graphic& graphic, Affine2D& toScreen) {
     return true;
 }
 
-void Renderer::Impl::PaintItem(const DrawItem& item) {
-    if (!item.visible || !item.graphic) return;
-    if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return;
-    Affine2D toScreen = item.toScreen;
-    SeenFlatOn(*item.graphic, toScreen);
+void Renderer::Impl::PaintItem(const DrawItem& item, const Affine2D& toScreen) {
     Affine2D m = base * toScreen;
     if (!m.Invertible()) return;
     const Text* text = dynamic_cast<const Text*>(item.graphic);
@@ -753,6 +993,10 @@ const uint8_t* Renderer::Pixels() const {
 }
 
 int Renderer::Stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+const std::vector<PixelBox>& Renderer::Painted() const { return impl_->painted; }
+uint64_t Renderer::Paints() const { return impl_->paints; }
+void Renderer::Invalidate() { impl_->whole = true; }
 
 size_t Renderer::CachedGlyphs() const { return impl_->glyphs.Size(); }
 size_t Renderer::CachedSurfaces() const { return impl_->surfaces.Count(); }

@@ -12,11 +12,20 @@ namespace engine {
 class Engine;
 struct DrawItem;
 
+// Whole pixels from (x0, y0) up to but not including (x1, y1), rows from the top.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    int64_t Area() const { return Empty() ? 0 : static_cast<int64_t>(x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelBox&) const = default;
+};
+
 // Paints the UI of the current engine into an RGBA image with Cairo: root
 // canvases by sorting order, each graphic under its rect's transform, masks as
 // clipping and canvas-group alpha. The screen (UI points, y up) is scaled to
 // the image (pixels, y down); a screen of another aspect than the image is
-// scaled to fit and centred.
+// scaled to fit and centred. A frame repaints only the pixels of what changed
+// since the last one: a frame where nothing changed paints nothing.
 class Renderer {
 public:
     // Cairo's largest image side.
@@ -39,6 +48,13 @@ public:
     void Render();
     // Paints a given draw list.
     void Render(const std::vector<DrawItem>& items);
+
+    // The pixels the last Render painted: empty when the picture stayed as it was.
+    const std::vector<PixelBox>& Painted() const;
+    // How many frames painted something so far.
+    uint64_t Paints() const;
+    // The next Render repaints the whole picture.
+    void Invalidate();
 
     // Paints every frame in the engine's render phase, until Detach or destruction.
     void Attach(Engine& engine);

@@ -152,7 +152,12 @@ bool DesktopWindow::PumpEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateLayout(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateLayout();
+                        needsPresent_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN: needsPresent_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
                     case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
@@ -209,7 +214,12 @@ bool DesktopWindow::PumpEvents() {
 
 void DesktopWindow::Present(const Renderer& renderer) {
     const int w = renderer.Width(), h = renderer.Height();
+    // The texture holds the renderer's frame of the paint count it was last filled with.
+    const bool same = shownRenderer_ == &renderer;
+    bool all = !same || renderer.Paints() != shownPaints_ + 1;
+    bool upload = !same || renderer.Paints() != shownPaints_;
     if (!sdl_->texture || sdl_->textureW != w || sdl_->textureH != h) {
+        all = upload = true;
         if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
         // Cairo's ARGB32 is SDL's ARGB8888: 32-bit words in native order.
         sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -218,11 +228,35 @@ void DesktopWindow::Present(const Renderer& renderer) {
     }
     SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl_->renderer);
-    if (sdl_->texture && SDL_UpdateTexture(sdl_->texture, nullptr, renderer.Pixels(), renderer.Stride()) == 0) {
+    bool updated = sdl_->texture != nullptr;
+    if (updated && upload) {
+        const uint8_t* pixels = renderer.Pixels();
+        const int stride = renderer.Stride();
+        if (all) {
+            updated = SDL_UpdateTexture(sdl_->texture, nullptr, pixels, stride) == 0;
+        } else {
+            for (const PixelBox& b : renderer.Painted()) {
+                SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+                const uint8_t* from = pixels + static_cast<size_t>(b.y0) * stride + static_cast<size_t>(b.x0) * 4;
+                updated = SDL_UpdateTexture(sdl_->texture, &r, from, stride) == 0 && updated;
+            }
+        }
+    }
+    if (updated) {
         SDL_Rect dst{offsetX_, offsetY_, frameW_, frameH_};
         SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dst);
+        shownRenderer_ = &renderer;
+        shownPaints_ = renderer.Paints();
+    } else {
+        shownRenderer_ = nullptr;  // the next Present copies the whole picture
     }
     SDL_RenderPresent(sdl_->renderer);
+    needsPresent_ = false;
+}
+
+void DesktopWindow::WaitEvent(double seconds) {
+    int ms = static_cast<int>(seconds * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 double DesktopWindow::RefreshRate() const {

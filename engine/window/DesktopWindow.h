@@ -35,8 +35,14 @@ public:
     int FrameWidth() const { return frameW_; }
     int FrameHeight() const { return frameH_; }
     // Shows the renderer's last frame centred in the window, waiting for the
-    // display's refresh where the driver can.
+    // display's refresh where the driver can. Only the pixels the renderer
+    // painted since the last Present are copied to the window's picture.
     void Present(const Renderer& renderer);
+    // Whether the window must be shown again though no frame was painted: it was
+    // uncovered, resized or has not been shown yet.
+    bool NeedsPresent() const { return needsPresent_; }
+    // Sleeps until an event arrives or the given seconds passed, whichever is first.
+    void WaitEvent(double seconds);
     // Frames a second of the window's display (60 when it does not say).
     double RefreshRate() const;
     // Whether Present waits for the display's refresh.
@@ -57,6 +63,9 @@ private:
     float pixelRatio_ = 1;            // drawable pixels per window coordinate
     bool vsync_ = false;
     bool closed_ = false;
+    bool needsPresent_ = true;
+    const Renderer* shownRenderer_ = nullptr;
+    uint64_t shownPaints_ = 0;  // the renderer's paint count the window's picture holds
     std::map<int64_t, int> fingers_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/ThemeUIHandler.h"
 #include "app/screens/TopPanel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -285,6 +286,43 @@ TEST_F(TopBarTest, IconsFollowTheLookAndTheBadgeTheInventoryCount) {
     bar->SetImage(ButtonSide::Right, TopBarImages::Store, 0);
     EXPECT_FALSE(bar->themeUiHandler->Enabled());
     EXPECT_TRUE(bar->rightButtonImage->Enabled());
+}
+
+TEST_F(TopBarTest, EveryIconSitsCentredOnItsButtonInEveryLook) {
+    auto centre = [](engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    struct Look {
+        const char* name;
+        bool vip, special;
+        TopBarImages left, right;
+    };
+    const std::vector<Look> looks = {{"regular", false, false, TopBarImages::Home, TopBarImages::Store},
+                                     {"back", false, false, TopBarImages::Back, TopBarImages::Inventory},
+                                     {"vip", true, false, TopBarImages::Home, TopBarImages::Store},
+                                     {"theme", false, true, TopBarImages::Back, TopBarImages::Inventory}};
+    for (const Look& look : looks) {
+        vip = look.vip;
+        special = look.special;
+        bar->SetImage(ButtonSide::Left, look.left, 0);
+        bar->SetImage(ButtonSide::Right, look.right, 0);
+        h.Frame();
+        const std::vector<std::pair<engine::Image*, engine::Button*>> icons = {
+            {bar->leftButtonImage.Get(), bar->leftButton.Get()},
+            {bar->leftButtonImage_Vip.Get(), bar->leftButton.Get()},
+            {bar->themeLeftButtonImage.Get(), bar->leftButton.Get()},
+            {bar->rightButtonImage.Get(), bar->rightButton.Get()},
+            {bar->rightButtonImage_Vip.Get(), bar->rightButton.Get()},
+            {bar->themeRightButtonImage.Get(), bar->rightButton.Get()}};
+        for (const auto& [image, button] : icons) {
+            engine::Vector2 at = centre(image->GetRectTransform());
+            engine::Vector2 want = centre(button->GetObject()->GetComponent<engine::RectTransform>());
+            EXPECT_NEAR(at.x, want.x, 0.5f) << look.name << " " << image->GetObject()->Name();
+            EXPECT_NEAR(at.y, want.y, 0.5f) << look.name << " " << image->GetObject()->Name();
+        }
+    }
 }
 
 // The side menu.
