@@ -1,7 +1,9 @@
 #include "store/GridStorePack.h"
 
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
+#include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
 
 void MyStorePackViewsHolder::CollectViews() {
@@ -33,4 +35,9 @@ void GridStorePack::UpdateCellViewsHolder(MyStorePackViewsHolder& holder) {
     const int index = holder.ItemIndex;
     if (index < 0 || index >= Data.Count()) return;
     if (engine::Text* name = holder.nameText.Get()) name->text = Data[index].nm;
+    StorePackScrollView* list = storePackScrollView.Get();
+    StorePackItem* cell = holder.root ? holder.root->GetObject()->GetComponent<StorePackItem>() : nullptr;
+    if (!cell || !list) return;
+    if (list->packType == EPackType::Regular || list->packType == EPackType::CardHunterPacks)
+        cell->SetData(Data[index], list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
 }

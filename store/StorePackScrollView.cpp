@@ -4,6 +4,8 @@
 
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
@@ -45,9 +47,16 @@ void StorePackScrollView::OnCloseButtonAction() {
 
 std::string StorePackScrollView::NoDataText(EPackType type) {
     switch (type) {
-        case EPackType::CardHunterPacks: return "Covers\nare not available";
-        case EPackType::BattlePacks: return "Battle packs\nare not available";
-        case EPackType::BoxPacks: return "Boxes\nare not available";
+        case EPackType::BattlePacks: return "Battle Packs\nare not available";
+        case EPackType::ContestPacks: return "Contest Packs\nare not available";
+        case EPackType::CardHunterPacks: return "Card Hunter Packs\nare not available";
+        case EPackType::BoxPacks: return "Box Packs\nare not available";
         default: return "Packs\nare not available";
     }
+}
+
+void StorePackScrollView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
+    if (!selected || ShellRoot::CurrentSceneType() != SceneType::StoreScene) return;
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
 }

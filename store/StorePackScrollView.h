@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/store/StoreRecords.h"
+#include "ui/ISelectCell.h"
 
 namespace engine {
 class Object;
@@ -21,7 +22,7 @@ class SceneHandler;
 // The pack list of the pack offer pop-up (chase-card packs, or the card-hunt
 // covers store): the packs, where the user came from, and the rectangles whose
 // sizes the root object fits to the number of packs. Its grid draws `items`.
-class StorePackScrollView : public engine::Behaviour {
+class StorePackScrollView : public engine::Behaviour, public ISelectCell {
 public:
     static constexpr const char* kPopUpPrefab = "Prefabs/Views/StorePopUPPanel";
     static constexpr const char* kPopUpName = "StorePopUPPanel(Clone)";
@@ -47,6 +48,10 @@ public:
                  engine::Object* specialTheme);
     // The close button and the device back key.
     void OnCloseButtonAction();
+
+    // A cell's finished purchase starts the top bar's coin animation in the store.
+    void OnSelectCell(TableViewCell* cell, const Card* card, bool selected) override;
+    bool CanSelectCell(TableViewCell*) override { return true; }
 
     // Two lines: the kind, then "are not available".
     static std::string NoDataText(EPackType type);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
 #include "store/StorePackScrollView.h"
+#include "store/StoreViewPrefabs.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -116,4 +117,5 @@ void BuildStorePopUpPanel(engine::Object& root) {
 void RegisterStorePrefabs(engine::Resources& resources) {
     ConnectStoreHooks();
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
+    RegisterStoreViewPrefabs(resources);
 }

@@ -19,6 +19,7 @@
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
 #include "tools/backend/PurchaseRoutes.h"
+#include "tools/backend/ShopRoutes.h"
 #include "tools/backend/StoreRoutes.h"
 #include "tools/backend/TradeRoutes.h"
 
@@ -348,6 +349,7 @@ bool BackendServer::Start(int port, std::string* error) {
     AccountRoutes::Register(*this);
     HomeRoutes::Register(*this);
     StoreRoutes::Register(*this);
+    ShopRoutes::Register(*this);
     PurchaseRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);

@@ -206,6 +206,10 @@ bool BackendState::LoadSeed(const std::string& folder, int64_t now, std::string*
     teamsStamp = TextOf(teamsSeed, "zip_last_modified_time");
     levels = Member(catalogue, "levels", Json::array());
     iapBundles = Member(catalogue, "iapBundles", Json::array());
+    // The coin store's catalogue is optional: without it the store sells nothing.
+    Json shop = Json::object();
+    if (platform::Files::Exists(folder + "/store.json") && !ReadFileJson(folder + "/store.json", shop, error)) return false;
+    store = shop.is_object() ? shop : Json::object();
     avatars = Member(catalogue, "avatars", Json::object());
     achievements = Member(catalogue, "achievements", Json::array());
     banners = Member(home, "banners", Json::object());
@@ -251,6 +255,7 @@ Json BackendState::ToJson() const {
               {"modules", modules},
               {"inserts", inserts},
               {"iapBundles", iapBundles},
+              {"store", store},
               {"levels", levels},
               {"avatars", avatars},
               {"achievements", achievements},
@@ -273,6 +278,7 @@ bool BackendState::FromJson(const Json& state, std::string* error) {
     modules = Member(c, "modules", Json::object());
     inserts = Member(c, "inserts", Json::array());
     iapBundles = Member(c, "iapBundles", Json::array());
+    store = Member(c, "store", Json::object());
     levels = Member(c, "levels", Json::array());
     avatars = Member(c, "avatars", Json::object());
     achievements = Member(c, "achievements", Json::array());

@@ -121,6 +121,9 @@ public:
     platform::Json modules = platform::Json::object();
     platform::Json inserts = platform::Json::array();
     platform::Json iapBundles = platform::Json::array();
+    // The coin store: brands, packs, boxes and coinBundles. Its sold counts are
+    // those of the seed; packs bought since are counted from the owned packs.
+    platform::Json store = platform::Json::object();
     platform::Json levels = platform::Json::array();
     platform::Json avatars = platform::Json::object();
     platform::Json achievements = platform::Json::array();

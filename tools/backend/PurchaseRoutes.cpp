@@ -77,24 +77,12 @@ std::vector<Json> MakePacks(BackendCall& call, const Json& item, const std::stri
     const Json& grant = JsonFields::Object(item, "grant");
     const int count = static_cast<int>(std::clamp<int64_t>(JsonFields::Int(grant, "packs", 1), 1, kMaxPacksPerItem));
     const int perPack = static_cast<int>(std::clamp<int64_t>(JsonFields::Int(grant, "no_of_cards", 5), 1, kMaxCardsPerPack));
-    std::mt19937 random(std::random_device{}());
     std::vector<Json> infos;
-    UserAccount& user = *call.user;
-    for (int i = 0; i < count; ++i) {
-        OwnedPack pack{BackendState::NewId(), user.Id(), JsonFields::Text(item, "item_id"), purchaseId, call.now, 0, {}};
-        for (int c = 0; c < perPack; ++c) {
-            const CardCopy* copy = DrawCopy(call.state, user, call.now, random);
-            if (!copy) break;
-            pack.copyIds.push_back(copy->id);
-            if (const CardMeta* meta = call.state.cards.Meta(copy->metaId))
-                cardsOut.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, user.Id())));
-        }
-        infos.push_back(platform::ToJsonValue(PackInfo(item, pack, perPack)));
-        packIds.push_back(pack.id);
-        call.state.packs.push_back(std::move(pack));
+    for (const OwnedPack* pack :
+         PurchaseRoutes::MakeOwnedPacks(call, JsonFields::Text(item, "item_id"), purchaseId, count, perPack, cardsOut)) {
+        infos.push_back(platform::ToJsonValue(PackInfo(item, *pack, perPack)));
+        packIds.push_back(pack->id);
     }
-    Json& score = user.record["score"];
-    score["packs"] = score.value("packs", 0) + count;
     return infos;
 }
 
@@ -170,6 +158,30 @@ BackendReply Deliver(BackendCall& call, const std::string& key) {
 }
 
 }  // namespace
+
+std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, const std::string& kind,
+                                                             const std::string& purchaseId, int count, int perPack,
+                                                             Json& cardsOut) {
+    std::mt19937 random(std::random_device{}());
+    UserAccount& user = *call.user;
+    const size_t first = call.state.packs.size();
+    for (int i = 0; i < count; ++i) {
+        OwnedPack pack{BackendState::NewId(), user.Id(), kind, purchaseId, call.now, 0, {}};
+        for (int c = 0; c < perPack; ++c) {
+            const CardCopy* copy = DrawCopy(call.state, user, call.now, random);
+            if (!copy) break;
+            pack.copyIds.push_back(copy->id);
+            if (const CardMeta* meta = call.state.cards.Meta(copy->metaId))
+                cardsOut.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, user.Id())));
+        }
+        call.state.packs.push_back(std::move(pack));
+    }
+    Json& score = user.record["score"];
+    score["packs"] = score.value("packs", 0) + count;
+    std::vector<const OwnedPack*> made;
+    for (size_t i = first; i < call.state.packs.size(); ++i) made.push_back(&call.state.packs[i]);
+    return made;
+}
 
 void PurchaseRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();

@@ -153,6 +153,7 @@ constexpr CatalogueEntry kCatalogueEntries[] = {
         {"modules", &BackendState::modules},
         {"inserts", &BackendState::inserts},
         {"iapBundles", &BackendState::iapBundles},
+        {"store", &BackendState::store},
         {"levels", &BackendState::levels},
         {"avatars", &BackendState::avatars},
         {"achievements", &BackendState::achievements},

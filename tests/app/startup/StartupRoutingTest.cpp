@@ -36,9 +36,8 @@ std::vector<RouteCase> RouteCases() {
          false, SceneType::LoginScene},
         {"TourStageOneGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 1}}, "", false, false, SceneType::HomeScene,
          ScreenId::Home},
-        // The store main screen does not exist yet: its scene ends on the not-available alert.
         {"TourStageTwoOpensTheStore", J{{"on_boarding", 0}, {"on_boarding_stage", 2}}, "", false, false,
-         SceneType::StoreScene},
+         SceneType::StoreScene, ScreenId::Store},
         {"TourStageThreeGoesHome", J{{"on_boarding", 0}, {"on_boarding_stage", 3}}, "", false, false, SceneType::HomeScene,
          ScreenId::Home},
         {"TourStageFourOpensTrade", J{{"on_boarding", 0}, {"on_boarding_stage", 4}}, "", false, false,

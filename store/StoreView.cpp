@@ -1,0 +1,383 @@
+#include "store/StoreView.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdio>
+
+#include "app/analytics/AnalyticsManager.h"
+#include "app/billing/Purchase.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
+#include "app/screens/UIManager.h"
+#include "app/sound/PlaySoundManager.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "net/APIHandler.h"
+#include "store/GridStorePack.h"
+#include "store/StorePackItem.h"
+#include "store/StorePackScrollView.h"
+
+namespace StoreCatalogue {
+
+std::string CoinBalanceText(int64_t coins) {
+    if (coins <= 1000000) return std::to_string(coins);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(coins) / 1000000.0);
+    return text;
+}
+
+void OrderBrands(std::vector<BrandDetail>& brands) {
+    std::stable_sort(brands.begin(), brands.end(), [](const BrandDetail& a, const BrandDetail& b) { return a.ord < b.ord; });
+}
+
+std::vector<BrandDetail> WithIds(const std::vector<BrandDetail>& brands, const std::vector<std::string>& ids) {
+    std::vector<BrandDetail> found;
+    for (const BrandDetail& b : brands)
+        if (std::find(ids.begin(), ids.end(), b._id) != ids.end()) found.push_back(b);
+    return found;
+}
+
+std::vector<BrandDetail> VipBrands(const BrandData& data) {
+    std::vector<BrandDetail> packs = WithIds(data.brands, data.vip_pack_brand_ids);
+    std::vector<BrandDetail> boxes = WithIds(data.brands, data.vip_box_brand_ids);
+    return boxes.size() > packs.size() ? boxes : packs;
+}
+
+}  // namespace StoreCatalogue
+
+namespace {
+constexpr const char* kPages[] = {"PACKS", "BOXES", "COINS", "VIP"};
+constexpr const char* kScreens[] = {"Packs", "Boxes", "Coins", "VIP"};
+constexpr float kTabWidth = 1536.0f / 4;
+
+int64_t UserCoins() {
+    GameManager* root = GameManager::GetInstance();
+    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
+    return root->dataHandler->userDataModel->score.coins;
+}
+}  // namespace
+
+void StoreBrandScrollView::SetData(std::vector<BrandDetail> brands, std::string from, SceneHandler* handler,
+                                   StoreItemType kind, engine::Object* xp, engine::Object* theme) {
+    items = std::move(brands);
+    drivenFrom = std::move(from);
+    sceneHandler = handler;
+    type = kind;
+    xpPanel = xp;
+    specialTheme = theme;
+}
+
+void StoreCoinsScrollView::SetData(std::vector<CoinsBundle> bundles, std::string from, SceneHandler* handler,
+                                   engine::Object* xp) {
+    items = std::move(bundles);
+    drivenFrom = std::move(from);
+    sceneHandler = handler;
+    xpPanel = xp;
+}
+
+void BrandItem::SetData(const BrandDetail& brand, const std::string& from, SceneHandler* handler, StoreItemType kind,
+                        engine::Object* xp, engine::Object* theme) {
+    detail = brand;
+    drivenFrom = from;
+    sceneHandler = handler;
+    storeType = kind;
+    xpPanel = xp;
+    specialTheme = theme;
+    if (engine::Text* name = brandName.Get()) name->text = brand.nm;
+    if (engine::Object* h = highlight.Get()) h->SetActive(brand.isHighlight);
+}
+
+void BrandItem::OnDestroy() {
+    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+}
+
+void BrandItem::TapAction() {
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
+    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType(detail.theme.empty() ? "1" : detail.theme);
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!api || storeType != StoreItemType::Packs) return;
+    ShellRoot::StartLoadingSpinner();
+    engine::Ref<BrandItem> self(this);
+    const std::string from = drivenFrom, wanted = highlightedId;
+    engine::Ref<SceneHandler> handler = sceneHandler;
+    engine::Ref<engine::Object> xp = xpPanel, theme = specialTheme;
+    api->GetPacks(true, "0", detail._id, "100", "false",
+                  [from, wanted, handler, xp, theme](bool ok, int32_t, const std::vector<PackDetail>& reply) {
+                      ShellRoot::StopLoadingSpinner();
+                      if (!ok) return;
+                      std::vector<PackDetail> packs = reply;
+                      if (!wanted.empty()) StoreCatalogue::Highlight(packs, wanted);
+                      UIManager* ui = UIManager::Instance();
+                      engine::Object* panel = ui ? ui->CreateSubScreen(kPacksPanel, 2, std::nullopt, true) : nullptr;
+                      auto* list = panel ? panel->GetComponentInChildren<StorePackScrollView>() : nullptr;
+                      if (!list) return;
+                      list->SetData(std::move(packs), from, handler.Get(), xp.Get(), EPackType::Regular, nullptr,
+                                    theme.Get());
+                      if (list->gridStorePack) {
+                          list->gridStorePack->updateData();
+                          list->gridStorePack->Refresh();
+                      }
+                  });
+}
+
+void BrandViewsHolder::CollectViews() { cell = root ? root->GetObject()->GetComponent<BrandItem>() : nullptr; }
+
+void GridStoreBrand::OnEnable() {
+    Refresh();
+    GridAdapterBase::OnEnable();
+}
+
+void GridStoreBrand::Refresh(bool endStationary, bool keepVelocity) {
+    engine::Ref<StoreBrandScrollView> owner = holder;
+    const int count = owner ? static_cast<int>(owner->items.size()) : 0;
+    Data.InitWithNewCount(count, [owner](int i) {
+        return owner && i < static_cast<int>(owner->items.size()) ? owner->items[static_cast<size_t>(i)] : BrandDetail{};
+    });
+    ResetItems(Data.Count(), endStationary, keepVelocity);
+}
+
+void GridStoreBrand::UpdateCellViewsHolder(BrandViewsHolder& h) {
+    const int i = h.ItemIndex;
+    StoreBrandScrollView* owner = holder.Get();
+    if (!owner || i < 0 || i >= Data.Count() || !h.cell) return;
+    h.cell->SetData(Data[i], owner->drivenFrom, owner->sceneHandler.Get(), owner->type, owner->xpPanel.Get(),
+                    owner->specialTheme.Get());
+}
+
+void CoinsViewsHolder::CollectViews() {
+    engine::Object* o = root ? root->GetObject() : nullptr;
+    auto text = [o](const char* path) -> engine::Text* {
+        engine::Object* found = o ? o->Find(path) : nullptr;
+        return found ? found->GetComponent<engine::Text>() : nullptr;
+    };
+    name = text("Views/Name");
+    coins = text("Views/Coins");
+    price = text("Views/Buy/Price");
+}
+
+void GridStoreCoins::OnEnable() {
+    Refresh();
+    GridAdapterBase::OnEnable();
+}
+
+void GridStoreCoins::Refresh(bool endStationary, bool keepVelocity) {
+    engine::Ref<StoreCoinsScrollView> owner = holder;
+    const int count = owner ? static_cast<int>(owner->items.size()) : 0;
+    Data.InitWithNewCount(count, [owner](int i) {
+        return owner && i < static_cast<int>(owner->items.size()) ? owner->items[static_cast<size_t>(i)] : CoinsBundle{};
+    });
+    ResetItems(Data.Count(), endStationary, keepVelocity);
+}
+
+void GridStoreCoins::UpdateCellViewsHolder(CoinsViewsHolder& h) {
+    const int i = h.ItemIndex;
+    if (i < 0 || i >= Data.Count()) return;
+    const CoinsBundle& bundle = Data[i];
+    if (h.name) h.name->text = bundle.nm;
+    if (h.coins) h.coins->text = StoreCatalogue::CoinBalanceText(bundle.no_of_coins);
+    if (h.price) {
+        PackDetail asPack;
+        asPack.price = bundle.price;
+        asPack.app_bndle_id = bundle.app_bndle_id;
+        h.price->text = StorePackItem::MoneyPrice(asPack);
+    }
+}
+
+StoreBrandScrollView* StoreView::BrandTable(int tab) const {
+    switch (tab) {
+        case 0: return packsTableView.Get();
+        case 1: return boxesTableView.Get();
+        case 3: return vipTableView.Get();
+        default: return nullptr;
+    }
+}
+
+void StoreView::Start() {
+    VeltraBase::Start();
+    currentTab = 0;
+    if (const OptionalTable& data = ViewData()) {
+        if (auto it = data->find("loadTab"); it != data->end())
+            if (const int* tab = std::any_cast<int>(&it->second)) currentTab = *tab;
+        if (auto it = data->find("Data"); it != data->end())
+            if (const Others* link = std::any_cast<Others>(&it->second)) deepLinkData = *link;
+    }
+    ShellRoot::StopLoadingSpinner();
+    GameManager* root = GameManager::GetInstance();
+    if (root) drivenFrom = root->storeDriven;
+    if (root && root->dataHandler) {
+        engine::Ref<StoreView> self(this);
+        scoreSubscription_ = engine::ScopedSubscription(root->dataHandler->OnScoreUpdate.Add(
+            [self](ScoreType kind, int32_t value, bool flag) {
+                if (self) self->UpdateScore(kind, value, flag);
+            }));
+    }
+    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(UserCoins());
+    if (engine::Text* wip = wipText.Get()) wip->GetObject()->SetActive(false);
+    ActivateTab(currentTab);
+
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!api) return;
+    engine::Ref<StoreView> self(this);
+    api->GetAllBrands(true, "0", "100", [self](bool ok, int32_t status, const BrandData& data) {
+        if (self) self->OnBrands(ok, status, data);
+    });
+    api->GetStoreCoinsList(true, [self](bool ok, int32_t status, const std::vector<CoinsBundle>& bundles) {
+        if (self) self->OnCoins(ok, status, bundles);
+    });
+}
+
+void StoreView::OnDestroy() { scoreSubscription_.Reset(); }
+
+void StoreView::OnBrands(bool ok, int32_t status, const BrandData& reply) {
+    if (status == 401) {
+        DataLoaded(true);
+        return;
+    }
+    // A failed catalogue still ends the transition, with empty lists.
+    if (ok) {
+        BrandData data = reply;
+        StoreCatalogue::OrderBrands(data.brands);
+        if (!data.box_brand_ids.empty()) boxesList = StoreCatalogue::WithIds(data.brands, data.box_brand_ids);
+        if (!data.pack_brand_ids.empty()) packsList = StoreCatalogue::WithIds(data.brands, data.pack_brand_ids);
+        vipList = StoreCatalogue::VipBrands(data);
+        if (deepLinkData && !deepLinkData->bId.empty()) {
+            const std::string& t = deepLinkData->t;
+            if (t == "store_packs") StoreCatalogue::Highlight(packsList, deepLinkData->bId);
+            else if (t == "store_boxes") StoreCatalogue::Highlight(boxesList, deepLinkData->bId);
+            else if (t == "store_vip") StoreCatalogue::Highlight(vipList, deepLinkData->bId);
+        }
+    }
+    SceneHandler* handler = GetSceneHandler();
+    if (auto* t = packsTableView.Get()) t->SetData(packsList, drivenFrom, handler, StoreItemType::Packs, xpPanel.Get(), specialTheme.Get());
+    if (auto* t = boxesTableView.Get()) t->SetData(boxesList, drivenFrom, handler, StoreItemType::Boxes, xpPanel.Get(), specialTheme.Get());
+    if (auto* t = vipTableView.Get()) t->SetData(vipList, drivenFrom, handler, StoreItemType::VIP, xpPanel.Get(), specialTheme.Get());
+    brandLoaded = true;
+    if (ok && deepLinkData && deepLinkData->t != "store_coins") {
+        SelectTab(currentTab);
+        if (!deepLinkData->pId.empty() && !deepLinkData->bId.empty()) {
+            engine::Ref<StoreView> self(this);
+            Invoke("OpenBrand", 0.05, [self] {
+                if (self) self->OpenBrand();
+            });
+        }
+    }
+    DataLoaded(false);
+}
+
+void StoreView::OnCoins(bool ok, int32_t status, const std::vector<CoinsBundle>& bundles) {
+    if (status == 401) {
+        DataLoaded(true);
+        return;
+    }
+    std::vector<CoinsBundle> list = ok ? bundles : std::vector<CoinsBundle>{};
+    const bool coinsLink = deepLinkData && deepLinkData->t == "store_coins";
+    if (coinsLink && !deepLinkData->pId.empty()) StoreCatalogue::Highlight(list, deepLinkData->pId);
+    coinsBundleList = list;
+    if (auto* t = coinsTableView.Get()) t->SetData(list, drivenFrom, GetSceneHandler(), xpPanel.Get());
+    if (coinsLink) SelectTab(currentTab);
+    coinsLoaded = true;
+    DataLoaded(false);
+}
+
+void StoreView::DataLoaded(bool expired) {
+    if (expired) {
+        if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
+        return;
+    }
+    if (brandLoaded && coinsLoaded) ShowStore();
+}
+
+void StoreView::ShowStore() {
+    if (storeShown) return;
+    storeShown = true;
+    AnalyticsManager::FireActivity("Store");
+    AnalyticsManager::FirePage(currentTab == 0 ? "PACKS" : currentTab == 1 ? "BOXES" : "COINS");
+    ActivateTab(currentTab);
+    engine::Ref<StoreView> self(this);
+    Invoke("RefreshTableView", 0.0, [self] {
+        if (self) self->RefreshTableView();
+    });
+}
+
+void StoreView::RefreshTableView() {
+    if (currentTab >= 0 && currentTab <= 3) {
+        if (StoreBrandScrollView* t = BrandTable(currentTab)) {
+            if (t->grid) t->grid->Refresh();
+        } else if (StoreCoinsScrollView* c = coinsTableView.Get()) {
+            if (c->grid) c->grid->Refresh();
+        }
+    }
+    if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
+}
+
+void StoreView::ActivateTab(int tab) {
+    const StoreBrandScrollView* tables[] = {packsTableView.Get(), boxesTableView.Get(), nullptr, vipTableView.Get()};
+    for (int i = 0; i < 4; ++i)
+        if (tables[i]) tables[i]->GetObject()->SetActive(i == tab);
+    if (StoreCoinsScrollView* coins = coinsTableView.Get()) coins->GetObject()->SetActive(tab == 2);
+    if (engine::Text* wip = wipText.Get()) {
+        const bool empty = tab == 2 && coinsBundleList && coinsBundleList->empty();
+        wip->text = "Coins\nare not available";
+        wip->GetObject()->SetActive(empty);
+    }
+    if (engine::RectTransform* line = tabSelectionTrans.Get())
+        line->anchoredPosition = {-1536.0f / 2 + kTabWidth * (static_cast<float>(tab) + 0.5f), line->anchoredPosition.y};
+}
+
+void StoreView::SelectTab(int tab) {
+    if (tab < 0 || tab > 3) return;
+    currentTab = tab;
+    ActivateTab(tab);
+    AnalyticsManager::FirePage(kPages[tab]);
+    AnalyticsManager::FireActivity(kPages[tab]);
+    AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", kScreens[tab]}});
+    engine::Ref<StoreView> self(this);
+    Invoke("RefreshTableView", 0.0, [self] {
+        if (self) self->RefreshTableView();
+    });
+}
+
+void StoreView::OpenBrand() {
+    if (!deepLinkData) return;
+    const std::string& t = deepLinkData->t;
+    StoreBrandScrollView* table = t == "store_packs" ? packsTableView.Get()
+                                  : t == "store_boxes" ? boxesTableView.Get()
+                                  : t == "store_vip"   ? vipTableView.Get()
+                                                       : nullptr;
+    if (!table) return;
+    // By the brand's id: the grid recycles its cells, so no child is reliably the brand.
+    for (BrandItem* cell : table->GetObject()->GetComponentsInChildren<BrandItem>(false))
+        if (cell->detail._id == deepLinkData->bId) {
+            cell->highlightedId = deepLinkData->pId;
+            cell->TapAction();
+            return;
+        }
+}
+
+void StoreView::UpdateScore(ScoreType kind, int32_t value, bool) {
+    if (kind != ScoreType::Coins) return;
+    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(value);
+}
+
+void StoreView::FreeCoinButtonAction() {
+    UIManager* ui = UIManager::Instance();
+    if (ui) ui->CreateSubScreen("Prefabs/Store/TapJoyPanel", 2, std::nullopt, true);
+    AnalyticsManager::FireAnalyticsEvent("TapOnFreeCoins");
+}
+
+void StoreView::OnAddSubView() {
+    if (StoreBrandScrollView* t = BrandTable(currentTab)) t->GetObject()->SetActive(false);
+    if (StoreCoinsScrollView* c = coinsTableView.Get(); c && currentTab == 2) c->GetObject()->SetActive(false);
+}
+
+void StoreView::OnRemoveLastSubView() { ActivateTab(currentTab); }
+
+void StoreView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
+    if (!selected) return;
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/screens/VeltraBase.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "model/home/HomeRecords.h"
+#include "model/store/PackKinds.h"
+#include "model/store/StoreRecords.h"
+#include "app/root/DataHandler.h"
+#include "ui/GridAdapter.h"
+#include "ui/ISelectCell.h"
+#include "ui/LazyList.h"
+#include "ui/TableViewCell.h"
+
+namespace engine {
+class Button;
+class Object;
+class RectTransform;
+class Text;
+}  // namespace engine
+class SceneHandler;
+
+// The catalogue's pure rules, apart from the screen that shows them.
+namespace StoreCatalogue {
+// Above a million: millions with one decimal and "M"; else the plain number.
+std::string CoinBalanceText(int64_t coins);
+// By ord, ascending, keeping the reply's order among equals.
+void OrderBrands(std::vector<BrandDetail>& brands);
+std::vector<BrandDetail> WithIds(const std::vector<BrandDetail>& brands, const std::vector<std::string>& ids);
+// The longer of the VIP-pack and VIP-box brands; the VIP-pack brands on a tie.
+std::vector<BrandDetail> VipBrands(const BrandData& data);
+// Moves the entry with that id to the front and marks it; false when none has it.
+template <class T>
+bool Highlight(std::vector<T>& items, const std::string& id) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i]._id == id) {
+            T item = items[i];
+            item.isHighlight = true;
+            items.erase(items.begin() + static_cast<long>(i));
+            items.insert(items.begin(), item);
+            return true;
+        }
+    return false;
+}
+}  // namespace StoreCatalogue
+
+// A brand list of the packs, boxes or VIP tab.
+class StoreBrandScrollView : public engine::Behaviour {
+public:
+    std::vector<BrandDetail> items;
+    std::string drivenFrom;
+    engine::Ref<SceneHandler> sceneHandler;
+    StoreItemType type = StoreItemType::Packs;
+    engine::Ref<engine::Object> xpPanel, specialTheme;
+    engine::Ref<GridAdapterBase> grid;
+    void SetData(std::vector<BrandDetail> brands, std::string from, SceneHandler* handler, StoreItemType kind,
+                 engine::Object* xp, engine::Object* theme);
+};
+
+// The coins tab's bundles.
+class StoreCoinsScrollView : public engine::Behaviour {
+public:
+    std::vector<CoinsBundle> items;
+    std::string drivenFrom;
+    engine::Ref<SceneHandler> sceneHandler;
+    engine::Ref<engine::Object> xpPanel;
+    engine::Ref<GridAdapterBase> grid;
+    void SetData(std::vector<CoinsBundle> bundles, std::string from, SceneHandler* handler, engine::Object* xp);
+};
+
+// One brand row; a tap opens the brand's packs, boxes or VIP items.
+class BrandItem : public TableViewCell {
+public:
+    static constexpr const char* kPrefab = "Prefabs/Store/BrandItem";
+    static constexpr const char* kPacksPanel = "Prefabs/Store/PacksScrollPanel";
+    static constexpr const char* kBoxesPanel = "Prefabs/Store/BoxesScrollPanel";
+    static constexpr const char* kVipPanel = "Prefabs/Store/VIPScrollPanel";
+    engine::Ref<engine::Text> brandName;
+    engine::Ref<engine::Object> newItem, highlight, shineObject;
+    BrandDetail detail;
+    StoreItemType storeType = StoreItemType::Packs;
+    std::string drivenFrom;
+    engine::Ref<SceneHandler> sceneHandler;
+    engine::Ref<engine::Object> xpPanel, specialTheme;
+    std::string highlightedId;
+    void SetData(const BrandDetail& brand, const std::string& from, SceneHandler* handler, StoreItemType kind,
+                 engine::Object* xp, engine::Object* theme);
+    void TapAction();
+    void OnDestroy() override;
+};
+
+class BrandViewsHolder : public BaseItemViewsHolder {
+public:
+    engine::Ref<BrandItem> cell;
+    void CollectViews() override;
+};
+class GridStoreBrand : public GridAdapter<BrandViewsHolder> {
+public:
+    engine::Ref<StoreBrandScrollView> holder;
+    LazyList<BrandDetail> Data;
+    void Refresh(bool endStationary = false, bool keepVelocity = false) override;
+    void OnEnable() override;
+protected:
+    void UpdateCellViewsHolder(BrandViewsHolder& h) override;
+};
+
+class CoinsViewsHolder : public BaseItemViewsHolder {
+public:
+    engine::Ref<engine::Text> name, coins, price;
+    void CollectViews() override;
+};
+class GridStoreCoins : public GridAdapter<CoinsViewsHolder> {
+public:
+    engine::Ref<StoreCoinsScrollView> holder;
+    LazyList<CoinsBundle> Data;
+    void Refresh(bool endStationary = false, bool keepVelocity = false) override;
+    void OnEnable() override;
+protected:
+    void UpdateCellViewsHolder(CoinsViewsHolder& h) override;
+};
+
+// The store scene's main screen: packs, boxes, coins and VIP tabs over the catalogue.
+class StoreView : public VeltraBase, public ISelectCell {
+public:
+    static constexpr const char* kPrefab = "Prefabs/Views/StorePanel";
+    std::vector<engine::Ref<engine::Button>> allTabs;
+    engine::Ref<engine::RectTransform> tabSelectionTrans;
+    engine::Ref<engine::Text> totalCoinsText, wipText;
+    engine::Ref<StoreBrandScrollView> packsTableView, boxesTableView, vipTableView;
+    engine::Ref<StoreCoinsScrollView> coinsTableView;
+    engine::Ref<engine::Object> xpPanel, freeCoins, tapJoyPanel, specialTheme;
+    std::string drivenFrom;
+    std::vector<BrandDetail> packsList, boxesList, vipList;
+    std::optional<std::vector<CoinsBundle>> coinsBundleList;
+    int currentTab = 0;
+    std::optional<Others> deepLinkData;
+    bool brandLoaded = false, coinsLoaded = false;
+    bool storeShown = false;  // ShowStore ran
+
+    void Start() override;
+    void OnDestroy() override;
+    void SelectTab(int tab);
+    void FreeCoinButtonAction();
+    void OpenBrand();
+    void RefreshTableView();
+    void UpdateScore(ScoreType kind, int32_t value, bool flag);
+    void OnAddSubView() override;
+    void OnRemoveLastSubView() override;
+
+    void OnSelectCell(TableViewCell* cell, const Card* card, bool selected) override;
+    bool CanSelectCell(TableViewCell*) override { return true; }
+
+private:
+    void OnBrands(bool ok, int32_t status, const BrandData& data);
+    void OnCoins(bool ok, int32_t status, const std::vector<CoinsBundle>& bundles);
+    void DataLoaded(bool expired);
+    void ShowStore();
+    void ActivateTab(int tab);
+    StoreBrandScrollView* BrandTable(int tab) const;
+    engine::ScopedSubscription scoreSubscription_;
+};

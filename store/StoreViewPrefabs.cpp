@@ -1,0 +1,290 @@
+#include "store/StoreViewPrefabs.h"
+
+#include <memory>
+
+#include "app/screens/ShellLayout.h"
+#include "app/screens/UIManager.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "store/GridStorePack.h"
+#include "store/StorePackItem.h"
+#include "store/StorePackScrollView.h"
+#include "store/StoreView.h"
+#include "ui/Theme.h"
+
+namespace {
+constexpr float kWidth = ShellLayout::kScreenWidth;
+constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
+constexpr float kListHeight = 2000;
+constexpr float kPackWidth = 700, kPackHeight = 900;
+
+std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
+                                                 std::function<void(engine::Object&)> build) {
+    auto p = std::make_shared<engine::Prefab>();
+    p->path = path;
+    p->name = name;
+    p->build = std::move(build);
+    return p;
+}
+
+engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
+                    engine::Color color) {
+    engine::Text* text = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
+    text->resizeTextForBestFit = true;
+    return text;
+}
+
+// A vertical scroll list of the given size whose content the grid fills.
+engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::Object* mask = ShellLayout::Box("Mask", parent, at, size);
+    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(mask, theme::kMaskShape, false);
+    engine::Object* scroll = ShellLayout::Stretched("Scroll", mask);
+    auto* rect = scroll->AddComponent<engine::ScrollRect>();
+    rect->horizontal = false;
+    engine::Object* content = engine::Object::Create("Content", scroll);
+    auto* contentRect = engine::RectTransform::Ensure(content);
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    rect->content = contentRect;
+    return rect;
+}
+
+void BuildBrandItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 300};
+    ShellLayout::AddImage(&root, theme::kSurface);
+    auto* cell = root.AddComponent<BrandItem>();
+    engine::Object* views = ShellLayout::Stretched("Views", &root);
+    ShellLayout::AddImage(ShellLayout::Box("PlaceholderIcon", views, {-520, 0}, {260, 260}), theme::kSurfaceRaised, false);
+    cell->brandName = Label("Name", views, {140, 0}, {1000, 120}, theme::kTitle, theme::kTextOnDark);
+    engine::Object* glow = ShellLayout::Box("Highlight", &root, {0, -140}, {1400, 20});
+    ShellLayout::AddImage(glow, theme::kAccent, false);
+    cell->highlight = glow;
+    glow->SetActive(false);
+    auto* button = root.AddComponent<engine::Button>();
+    engine::Ref<BrandItem> self(cell);
+    button->onClick.Add([self] {
+        if (self) self->TapAction();
+    });
+}
+
+void BuildCoinsItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {680, 600};
+    ShellLayout::AddImage(&root, theme::kSurface);
+    engine::Object* views = ShellLayout::Stretched("Views", &root);
+    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 110}, {300, 260}), theme::kAccent, false);
+    Label("Coins", views, {0, 110}, {280, 120}, theme::kDisplay, theme::kTextOnAccent);
+    Label("Name", views, {0, -90}, {620, 80}, theme::kHeading, theme::kTextOnDark);
+    engine::Object* priceBox = ShellLayout::Box("Buy", views, {0, -210}, {420, 110});
+    ShellLayout::AddImage(priceBox, theme::kPrimary);
+    Label("Price", priceBox, {0, 0}, {400, 90}, theme::kHeading, theme::kTextOnPrimary);
+}
+
+void BuildPackItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kPackWidth, kPackHeight};
+    ShellLayout::AddImage(&root, theme::kLight);
+    auto* cell = root.AddComponent<StorePackItem>();
+    engine::Object* views = ShellLayout::Stretched("Views", &root);
+    engine::Object* front = ShellLayout::Stretched("Front", views);
+    cell->flipObject = front;
+    ShellLayout::AddImage(ShellLayout::Box("Icon", front, {0, 180}, {420, 420}), theme::kLightShade, false);
+    cell->packName = Label("Name", front, {0, 430}, {640, 70}, theme::kHeading, theme::kTextOnLight);
+    cell->cardCountText = Label("CardCount", front, {-230, 260}, {160, 90}, theme::kDisplay, theme::kTextOnLight);
+    cell->cardsText = Label("CardsText", front, {-230, 190}, {180, 50}, theme::kSmall, theme::kTextMutedOnLight);
+    cell->descriptionText = Label("Description", front, {0, -70}, {640, 60}, theme::kCaption, theme::kTextMutedOnLight);
+    engine::Object* back = ShellLayout::Stretched("Back", views);
+    cell->flipBackObject = back;
+    cell->longDescriptionText = Label("LongDescription", back, {0, 100}, {620, 500}, theme::kBody, theme::kTextOnLight);
+    back->SetActive(false);
+
+    engine::Object* offer = ShellLayout::Box("Offer", views, {230, 400}, {200, 70});
+    ShellLayout::AddImage(offer, theme::kDanger, false);
+    cell->offerPanel = offer;
+    cell->offerTag = Label("Text", offer, {0, 0}, {190, 60}, theme::kSmall, theme::kTextOnDanger);
+    engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 320}, {200, 60});
+    ShellLayout::AddImage(oneTime, theme::kAccent, false);
+    cell->oneTimeofferPanel = oneTime;
+    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
+
+    engine::Text* minusLabel = nullptr;
+    engine::Text* plusLabel = nullptr;
+    cell->minus = ShellLayout::MakeButton("Minus", views, {-200, -170}, {110, 100}, &minusLabel);
+    minusLabel->text = "-";
+    cell->plus = ShellLayout::MakeButton("Plus", views, {200, -170}, {110, 100}, &plusLabel);
+    plusLabel->text = "+";
+    cell->quatityText = Label("Quantity", views, {0, -170}, {200, 90}, theme::kTitle, theme::kTextOnLight);
+
+    engine::Object* message = ShellLayout::Box("Popup", views, {0, -250}, {660, 60});
+    ShellLayout::AddImage(message, theme::kDanger, false);
+    cell->popup = message;
+    cell->popupText = Label("Text", message, {0, 0}, {640, 54}, theme::kSmall, theme::kTextOnDanger);
+    message->SetActive(false);
+
+    engine::Text* buyLabel = nullptr;
+    engine::Button* buy = ShellLayout::MakeButton("BuyButton", views, {0, -360}, {500, 130}, &buyLabel);
+    buyLabel->text = "";
+    engine::Object* coinPanel = ShellLayout::Stretched("CoinPanel", buy->GetObject());
+    cell->coinPanel = coinPanel;
+    engine::Object* coinIcon = ShellLayout::Box("CoinIcon", coinPanel, {-170, 0}, {80, 80});
+    ShellLayout::AddImage(coinIcon, theme::kAccent, false);
+    cell->coinIcon = coinIcon;
+    cell->coinPurchaseValueText = Label("CoinPrice", coinPanel, {40, 0}, {320, 100}, theme::kTitle, theme::kTextOnPrimary);
+    cell->pricePurchaseValueText = Label("MoneyPrice", buy->GetObject(), {0, 0}, {460, 100}, theme::kTitle, theme::kTextOnPrimary);
+    engine::Object* vip = ShellLayout::Box("VipBonus", views, {0, -440}, {680, 50});
+    ShellLayout::AddImage(vip, theme::kVipSurface, false);
+    cell->vipBonusImage = vip;
+    cell->vipText = Label("Text", vip, {0, 0}, {660, 46}, theme::kSmall, theme::kTextOnVip);
+    vip->SetActive(false);
+
+    engine::Text* flipLabel = nullptr;
+    engine::Button* flip = ShellLayout::MakeButton("FlipButton", views, {280, 180}, {100, 100}, &flipLabel);
+    flipLabel->text = "i";
+
+    engine::Object* sold = ShellLayout::Stretched("SoldOut", &root);
+    ShellLayout::AddImage(sold, theme::kScrim);
+    cell->soldOutPanel = sold;
+    Label("Text", sold, {0, 0}, {600, 120}, theme::kDisplay, theme::kTextOnDark)->text = "SOLD OUT";
+    sold->SetActive(false);
+
+    engine::Ref<StorePackItem> self(cell);
+    buy->onClick.Add([self] {
+        if (self) self->BuyButtonAction();
+    });
+    cell->plus->onClick.Add([self] {
+        if (self) self->OnPlusAction();
+    });
+    cell->minus->onClick.Add([self] {
+        if (self) self->OnMinusAction();
+    });
+    flip->onClick.Add([self] {
+        if (self) self->FlipButtonAction();
+    });
+}
+
+std::shared_ptr<const engine::Prefab> BrandCell() {
+    static auto p = MakePrefab(BrandItem::kPrefab, "BrandItem", BuildBrandItem);
+    return p;
+}
+std::shared_ptr<const engine::Prefab> CoinsCell() {
+    static auto p = MakePrefab("Prefabs/Store/StoreCoinsItem", "StoreCoinsItem", BuildCoinsItem);
+    return p;
+}
+std::shared_ptr<const engine::Prefab> PackCell() {
+    static auto p = MakePrefab(StorePackItem::kPrefab, "StorePackItem", BuildPackItem);
+    return p;
+}
+
+StoreBrandScrollView* BrandTable(const std::string& name, engine::Object* parent) {
+    engine::Object* table = ShellLayout::Box(name, parent, {0, 0}, {kWidth, kListHeight});
+    auto* view = table->AddComponent<StoreBrandScrollView>();
+    engine::ScrollRect* scroll = ScrollArea(table, {0, 0}, {kWidth, kListHeight});
+    auto* grid = scroll->GetObject()->AddComponent<GridStoreBrand>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = BrandCell();
+    grid->cellWidth = 1400;
+    grid->cellHeight = 300;
+    grid->spacing = 30;
+    grid->holder = view;
+    view->grid = grid;
+    return view;
+}
+
+// The balance, four tabs with their underline, and each tab's list.
+void BuildStorePanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground);
+    auto* view = root.AddComponent<StoreView>();
+
+    engine::Object* header = ShellLayout::Box("Header", &root, {0, 1010}, {kWidth, 150});
+    ShellLayout::AddImage(header, theme::kSurface, false);
+    ShellLayout::AddImage(ShellLayout::Box("CoinIcon", header, {-620, 0}, {90, 90}), theme::kAccent, false);
+    view->totalCoinsText = Label("TotalCoins", header, {-330, 0}, {440, 110}, theme::kTitle, theme::kTextAccentOnDark);
+    engine::Text* freeLabel = nullptr;
+    engine::Button* free = ShellLayout::MakeButton("FreeCoins", header, {500, 0}, {440, 110}, &freeLabel);
+    freeLabel->text = "FREE COINS";
+    view->freeCoins = free->GetObject();
+    engine::Ref<StoreView> self(view);
+    free->onClick.Add([self] {
+        if (self) self->FreeCoinButtonAction();
+    });
+
+    engine::Object* tabs = ShellLayout::Box("Tabs", &root, {0, 860}, {kWidth, 140});
+    ShellLayout::AddImage(tabs, theme::kSurface, false);
+    const char* names[] = {"PACKS", "BOXES", "COINS", "VIP"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Object* tab = ShellLayout::Box(std::string("Tab") + std::to_string(i), tabs,
+                                               {-kWidth / 2 + kWidth / 8 * (2 * i + 1), 0}, {kWidth / 4, 140});
+        ShellLayout::AddImage(tab, theme::kSurface);
+        Label("Text", tab, {0, 0}, {kWidth / 4 - 20, 100}, theme::kHeading, theme::kTextOnDark)->text = names[i];
+        auto* button = tab->AddComponent<engine::Button>();
+        button->onClick.Add([self, i] {
+            if (self) self->SelectTab(i);
+        });
+        view->allTabs.push_back(button);
+    }
+    engine::Object* underline = ShellLayout::Box("TabSelection", tabs, {-kWidth * 3 / 8, -62}, {kWidth / 4 - 40, 14});
+    ShellLayout::AddImage(underline, theme::kAccent, false);
+    view->tabSelectionTrans = engine::RectTransform::Of(underline);
+
+    engine::Object* lists = ShellLayout::Box("Lists", &root, {0, kListTop - kListHeight / 2}, {kWidth, kListHeight});
+    view->packsTableView = BrandTable("PacksTable", lists);
+    view->boxesTableView = BrandTable("BoxesTable", lists);
+    view->vipTableView = BrandTable("VipTable", lists);
+    engine::Object* coinsTable = ShellLayout::Box("CoinsTable", lists, {0, 0}, {kWidth, kListHeight});
+    auto* coins = coinsTable->AddComponent<StoreCoinsScrollView>();
+    engine::ScrollRect* scroll = ScrollArea(coinsTable, {0, 0}, {kWidth, kListHeight});
+    auto* grid = scroll->GetObject()->AddComponent<GridStoreCoins>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = CoinsCell();
+    grid->cellsPerLine = 2;
+    grid->cellWidth = 680;
+    grid->cellHeight = 600;
+    grid->spacing = 40;
+    grid->holder = coins;
+    coins->grid = grid;
+    view->coinsTableView = coins;
+    view->wipText = Label("WipText", lists, {0, 400}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
+    view->wipText->GetObject()->SetActive(false);
+}
+
+// A brand's packs: a title bar with a back button and the pack grid.
+void BuildPacksScrollPanel(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kBackground);
+    auto* view = root.AddComponent<StorePackScrollView>();
+    view->titleText = Label("Title", &root, {0, 1000}, {1000, 110}, theme::kTitle, theme::kTextOnDark);
+    engine::Text* backLabel = nullptr;
+    engine::Button* back = ShellLayout::MakeButton("BackButton", &root, {-640, 1000}, {200, 110}, &backLabel);
+    backLabel->text = "<";
+    back->onClick.Add([] {
+        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+    });
+    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
+    auto* grid = scroll->GetObject()->AddComponent<GridStorePack>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = PackCell();
+    grid->cellsPerLine = 2;
+    grid->cellWidth = kPackWidth;
+    grid->cellHeight = kPackHeight;
+    grid->spacing = 40;
+    grid->storePackScrollView = view;
+    view->gridStorePack = grid;
+    view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
+    view->wipText->GetObject()->SetActive(false);
+}
+}  // namespace
+
+void RegisterStoreViewPrefabs(engine::Resources& resources) {
+    resources.RegisterPrefab(StoreView::kPrefab, BuildStorePanel);
+    resources.RegisterPrefab(BrandItem::kPacksPanel, BuildPacksScrollPanel);
+    resources.RegisterPrefab(BrandItem::kPrefab, BuildBrandItem);
+    resources.RegisterPrefab(StorePackItem::kPrefab, BuildPackItem);
+}

@@ -1,0 +1,78 @@
+#include <string>
+#include <vector>
+
+#include "app/root/RootSvcFixture.h"
+#include "engine/ui/Text.h"
+#include "store/StoreView.h"
+
+namespace {
+
+using platform::Json;
+using test::FakeReply;
+
+Json Brand(const std::string& id, const std::string& name, int ord) {
+    return {{"_id", id}, {"nm", name}, {"ord", ord}, {"a_img", ""}};
+}
+
+// The store screen on the main canvas over a scripted catalogue.
+class StoreScreenTest : public RootSvcTest {
+protected:
+    void ScriptCatalogue() {
+        backend.On("GET", "/store/brands",
+                   FakeReply::Ok({{"brands", Json::array({Brand("b2", "Legends", 2), Brand("b1", "Classic", 1),
+                                                          Brand("b3", "Club", 3)})},
+                                  {"pack_brand_ids", Json::array({"b1", "b2"})},
+                                  {"box_brand_ids", Json::array({"b1"})},
+                                  {"vip_pack_brand_ids", Json::array({"b3"})},
+                                  {"vip_box_brand_ids", Json::array()}}));
+        backend.On("GET", "/catalog/v2/coinBundle",
+                   FakeReply::Ok(Json::array({{{"_id", "cb1"}, {"nm", "Bag"}, {"no_of_coins", 1000}, {"price", 0.99}}})));
+    }
+    StoreView* Open() {
+        StoreView* view = nullptr;
+        UIManager::Instance()->CreateScreen(StoreView::kPrefab, ScreenId::Store, std::nullopt, mainCanvas, nullptr,
+                                            [&](BaseView* shown) { view = dynamic_cast<StoreView*>(shown); });
+        EXPECT_TRUE(h.RunUntilReal([&] { return view && view->storeShown; }, 5));
+        return view;
+    }
+    static std::vector<std::string> Names(const std::vector<BrandDetail>& brands) {
+        std::vector<std::string> names;
+        for (const BrandDetail& b : brands) names.push_back(b.nm);
+        return names;
+    }
+};
+
+// The store opens on its packs tab with the brands in display order, each tab
+// with the brands that have items there, and the balance in the coin format.
+TEST_F(StoreScreenTest, OpensOnItsTabsWithTheCatalogue) {
+    ScriptCatalogue();
+    root->dataHandler->userDataModel->score.coins = 1260000;
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->currentTab, 0);
+    EXPECT_EQ(Names(view->packsList), (std::vector<std::string>{"Classic", "Legends"}));
+    EXPECT_EQ(Names(view->boxesList), (std::vector<std::string>{"Classic"}));
+    EXPECT_EQ(Names(view->vipList), (std::vector<std::string>{"Club"}));
+    ASSERT_TRUE(view->coinsBundleList.has_value());
+    EXPECT_EQ(view->coinsBundleList->size(), 1u);
+    EXPECT_EQ(view->totalCoinsText->text, "1.3M");
+    EXPECT_TRUE(view->packsTableView->GetObject()->ActiveInHierarchy());
+    EXPECT_FALSE(view->coinsTableView->GetObject()->ActiveInHierarchy());
+}
+
+// A catalogue that cannot be had still ends the store's loading, with empty tabs.
+class FailedCatalogue : public StoreScreenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailedCatalogue, StillFinishesTheLoad) {
+    const FakeReply replies[] = {FakeReply::Status(500, "down"), FakeReply::Dropped(), FakeReply::Raw(200, "<html>")};
+    backend.On("GET", "/store/brands", replies[GetParam()]);
+    backend.On("GET", "/catalog/v2/coinBundle", replies[GetParam()]);
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->packsList.empty());
+    EXPECT_TRUE(view->brandLoaded);
+    EXPECT_TRUE(view->coinsLoaded);
+}
+INSTANTIATE_TEST_SUITE_P(Replies, FailedCatalogue, ::testing::Values(0, 1, 2));
+
+}  // namespace
