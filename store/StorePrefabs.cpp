@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
+#include "store/PackOpeningPrefabs.h"
 #include "store/StorePackScrollView.h"
 #include "ui/Theme.h"
 
@@ -116,4 +117,5 @@ void BuildStorePopUpPanel(engine::Object& root) {
 void RegisterStorePrefabs(engine::Resources& resources) {
     ConnectStoreHooks();
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
+    RegisterPackOpeningPrefabs(resources);
 }

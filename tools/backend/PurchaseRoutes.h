@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "model/store/StoreRecords.h"
+#include "platform/json/Json.h"
+#include "tools/backend/BackendState.h"
+
 namespace backend {
 
 class BackendServer;
@@ -10,6 +17,10 @@ class BackendServer;
 class PurchaseRoutes {
 public:
     static void Register(BackendServer& server);
+    // The sale item of the catalogue with that id; none when it is not on sale.
+    static const platform::Json* FindItem(const BackendState& state, const std::string& itemId);
+    // The pack record of one owned pack of the item.
+    static PackDetail PackInfo(const platform::Json& item, const OwnedPack& pack, int32_t cards);
 };
 
 }  // namespace backend
