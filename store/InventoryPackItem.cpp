@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
@@ -84,6 +85,18 @@ void InventoryPackItem::Load(const PackDetail& pack, int index, SceneHandler* ha
     if (engine::Text* t = description.Get()) t->text = pack.desc;
     if (engine::Object* o = (isVIPEnabled ? vipFrameObject : normalFrameObject).Get()) o->SetActive(true);
     if (engine::Object* o = shineObject.Get()) o->SetActive(true);
+    if (engine::Image* image = packImage.Get()) image->sprite = nullptr;
+    const std::string name = ShellRoot::CacheFileName(pack.a_img);
+    if (pack.a_img.empty() || name.empty()) return;
+    engine::Ref<InventoryPackItem> self(this);
+    const std::string shown = pack.pId;
+    ShellRoot::DownloadFile(pack.a_img, platform::Files::TemporaryCachePath() + "/TBImages", name,
+                            [self, shown](SpriteRef sprite) {
+                                // A recycled cell may show another pack by now.
+                                if (!self || !sprite || self->Item.pId != shown) return;
+                                if (engine::Image* image = self->packImage.Get()) image->sprite = sprite;
+                                if (engine::Object* o = self->shineObject.Get()) o->SetActive(false);
+                            });
 }
 
 void InventoryPackItem::TapAction() {

@@ -8,6 +8,7 @@
 #include "ui/TableViewCell.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -19,6 +20,7 @@ class InventoryPackItem : public TableViewCell {
 public:
     engine::Ref<engine::Text> packName, description;
     engine::Ref<engine::Object> shineObject, normalFrameObject, vipFrameObject;
+    engine::Ref<engine::Image> packImage;
     int Index = 0;
     PackDetail Item;
     bool isVIPEnabled = false;

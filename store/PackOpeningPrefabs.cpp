@@ -1,5 +1,6 @@
 #include "store/PackOpeningPrefabs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/localization/TextLocalizer.h"
@@ -140,15 +141,30 @@ std::shared_ptr<const engine::AnimatorController> PackController() {
                        State(H::kLater, 1.0f, {{0.95f, H::kLaterEnd, {}}})});
 }
 
+// The card turns edge-on and shows its back (or its face) from the middle of the turn.
+void PoseTurn(Object& o, const std::string& kind, float t, bool toBack) {
+    if (auto* rect = engine::RectTransform::Of(&o)) rect->localScale.x = std::abs(1.0f - 2.0f * t);
+    if (Object* back = o.Find(kind + "/Back")) back->SetActive(toBack ? t >= 0.5f : t < 0.5f);
+}
+
 std::shared_ptr<const engine::AnimatorController> CardController() {
     std::vector<engine::AnimatorState> states;
     for (const char* kind : {"Normal", "Special"}) {
         const std::string k = kind;
-        states.push_back(State((k + "Start").c_str(), 0.4f));
-        states.push_back(State((k + "Flip").c_str(), 0.3f));
-        states.push_back(State((k + "FlipBack").c_str(), 0.3f));
-        states.push_back(State((k + "End").c_str(), 0.6f,
-                               {{0.3f, StoreCardView::kSlideMiddle, {}}, {0.55f, StoreCardView::kSlideEnd, {}}}));
+        engine::AnimatorState start = State((k + "Start").c_str(), 0.4f);
+        start.sample = [](Object& o, float t) {
+            if (auto* rect = engine::RectTransform::Of(&o)) rect->localScale = {0.6f + 0.4f * t, 0.6f + 0.4f * t, 1};
+        };
+        engine::AnimatorState flip = State((k + "Flip").c_str(), 0.3f);
+        flip.sample = [k](Object& o, float t) { PoseTurn(o, k, t, true); };
+        engine::AnimatorState flipBack = State((k + "FlipBack").c_str(), 0.3f);
+        flipBack.sample = [k](Object& o, float t) { PoseTurn(o, k, t, false); };
+        engine::AnimatorState end = State((k + "End").c_str(), 0.6f,
+                                          {{0.3f, StoreCardView::kSlideMiddle, {}}, {0.55f, StoreCardView::kSlideEnd, {}}});
+        end.sample = [](Object& o, float t) {
+            if (auto* rect = engine::RectTransform::Of(&o)) rect->anchoredPosition.y = 150 - 2400 * t;
+        };
+        for (engine::AnimatorState* s : {&start, &flip, &flipBack, &end}) states.push_back(std::move(*s));
     }
     return Controller("StoreCardView", std::move(states));
 }
@@ -189,7 +205,9 @@ void BuildCardSide(Object* side, StoreCardView* view, bool special) {
 
 // A revealed card: "Normal" and "Special" sides; the flip shows a side's "Back".
 void BuildCardPanel(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kCardWidth, kCardHeight};
+    auto* rect = engine::RectTransform::Ensure(&root);
+    rect->sizeDelta = {kCardWidth, kCardHeight};
+    rect->anchoredPosition = {0, 150};
     auto* view = root.AddComponent<StoreCardView>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = CardController();
@@ -211,7 +229,6 @@ void BuildPackAnimSet(Object& root) {
     Object* cards = ShellLayout::Stretched("Cards", &root);
     Object* first = engine::Object::Create("CardPanelController", cards);
     BuildCardPanel(*first);
-    engine::RectTransform::Of(first)->anchoredPosition = {0, 150};
     first->SetActive(false);
     set->cardView = first->GetComponent<StoreCardView>();
 
@@ -233,11 +250,15 @@ void BuildPackAnimSet(Object& root) {
             if (owner) owner->SendMessage(name, arg);
         });
 
-    Object* bottom = ShellLayout::Box("BottomSet", &root, {0, -1150}, {1300, 200});
+    // Rests below the screen's lower edge until it slides up to it.
+    Object* bottom = ShellLayout::Box("BottomSet", &root, {0, -260}, {1300, 200});
+    auto* bottomRect = engine::RectTransform::Of(bottom);
+    bottomRect->anchorMin = bottomRect->anchorMax = {0.5f, 0};
+    bottomRect->pivot = {0.5f, 0};
     engine::Text* label = nullptr;
-    Action("FlipButton", bottom, {-330, 0}, {520, 150}, set, &StorePackAnimationHandler::FlipButtonAction, &label);
+    Action("FlipButton", bottom, {-330, 20}, {520, 150}, set, &StorePackAnimationHandler::FlipButtonAction, &label);
     label->GetObject()->AddComponent<TextLocalizer>()->SetTargetID("Flip");
-    Action("CloseButton", bottom, {330, 0}, {520, 150}, set, &StorePackAnimationHandler::CloseButtonAction, &label);
+    Action("CloseButton", bottom, {330, 20}, {520, 150}, set, &StorePackAnimationHandler::CloseButtonAction, &label);
     label->GetObject()->AddComponent<TextLocalizer>()->SetTargetID("Close");
     bottom->SetActive(false);
     set->go_BottomSet = bottom;
@@ -260,11 +281,14 @@ void BuildInventoryPackCell(Object& root) {
     ShellLayout::AddImage(vip, theme::kVipSurface, false);
     cell->normalFrameObject = normal;
     cell->vipFrameObject = vip;
-    Object* shine = ShellLayout::Box("Shine", &root, {0, 80}, {340, 340});
+    engine::Image* picture = ShellLayout::AddImage(ShellLayout::Box("Picture", &root, {0, 80}, {280, 390}), theme::kPicture, false);
+    picture->preserveAspect = true;
+    cell->packImage = picture;
+    Object* shine = ShellLayout::Box("Shine", &root, {0, 80}, {280, 390});
     ShellLayout::AddImage(shine, theme::kLightShade, false);
     cell->shineObject = shine;
-    cell->packName = Label("Name", &root, {0, -140}, {400, 70}, theme::kHeading, theme::kTextOnDark);
-    cell->description = Label("Description", &root, {0, -220}, {400, 60}, theme::kCaption, theme::kTextMutedOnDark);
+    cell->packName = Label("Name", &root, {0, -170}, {400, 60}, theme::kHeading, theme::kTextOnDark);
+    cell->description = Label("Description", &root, {0, -240}, {400, 50}, theme::kCaption, theme::kTextMutedOnDark);
     engine::Object* hit = ShellLayout::Stretched("Open", &root);
     ShellLayout::AddImage(hit, theme::kClear);
     auto* button = hit->AddComponent<engine::Button>();

@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +89,7 @@ void StorePackAnimationHandler::OnPackAnimationEnd() {
         if (!self) return;
         if (engine::Object* bottom = self->go_BottomSet.Get()) {
             bottom->SetActive(true);
-            if (auto* rect = engine::RectTransform::Of(bottom)) rect->anchoredPosition.y = 0;
+            if (auto* rect = engine::RectTransform::Of(bottom)) engine::Tweens::AnchorPosY(rect, 0, 0.3f);
         }
     });
     if (engine::Object* pack = go_PackAnimation.Get()) engine::Destroy(pack);

@@ -161,6 +161,13 @@ TEST_F(PackOpeningTest, ThreeCardsComeUpOneByOneAndEndInTheList) {
     EXPECT_TRUE(Shown(CardViews()[0]->GetObject()));
     h.Step(0.6);
     ASSERT_TRUE(Shown(h.Find(kSet + "/BottomSet")));
+    const std::string back = kSet + "/Cards/CardPanelController/Normal/Back";
+    for (bool flipped : {true, false}) {
+        ASSERT_TRUE(ui.Tap(kSet + "/BottomSet/FlipButton"));
+        h.Step(0.4);
+        EXPECT_EQ(Shown(h.Find(back)), flipped);
+        EXPECT_EQ(CardViews()[0]->isFlipped, flipped);
+    }
     // The second card is special: its special side shows.
     for (int card = 1; card <= 3; ++card) {
         SCOPED_TRACE("card " + std::to_string(card));

@@ -26,6 +26,8 @@ Json PackJson(const BackendState& state, const OwnedPack& pack) {
     const Json* item = PurchaseRoutes::FindItem(state, pack.kind);
     PackDetail info = PurchaseRoutes::PackInfo(item ? *item : kNoItem, pack, static_cast<int32_t>(pack.copyIds.size()));
     if (!item) info._id = info.pmId = info.pack_real_id = pack.kind;
+    // The drawn pack art: the whole pack and its two torn strips share one picture here.
+    info.a_img = info.a_btm_img = info.a_tp_img = std::string(kBasePlaceholder) + "/images/packs/" + info._id + ".png";
     return platform::ToJsonValue(info);
 }
 
