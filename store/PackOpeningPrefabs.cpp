@@ -18,7 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/Material.h"
+#include "store/Box.h"
+#include "store/CoinsMovingAnimation.h"
 #include "store/InventoryPackItem.h"
+#include "store/PackAnimationHelper.h"
 #include "store/InventoryPackTableView.h"
 #include "store/InventoryView.h"
 #include "store/PurchaseSuccessPopUp.h"
@@ -268,6 +272,107 @@ void BuildPackAnimSet(Object& root) {
     back->onBack = [] {};
 }
 
+// ---- the box, its flying packs and the coin flight ----
+
+std::shared_ptr<const engine::AnimatorController> BoxController() {
+    engine::AnimatorState open = State("BoxOpen", 2.0f, {{1.9f, "EndAnim", {}}});
+    open.sample = [](Object& o, float t) {
+        if (Object* lid = o.Find("Top"))
+            if (auto* rect = engine::RectTransform::Of(lid)) rect->anchoredPosition.y = 300 + 500 * t;
+    };
+    engine::AnimatorState close = State("BoxClose", 1.0f, {{0.95f, "DestroyBox", {}}});
+    close.sample = [](Object& o, float t) {
+        if (Object* lid = o.Find("Top"))
+            if (auto* rect = engine::RectTransform::Of(lid)) rect->anchoredPosition.y = 800 - 500 * t;
+    };
+    return Controller("Box", {open, close});
+}
+
+std::shared_ptr<const engine::AnimatorController> FlyController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "PackFly";
+    engine::AnimatorLayer layer;
+    engine::AnimatorState fly = State("Fly", 1.0f, {{0.95f, "EndAnimation", {}}});
+    // Up and to the top bar's right button, where the inventory count shows.
+    fly.sample = [](Object& o, float t) {
+        if (auto* rect = engine::RectTransform::Of(&o)) rect->anchoredPosition = {600 * t, 1200 * t};
+    };
+    layer.defaultState = "Fly";
+    layer.states = {fly};
+    c->layers = {layer};
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> CoinController() {
+    std::vector<engine::AnimatorState> states;
+    for (const char* from : {"Top", "Middle", "Bottom"})
+        states.push_back(State(from, 1.2f, {{1.15f, "OnAnimationEnd", {}}}));
+    return Controller("CoinMoving", std::move(states));
+}
+
+engine::MeshRenderer* Mesh(Object* o, size_t slots, std::vector<std::shared_ptr<engine::Material>>* materials) {
+    auto* mesh = o->AddComponent<engine::MeshRenderer>();
+    for (size_t i = 0; i < slots && materials; ++i) materials->push_back(std::make_shared<engine::Material>());
+    if (materials && !materials->empty()) mesh->material = materials->front();
+    return mesh;
+}
+
+// "Bottom", "PackImage", "Top" (the lid), the covers "Cover" and "DownCover",
+// and the power-ups "PowerUp_Coin" and "PowerUp_1".."PowerUp_3" with their icons.
+void BuildBox(Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kScrim);
+    auto* box = root.AddComponent<Box>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = BoxController();
+    box->boxAnimator = animator;
+    Object* bottom = ShellLayout::Box("Bottom", &root, {0, -200}, {900, 700});
+    box->bottomImage = ShellLayout::AddImage(bottom, theme::kSurfaceRaised, false);
+    box->bottomMesh = Mesh(bottom, 3, &box->bottomMaterials);
+    Object* pack = ShellLayout::Box("PackImage", &root, {0, 100}, {420, 600});
+    box->packImage = ShellLayout::AddImage(pack, theme::kPicture, false);
+    box->packImageMeshRenderer = Mesh(pack, 1, nullptr);
+    Object* lid = ShellLayout::Box("Top", &root, {0, 300}, {960, 360});
+    box->topImage = ShellLayout::AddImage(lid, theme::kSurface, false);
+    box->topMesh = Mesh(lid, 4, &box->topMaterials);
+    for (int i = 0; i < 2; ++i) box->insideBox.push_back(std::make_shared<engine::Material>());
+    box->coverImage = ShellLayout::AddImage(ShellLayout::Box("Cover", &root, {0, 300}, {900, 300}), theme::kPattern, false);
+    box->downCoverImage = ShellLayout::AddImage(ShellLayout::Box("DownCover", &root, {0, -200}, {860, 300}), theme::kPattern, false);
+    Object* coin = ShellLayout::Box("PowerUp_Coin", &root, {0, 800}, {200, 200});
+    ShellLayout::AddImage(coin, theme::kAccent, false);
+    coin->SetActive(false);
+    for (int n = 1; n <= 3; ++n) {
+        Object* slot = ShellLayout::Box(("PowerUp_" + std::to_string(n)).c_str(), &root, {-500.0f + 250 * n, 800}, {200, 200});
+        Object* power = ShellLayout::Stretched("PowerUp", slot);
+        ShellLayout::AddImage(ShellLayout::Stretched("Icon", power), theme::kSpecialAccent, false);
+    }
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::PackOpening;
+    back->onBack = [] {};
+}
+
+void BuildFlyingPack(Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {300, 430};
+    auto* helper = root.AddComponent<PackAnimationHelper>();
+    helper->packImage = ShellLayout::AddImage(&root, theme::kPicture, false);
+    helper->packImageMeshRenderer = Mesh(&root, 1, nullptr);
+    root.AddComponent<engine::Animator>()->runtimeAnimatorController = FlyController();
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::PackOpening;
+    back->onBack = [] {};
+}
+
+// "Rewards": the coins that fly.
+void BuildCoinMoving(Object& root) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    Object* rewards = ShellLayout::Box(CoinsMovingAnimation::kChild, &root, {0, 0}, {300, 300});
+    ShellLayout::AddImage(rewards, theme::kAccent, false);
+    auto* flight = rewards->AddComponent<CoinsMovingAnimation>();
+    auto* animator = rewards->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = CoinController();
+    flight->animator = animator;
+}
+
 // ---- the inventory ----
 
 // "Frame" (a VIP and a normal frame), "Shine", "Name", "Description" and "Open".
@@ -386,4 +491,8 @@ void RegisterPackOpeningPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(StorePackAnimationHandler::kPrefab, BuildPackAnimSet);
     resources.RegisterPrefab(StoreCardView::kPrefab, BuildCardPanel);
     resources.RegisterPrefab(InventoryView::kPrefab, BuildInventoryPanel);
+    resources.RegisterPrefab(Box::kPrefab, BuildBox);
+    resources.RegisterPrefab(Box::kCoverPrefab, BuildBox);
+    resources.RegisterPrefab(Box::kPackPrefab, BuildFlyingPack);
+    resources.RegisterPrefab(CoinsMovingAnimation::kPrefab, BuildCoinMoving);
 }
