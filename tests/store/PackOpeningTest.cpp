@@ -7,7 +7,9 @@
 #include "app/screens/ScreenId.h"
 #include "app/vip/VIPManager.h"
 #include "cards/ConsolidatedCardsView.h"
+#include "app/screens/TopPanel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
@@ -140,6 +142,20 @@ TEST_F(PackOpeningTest, TwoPressesInOneFrameActOnce) {
     h.Step(0.05);
     EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{PurchaseSuccessPopUp::OpenNow, 1}}));
     EXPECT_EQ(h.Find(kPopUp), nullptr);
+}
+
+TEST_F(PackOpeningTest, TheSpecialLookLaysTheButtonsOutAFrameLater) {
+    for (EThemeType look : {EThemeType::special, EThemeType::regular}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        root->themeType = look;
+        PurchaseSuccessPopUp* popup = OpenPopUp(3, 1);
+        const bool special = look == EThemeType::special;
+        EXPECT_EQ(popup->layoutGroup->spacing.y, special ? 70.0f : 30.0f);
+        for (const auto& button : popup->buttons)
+            EXPECT_EQ(button->sizeDelta.x, special ? 900.0f : 700.0f);
+        engine::Destroy(popup->GetObject());
+        h.Step(0.05);
+    }
 }
 
 TEST_F(PackOpeningTest, BackKeyClosesWithoutAChoice) {

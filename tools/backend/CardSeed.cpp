@@ -159,6 +159,9 @@ void SeedPacks(BackendState& state, int64_t now, std::vector<int32_t>& serials, 
     for (int p = 0; p < kPacks; ++p) {
         OwnedPack pack{std::string("seedpack") + Numbered("", p + 1, 16), demo.userId, "pack_legends", "",
                        now - static_cast<int64_t>(kPacks - p) * 3600, 0, {}};
+        // A kept state that already holds the seeded packs keeps them as they are.
+        if (std::any_of(state.packs.begin(), state.packs.end(), [&](const OwnedPack& o) { return o.id == pack.id; }))
+            continue;
         for (int c = 0; c < kCardsPerPack; ++c) {
             const size_t metaIndex = static_cast<size_t>(random.Next()) % store.metas.size();
             CardCopy copy;
