@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
+#include "store/PackOpeningPrefabs.h"
 #include "store/StorePackScrollView.h"
 #include "store/StoreViewPrefabs.h"
 #include "ui/Theme.h"
@@ -118,4 +119,5 @@ void RegisterStorePrefabs(engine::Resources& resources) {
     ConnectStoreHooks();
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
     RegisterStoreViewPrefabs(resources);
+    RegisterPackOpeningPrefabs(resources);
 }

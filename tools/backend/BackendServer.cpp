@@ -15,6 +15,7 @@
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
+#include "tools/backend/InventoryRoutes.h"
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
@@ -351,6 +352,7 @@ bool BackendServer::Start(int port, std::string* error) {
     StoreRoutes::Register(*this);
     ShopRoutes::Register(*this);
     PurchaseRoutes::Register(*this);
+    InventoryRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
     CardRoutes::Register(*this);

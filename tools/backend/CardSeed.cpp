@@ -148,6 +148,36 @@ void GiveCopies(CardStore& store, const SeedOwner& owner, int64_t now, std::vect
 
 }  // namespace
 
+namespace {
+// Unopened packs waiting in the demo account's inventory, each holding its copies.
+void SeedPacks(BackendState& state, int64_t now, std::vector<int32_t>& serials, Sequence& random) {
+    constexpr int kPacks = 3, kCardsPerPack = 5;
+    const SeedOwner& demo = kOwners[0];
+    if (!state.FindUser(demo.userId)) return;
+    CardStore& store = state.cards;
+    std::vector<CardCopy>& copies = store.owned[demo.userId];
+    for (int p = 0; p < kPacks; ++p) {
+        OwnedPack pack{std::string("seedpack") + Numbered("", p + 1, 16), demo.userId, "pack_legends", "",
+                       now - static_cast<int64_t>(kPacks - p) * 3600, 0, {}};
+        // A kept state that already holds the seeded packs keeps them as they are.
+        if (std::any_of(state.packs.begin(), state.packs.end(), [&](const OwnedPack& o) { return o.id == pack.id; }))
+            continue;
+        for (int c = 0; c < kCardsPerPack; ++c) {
+            const size_t metaIndex = static_cast<size_t>(random.Next()) % store.metas.size();
+            CardCopy copy;
+            copy.metaId = store.metas[metaIndex].id;
+            copy.id = std::string("up") + std::string(demo.userId).substr(22) + Numbered("", p * kCardsPerPack + c + 1, 5);
+            copy.serialNo = ++serials[metaIndex];
+            copy.acquiredAt = pack.createdAt;
+            copy.source = "pack";
+            pack.copyIds.push_back(copy.id);
+            copies.push_back(std::move(copy));
+        }
+        state.packs.push_back(std::move(pack));
+    }
+}
+}  // namespace
+
 size_t CardSeed::Index(const std::string& metaId, const CardStore& store) {
     const CardMeta* meta = store.Meta(metaId);
     return meta ? static_cast<size_t>(meta - store.metas.data()) : 0;
@@ -171,6 +201,7 @@ bool CardSeed::FillIfEmpty(BackendState& state, int64_t now) {
                               now - static_cast<int64_t>(owner.wishes - w) * 7200});
         GiveCopies(store, owner, now, serials, random);
     }
+    SeedPacks(state, now, serials, random);
     return true;
 }
 

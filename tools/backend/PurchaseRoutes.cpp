@@ -29,12 +29,16 @@ BackendReply Answer(BackendCall& call, const DeliveredPurchase& purchase, bool c
     return BackendReply::Json(call, 200, "Purchase delivered.", purchase.reply, changed);
 }
 
-const Json* FindItem(const BackendState& state, const std::string& itemId) {
+}  // namespace
+
+const Json* PurchaseRoutes::FindItem(const BackendState& state, const std::string& itemId) {
     if (!state.iapBundles.is_array()) return nullptr;
     for (const Json& item : state.iapBundles)
         if (item.is_object() && JsonFields::Text(item, "item_id") == itemId) return &item;
     return nullptr;
 }
+
+namespace {
 
 // One new copy of a random catalogue card, with the next serial of that card.
 const CardCopy* DrawCopy(BackendState& state, UserAccount& user, int64_t now, std::mt19937& random) {
@@ -56,7 +60,9 @@ const CardCopy* DrawCopy(BackendState& state, UserAccount& user, int64_t now, st
     return &owned.back();
 }
 
-PackDetail PackInfo(const Json& item, const OwnedPack& pack, int32_t cards) {
+}  // namespace
+
+PackDetail PurchaseRoutes::PackInfo(const Json& item, const OwnedPack& pack, int32_t cards) {
     PackDetail info;
     info._id = JsonFields::Text(item, "item_id");
     info.pmId = info._id;
@@ -71,6 +77,8 @@ PackDetail PackInfo(const Json& item, const OwnedPack& pack, int32_t cards) {
     return info;
 }
 
+namespace {
+
 // Unopened packs of the item for the user, each holding its cards.
 std::vector<Json> MakePacks(BackendCall& call, const Json& item, const std::string& purchaseId, Json& cardsOut,
                             Json& packIds) {
@@ -80,7 +88,7 @@ std::vector<Json> MakePacks(BackendCall& call, const Json& item, const std::stri
     std::vector<Json> infos;
     for (const OwnedPack* pack :
          PurchaseRoutes::MakeOwnedPacks(call, JsonFields::Text(item, "item_id"), purchaseId, count, perPack, cardsOut)) {
-        infos.push_back(platform::ToJsonValue(PackInfo(item, *pack, perPack)));
+        infos.push_back(platform::ToJsonValue(PurchaseRoutes::PackInfo(item, *pack, perPack)));
         packIds.push_back(pack->id);
     }
     return infos;
@@ -107,7 +115,7 @@ BackendReply Deliver(BackendCall& call, const std::string& key) {
         return Answer(call, done->second, false);
     }
     if (JsonFields::Text(attributes, "purchase_mode") != "cash") return Refuse(call, "The purchase mode is not valid.");
-    const Json* item = FindItem(call.state, JsonFields::Text(attributes, "item_id"));
+    const Json* item = PurchaseRoutes::FindItem(call.state, JsonFields::Text(attributes, "item_id"));
     if (!item) return Refuse(call, "The item is not on sale.");
     const std::string kind = JsonFields::Text(*item, "product_type");
     if (JsonFields::Text(*item, "app_bundle").empty() || JsonFields::Text(attributes, "purchased") != kind)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/store/StoreRecords.h"
 #include "platform/json/Json.h"
+#include "tools/backend/BackendState.h"
 
 namespace backend {
 
@@ -24,6 +27,10 @@ public:
     static std::vector<const OwnedPack*> MakeOwnedPacks(BackendCall& call, const std::string& kind,
                                                         const std::string& purchaseId, int count, int perPack,
                                                         platform::Json& cardsOut);
+    // The sale item of the catalogue with that id; none when it is not on sale.
+    static const platform::Json* FindItem(const BackendState& state, const std::string& itemId);
+    // The pack record of one owned pack of the item.
+    static PackDetail PackInfo(const platform::Json& item, const OwnedPack& pack, int32_t cards);
 };
 
 }  // namespace backend

@@ -175,7 +175,7 @@ TEST_F(CardRoutesTest, CardsBookmarksAndWishesSurviveARestart) {
     server_->Stop();
     {
         backend::Database db(folder + "/backend.db");
-        db.Exec("DELETE FROM wish_list; DELETE FROM card_copies; DELETE FROM cards;"
+        db.Exec("DELETE FROM pack_cards; DELETE FROM packs; DELETE FROM wish_list; DELETE FROM card_copies; DELETE FROM cards;"
                 "DELETE FROM catalogue WHERE name IN ('cardAlbums', 'cardCollections', 'cardGroups')");
     }
     StartServer(folder);

@@ -1,0 +1,149 @@
+#include "store/InventoryPackItem.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
+#include "app/sound/PlaySoundManager.h"
+#include "app/vip/VIPManager.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/APIHandler.h"
+#include "platform/Files.h"
+#include "store/InventoryPackTableView.h"
+#include "store/PurchaseSuccessPopUp.h"
+#include "store/StorePackAnimationHandler.h"
+
+namespace {
+using SpriteRef = std::shared_ptr<const engine::Sprite>;
+
+engine::Object* TopCanvas() {
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    return handler ? handler->topCanvas.Get() : nullptr;
+}
+
+engine::Object* Create(const char* path) {
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(path) : nullptr;
+    engine::Object* top = TopCanvas();
+    if (!prefab || !top) return nullptr;
+    engine::Object* o = engine::Instantiate(*prefab, top);
+    o->SetAsLastSibling();
+    return o;
+}
+
+// Calls back once with the picture, or none when there is no address or nothing came.
+void Fetch(const std::string& url, const std::string& name, std::function<void(SpriteRef)> done) {
+    if (url.empty()) {
+        done(nullptr);
+        return;
+    }
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath() + "/PackImages", name, std::move(done));
+}
+
+void StartReveal(const PackDetail& pack, const std::vector<Card>& cards) {
+    const std::string folder = platform::Files::TemporaryCachePath() + "/PackImages/";
+    for (const char* suffix : {"_b", "_t"}) platform::Files::Remove(folder + pack._id + suffix);
+    ShellRoot::StartLoadingSpinner();
+    const std::string thumbs = platform::Files::TemporaryCachePath() + "/TBImages/";
+    for (const Card& card : cards) {
+        const std::string name = ShellRoot::CacheFileName(card.img);
+        if (!card.img.empty() && !name.empty()) ShellRoot::DownloadFile(card.img, thumbs, name, [](SpriteRef) {});
+    }
+    const std::string top = pack.a_tp_img, id = pack._id;
+    Fetch(pack.a_btm_img, id + "_b", [top, id, cards](SpriteRef bottom) {
+        Fetch(top, id + "_t", [bottom, cards](SpriteRef topImage) {
+            ShellRoot::StopLoadingSpinner();
+            engine::Object* set = Create(StorePackAnimationHandler::kPrefab);
+            auto* reveal = set ? set->GetComponent<StorePackAnimationHandler>() : nullptr;
+            if (reveal) reveal->SetPackImages(bottom, topImage, cards, StorePackAnimationHandler::kPurchase, 0, 1);
+        });
+    });
+}
+}  // namespace
+
+void InventoryPackItem::Awake() {
+    GameManager* root = GameManager::GetInstance();
+    isVIPEnabled = root && root->vipManager && root->vipManager->isUserVIPEnabled;
+}
+
+void InventoryPackItem::Load(const PackDetail& pack, int index, SceneHandler* handler) {
+    if (engine::Object* o = normalFrameObject.Get()) o->SetActive(false);
+    if (engine::Object* o = vipFrameObject.Get()) o->SetActive(false);
+    Item = pack;
+    Index = index;
+    sceneHandler = handler;
+    pack_ids = {pack.pId};
+    if (engine::Text* t = packName.Get()) t->text = pack.nm;
+    if (engine::Text* t = description.Get()) t->text = pack.desc;
+    if (engine::Object* o = (isVIPEnabled ? vipFrameObject : normalFrameObject).Get()) o->SetActive(true);
+    if (engine::Object* o = shineObject.Get()) o->SetActive(true);
+    if (engine::Image* image = packImage.Get()) image->sprite = nullptr;
+    const std::string name = ShellRoot::CacheFileName(pack.a_img);
+    if (pack.a_img.empty() || name.empty()) return;
+    engine::Ref<InventoryPackItem> self(this);
+    const std::string shown = pack.pId;
+    ShellRoot::DownloadFile(pack.a_img, platform::Files::TemporaryCachePath() + "/TBImages", name,
+                            [self, shown](SpriteRef sprite) {
+                                // A recycled cell may show another pack by now.
+                                if (!self || !sprite || self->Item.pId != shown) return;
+                                if (engine::Image* image = self->packImage.Get()) image->sprite = sprite;
+                                if (engine::Object* o = self->shineObject.Get()) o->SetActive(false);
+                            });
+}
+
+void InventoryPackItem::TapAction() {
+    // One request per pack, however often it is tapped before the answer.
+    if (opening_) return;
+    GameManager* root = GameManager::GetInstance();
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!api || !root) return;
+    opening_ = true;
+    if (root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
+    root->SetThemeType(Item.theme.empty() ? "1" : Item.theme);
+    root->StartLoadingSpinner(TopCanvas());
+    engine::Ref<InventoryPackItem> self(this);
+    engine::Ref<InventoryPackTableView> owner = list;
+    const PackDetail pack = Item;
+    api->UpdatePackStatusForPackId(true, 1, pack_ids, [self, owner, pack](bool ok, const std::vector<Card>& cards) {
+        GameManager* gm = GameManager::GetInstance();
+        if (!ok) {
+            // The pack stays and so does the count; the backend client shows why.
+            if (gm) gm->StopLoadingSpinner();
+            if (self) self->opening_ = false;
+            return;
+        }
+        if (gm) {
+            if (gm->dataHandler) {
+                gm->dataHandler->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(cards.size()), true);
+                gm->dataHandler->AddLocalUserScore(ScoreType::Packs, 1, true);
+            }
+            gm->inventoryPacksCount = std::max(0, gm->inventoryPacksCount - 1);
+            gm->StopLoadingSpinner();
+        }
+        if (self) self->opening_ = false;
+        engine::Object* o = Create(PurchaseSuccessPopUp::kPrefab);
+        auto* popup = o ? o->GetComponent<PurchaseSuccessPopUp>() : nullptr;
+        auto leave = [owner, pack] {
+            if (InventoryPackTableView* l = owner.Get()) l->RemovePack(pack.pId);
+        };
+        if (!popup) {
+            leave();
+            return;
+        }
+        popup->SetData(2, [pack, cards, leave](int option, int) {
+            if (option == PurchaseSuccessPopUp::OpenNow) StartReveal(pack, cards);
+            else if (option == PurchaseSuccessPopUp::AddToCollection)
+                StorePackAnimationHandler::ShowCardList(cards, "CARDS");
+            // Opened on the backend: the pack leaves the list whatever closed the pop-up.
+            leave();
+        }, 1);
+    });
+}
