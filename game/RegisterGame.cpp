@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "account/LoginPrefabs.h"
+#include "account/SettingsPrefabs.h"
 #include "account/TourPrefabs.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
@@ -23,6 +24,7 @@ void RegisterGame(engine::Engine& eng) {
     RegisterHomePrefabs(resources);
     RegisterHomeScenes();
     RegisterLoginPrefabs(resources);
+    RegisterSettingsPrefabs(resources);
     RegisterTourPrefabs(resources);
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
