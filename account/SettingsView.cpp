@@ -157,7 +157,10 @@ engine::Object* SettingsTableView::OpenOnTopBar(const char* path) {
     engine::Engine* eng = engine::Engine::Current();
     TopPanel* bar = topPanel.Get();
     auto prefab = eng && bar ? eng->GetResources().Load<engine::Prefab>(path) : nullptr;
-    return prefab ? engine::Instantiate(*prefab, bar->GetObject()) : nullptr;
+    if (!prefab) return nullptr;
+    // Over the whole screen: the bar's own rectangle is only the strip at the top.
+    engine::Object* holder = bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject();
+    return engine::Instantiate(*prefab, holder);
 }
 
 void SettingsTableView::OnTapAction(int index) {

@@ -105,6 +105,7 @@ protected:
         dialogue->CheckBox->SetIsOn(true);
         EXPECT_TRUE(dialogue->ProceedButton->interactable);
         EXPECT_FLOAT_EQ(dialogue->ProceedButtonText->color.a, 1.0f);
+        Settle(0.2);
         Paint("settings-delete-dialogue");
         ASSERT_TRUE(TapObject(dialogue->ProceedButton->GetObject()));
         auto confirm = Alert("Delete Account ?");
