@@ -141,6 +141,7 @@ void BuildDeleteDialogue(engine::Object& root) {
     Localize(body, "DeleteAccountText");
 
     engine::Object* check = ShellLayout::Box("CheckBox", card, {0, -60}, {1100, 120});
+    ShellLayout::AddImage(check, theme::kClear);  // the whole line takes the tap, not only the box
     auto* toggle = check->AddComponent<engine::Toggle>();
     engine::Object* box = ShellLayout::Box("Box", check, {-490, 0}, {90, 90});
     toggle->targetGraphic = ShellLayout::AddImage(box, theme::kLightShade);

@@ -213,6 +213,17 @@ BackendReply SaveUser(BackendCall& call, bool create) {
     return BackendReply::Json(call, 200, "User details updated.", Json::object(), true);
 }
 
+// The referral programme's one tier: what the new user (ben) and the referrer (ref) get for purchases from
+// price_from on, within the days after sign-up.
+BackendReply ReferralSettings(BackendCall& call) {
+    Json tier = {{"price_from", 9.99},
+                 {"price_to", 99.99},
+                 {"desc", "Referral bonus"},
+                 {"bonus", Json::array({{{"ben_coins", 250}, {"ben_per", 10}, {"ref_coins", 500}, {"ref_per", 5},
+                                         {"to_days", 30}, {"from_days", 0}}})}};
+    return BackendReply::Json(call, 200, "Success", {{"data", Json::array({tier})}});
+}
+
 BackendReply Avatars(BackendCall& call) {
     return BackendReply::Json(call, 200, "Success", {{"ts", call.now * 1000}, {"data", call.state.avatars}});
 }
@@ -318,6 +329,7 @@ void AccountRoutes::Register(BackendServer& server) {
     server.Add("PUT", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
                [](BackendCall& call) { return SaveUser(call, false); });
 
+    server.Add("GET", literal(user + "/v4/dashboard/referral"), HeaderSet::Generic, Stamp::Text, ReferralSettings);
     if (std::string path = c.PathOf("remoteConfigURLForAvatarPics"); !path.empty())
         server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Avatars);
     if (std::string path = c.PathOf("remoteConfigURLForAchievements"); !path.empty()) {
