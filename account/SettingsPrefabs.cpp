@@ -3,13 +3,16 @@
 #include <string>
 
 #include "account/FormWidgets.h"
+#include "account/SettingsPanels.h"
 #include "account/SettingsView.h"
+#include "app/screens/BackKeyPresence.h"
 #include "account/SolidSprite.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -165,9 +168,84 @@ void BuildDeleteDialogue(engine::Object& root) {
     dialogue->ProceedButton = proceed;
     dialogue->ProceedButtonText = proceed->GetObject()->GetComponentInChildren<engine::Text>(true);
 }
+// A panel over the screen: the scrim, a card with its heading, and the card for the caller to fill.
+engine::Object* PanelCard(engine::Object& root, float height, const char* titleKey) {
+    engine::RectTransform::Ensure(&root)->Stretch();
+    ShellLayout::AddImage(&root, theme::kScrim);
+    engine::Object* card = ShellLayout::Box("Card", &root, {0, 0}, {1100, height});
+    ShellLayout::AddImage(card, theme::kSurface);
+    Localize(Label(card, "Title", {0, height / 2 - 90}, {1000, 110}, theme::kTitle, theme::kAccent), titleKey, true);
+    return card;
+}
+
+template <class View>
+void CancelAndAct(engine::Object* card, float y, const engine::Ref<View>& self, const char* actKey, void (View::*act)()) {
+    engine::Button* cancel =
+        Button("CancelButton", card, {-260, y}, {460, 130}, theme::kSurfaceRaised, theme::kTextOnDark, "Cancel");
+    cancel->onClick.Add([self] {
+        if (self) self->OnCancelAction();
+    });
+    engine::Button* action = Button("ActionButton", card, {260, y}, {460, 130}, theme::kPrimary, theme::kTextOnPrimary, actKey);
+    action->onClick.Add([self, act] {
+        if (self) (self.Get()->*act)();
+    });
+}
+
+void BuildChangePassword(engine::Object& root) {
+    engine::Object* card = PanelCard(root, 1000, "ChangePassword");
+    auto* view = root.AddComponent<ChangePasswordView>();
+    engine::Ref<ChangePasswordView> self(view);
+    auto* back = root.AddComponent<BackKeyPresence>();
+    back->item = BackKeyItem::ChangePasswordView;
+    // The back key cancels; it never sends the change.
+    back->onBack = [self] {
+        if (self) self->OnCancelAction();
+    };
+    struct Entry {
+        const char* name;
+        const char* key;
+        float y;
+        engine::Ref<engine::InputField> ChangePasswordView::*field;
+        engine::Ref<engine::Text> ChangePasswordView::*placeholder;
+    };
+    const Entry entries[] = {
+        {"OldPassword", "OldPassword", 230, &ChangePasswordView::oldPassword, &ChangePasswordView::oldPasswordPlaceHolder},
+        {"NewPassword", "NewPassword", 80, &ChangePasswordView::newPassword, &ChangePasswordView::newPasswordPlaceHolder},
+        {"ConfirmNewPassword", "ConfirmPassword", -70, &ChangePasswordView::confirmNewPassword,
+         &ChangePasswordView::confirmNewPasswordPlaceHolder},
+    };
+    for (const Entry& e : entries) {
+        engine::Text* placeholder = nullptr;
+        engine::InputField* field = Field(e.name, card, {0, e.y}, e.key, &placeholder);
+        field->contentType = engine::InputField::ContentType::Password;
+        view->*e.field = field;
+        view->*e.placeholder = placeholder;
+    }
+    engine::Text* error = Label(card, "ErrorMessage", {0, -190}, {1000, 90}, theme::kCaption, theme::kTextWarningOnDark);
+    view->go_errorMessage = error->GetObject();
+    CancelAndAct(card, -380, self, "Save", &ChangePasswordView::OnSaveAction);
+}
+
+void BuildPromoCode(engine::Object& root) {
+    engine::Object* card = PanelCard(root, 700, "PromoCode");
+    auto* view = root.AddComponent<PromoCodeView>();
+    engine::Ref<PromoCodeView> self(view);
+    engine::Text* placeholder = nullptr;
+    engine::InputField* field = Field("PromoCode", card, {0, 80}, "EnterPromoCode", &placeholder);
+    field->contentType = engine::InputField::ContentType::Alphanumeric;
+    field->onValueChanged.Add([self](const std::string&) {
+        if (self) self->OnValueChange();
+    });
+    view->promoCodeField = field;
+    view->promoplaceHolderText = placeholder;
+    view->errorMessageText = Label(card, "ErrorMessage", {0, -50}, {1000, 90}, theme::kCaption, theme::kTextWarningOnDark);
+    CancelAndAct(card, -230, self, "Redeem", &PromoCodeView::OnRedeemAction);
+}
 }  // namespace
 
 void RegisterSettingsPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(SettingsView::kPrefab, BuildSettingsPanel);
     resources.RegisterPrefab(SettingsTableView::kDeleteDialogue, BuildDeleteDialogue);
+    resources.RegisterPrefab(ChangePasswordView::kPrefab, BuildChangePassword);
+    resources.RegisterPrefab(PromoCodeView::kPrefab, BuildPromoCode);
 }

@@ -123,6 +123,22 @@ protected:
             if (row->teamNameText->text == name) return row;
         return nullptr;
     }
+    // From the intro: NEW USER, the team, Next, home as a guest in the tour.
+    void GuestAtHome(const std::string& team) {
+        RegisterGame(h.Engine());
+        h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+        h.Frame();
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
+        Settle(0.5);
+        ASSERT_TRUE(test::UiDriver(h).Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
+        ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row(team) != nullptr; }));
+        Settle(0.3);
+        ASSERT_TRUE(TapObject(Row(team)->GetObject()));
+        Settle(0.2);
+        ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
+        Settle(0.5);
+    }
     // The account as the backend holds it.
     std::optional<UserDetailsResponseModel> Fetched() {
         GameManager* root = GameManager::GetInstance();
@@ -224,20 +240,8 @@ TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
 // fresh@qorv.app, which has no team yet and 500 coins): the guest's team and
 // coins are on the account afterwards.
 TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
-    Settle(0.5);
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
     test::UiDriver ui(h);
-    ASSERT_TRUE(ui.Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
-    ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row("NORTHBRIDGE ROVERS") != nullptr; }));
-    Settle(0.3);
-    ASSERT_TRUE(TapObject(Row("NORTHBRIDGE ROVERS")->GetObject()));
-    Settle(0.2);
-    ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
-    Settle(0.5);
     auto guest = Fetched();
     ASSERT_TRUE(guest.has_value());
     ASSERT_EQ(guest->source, "Guest");
@@ -282,20 +286,8 @@ TEST_F(NewUserJourney, AGuestSignsUpFromTheSettingsThenDeletesTheAccount) {
     struct Restore {
         ~Restore() { engine::Screen::SetSize(1080, 1920); }
     } restore;
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
-    Settle(0.5);
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
     test::UiDriver ui(h);
-    ASSERT_TRUE(ui.Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
-    ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row("NORTHBRIDGE ROVERS") != nullptr; }));
-    Settle(0.3);
-    ASSERT_TRUE(TapObject(Row("NORTHBRIDGE ROVERS")->GetObject()));
-    Settle(0.2);
-    ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
-    Settle(0.5);
     auto guest = Fetched();
     ASSERT_TRUE(guest.has_value());
 

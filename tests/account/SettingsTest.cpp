@@ -9,6 +9,7 @@
 
 #include "AccountFixture.h"
 #include "account/LaunchScreen.h"
+#include "account/SettingsPanels.h"
 #include "account/SettingsView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/deeplinks/NotificationManager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "app/localization/LocalizationManager.h"
@@ -43,6 +45,7 @@ protected:
     void SetUp() override {
         engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
         AccountTest::SetUp();
+        AppConfig::Instance()->remoteConfigURLForPromoCode = backend.Url("/promo");
     }
     void TearDown() override {
         AccountTest::TearDown();
@@ -90,6 +93,11 @@ protected:
         if (model->buttonTapped) model->buttonTapped(right);
         if (Alerts()->CurrentAlertView()) Alerts()->RemoveAlertWithoutCallBack();
         else Alerts()->RemoveAlert(model);
+    }
+    static std::string PathOf(const engine::Object* o) {
+        std::string path = o->Name();
+        for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+        return path;
     }
     bool AtLogin() {
         return Await([&] { return ActiveIs(SceneType::LoginScene) && !Root()->sceneController->IsSwitching(); });
@@ -256,6 +264,97 @@ TEST_F(SettingsTest, ADeactivatedAccountKeepsItsPreferencesAndTheLandingSaysSoOn
     EXPECT_FALSE(API::TokenFiles::ReadLinkToken().has_value());
     ASSERT_TRUE(Await([&] { return Alert("Alert") != nullptr; })) << "the landing's deactivation alert";
     EXPECT_FALSE(platform::PlayerPrefs::HasKey(LaunchScreen::kAccountDeactivatedKey)) << "shown once";
+}
+
+TEST(ChangePasswordFormTest, TheFirstFailingCheckWins) {
+    struct Case {
+        const char* oldText;
+        const char* newText;
+        const char* confirm;
+        const char* key;  // "" when the change may be sent
+    };
+    const Case cases[] = {
+        {"", "", "", "EnterTheOldPassword"},
+        {"old12", "", "", "EnterTheNewPassword"},
+        {"old12", "new£12", "", "ConfirmPassword"},
+        {"old12", "ne w12", "ne w12", "NumberOfCharacters"},
+        {"old12", "abc", "abc", "NumberOfCharacters"},  // the app's rule applies to the new password
+        {"old12", "aaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaa", "NumberOfCharacters"},  // 21
+        {"old12", "new£12", "new£13", "PasswordNotMatch"},
+        {"old12", "new£12", "new£12", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangePasswordView::SaveWarning(c.oldText, c.newText, c.confirm),
+                  *c.key ? LocalizationManager::Instance().GetText(c.key) : std::string())
+            << c.newText;
+}
+
+TEST_F(SettingsTest, AChangedPasswordSignsTheUserOut) {
+    backend.On("POST", "/auth/updatePassword", FakeReply::Status(200, "Your password has been changed."));
+    ASSERT_NE(Opened(), nullptr);
+    ASSERT_TRUE(TapEntry("ChangePassword"));
+    Settle(0.2);
+    auto* view = engine::Object::FindObjectOfType<ChangePasswordView>(true);
+    ASSERT_NE(view, nullptr);
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Type(PathOf(view->oldPassword->GetObject()), "old12"));
+    ASSERT_TRUE(ui.Type(PathOf(view->newPassword->GetObject()), "abc"));
+    ASSERT_TRUE(ui.Type(PathOf(view->confirmNewPassword->GetObject()), "abc"));
+    ASSERT_TRUE(TapObject(view->GetObject()->Find("Card/ActionButton")));
+    EXPECT_TRUE(view->go_errorMessage->ActiveSelf());
+    EXPECT_TRUE(Sent("POST", "/auth/updatePassword").empty()) << "a password the rule refuses is not sent";
+    view->newPassword->SetText("");
+    view->confirmNewPassword->SetText("");
+    ASSERT_TRUE(ui.Type(PathOf(view->newPassword->GetObject()), "new£12"));
+    ASSERT_TRUE(ui.Type(PathOf(view->confirmNewPassword->GetObject()), "new£12"));
+    Paint("settings-change-password");
+    ASSERT_TRUE(TapObject(view->GetObject()->Find("Card/ActionButton")));
+    ASSERT_TRUE(Await([&] { return Alert("Password Changed") != nullptr; }));
+    auto sent = Sent("POST", "/auth/updatePassword");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, R"({"oldPassword":"old12","newPassword":"new£12"})");
+    EXPECT_EQ(engine::Object::FindObjectOfType<ChangePasswordView>(true), nullptr) << "the panel is gone";
+    Answer("Password Changed", true);
+    ASSERT_TRUE(AtLogin());
+    EXPECT_FALSE(API::TokenFiles::ReadToken().has_value());
+}
+
+TEST_F(SettingsTest, APromoCodeGoesOutInCapitalsOncePerTap) {
+    backend.On("POST", "/promo", FakeReply::Status(200, "You received 100 coins."));
+    ASSERT_NE(Opened(), nullptr);
+    ASSERT_TRUE(TapEntry("PromoCode"));
+    Settle(0.2);
+    auto* view = engine::Object::FindObjectOfType<PromoCodeView>(true);
+    ASSERT_NE(view, nullptr);
+    engine::Object* redeem = view->GetObject()->Find("Card/ActionButton");
+    ASSERT_TRUE(TapObject(redeem));
+    EXPECT_TRUE(view->errorMessageText->GetObject()->ActiveSelf());
+    EXPECT_EQ(view->errorMessageText->text, LocalizationManager::Instance().GetText("PlzEnterPromoCodeToRedeem"));
+    ASSERT_TRUE(test::UiDriver(h).Type(PathOf(view->promoCodeField->GetObject()), "goal24"));
+    EXPECT_EQ(view->promoCodeField->GetText(), "GOAL24");
+    Paint("settings-promo-code");
+    view->OnRedeemAction();
+    view->OnRedeemAction();
+    ASSERT_TRUE(Await([&] { return Alert(LocalizationManager::Instance().GetText("Information")) != nullptr; }));
+    auto sent = Sent("POST", "/promo");
+    ASSERT_EQ(sent.size(), 1u) << "one claim per tap";
+    EXPECT_EQ(sent[0].body, R"({"promo_code":"GOAL24","nick_name":"Kai"})");
+    EXPECT_EQ(Alert(LocalizationManager::Instance().GetText("Information"))->description, "You received 100 coins.");
+    EXPECT_EQ(engine::Object::FindObjectOfType<PromoCodeView>(true), nullptr);
+}
+
+TEST_F(SettingsTest, ARefusedPromoCodeKeepsThePanel) {
+    backend.On("POST", "/promo", FakeReply::Status(400, "This code has been used."));
+    ASSERT_NE(Opened(), nullptr);
+    ASSERT_TRUE(TapEntry("PromoCode"));
+    Settle(0.2);
+    auto* view = engine::Object::FindObjectOfType<PromoCodeView>(true);
+    ASSERT_NE(view, nullptr);
+    view->promoCodeField->SetText("USED1");
+    view->OnRedeemAction();
+    ASSERT_TRUE(Await([&] { return !Sent("POST", "/promo").empty() && !Spinning(); }));
+    Settle(0.2);
+    EXPECT_EQ(engine::Object::FindObjectOfType<PromoCodeView>(true), view);
 }
 
 }  // namespace
