@@ -6,6 +6,7 @@
 
 #include "account/LaunchScreen.h"
 #include "account/LoginPanelPrefab.h"
+#include "account/SignUpPanelPrefab.h"
 #include "account/SocialNetworkingManager.h"
 #include "account/PickerPrefabs.h"
 #include "account/SolidSprite.h"
@@ -130,6 +131,7 @@ void RegisterLoginPrefabs(engine::Resources& resources) {
     ConnectAccountHooks();
     RegisterPickerPrefabs(resources);
     RegisterLoginPanelPrefab(resources);
+    RegisterSignUpPanelPrefab(resources);
     resources.RegisterPrefab(LaunchScreen::kBannerPrefab, BuildBanner);
     resources.RegisterPrefab(LaunchScreen::kDotPrefab, BuildDot);
     resources.RegisterPrefab(LaunchScreen::kPrefab, BuildLaunchScreen);

@@ -2,6 +2,7 @@
 
 #include "account/LoginPrefabs.h"
 #include "account/ProfilePrefabs.h"
+#include "account/SettingsPrefabs.h"
 #include "account/TourPrefabs.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& eng) {
     RegisterHomePrefabs(resources);
     RegisterHomeScenes();
     RegisterLoginPrefabs(resources);
+    RegisterSettingsPrefabs(resources);
     RegisterTourPrefabs(resources);
     RegisterProfilePrefabs(resources);
     RegisterStorePrefabs(resources);

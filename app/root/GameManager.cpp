@@ -252,6 +252,8 @@ void GameManager::Logout() {
     UIManager* ui = UIManager::Instance();
     if (ui) ui->LogoutAction();
     API::TokenFiles::DeleteToken();
+    // A kept guest link would hand that guest's progress to whoever logs in next on this device.
+    API::TokenFiles::DeleteLinkToken();
     if (AppConfig* config = AppConfig::Instance())
         if (auto picture = platform::SafeJoin(config->ProfilePicsPath(), FBManager::FB_PROFILE_IMAGE_NAME))
             platform::Files::Remove(*picture);

@@ -4,6 +4,7 @@
 // area's screens as the app registers them, driven by taps.
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "app/screens/TopPanel.h"
 #include "app/startup/StartupFixture.h"
 #include "engine/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/image/PngWriter.h"
 #include "support/UiDriver.h"
 
 namespace account_test {
@@ -153,6 +157,14 @@ protected:
         for (const auto& [name, value] : r.FormFields())
             if (name == "attributes") return value;
         return "";
+    }
+    // Paints the screen as the headless app does and keeps it ($QORV_SCREENSHOT_DIR, else the run's folder).
+    static void Paint(const std::string& name) {
+        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+        const std::string folder = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+        engine::Renderer renderer(540, 960);
+        renderer.Render();
+        EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), folder + "/" + name + ".png"));
     }
     bool AtHome() {
         return Await([&] { return ActiveIs(SceneType::HomeScene) && !Root()->sceneController->IsSwitching(); });

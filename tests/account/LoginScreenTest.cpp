@@ -83,14 +83,6 @@ protected:
         return n;
     }
 
-    // Paints the screen as the headless app does and keeps it ($QORV_SCREENSHOT_DIR, else the run's folder).
-    static void Paint(const std::string& name) {
-        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
-        const std::string folder = dir && *dir ? dir : platform::Files::TemporaryCachePath();
-        engine::Renderer renderer(540, 960);
-        renderer.Render();
-        EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), folder + "/" + name + ".png"));
-    }
 
     std::vector<std::string> logins;
 };

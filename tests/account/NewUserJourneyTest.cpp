@@ -10,7 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "account/LaunchScreen.h"
 #include "account/LoginScreen.h"
+#include "account/SettingsView.h"
+#include "app/alerts/AlertViewController.h"
+#include "app/screens/ShellLayout.h"
+#include "app/screens/UIManager.h"
 #include "account/OnBoardingView.h"
 #include "account/ProfilePicSelectionController.h"
 #include "account/ProfilePicView.h"
@@ -102,6 +107,22 @@ protected:
         for (SelectedItem* row : engine::Object::FindObjectsOfType<SelectedItem>(false))
             if (row->teamNameText->text == name) return row;
         return nullptr;
+    }
+    // From the intro: NEW USER, the team, Next, home as a guest in the tour.
+    void GuestAtHome(const std::string& team) {
+        RegisterGame(h.Engine());
+        h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+        h.Frame();
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
+        Settle(0.5);
+        ASSERT_TRUE(test::UiDriver(h).Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
+        ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row(team) != nullptr; }));
+        Settle(0.3);
+        ASSERT_TRUE(TapObject(Row(team)->GetObject()));
+        Settle(0.2);
+        ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
+        Settle(0.5);
     }
     // The account as the backend holds it.
     std::optional<UserDetailsResponseModel> Fetched() {
@@ -204,20 +225,8 @@ TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
 // fresh@qorv.app, which has no team yet and 500 coins): the guest's team and
 // coins are on the account afterwards.
 TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene); }));
-    Settle(0.5);
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
     test::UiDriver ui(h);
-    ASSERT_TRUE(ui.Tap("Canvas/MainCanvas/LaunchScreen(Clone)/LaunchScreenPanel/NewUserButton"));
-    ASSERT_TRUE(Await([&] { return API::TokenFiles::HasToken() && Row("NORTHBRIDGE ROVERS") != nullptr; }));
-    Settle(0.3);
-    ASSERT_TRUE(TapObject(Row("NORTHBRIDGE ROVERS")->GetObject()));
-    Settle(0.2);
-    ASSERT_TRUE(TapObject(engine::Object::FindObjectOfType<TopPanel>(true)->rightButton->GetObject()));
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
-    Settle(0.5);
     auto guest = Fetched();
     ASSERT_TRUE(guest.has_value());
     ASSERT_EQ(guest->source, "Guest");
@@ -251,6 +260,87 @@ TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
     EXPECT_EQ(account->team_id, guest->team_id);
     EXPECT_EQ(account->fav_team, guest->fav_team);
     EXPECT_EQ(account->score.coins, 500 + guest->score.coins);
+}
+
+// A guest who finished the tour signs up from the settings, logs in to the new
+// account and is home with the guest's team; then deletes the account and is
+// back at the landing, and the backend no longer knows the address.
+TEST_F(NewUserJourney, AGuestSignsUpFromTheSettingsThenDeletesTheAccount) {
+    // The screen the app lays out on.
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+    struct Restore {
+        ~Restore() { engine::Screen::SetSize(1080, 1920); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
+    test::UiDriver ui(h);
+    auto guest = Fetched();
+    ASSERT_TRUE(guest.has_value());
+
+    // The tour's end, as its last step leaves it.
+    GameManager* root = GameManager::GetInstance();
+    ASSERT_TRUE(API::TokenFiles::MarkGuestGameSession(true));
+    bool saved = false;
+    root->apiHandler->UpdateUserDetails({{"attributes", R"({"on_boarding":1,"source":"Guest"})"}}, "", "", "",
+                                        [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(Await([&] { return saved; }));
+    root->dataHandler->userDataModel->on_boarding = 1;
+
+    const std::string list = "Canvas/MainCanvas/SettingsPanel(Clone)/SettingsList";
+    root->sceneController->SwitchScene(SceneType::SettingsScene);
+    const bool shown = Await([&] { return ActiveIs(SceneType::SettingsScene) && ui.IsTappable(list + "/SignUp/Button"); });
+    Shot("settings-guest-journey");
+    ASSERT_TRUE(shown) << root->dataHandler->userDataModel->source;
+    ASSERT_TRUE(ui.Tap(list + "/SignUp/Button"));
+
+    const std::string signUp = "Canvas/MainCanvas/LaunchScreen(Clone)/SignUpMainPanel(Clone)";
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && ui.IsTappable(signUp + "/SignUpForm/SignUpButton"); }))
+        << "the landing offers the sign-up";
+    ASSERT_TRUE(ui.Type(signUp + "/SignUpForm/FirstName", "Ana"));
+    ASSERT_TRUE(ui.Type(signUp + "/SignUpForm/LastName", "Lee"));
+    ASSERT_TRUE(ui.Type(signUp + "/SignUpForm/Email", "ana@lee.co"));
+    ASSERT_TRUE(ui.Type(signUp + "/SignUpForm/Password", "goal£2024"));
+    ASSERT_TRUE(ui.Type(signUp + "/SignUpForm/ConfirmPassword", "goal£2024"));
+    ASSERT_TRUE(ui.Tap(signUp + "/SignUpForm/SignUpButton"));
+
+    const std::string login = "Canvas/MainCanvas/LaunchScreen(Clone)/LoginPanel(Clone)";
+    const bool atLogin = Await([&] { return engine::Object::FindObjectOfType<LoginScreen>(true) != nullptr; });
+    Shot("signup-registered");
+    ASSERT_TRUE(atLogin) << "registered, the login panel";
+    // The registration's own success alert goes first.
+    if (AlertViewController* alerts = UIManager::Instance()->alertViewController.get())
+        while (alerts->CurrentAlertView()) alerts->RemoveAlertWithoutCallBack();
+    Settle(0.3);
+    ASSERT_TRUE(ui.Type(login + "/LoginForm/Email", "ana@lee.co"));
+    ASSERT_TRUE(ui.Type(login + "/LoginForm/Password", "goal£2024"));
+    ASSERT_TRUE(ui.Tap(login + "/LoginForm/LoginButton"));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the login did not lead home";
+    auto account = Fetched();
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->user_id, guest->user_id) << "the guest's own account, now registered";
+    EXPECT_EQ(account->source, "Email");
+    EXPECT_EQ(account->team_id, guest->team_id);
+
+    // Settings, delete the account.
+    root->sceneController->SwitchScene(SceneType::SettingsScene);
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::SettingsScene) && ui.IsTappable(list + "/DeleteAccount/Button"); }));
+    ASSERT_TRUE(ui.Tap(list + "/DeleteAccount/Button"));
+    auto* dialogue = engine::Object::FindObjectOfType<DeleteUserAccountDialogue>(true);
+    ASSERT_NE(dialogue, nullptr);
+    Settle(0.2);
+    ASSERT_TRUE(TapObject(dialogue->CheckBox->GetObject()));
+    ASSERT_TRUE(TapObject(dialogue->ProceedButton->GetObject()));
+    std::shared_ptr<AlertModel> confirm;
+    for (const auto& model : UIManager::Instance()->alertViewController->alertQueue)
+        if (model->title == "Delete Account ?") confirm = model;
+    ASSERT_NE(confirm, nullptr);
+    confirm->buttonTapped(true);
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && engine::Object::FindObjectOfType<LaunchScreen>(true); }))
+        << "back at the landing";
+    EXPECT_FALSE(API::TokenFiles::ReadToken().has_value());
+    EXPECT_FALSE(API::TokenFiles::ReadLinkToken().has_value());
+    bool known = true;
+    server->WithState([&](backend::BackendState& state) { known = state.FindByEmail("ana@lee.co") != nullptr; });
+    EXPECT_FALSE(known) << "the backend no longer holds the account";
 }
 
 }  // namespace

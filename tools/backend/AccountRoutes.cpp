@@ -1,6 +1,7 @@
 #include "tools/backend/AccountRoutes.h"
 
 #include <algorithm>
+#include <set>
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
@@ -58,6 +59,15 @@ void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user) {
         UserRecordUpdate::JoinGuest(call.state, user, *guest);
 }
 
+constexpr const char* kDeactivatedMessage = "Your Account has been successfully deactivated";
+
+// Kept in the stored record, so it survives a restart of the service.
+constexpr const char* kDeactivatedKey = "deactivated";
+bool IsDeactivated(const UserAccount& user) {
+    auto it = user.record.find(kDeactivatedKey);
+    return it != user.record.end() && it->is_boolean() && it->get<bool>();
+}
+
 BackendReply Login(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
@@ -66,6 +76,7 @@ BackendReply Login(BackendCall& call) {
         UserAccount* user = call.state.FindByEmail(JsonFields::Text(body, "username"));
         if (!user || !PasswordHash::Matches(JsonFields::Text(body, "password"), user->password))
             return BackendReply::Json(call, 400, "The e-mail address or the password is wrong.");
+        if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
         JoinGuestOf(call, body, *user);
         return Session(call, *user, kEmailLogin, 0);
     }
@@ -73,6 +84,7 @@ BackendReply Login(BackendCall& call) {
         std::string guestId = JsonFields::Text(body, "guestId");
         if (!LooksLikeGuestId(guestId)) return BackendReply::Json(call, 400, "A guest id is required.");
         UserAccount* user = call.state.FindByGuestId(guestId);
+        if (user && IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
         if (!user) {
             user = &call.state.CreateUser("Guest", call.now);
             user->guestId = guestId;
@@ -94,6 +106,7 @@ BackendReply Login(BackendCall& call) {
             user->record["last_name"] = JsonFields::Text(body, "lastName");
             user->record["email_id"] = JsonFields::Text(body, "username");
         }
+        if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
         JoinGuestOf(call, body, *user);
         return Session(call, *user, kSocialLogin, network);
     }
@@ -108,7 +121,16 @@ BackendReply RegisterUser(BackendCall& call) {
     if (!LooksLikeEmail(email)) return BackendReply::Json(call, 400, "Please enter a valid e-mail address.");
     if (password.empty() || password.size() > 128) return BackendReply::Json(call, 400, "Please enter a password.");
     if (call.state.FindByEmail(email)) return BackendReply::Json(call, 400, "An account with this e-mail address already exists.");
-    UserAccount& user = call.state.CreateUser("Email", call.now);
+    // A guest who registers keeps the guest's own account: the address and password are attached to it.
+    UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
+    const bool fromGuest = guest && guest->Text("source") == "Guest" && !IsDeactivated(*guest);
+    UserAccount& user = fromGuest ? *guest : call.state.CreateUser("Email", call.now);
+    if (fromGuest) {
+        user.record["source"] = "Email";
+        if (user.record.value("type", "") == "GUEST") user.record["type"] = "USER";
+        // The guest id no longer opens the account: signing in takes the password now.
+        user.guestId.clear();
+    }
     user.email = email;
     for (char& c : user.email) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     user.password = PasswordHash::Make(password);
@@ -116,6 +138,50 @@ BackendReply RegisterUser(BackendCall& call) {
     user.record["last_name"] = JsonFields::Text(body, "secondName");
     user.record["email_id"] = email;
     return BackendReply::Json(call, 200, "Your account has been created. Please sign in.", {{"data", ""}}, true);
+}
+
+// The account goes with its copies, wishes and sessions; its trades are closed and its bids withdrawn, and every
+// copy those held is released.
+BackendReply DeleteAccount(BackendCall& call) {
+    const std::string id = call.user->Id();
+    std::set<std::string> holders;
+    Json kept = Json::array();
+    for (Json& trade : call.state.trades) {
+        if (!trade.is_object()) continue;
+        if (JsonFields::Text(trade, "user_id") == id) {
+            holders.insert(JsonFields::Text(trade, "_id"));
+            if (auto bids = trade.find("bids"); bids != trade.end() && bids->is_array())
+                for (const Json& bid : *bids) holders.insert(JsonFields::Text(bid, "_id"));
+            continue;
+        }
+        if (auto bids = trade.find("bids"); bids != trade.end() && bids->is_array()) {
+            Json left = Json::array();
+            for (Json& bid : *bids) {
+                if (JsonFields::Text(bid, "user_id") == id) holders.insert(JsonFields::Text(bid, "_id"));
+                else left.push_back(std::move(bid));
+            }
+            *bids = std::move(left);
+        }
+        kept.push_back(std::move(trade));
+    }
+    call.state.trades = std::move(kept);
+    holders.erase("");
+    for (auto& [owner, copies] : call.state.cards.owned)
+        for (CardCopy& copy : copies)
+            if ((copy.lockKind == "trade" || copy.lockKind == "bid") && holders.count(copy.lockId)) {
+                copy.lockKind.clear();
+                copy.lockId.clear();
+            }
+    call.state.RemoveUser(id);
+    return BackendReply::Json(call, 200, "Your account has been deleted.", {{"data", ""}}, true);
+}
+
+// Marked and signed out everywhere; the next login is refused.
+BackendReply DeactivateAccount(BackendCall& call) {
+    call.user->record[kDeactivatedKey] = true;
+    call.user->sessions.clear();
+    call.state.IndexSessions();
+    return BackendReply::Json(call, 200, kDeactivatedMessage, {{"data", ""}}, true);
 }
 
 // The same answer whether or not the address has an account, so the reset cannot tell who is registered.
@@ -145,6 +211,17 @@ BackendReply SaveUser(BackendCall& call, bool create) {
         return BackendReply::Json(call, 400, message);
     if (create) return BackendReply::Json(call, 200, "User details saved.", {{"data", call.user->record}}, true);
     return BackendReply::Json(call, 200, "User details updated.", Json::object(), true);
+}
+
+// The referral programme's one tier: what the new user (ben) and the referrer (ref) get for purchases from
+// price_from on, within the days after sign-up.
+BackendReply ReferralSettings(BackendCall& call) {
+    Json tier = {{"price_from", 9.99},
+                 {"price_to", 99.99},
+                 {"desc", "Referral bonus"},
+                 {"bonus", Json::array({{{"ben_coins", 250}, {"ben_per", 10}, {"ref_coins", 500}, {"ref_per", 5},
+                                         {"to_days", 30}, {"from_days", 0}}})}};
+    return BackendReply::Json(call, 200, "Success", {{"data", Json::array({tier})}});
 }
 
 BackendReply Avatars(BackendCall& call) {
@@ -240,6 +317,10 @@ void AccountRoutes::Register(BackendServer& server) {
     server.Add("POST", literal(login + "/login"), HeaderSet::Login, Stamp::Int64, Login);
     server.Add("POST", literal(login + "/register"), HeaderSet::Login, Stamp::Int64, RegisterUser);
     server.Add("GET", literal(login + "/forgot-pwd"), HeaderSet::Login, Stamp::Int64, ForgotPassword);
+    server.Add("DELETE", literal(login + "/api/auth/delete-user-account"), HeaderSet::Generic, Stamp::Int64,
+               DeleteAccount);
+    server.Add("DELETE", literal(login + "/api/auth/deactivate-user-account"), HeaderSet::Generic, Stamp::Int64,
+               DeactivateAccount);
 
     std::string user = c.PathOf("remoteConfigURLForUser");
     server.Add("GET", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text, GetUser);
@@ -248,6 +329,7 @@ void AccountRoutes::Register(BackendServer& server) {
     server.Add("PUT", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
                [](BackendCall& call) { return SaveUser(call, false); });
 
+    server.Add("GET", literal(user + "/v4/dashboard/referral"), HeaderSet::Generic, Stamp::Text, ReferralSettings);
     if (std::string path = c.PathOf("remoteConfigURLForAvatarPics"); !path.empty())
         server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Avatars);
     if (std::string path = c.PathOf("remoteConfigURLForAchievements"); !path.empty()) {

@@ -269,3 +269,93 @@ TEST_F(AccountRepliesTest, AchievementsAreClaimedOncePerRule) {
 
 }  // namespace
 }  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+using platform::Json;
+
+class AccountRemovalTest : public BackendFixture {
+protected:
+    std::string LogIn(const std::string& email, const std::string& password, int expectStatus = 200) {
+        Sent login = PostJson("/auth/login", {{"loginType", "byUserName"}, {"username", email}, {"password", password}},
+                              "", Set::Login);
+        EXPECT_EQ(login.Status(), expectStatus) << login.body;
+        return login.Status() == 200 ? login.json["data"]["token"].get<std::string>() : login.json.value("message", "");
+    }
+    Sent Register(const std::string& email, const std::string& guestId) {
+        return PostJson("/auth/register",
+                        {{"firstName", "Ana"}, {"secondName", "Lee"}, {"email", email}, {"password", "pa55word"},
+                         {"guestId", guestId}},
+                        "", Set::Login);
+    }
+    static std::vector<std::string> TradeIds(const Sent& list) {
+        std::vector<std::string> ids;
+        for (const Json& t : list.json["data"]) ids.push_back(t["_id"]);
+        return ids;
+    }
+};
+
+constexpr const char* kGuestC = "4d3c2b1a-0000-4000-8000-00000000000c";
+
+TEST_F(AccountRemovalTest, AGuestWhoRegistersKeepsTheGuestsOwnAccount) {
+    std::string guest = NewGuest(kGuestC);
+    Json before = Get("/users/v2/user", guest).json["data"];
+    ASSERT_EQ(Register("ana@example.com", kGuestC).Status(), 200);
+    std::string token = LogIn("ana@example.com", "pa55word");
+    Json record = Get("/users/v2/user", token).json["data"];
+    EXPECT_EQ(record["user_id"], before["user_id"]);
+    EXPECT_EQ(record["score"]["coins"], before["score"]["coins"]);
+    EXPECT_EQ(record["source"], "Email");
+    EXPECT_EQ(record["type"], "USER");
+    EXPECT_EQ(record["first_name"], "Ana");
+    // The old guest id opens a new guest now, never the registered account.
+    Sent again = PostJson("/auth/login", {{"loginType", "guest"}, {"guestId", kGuestC}}, "", Set::Login);
+    ASSERT_EQ(again.Status(), 200);
+    EXPECT_NE(Get("/users/v2/user", again.json["data"]["token"].get<std::string>()).json["data"]["user_id"],
+              before["user_id"]);
+}
+
+TEST_F(AccountRemovalTest, ADeletedAccountGoesWithItsSessionsTradesAndBids) {
+    ASSERT_EQ(Register("del@example.com", "").Status(), 200);
+    std::string token = LogIn("del@example.com", "pa55word");
+    const std::string demoTrade = [&] {
+        Sent sent = Call("POST", "/trade/v1/trade", kDemoToken,
+                         {{"attributes",
+                           {{"user_level", 1}, {"offered_cards", Json::array({"c1"})},
+                            {"preferred_cards", Json::array({"c9"})}, {"expiry_time", 24}, {"is_featured", false},
+                            {"trade_message", "hi"}}}});
+        EXPECT_EQ(sent.Status(), 200) << sent.body;
+        return sent.json["data"].value("_id", "");
+    }();
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + demoTrade + "/bid", kGuestToken,
+                   {{"attributes", {{"proposed_cards", Json::array({"g1"})}}}})
+                  .Status(),
+              200);
+
+    // The seed guest leaves: its bid goes from the demo's trade.
+    Sent gone = Call("DELETE", "/auth/api/auth/delete-user-account", kGuestToken);
+    ASSERT_EQ(gone.Status(), 200) << gone.body;
+    EXPECT_EQ(Get("/users/v2/user", kGuestToken).Status(), 401);
+    Sent alerts = Call("PUT", "/trade/v1/new_trade?t=0&l=10&type=alert", kDemoToken, Json{{"attributes", {{"keyword", ""}}}});
+    for (const Json& t : alerts.json["data"]) EXPECT_TRUE(t.value("bids", Json::array()).empty()) << t.dump();
+
+    // The demo user leaves: its trade is listed to no one any more.
+    ASSERT_EQ(Call("DELETE", "/auth/api/auth/delete-user-account", kDemoToken).Status(), 200);
+    EXPECT_TRUE(TradeIds(Call("PUT", "/trade/v1/trade?t=0&l=10&type=all", token, Json{{"attributes", {{"keyword", ""}}}}))
+                    .empty());
+    LogIn("demo@qorv.app", "demo1234", 400);
+}
+
+TEST_F(AccountRemovalTest, ADeactivatedAccountIsSignedOutAndRefused) {
+    ASSERT_EQ(Register("off@example.com", "").Status(), 200);
+    std::string token = LogIn("off@example.com", "pa55word");
+    Sent off = Call("DELETE", "/auth/api/auth/deactivate-user-account", token);
+    ASSERT_EQ(off.Status(), 200) << off.body;
+    EXPECT_EQ(Get("/users/v2/user", token).Status(), 401) << "its sessions end";
+    EXPECT_EQ(LogIn("off@example.com", "pa55word", 403), "Your Account has been successfully deactivated");
+    EXPECT_EQ(Register("off@example.com", "").Status(), 400) << "the address stays taken";
+}
+
+}  // namespace
+}  // namespace backendtest

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Resources;
+}
+
+void RegisterSignUpPanelPrefab(engine::Resources& resources);
