@@ -172,6 +172,9 @@ TEST_F(LocalizationTest, EveryUsedKeyHasATextInEveryLanguage) {
         auto data = LanguageData::FromJson(json);
         ASSERT_TRUE(data) << language;
         ASSERT_EQ(data->KeyList.size(), data->ValueList.size()) << language;
+        // The first of two entries wins, so a second one (often the translated one) would never show.
+        std::set<std::string> listed;
+        for (const auto& key : data->KeyList) EXPECT_TRUE(listed.insert(key).second) << language << " lists " << key << " twice";
         for (const auto& key : keys) {
             auto it = std::find(data->KeyList.begin(), data->KeyList.end(), key);
             ASSERT_NE(it, data->KeyList.end()) << language << " has no " << key;
