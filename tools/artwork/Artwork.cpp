@@ -442,7 +442,7 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Inbox/social", 128, 128, People});
 
     p.push_back({"Images/Cards/cardPlaceholder", 250, 350, CardPlaceholder});
-    p.push_back({"Images/Cards/specialFrame", 250, 350, SpecialFrame});
+    p.push_back({"Images/Cards/insertFrame", 250, 350, SpecialFrame});
     return p;
 }
 
