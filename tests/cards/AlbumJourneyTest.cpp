@@ -40,6 +40,8 @@
 #include "platform/Files.h"
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
+#include "support/AppJourney.h"
+#include "support/DemoBackend.h"
 #include "support/Harness.h"
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
@@ -50,44 +52,17 @@ namespace {
 class AlbumJourney : public ::testing::Test {
 protected:
     void SetUp() override {
-        API::ShellHooks::Reset();
-        API::LocalClock::Reset();
-        ShellRoot::Reset();
-        server = std::make_unique<backend::BackendServer>(backend::BackendServer::Options{});
-        std::string error;
-        ASSERT_TRUE(server->Start(0, &error)) << error;
-        std::unique_ptr<AppConfig> pointed = interop::PointedConfig(server->port());
-        ASSERT_NE(pointed, nullptr);
-        *AppConfig::Instance() = *pointed;
-        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
-        API::TokenModel session;
-        session.token = "seed-demo-token";
-        session.refreshToken = "seed-demo-refresh";
-        session.isLoggedIn = true;
-        session.isSignedUp = true;
-        session.eLoginType = API::ELoginType::Email;
-        ASSERT_TRUE(API::TokenFiles::WriteToken(session));
-        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
-        shots = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
+        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn());
+        shots = test::DemoBackend::ShotsDir();
     }
-    void TearDown() override {
-        ShellRoot::Reset();
-        API::ShellHooks::Reset();
-        if (server) server->Stop();
-    }
+    void TearDown() override { test::DemoBackend::Stop(server); }
 
     bool Await(const std::function<bool()>& pred, double seconds = 20) { return h.RunUntilReal(pred, seconds); }
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool ActiveIs(SceneType scene) {
-        engine::Scene* active = h.Engine().Scenes().GetActiveScene();
-        GameManager* root = GameManager::GetInstance();
-        return active && active->BuildIndex() == static_cast<int>(scene) && root && root->sceneController &&
-               !root->sceneController->IsSwitching();
-    }
+    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
     void Shot(const std::string& name) {
-        engine::Renderer renderer(540, 960);
-        renderer.Render();
-        EXPECT_TRUE(platform::PngWriter::Write(renderer.Snapshot(), shots + "/" + name + ".png")) << shots;
+        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 540, 960)) << shots;
     }
     bool TapObject(engine::Object* o) { return cardtest::TapObject(h, o); }
     template <class Cell, class Pred>

@@ -37,6 +37,7 @@
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
 #include "support/AppJourney.h"
+#include "support/DemoBackend.h"
 #include "support/Harness.h"
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
@@ -57,30 +58,12 @@ constexpr int kOtherTrades = 13;
 class TradeJourney : public ::testing::Test {
 protected:
     void SetUp() override {
-        API::ShellHooks::Reset();
-        API::LocalClock::Reset();
-        ShellRoot::Reset();
-        server = std::make_unique<backend::BackendServer>(backend::BackendServer::Options{});
-        std::string error;
-        ASSERT_TRUE(server->Start(0, &error)) << error;
-        std::unique_ptr<AppConfig> pointed = interop::PointedConfig(server->port());
-        ASSERT_NE(pointed, nullptr);
-        *AppConfig::Instance() = *pointed;
-        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
-        const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
-        shots = dir && *dir ? dir : platform::Files::TemporaryCachePath();
+        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
+        shots = test::DemoBackend::ShotsDir();
         SeedTrades();
-        API::TokenModel session;
-        session.token = "seed-demo-token";
-        session.refreshToken = "seed-demo-refresh";
-        session.isLoggedIn = true;
-        ASSERT_TRUE(API::TokenFiles::WriteToken(session));
+        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn(false));
     }
-    void TearDown() override {
-        ShellRoot::Reset();
-        API::ShellHooks::Reset();
-        if (server) server->Stop();
-    }
+    void TearDown() override { test::DemoBackend::Stop(server); }
 
     // The other user's open trades and one running trade of the demo user, of
     // their own free copies.
