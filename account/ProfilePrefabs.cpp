@@ -12,7 +12,6 @@
 #include "account/LevelUpView.h"
 #include "account/ProfileView.h"
 #include "cards/CardLook.h"
-#include "app/localization/TextLocalizer.h"
 #include "app/root/DataHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/CollectionStatusViews.h"
@@ -43,11 +42,7 @@ engine::Text* Words(const std::string& name, Object* parent, Vector2 at, Vector2
                     const std::string& key = "", bool upper = true) {
     engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
     t->resizeTextForBestFit = true;
-    if (!key.empty()) {
-        auto* localizer = t->GetObject()->AddComponent<TextLocalizer>();
-        localizer->TargetKeys = {key};
-        localizer->capitalize = upper;
-    }
+    if (!key.empty()) ShellLayout::Localize(t, key, upper);
     return t;
 }
 
@@ -58,9 +53,7 @@ engine::Button* Press(const std::string& name, Object* parent, Vector2 at, Vecto
     if (auto* image = b->GetObject()->GetComponent<engine::Image>()) image->color = theme::kPrimary;
     label->color = theme::kTextOnPrimary;
     label->fontSize = theme::kBody;
-    auto* localizer = label->GetObject()->AddComponent<TextLocalizer>();
-    localizer->TargetKeys = {key};
-    localizer->capitalize = true;
+    ShellLayout::Localize(label, key);
     b->onClick.Add(std::move(tapped));
     return b;
 }

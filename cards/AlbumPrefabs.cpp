@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/screens/SceneHandler.h"
-#include "app/localization/TextLocalizer.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/AlbumView.h"
 #include "cards/BookmarkView.h"
@@ -49,11 +48,7 @@ engine::Text* Label(const std::string& name, Object* parent, Vector2 at, Vector2
                     const std::string& key = "", bool upper = false) {
     engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
     t->resizeTextForBestFit = true;
-    if (!key.empty()) {
-        auto* localizer = t->GetObject()->AddComponent<TextLocalizer>();
-        localizer->TargetKeys = {key};
-        localizer->capitalize = upper;
-    }
+    if (!key.empty()) ShellLayout::Localize(t, key, upper);
     return t;
 }
 
@@ -65,9 +60,7 @@ engine::Button* Action(const std::string& name, Object* parent, Vector2 at, Vect
     label->color = ink;
     label->fontSize = theme::kBody;
     if (!key.empty()) {
-        auto* localizer = label->GetObject()->AddComponent<TextLocalizer>();
-        localizer->TargetKeys = {key};
-        localizer->capitalize = true;
+        ShellLayout::Localize(label, key);
     } else {
         label->text = "";
     }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/localization/TextLocalizer.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -40,10 +39,7 @@ constexpr float kListFoot = 210;
 constexpr float kListHeight = 1920 - (kTopBar + kTabHeight + 10) - 240 - kListFoot;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
-    auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
-    localizer->capitalize = upper;
-    localizer->SetTargetID(key);
-    return text;
+    return ShellLayout::Localize(text, key, upper);
 }
 
 // Leaves the top `inset` of a stretched child to what lies above it.

@@ -1,5 +1,7 @@
 #include "app/screens/ShellLayout.h"
 
+#include "app/localization/TextLocalizer.h"
+
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,4 +57,11 @@ engine::Object* ShellLayout::RootCanvas(const std::string& name, int sortingOrde
     engine::RectTransform::Ensure(o);
     o->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     return o;
+}
+
+engine::Text* ShellLayout::Localize(engine::Text* text, const std::string& key, bool upper) {
+    auto* localizer = text->GetObject()->AddComponent<TextLocalizer>();
+    localizer->capitalize = upper;
+    localizer->SetTargetID(key);
+    return text;
 }

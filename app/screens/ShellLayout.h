@@ -24,6 +24,8 @@ public:
                                engine::Vector2 size);
     static engine::Image* AddImage(engine::Object* o, engine::Color color, bool raycastTarget = true);
     static engine::Text* AddText(engine::Object* o, int fontSize, engine::Color color);
+    // The text shows the key's text in the current language, upper-cased when asked, and follows language changes.
+    static engine::Text* Localize(engine::Text* text, const std::string& key, bool upper = true);
     // A button with an image and a centred label "Text" under it.
     static engine::Button* MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 position,
                                       engine::Vector2 size, engine::Text** label);
