@@ -18,6 +18,7 @@
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "store/InventoryPackTableView.h"
+#include "store/PackReveal.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
 
@@ -29,43 +30,15 @@ engine::Object* TopCanvas() {
     return handler ? handler->topCanvas.Get() : nullptr;
 }
 
-engine::Object* Create(const char* path) {
-    engine::Engine* eng = engine::Engine::Current();
-    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(path) : nullptr;
-    engine::Object* top = TopCanvas();
-    if (!prefab || !top) return nullptr;
-    engine::Object* o = engine::Instantiate(*prefab, top);
-    o->SetAsLastSibling();
-    return o;
-}
-
-// Calls back once with the picture, or none when there is no address or nothing came.
-void Fetch(const std::string& url, const std::string& name, std::function<void(SpriteRef)> done) {
-    if (url.empty()) {
-        done(nullptr);
-        return;
-    }
-    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath() + "/PackImages", name, std::move(done));
-}
-
 void StartReveal(const PackDetail& pack, const std::vector<Card>& cards) {
-    const std::string folder = platform::Files::TemporaryCachePath() + "/PackImages/";
-    for (const char* suffix : {"_b", "_t"}) platform::Files::Remove(folder + pack._id + suffix);
-    ShellRoot::StartLoadingSpinner();
-    const std::string thumbs = platform::Files::TemporaryCachePath() + "/TBImages/";
-    for (const Card& card : cards) {
-        const std::string name = ShellRoot::CacheFileName(card.img);
-        if (!card.img.empty() && !name.empty()) ShellRoot::DownloadFile(card.img, thumbs, name, [](SpriteRef) {});
-    }
-    const std::string top = pack.a_tp_img, id = pack._id;
-    Fetch(pack.a_btm_img, id + "_b", [top, id, cards](SpriteRef bottom) {
-        Fetch(top, id + "_t", [bottom, cards](SpriteRef topImage) {
-            ShellRoot::StopLoadingSpinner();
-            engine::Object* set = Create(StorePackAnimationHandler::kPrefab);
-            auto* reveal = set ? set->GetComponent<StorePackAnimationHandler>() : nullptr;
-            if (reveal) reveal->SetPackImages(bottom, topImage, cards, StorePackAnimationHandler::kPurchase, 0, 1);
-        });
-    });
+    PackRevealRequest request;
+    request.imageName = pack._id;
+    request.bottomUrl = pack.a_btm_img;
+    request.topUrl = pack.a_tp_img;
+    request.cards = cards;
+    for (const Card& card : cards) request.cardPictures.push_back(card.img);
+    request.trigger = StorePackAnimationHandler::kPurchase;
+    StartPackReveal(std::move(request));
 }
 }  // namespace
 
@@ -129,7 +102,7 @@ void InventoryPackItem::TapAction() {
             gm->StopLoadingSpinner();
         }
         if (self) self->opening_ = false;
-        engine::Object* o = Create(PurchaseSuccessPopUp::kPrefab);
+        engine::Object* o = CreateOnTopCanvas(PurchaseSuccessPopUp::kPrefab);
         auto* popup = o ? o->GetComponent<PurchaseSuccessPopUp>() : nullptr;
         auto leave = [owner, pack] {
             if (InventoryPackTableView* l = owner.Get()) l->RemovePack(pack.pId);

@@ -57,8 +57,7 @@ void PurchaseSuccessPopUp::Act(int option, const char* analyticsAction) {
     acted_ = true;
     AnalyticsManager::FireAnalyticsEvent("Inventory", {{"Action", std::string(analyticsAction)}});
     GameManager* root = GameManager::GetInstance();
-    if (option == AddToCollection && root && root->dataHandler)
-        root->dataHandler->AddLocalUserScore(ScoreType::Packs, 1, true);
+    // The packs score is the caller's to count, once the backend confirmed the opening.
     if (root && root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
     if (buttonAction) buttonAction(option, itemQuantity);
     engine::Destroy(GetObject());

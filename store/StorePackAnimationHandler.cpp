@@ -157,9 +157,13 @@ void StorePackAnimationHandler::OnLaterEnd() {
     GrantVip(expireTime);
     SetCanvasesInteractable(true);
     locked_ = false;
+    CountInInventory(quantity);
+}
+
+void StorePackAnimationHandler::CountInInventory(int packs) {
     GameManager* root = GameManager::GetInstance();
     if (!root) return;
-    root->inventoryPacksCount = std::max(0, root->inventoryPacksCount + quantity);
+    root->inventoryPacksCount = std::max(0, root->inventoryPacksCount + packs);
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     if (ShellRoot::CurrentScreen() == ScreenId::Store && handler && handler->topPanel)
         handler->topPanel->SetImage(ButtonSide::Right, TopBarImages::Inventory, root->inventoryPacksCount);

@@ -61,6 +61,8 @@ public:
     static void ShowCardList(std::vector<Card> cards, const std::string& title);
     // Deletes every file in the cache folder (the folder stays).
     static void EmptyCacheFolder(const std::string& name);
+    // Packs now waiting in the inventory: the count, and its badge on the store's top bar.
+    static void CountInInventory(int packs);
     // Main and top canvases of the current scene.
     static void SetCanvasesInteractable(bool interactable);
 

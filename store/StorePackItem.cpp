@@ -22,6 +22,10 @@
 #include "net/APIHandler.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
+#include "store/Box.h"
+#include "store/PackReveal.h"
+#include "store/PurchaseSuccessPopUp.h"
+#include "store/StorePackAnimationHandler.h"
 #include "ui/ISelectCell.h"
 
 namespace {
@@ -345,6 +349,13 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
             if (!cell) return;
             cell->inFlight_ = false;
             if (!ok) return;
+            if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::box_Opening);
+            if (engine::Object* anim = CreateOnTopCanvas(Box::kCoverPrefab))
+                if (auto* box = anim->GetComponent<Box>()) box->SetViewForCover(PackDetail::GetCoverType(pack.nm));
+            // The backend took the coins: the shown balance follows.
+            if (GameManager* root = GameManager::GetInstance(); root && root->dataHandler)
+                root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)),
+                                                     false);
             AnalyticsManager::FireAnalyticsEvent(
                 "CoverPurchase", {{"CoverName", pack.nm}, {"Price", Number(pack.price)}, {"Quantity", count}});
             cell->SetMinus(false);
@@ -399,16 +410,72 @@ void StorePackItem::OnCoinPurchase(const PackDetail& pack, int count, bool ok,
     AfterPurchase(pack, count, reply ? reply->data : PurchasePackData{}, 0);
 }
 
-void StorePackItem::AfterPurchase(const PackDetail& pack, int count, const PurchasePackData&, int64_t) {
-    // The opening pop-up belongs to the opening screens; without them the packs
-    // stay in the inventory, where the backend already put them.
-    engine::Engine* eng = engine::Engine::Current();
-    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kPurchasePopUp) : nullptr;
-    SceneHandler* handler = _sceneHandler.Get() ? _sceneHandler.Get() : ShellRoot::GetSceneHandler();
-    if (prefab && handler && handler->topCanvas) engine::Instantiate(prefab, handler->topCanvas.Get());
+void StorePackItem::AfterPurchase(const PackDetail& pack, int count, const PurchasePackData& data, int64_t vipSeconds) {
+    engine::Object* o = CreateOnTopCanvas(kPurchasePopUp);
     if (pack.price_typ == 1 && pack.price == 0) isFreePackClaimed = true;
     Analytics(pack, count, "Success");
     SoldOutCheck(pack.cnt - pack.sold_cnt - pack.used_cnt, count);
+    auto* popup = o ? o->GetComponent<PurchaseSuccessPopUp>() : nullptr;
+    const auto vip = static_cast<int>(vipSeconds);
+    if (!popup) {
+        // Without the pop-up the packs wait in the inventory, where the backend put them.
+        KeepInInventory(count, vip);
+        return;
+    }
+    popup->SetData(3, [pack, data, vip](int option, int shownQuantity) {
+        OnPopUpOption(option, shownQuantity, pack, data, vip);
+    }, count);
+}
+
+void StorePackItem::KeepInInventory(int count, int vipSeconds) {
+    StorePackAnimationHandler::CountInInventory(count);
+    if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+}
+
+void StorePackItem::OnPopUpOption(int option, int count, const PackDetail& pack, const PurchasePackData& data,
+                                  int vipSeconds) {
+    if (option == PurchaseSuccessPopUp::Closed) {
+        KeepInInventory(count, vipSeconds);
+        return;
+    }
+    PackRevealRequest reveal;
+    reveal.bottomUrl = pack.a_btm_img;
+    reveal.topUrl = pack.a_tp_img;
+    reveal.quantity = count;
+    if (option == PurchaseSuccessPopUp::SendToInventory) {
+        reveal.imageName = data.pack_info.pack_real_id.empty() ? pack._id : data.pack_info.pack_real_id;
+        reveal.trigger = StorePackAnimationHandler::kLater;
+        reveal.vipSeconds = vipSeconds;
+        if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::packs_card_to_inventory);
+        StartPackReveal(std::move(reveal));
+        return;
+    }
+    if (option != PurchaseSuccessPopUp::OpenNow && option != PurchaseSuccessPopUp::AddToCollection) return;
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!api) return;
+    const std::vector<Card> cards = data.cards;
+    // Scores and VIP time follow the backend's answer: a failed opening leaves the packs
+    // unopened in the inventory, and the list of cards is shown only for an opening that happened.
+    api->UpdatePackStatusForPackId(true, 1, data.pack_ids, [option, count, cards, vipSeconds](bool ok, const std::vector<Card>& opened) {
+        GameManager* root = GameManager::GetInstance();
+        if (!ok) {
+            KeepInInventory(count, vipSeconds);
+            return;
+        }
+        if (root && root->dataHandler) {
+            root->dataHandler->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(opened.size()), true);
+            root->dataHandler->AddLocalUserScore(ScoreType::Packs, count, true);
+        }
+        if (root) root->EnableVIP(vipSeconds);
+        if (option == PurchaseSuccessPopUp::AddToCollection)
+            StorePackAnimationHandler::ShowCardList(opened.empty() ? cards : opened, "CARDS");
+    });
+    if (option == PurchaseSuccessPopUp::AddToCollection) return;
+    reveal.imageName = pack._id;
+    reveal.cards = cards;
+    reveal.cardPictures = CardThumbnails(cards, kRevealThumbnails);
+    reveal.trigger = StorePackAnimationHandler::kPurchase;
+    StartPackReveal(std::move(reveal));
 }
 
 void StorePackItem::SoldOutCheck(int stockBefore, int count) {

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kPurchasePopUp = "Prefabs/Store/StorePurchasePopUp";
     static constexpr int MaxQuantity = 20;
     static constexpr size_t kDescriptionLength = 35;
+    static constexpr size_t kRevealThumbnails = 5;
 
     engine::Ref<engine::Text> packName, cardCountText, descriptionText, longDescriptionText, cardsText;
     engine::Ref<engine::Object> coinPanel, coinIcon;
@@ -87,6 +88,10 @@ private:
     void OnCoinPurchase(const PackDetail& pack, int count, bool ok, const std::optional<PackPurchaseResponse>& reply);
     void AfterPurchase(const PackDetail& pack, int count, const PurchasePackData& data, int64_t vipSeconds);
     void SoldOutCheck(int stockBefore, int count);
+    // The pop-up's answer; runs after the cell's row may have been recycled.
+    static void OnPopUpOption(int option, int count, const PackDetail& pack, const PurchasePackData& data,
+                              int vipSeconds);
+    static void KeepInInventory(int count, int vipSeconds);
     void Analytics(const PackDetail& pack, int count, const std::string& status);
 
     bool inFlight_ = false;

@@ -4,6 +4,8 @@
 
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
+#include "app/screens/ThemeUIHandler.h"
+#include "app/screens/TopPanel.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
@@ -43,6 +45,14 @@ void StorePackScrollView::OnCloseButtonAction() {
         }
     engine::Destroy(popup);
     if (std::function<void()> callback = m_callback) callback();
+}
+
+void StorePackScrollView::OnDestroy() {
+    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+    if (engine::Object* theme = speiclaTheme.Get()) theme->SetActive(false);
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
+    if (bar && bar->themeUiHandler) bar->themeUiHandler->SetEnabled(false);
 }
 
 std::string StorePackScrollView::NoDataText(EPackType type) {

@@ -53,6 +53,9 @@ public:
     void OnSelectCell(TableViewCell* cell, const Card* card, bool selected) override;
     bool CanSelectCell(TableViewCell*) override { return true; }
 
+    // The look the brand set goes back to regular with its list.
+    void OnDestroy() override;
+
     // Two lines: the kind, then "are not available".
     static std::string NoDataText(EPackType type);
 

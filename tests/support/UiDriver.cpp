@@ -92,4 +92,11 @@ void UiDriver::PressKey(engine::KeyCode key) {
     h_.Frame();
 }
 
+std::string PathOf(const engine::Object* o) {
+    if (!o) return {};
+    std::string path = o->Name();
+    for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
 }  // namespace test

@@ -12,6 +12,9 @@ class Object;
 
 namespace test {
 
+// The path of an object from its root, as the driver names it.
+std::string PathOf(const engine::Object* o);
+
 // Works the UI the way a person does: fingers down and up on an object's centre,
 // drags over several frames, typing one character a frame, the back key. Objects
 // are named by path from a root ("Canvas/Panel/Button").

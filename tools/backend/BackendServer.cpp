@@ -15,6 +15,7 @@
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
+#include "tools/backend/CoverRoutes.h"
 #include "tools/backend/InventoryRoutes.h"
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
@@ -353,6 +354,7 @@ bool BackendServer::Start(int port, std::string* error) {
     ShopRoutes::Register(*this);
     PurchaseRoutes::Register(*this);
     InventoryRoutes::Register(*this);
+    CoverRoutes::Register(*this);
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
     CardRoutes::Register(*this);

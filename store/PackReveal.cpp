@@ -1,0 +1,66 @@
+#include "store/PackReveal.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "platform/Files.h"
+#include "store/StorePackAnimationHandler.h"
+
+namespace {
+using SpriteRef = std::shared_ptr<const engine::Sprite>;
+
+std::string Folder(const char* name) { return platform::Files::TemporaryCachePath() + name; }
+
+// Calls back once with the picture, or none when there is no address or nothing came.
+void Fetch(const std::string& url, const std::string& name, std::function<void(SpriteRef)> done) {
+    if (url.empty() || !platform::SafeJoin(Folder("/PackImages"), name)) {
+        done(nullptr);
+        return;
+    }
+    ShellRoot::DownloadFile(url, Folder("/PackImages"), name, std::move(done));
+}
+}  // namespace
+
+engine::Object* CreateOnTopCanvas(const char* path) {
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(path) : nullptr;
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    engine::Object* top = handler ? handler->topCanvas.Get() : nullptr;
+    if (!prefab || !top) return nullptr;
+    engine::Object* o = engine::Instantiate(*prefab, top);
+    o->SetAsLastSibling();
+    return o;
+}
+
+std::vector<std::string> CardThumbnails(const std::vector<Card>& cards, size_t limit) {
+    std::vector<std::string> urls;
+    for (size_t i = 0; i < cards.size() && i < limit; ++i) urls.push_back(cards[i].thmb_img);
+    return urls;
+}
+
+void StartPackReveal(PackRevealRequest request) {
+    // The names come from the backend: a name that leaves the folder deletes nothing.
+    for (const char* suffix : {"_b", "_t"})
+        if (auto path = platform::SafeJoin(Folder("/PackImages"), request.imageName + suffix))
+            platform::Files::Remove(*path);
+    ShellRoot::StartLoadingSpinner();
+    for (const std::string& url : request.cardPictures) {
+        const std::string name = ShellRoot::CacheFileName(url);
+        if (!url.empty() && !name.empty()) ShellRoot::DownloadFile(url, Folder("/TBImages"), name, [](SpriteRef) {});
+    }
+    auto shared = std::make_shared<PackRevealRequest>(std::move(request));
+    Fetch(shared->bottomUrl, shared->imageName + "_b", [shared](SpriteRef bottom) {
+        Fetch(shared->topUrl, shared->imageName + "_t", [shared, bottom](SpriteRef top) {
+            ShellRoot::StopLoadingSpinner();
+            engine::Object* set = CreateOnTopCanvas(StorePackAnimationHandler::kPrefab);
+            auto* reveal = set ? set->GetComponent<StorePackAnimationHandler>() : nullptr;
+            if (reveal)
+                reveal->SetPackImages(bottom, top, shared->cards, shared->trigger, shared->vipSeconds, shared->quantity);
+        });
+    });
+}

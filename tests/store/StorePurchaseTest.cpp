@@ -1,0 +1,295 @@
+#include <string>
+#include <vector>
+
+#include "app/alerts/AlertView.h"
+#include "app/root/DataHandler.h"
+#include "app/screens/AndroidBack.h"
+#include "cards/ConsolidatedCardsView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "store/PurchaseSuccessPopUp.h"
+#include "store/StorePackAnimationHandler.h"
+#include "store/StorePackItem.h"
+#include "store/StorePackScrollView.h"
+#include "store/StoreView.h"
+#include "support/UiDriver.h"
+#include "tests/app/root/RootSvcFixture.h"
+
+namespace {
+
+using platform::Json;
+using test::FakeReply;
+using test::PathOf;
+
+const std::string kBuyPath = "/inventory/v3/buy/with/coin";
+const std::string kOpenPath = "/inventory/v3/user/packs";
+
+Json Pack(double price, int cnt, int sold) {
+    return {{"_id", "pk1"}, {"nm", "Legends"}, {"price", price}, {"price_typ", 1}, {"cnt", cnt},
+            {"sold_cnt", sold}, {"used_cnt", 0}, {"no_of_cards", 5}, {"desc", "Five cards"}};
+}
+
+Json Bought(int packs, int cards) {
+    Json ids = Json::array(), list = Json::array();
+    for (int i = 0; i < packs; ++i) ids.push_back("owned" + std::to_string(i));
+    for (int i = 0; i < cards; ++i) list.push_back({{"c_id", "c" + std::to_string(i)}, {"cmId", "m"}});
+    return {{"pack_info", {{"_id", "pk1"}}}, {"pack_ids", ids}, {"cards", list},
+            {"achievement", {{"xp", 0}, {"coin", 0}}}};
+}
+
+// The store over a one-brand catalogue, driven by taps: the brand opens its
+// pack grid, and the pack cell buys through its confirmation.
+class StorePurchaseTest : public RootSvcTest {
+protected:
+    void Catalogue(Json pack, const std::string& theme = "1") {
+        backend.On("GET", "/store/brands",
+                   FakeReply::Ok({{"brands", Json::array({{{"_id", "b1"}, {"nm", "Classic"}, {"ord", 1}, {"theme", theme}}})},
+                                  {"pack_brand_ids", Json::array({"b1"})},
+                                  {"box_brand_ids", Json::array()},
+                                  {"vip_pack_brand_ids", Json::array()},
+                                  {"vip_box_brand_ids", Json::array()}}));
+        backend.On("GET", "/catalog/v2/coinBundle", FakeReply::Ok(Json::array()));
+        backend.On("GET", "/store/packMeta", FakeReply::Ok(Json::array({std::move(pack)})));
+    }
+    void Coins(int64_t coins) { root->dataHandler->userDataModel->score.coins = coins; }
+    int64_t Coins() const { return root->dataHandler->userDataModel->score.coins; }
+    // Opens the store and the brand; the shown pack cell.
+    StorePackItem* OpenPack() {
+        StoreView* view = nullptr;
+        UIManager::Instance()->CreateScreen(StoreView::kPrefab, ScreenId::Store, std::nullopt, mainCanvas, nullptr,
+                                            [&](BaseView* shown) { view = dynamic_cast<StoreView*>(shown); });
+        if (!Await([&] { return view && view->storeShown; })) return nullptr;
+        h.Step(0.2);
+        auto brands = view->packsTableView->GetObject()->GetComponentsInChildren<BrandItem>();
+        if (brands.empty() || !ui.Tap(PathOf(brands[0]->GetObject()))) return nullptr;
+        StorePackItem* cell = nullptr;
+        Await([&] {
+            auto cells = engine::Object::FindObjectsOfType<StorePackItem>();
+            cell = cells.empty() ? nullptr : cells[0];
+            return cell != nullptr;
+        });
+        h.Step(0.2);
+        return cell;
+    }
+    bool Tap(StorePackItem* cell, const std::string& child) { return ui.Tap(PathOf(cell->GetObject()) + "/Views/" + child); }
+    AlertView* Alert() {
+        AlertViewController& alerts = *UIManager::Instance()->alertViewController;
+        return alerts.currentView.Get();
+    }
+    bool Answer(bool proceed) {
+        if (!Await([&] { return Alert() != nullptr; })) return false;
+        h.Step(0.3);
+        return ui.Tap(PathOf(Alert()->GetObject()) + (proceed ? "/Panel/RightButton" : "/Panel/LeftButton"));
+    }
+    PurchaseSuccessPopUp* PopUp() {
+        auto found = engine::Object::FindObjectsOfType<PurchaseSuccessPopUp>();
+        return found.empty() ? nullptr : found[0];
+    }
+    std::string Text(StorePackItem* cell, engine::Ref<engine::Text> StorePackItem::*field) {
+        engine::Text* t = (cell->*field).Get();
+        return t ? t->text : "";
+    }
+    test::UiDriver ui{h};
+};
+
+// Three packs for coins: one request with the exact body, however often Buy is
+// tapped while the confirmation and the request are open; the list hears of it
+// before three whole prices leave the balance, and the pop-up offers two options.
+TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) {
+    Catalogue(Pack(150.7, 10, 2));
+    FakeReply reply = FakeReply::Ok(Bought(3, 15));
+    reply.delaySeconds = 0.5;
+    backend.On("POST", kBuyPath, reply);
+    Coins(1000);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "Plus"));
+    ASSERT_TRUE(Tap(cell, "Plus"));
+    EXPECT_EQ(Text(cell, &StorePackItem::quatityText), "3");
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Await([&] { return Alert() != nullptr; }));
+    EXPECT_NE(Alert()->Model()->description.find("3 - Legends"), std::string::npos);
+    EXPECT_NE(Alert()->Model()->description.find("452.1"), std::string::npos);
+    Tap(cell, "BuyButton");  // the confirmation is open
+    ASSERT_TRUE(Answer(true));
+    Tap(cell, "BuyButton");  // the purchase is under way
+    h.Step(0.1);
+    EXPECT_EQ(Alert(), nullptr);
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    EXPECT_EQ(backend.CountTo("POST", kBuyPath), 1u);
+    const std::string body = backend.LastTo("POST", kBuyPath).body;
+    EXPECT_EQ(body, R"({"attributes":{"item_id":"pk1","type":"pack","quantity":3}})");
+    EXPECT_EQ(Coins(), 1000 - 3 * 150);
+    EXPECT_FALSE(PopUp()->OpenObject->ActiveSelf());
+    EXPECT_TRUE(PopUp()->sendToInventoryObject->ActiveSelf());
+    EXPECT_EQ(Text(cell, &StorePackItem::quatityText), "1");
+}
+
+// Send to inventory: the packs fly to the inventory and are counted there once.
+TEST_F(StorePurchaseTest, LaterCountsThePacksInTheInventory) {
+    Catalogue(Pack(100, 10, 0));
+    backend.On("POST", kBuyPath, FakeReply::Ok(Bought(2, 10)));
+    Coins(1000);
+    root->inventoryPacksCount = 1;
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "Plus"));
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    h.Step(0.2);
+    ASSERT_TRUE(ui.Tap(PathOf(PopUp()->sendToInventoryObject.Get()) + "/Button"));
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackAnimationHandler>().size() == 1; }));
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }, 10));
+    EXPECT_EQ(root->inventoryPacksCount, 3);
+    EXPECT_EQ(backend.CountTo("PUT", kOpenPath), 0u);
+    EXPECT_EQ(Coins(), 800);
+}
+
+// Adding to the collection opens the packs on the backend first: the list of
+// cards and the scores follow a confirmed opening; a failed one leaves the packs
+// in the inventory.
+struct CollectCase {
+    const char* name;
+    bool opens;
+    size_t listed;
+    int cardsAdded, packsAdded, inventoryAdded;
+};
+class AddToCollection : public StorePurchaseTest, public ::testing::WithParamInterface<CollectCase> {};
+
+TEST_P(AddToCollection, FollowsTheOpening) {
+    const CollectCase& c = GetParam();
+    Catalogue(Pack(0, 10, 0));
+    backend.On("POST", kBuyPath, FakeReply::Ok(Bought(1, 4)));
+    Json opened = Json::array();
+    for (int i = 0; i < 4; ++i) opened.push_back({{"c_id", "c" + std::to_string(i)}, {"cmId", "m"}});
+    backend.On("PUT", kOpenPath, c.opens ? FakeReply::Ok(opened) : FakeReply::Status(400, "no"));
+    const int32_t cards = root->dataHandler->userDataModel->score.cards;
+    const int32_t packs = root->dataHandler->userDataModel->score.packs;
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Text(cell, &StorePackItem::coinPurchaseValueText), "FREE");
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Await([&] { return Alert() != nullptr; }));
+    EXPECT_NE(Alert()->Model()->description.find("\"Legends\""), std::string::npos);
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    h.Step(0.2);
+    ASSERT_TRUE(ui.Tap(PathOf(PopUp()->sendToCollection.Get()) + "/Button"));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", kOpenPath) == 1; }));
+    h.Step(0.5);
+    auto lists = engine::Object::FindObjectsOfType<ConsolidatedCardsView>();
+    EXPECT_EQ(lists.size(), c.listed);
+    if (!lists.empty()) {
+        EXPECT_EQ(lists[0]->items.size(), 4u);
+    }
+    EXPECT_EQ(root->dataHandler->userDataModel->score.cards, cards + c.cardsAdded);
+    EXPECT_EQ(root->dataHandler->userDataModel->score.packs, packs + c.packsAdded);
+    EXPECT_EQ(root->inventoryPacksCount, c.inventoryAdded);
+    const Json body = Json::parse(backend.LastTo("PUT", kOpenPath).body);
+    EXPECT_EQ(body["attributes"]["pack_ids"], Json::array({"owned0"}));
+    // The free pack is claimed now, and the cell says so.
+    EXPECT_EQ(Text(cell, &StorePackItem::coinPurchaseValueText), "CLAIMED");
+    EXPECT_FALSE(cell->canPurchase);
+}
+INSTANTIATE_TEST_SUITE_P(Openings, AddToCollection,
+                         ::testing::Values(CollectCase{"Opened", true, 1, 4, 1, 0},
+                                           CollectCase{"Refused", false, 0, 0, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Open now: the opening request and the reveal of the bought cards.
+TEST_F(StorePurchaseTest, OpenNowRevealsTheCardsAndCountsThemOnce) {
+    Catalogue(Pack(100, 10, 0));
+    backend.On("POST", kBuyPath, FakeReply::Ok(Bought(1, 5)));
+    Json opened = Json::array();
+    for (int i = 0; i < 5; ++i) opened.push_back({{"c_id", "c" + std::to_string(i)}, {"cmId", "m"}});
+    backend.On("PUT", kOpenPath, FakeReply::Ok(opened));
+    Coins(500);
+    const int32_t cards = root->dataHandler->userDataModel->score.cards;
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    h.Step(0.2);
+    ASSERT_TRUE(PopUp()->OpenObject->ActiveSelf());
+    ASSERT_TRUE(ui.Tap(PathOf(PopUp()->OpenObject.Get()) + "/Button"));
+    ASSERT_TRUE(Await([&] { return !engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", kOpenPath) == 1; }));
+    h.Step(0.3);
+    auto sets = engine::Object::FindObjectsOfType<StorePackAnimationHandler>();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0]->cardsList.size(), 5u);
+    EXPECT_EQ(root->dataHandler->userDataModel->score.cards, cards + 5);
+    EXPECT_EQ(Coins(), 400);
+}
+
+// The back key closes the pop-up: the packs are counted in the inventory, nothing is opened.
+TEST_F(StorePurchaseTest, TheBackKeyKeepsThePacksInTheInventory) {
+    Catalogue(Pack(100, 10, 0));
+    backend.On("POST", kBuyPath, FakeReply::Ok(Bought(1, 5)));
+    Coins(500);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    h.Step(0.2);
+    ui.PressBack();
+    ASSERT_TRUE(Await([&] { return PopUp() == nullptr; }));
+    EXPECT_EQ(root->inventoryPacksCount, 1);
+    EXPECT_EQ(backend.CountTo("PUT", kOpenPath), 0u);
+}
+
+// A refusal with the backend's stock refreshes the cell's stock, so the picker
+// stops where the backend's does; a 401 changes nothing. Neither takes coins
+// or opens the pop-up.
+struct RefusalCase {
+    const char* name;
+    int httpStatus;
+    int remaining;
+    const char* quantityAfterPlus;
+};
+class Refusal : public StorePurchaseTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, LeavesTheBalanceAndTakesTheBackendsStock) {
+    const RefusalCase& c = GetParam();
+    Catalogue(Pack(10, 10, 0));
+    FakeReply refused = FakeReply::Raw(
+        c.httpStatus, platform::DumpJson(Json{{"status", c.httpStatus}, {"message", "no"}, {"data", nullptr},
+                                              {"error_object", {{"pack_count", 10}, {"pack_sold_count", 8},
+                                                                {"pack_used_count", 0}}}}));
+    backend.On("POST", kBuyPath, refused);
+    Coins(1000);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("POST", kBuyPath) == 1 && !cell->InFlight(); }));
+    h.Step(0.2);
+    EXPECT_EQ(cell->remainingPacks, c.remaining);
+    EXPECT_EQ(PopUp(), nullptr);
+    EXPECT_EQ(Coins(), 1000);
+    for (int i = 0; i < 3; ++i) Tap(cell, "Plus");
+    EXPECT_EQ(Text(cell, &StorePackItem::quatityText), c.quantityAfterPlus);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, Refusal,
+                         ::testing::Values(RefusalCase{"Stock400", 400, 2, "2"},
+                                           RefusalCase{"Expired401", 401, 10, "4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A brand in the special look restyles the store while its list is open; the
+// regular look comes back when the list goes.
+TEST_F(StorePurchaseTest, ClosingASpecialBrandBringsBackTheRegularLook) {
+    Catalogue(Pack(10, 10, 0), "2");
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(static_cast<int>(root->themeType), 2);
+    ASSERT_EQ(engine::Object::FindObjectsOfType<StorePackScrollView>(true).size(), 1u);
+    UIManager::Instance()->BackToPreviousScreen();
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackScrollView>(true).empty(); }));
+    h.Step(0.1);
+    EXPECT_EQ(static_cast<int>(root->themeType), 1);
+}
+
+}  // namespace
