@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
 #include "store/StoreView.h"
+#include "support/AppJourney.h"
 #include "support/UiDriver.h"
 #include "tests/app/root/RootSvcFixture.h"
 
@@ -89,6 +91,12 @@ protected:
         engine::Text* t = (cell->*field).Get();
         return t ? t->text : "";
     }
+    // Keeps a painted picture of the screen when the run asks for them.
+    static void Picture(const char* name) {
+        if (const char* dir = std::getenv("QORV_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(test::AppJourney::Paint(std::string(dir) + "/" + name));
+        }
+    }
     test::UiDriver ui{h};
 };
 
@@ -133,11 +141,13 @@ TEST_F(StorePurchaseTest, LaterCountsThePacksInTheInventory) {
     root->inventoryPacksCount = 1;
     StorePackItem* cell = OpenPack();
     ASSERT_NE(cell, nullptr);
+    Picture("store-packs.png");
     ASSERT_TRUE(Tap(cell, "Plus"));
     ASSERT_TRUE(Tap(cell, "BuyButton"));
     ASSERT_TRUE(Answer(true));
     ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
     h.Step(0.2);
+    Picture("store-purchase-popup.png");
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->sendToInventoryObject.Get()) + "/Button"));
     ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackAnimationHandler>().size() == 1; }));
     ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }, 10));
