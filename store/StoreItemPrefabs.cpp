@@ -90,6 +90,7 @@ void BuildVIPItem(engine::Object& root) {
     cell->longDescriptionText = Label("LongDescription", back, {0, 0}, {600, 400}, theme::kBody, theme::kTextOnLight);
     back->SetActive(false);
     cell->buyButton = BuildBuyParts(cell, root, views);
+    cell->quatityText->color = theme::kTextOnVip;
     engine::Text* infoLabel = nullptr;
     engine::Button* info = ShellLayout::MakeButton("FlipButton", views, {280, 180}, {100, 100}, &infoLabel);
     infoLabel->text = "i";

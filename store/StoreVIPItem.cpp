@@ -115,7 +115,7 @@ void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, S
         Write(perpackText, Upper(Loc("PerBox")));
         SetShown(infoObject, false);
         isFlipped = false;
-        SetShown(flipObject, true);
+        SetShown(flipObject, false);
     } else {
         Write(cardText, Upper(Loc("Cards")));
         Write(perpackText, Upper(Loc("PerPack")));
