@@ -246,6 +246,28 @@ TEST_F(StoreItemCellsTest, ARefusedBoxTakesTheBackendsCounts) {
     EXPECT_EQ(engine::Object::FindObjectOfType<::Box>(), nullptr);
 }
 
+// A box answered without packs and with a picture that cannot be had still
+// opens, ends, and leaves no spinner behind.
+TEST_F(StoreItemCellsTest, ABoxWithoutPacksOrPictureStillOpensAndEnds) {
+    backend.On("POST", kBuy, FakeReply::Ok({{"pack_info", Json::array()}}));
+    root->inventoryPacksCount = 2;
+    auto* cell = Spawn<StoreBoxItem>(StoreBoxItem::kPrefab);
+    ASSERT_NE(cell, nullptr);
+    BoxData box = Box("5", 50, 100);
+    box.a_s2_img = backend.Url("/images/missing.png");
+    cell->SetData(box, "Store", nullptr, nullptr);
+    ASSERT_TRUE(Tap(cell->GetObject(), "Views/BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ::Box* opened = nullptr;
+    ASSERT_TRUE(h.RunUntilReal([&] { return (opened = engine::Object::FindObjectOfType<::Box>()) != nullptr; }, 5));
+    EXPECT_EQ(opened->remaingPacks, 0);
+    EXPECT_EQ(engine::Object::FindObjectByName(GameManager::kSpinnerName), nullptr);
+    h.Step(2.1);
+    h.Step(1.6);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<PackAnimationHelper>(false).size(), 0u);
+    EXPECT_EQ(root->inventoryPacksCount, 2);
+}
+
 // The coins a bundle credits: its coins and their bonus, whole, a negative bonus as none.
 TEST(StoreCoinsCredit, CoinsAndTheirBonus) {
     struct Case {
