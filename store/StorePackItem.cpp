@@ -28,42 +28,7 @@
 #include "store/StorePackAnimationHandler.h"
 #include "ui/ISelectCell.h"
 
-namespace {
-constexpr const char* kAlertPath = "Prefabs/Alerts/StoreAlertView";
-
-std::string Loc(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-void SetShown(const engine::Ref<engine::Object>& o, bool on) {
-    if (engine::Object* obj = o.Get()) obj->SetActive(on);
-}
-void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
-    if (engine::Text* label = t.Get()) label->text = text;
-}
-std::string Number(double value) {
-    char text[32];
-    if (value == std::floor(value)) std::snprintf(text, sizeof text, "%.0f", value);
-    else std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-int64_t Whole(double price) { return static_cast<int64_t>(std::floor(price)); }
-
-void StoreAlert(const std::string& title, const std::string& text, AlertType type, std::vector<std::string> buttons,
-                std::function<void(bool)> tapped) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController) return;
-    AlertModel model;
-    model.title = title;
-    model.description = text;
-    model.buttonTitles = std::move(buttons);
-    model.buttonTapped = std::move(tapped);
-    model.alertType = type;
-    model.path = kAlertPath;
-    ui->alertViewController->CreateAlert(model);
-}
-}  // namespace
+using namespace StoreCellKit;
 
 void StorePackItem::Start() { SetMinus(false); }
 
@@ -94,11 +59,7 @@ std::string StorePackItem::VipBadgeText(int64_t hours, int32_t bonus) {
 }
 
 std::string StorePackItem::MoneyPrice(const PackDetail& pack) {
-    if (Purchase* purchase = Purchase::Instance())
-        if (auto product = purchase->GetLocalizedProductData(pack.app_bndle_id);
-            product && !product->localizedPriceString.empty())
-            return product->localizedPriceString;
-    return "$" + Number(pack.price);
+    return StoreCellKit::MoneyPrice(pack.app_bndle_id, pack.price);
 }
 
 int64_t StorePackItem::Coins() const {

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "model/store/PackKinds.h"
 #include "model/store/StoreRecords.h"
+#include "store/StoreCellKit.h"
 #include "ui/TableViewCell.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class Object;
 class Text;
 }  // namespace engine
 class SceneHandler;
-
-enum class PurchaseType { IAP = 0, Coins = 1 };
 
 // The store's cell for one pack: price, stock, badges and the quantity picker,
 // and the buy flow (confirm, buy with coins or money, local score, pop-up).

@@ -16,6 +16,7 @@
 #include "store/GridStorePack.h"
 #include "store/PackOpeningPrefabs.h"
 #include "store/StorePackScrollView.h"
+#include "store/StoreItemPrefabs.h"
 #include "store/StoreViewPrefabs.h"
 #include "ui/Theme.h"
 
@@ -119,5 +120,6 @@ void RegisterStorePrefabs(engine::Resources& resources) {
     ConnectStoreHooks();
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
     RegisterStoreViewPrefabs(resources);
+    RegisterStoreItemPrefabs(resources);
     RegisterPackOpeningPrefabs(resources);
 }

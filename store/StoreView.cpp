@@ -20,6 +20,8 @@
 #include "store/GridStorePack.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
+#include "store/StoreCoinsItem.h"
+#include "store/StoreItemLists.h"
 
 namespace StoreCatalogue {
 
@@ -79,6 +81,12 @@ void StoreCoinsScrollView::SetData(std::vector<CoinsBundle> bundles, std::string
     xpPanel = xp;
 }
 
+void StoreCoinsScrollView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
+    if (!selected) return;
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+}
+
 void BrandItem::SetData(const BrandDetail& brand, const std::string& from, SceneHandler* handler, StoreItemType kind,
                         engine::Object* xp, engine::Object* theme) {
     detail = brand;
@@ -98,6 +106,8 @@ void BrandItem::OnDestroy() {
 void BrandItem::TapAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     if (GameManager* root = GameManager::GetInstance()) root->SetThemeType(detail.theme.empty() ? "1" : detail.theme);
+    if (storeType == StoreItemType::Boxes) return OpenBoxes();
+    if (storeType == StoreItemType::VIP) return OpenVip();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api || storeType != StoreItemType::Packs) return;
     ShellRoot::StartLoadingSpinner();
@@ -150,13 +160,8 @@ void GridStoreBrand::UpdateCellViewsHolder(BrandViewsHolder& h) {
 
 void CoinsViewsHolder::CollectViews() {
     engine::Object* o = root ? root->GetObject() : nullptr;
-    auto text = [o](const char* path) -> engine::Text* {
-        engine::Object* found = o ? o->Find(path) : nullptr;
-        return found ? found->GetComponent<engine::Text>() : nullptr;
-    };
-    name = text("Views/Name");
-    coins = text("Views/Coins");
-    price = text("Views/Buy/Price");
+    cell = o ? o->GetComponent<StoreCoinsItem>() : nullptr;
+    icon = o ? o->Find("Views/Icon") : nullptr;
 }
 
 void GridStoreCoins::OnEnable() {
@@ -175,16 +180,13 @@ void GridStoreCoins::Refresh(bool endStationary, bool keepVelocity) {
 
 void GridStoreCoins::UpdateCellViewsHolder(CoinsViewsHolder& h) {
     const int i = h.ItemIndex;
-    if (i < 0 || i >= Data.Count()) return;
+    StoreCoinsScrollView* owner = holder.Get();
+    if (!owner || !h.cell || i < 0 || i >= Data.Count()) return;
     const CoinsBundle& bundle = Data[i];
-    if (h.name) h.name->text = bundle.nm;
-    if (h.coins) h.coins->text = StoreCatalogue::CoinBalanceText(bundle.no_of_coins);
-    if (h.price) {
-        PackDetail asPack;
-        asPack.price = bundle.price;
-        asPack.app_bndle_id = bundle.app_bndle_id;
-        h.price->text = StorePackItem::MoneyPrice(asPack);
-    }
+    h.cell->SetData(bundle, owner->drivenFrom, owner->sceneHandler.Get(), owner, false);
+    StoreCellPicture picture;
+    picture.Find(h.icon.Get() ? h.icon->Parent() : nullptr, "Icon", h.cell->shineObject.Get());
+    picture.Load(bundle.a_img);
 }
 
 StoreBrandScrollView* StoreView::BrandTable(int tab) const {

@@ -63,7 +63,7 @@ public:
 };
 
 // The coins tab's bundles.
-class StoreCoinsScrollView : public engine::Behaviour {
+class StoreCoinsScrollView : public engine::Behaviour, public ISelectCell {
 public:
     std::vector<CoinsBundle> items;
     std::string drivenFrom;
@@ -71,6 +71,9 @@ public:
     engine::Ref<engine::Object> xpPanel;
     engine::Ref<GridAdapterBase> grid;
     void SetData(std::vector<CoinsBundle> bundles, std::string from, SceneHandler* handler, engine::Object* xp);
+    // A cell's finished purchase starts the top bar's coin animation.
+    void OnSelectCell(TableViewCell* cell, const Card* card, bool selected) override;
+    bool CanSelectCell(TableViewCell*) override { return true; }
 };
 
 // One brand row; a tap opens the brand's packs, boxes or VIP items.
@@ -92,6 +95,10 @@ public:
                  engine::Object* xp, engine::Object* theme);
     void TapAction();
     void OnDestroy() override;
+
+private:
+    void OpenBoxes();
+    void OpenVip();
 };
 
 class BrandViewsHolder : public BaseItemViewsHolder {
@@ -109,9 +116,11 @@ protected:
     void UpdateCellViewsHolder(BrandViewsHolder& h) override;
 };
 
+class StoreCoinsItem;
 class CoinsViewsHolder : public BaseItemViewsHolder {
 public:
-    engine::Ref<engine::Text> name, coins, price;
+    engine::Ref<StoreCoinsItem> cell;
+    engine::Ref<engine::Object> icon;  // "Views/Icon"
     void CollectViews() override;
 };
 class GridStoreCoins : public GridAdapter<CoinsViewsHolder> {

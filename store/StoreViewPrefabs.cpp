@@ -15,48 +15,15 @@
 #include "store/GridStorePack.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
+#include "store/StoreItemPrefabs.h"
+#include "store/StoreLayout.h"
 #include "store/StoreView.h"
 #include "ui/Theme.h"
 
 namespace {
+using namespace StoreLayout;
 constexpr float kWidth = ShellLayout::kScreenWidth;
-constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
-constexpr float kListHeight = 2000;
-constexpr float kPackWidth = 700, kPackHeight = 900;
-
-std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
-                                                 std::function<void(engine::Object&)> build) {
-    auto p = std::make_shared<engine::Prefab>();
-    p->path = path;
-    p->name = name;
-    p->build = std::move(build);
-    return p;
-}
-
-engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
-                    engine::Color color) {
-    engine::Text* text = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
-    text->resizeTextForBestFit = true;
-    return text;
-}
-
-// A vertical scroll list of the given size whose content the grid fills.
-engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engine::Vector2 size) {
-    engine::Object* mask = ShellLayout::Box("Mask", parent, at, size);
-    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(mask, theme::kMaskShape, false);
-    engine::Object* scroll = ShellLayout::Stretched("Scroll", mask);
-    auto* rect = scroll->AddComponent<engine::ScrollRect>();
-    rect->horizontal = false;
-    engine::Object* content = engine::Object::Create("Content", scroll);
-    auto* contentRect = engine::RectTransform::Ensure(content);
-    contentRect->anchorMin = {0, 1};
-    contentRect->anchorMax = {1, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->sizeDelta = {0, 0};
-    rect->content = contentRect;
-    return rect;
-}
+constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight;
 
 void BuildBrandItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 300};
@@ -76,18 +43,6 @@ void BuildBrandItem(engine::Object& root) {
     });
 }
 
-void BuildCoinsItem(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {680, 600};
-    ShellLayout::AddImage(&root, theme::kSurface);
-    engine::Object* views = ShellLayout::Stretched("Views", &root);
-    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 110}, {300, 260}), theme::kAccent, false);
-    Label("Coins", views, {0, 110}, {280, 120}, theme::kDisplay, theme::kTextOnAccent);
-    Label("Name", views, {0, -90}, {620, 80}, theme::kHeading, theme::kTextOnDark);
-    engine::Object* priceBox = ShellLayout::Box("Buy", views, {0, -210}, {420, 110});
-    ShellLayout::AddImage(priceBox, theme::kPrimary);
-    Label("Price", priceBox, {0, 0}, {400, 90}, theme::kHeading, theme::kTextOnPrimary);
-}
-
 void BuildPackItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {kPackWidth, kPackHeight};
     ShellLayout::AddImage(&root, theme::kLight);
@@ -105,65 +60,13 @@ void BuildPackItem(engine::Object& root) {
     cell->longDescriptionText = Label("LongDescription", back, {0, 100}, {620, 500}, theme::kBody, theme::kTextOnLight);
     back->SetActive(false);
 
-    engine::Object* offer = ShellLayout::Box("Offer", views, {230, 400}, {200, 70});
-    ShellLayout::AddImage(offer, theme::kDanger, false);
-    cell->offerPanel = offer;
-    cell->offerTag = Label("Text", offer, {0, 0}, {190, 60}, theme::kSmall, theme::kTextOnDanger);
-    engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 320}, {200, 60});
-    ShellLayout::AddImage(oneTime, theme::kAccent, false);
-    cell->oneTimeofferPanel = oneTime;
-    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
-
-    engine::Text* minusLabel = nullptr;
-    engine::Text* plusLabel = nullptr;
-    cell->minus = ShellLayout::MakeButton("Minus", views, {-200, -170}, {110, 100}, &minusLabel);
-    minusLabel->text = "-";
-    cell->plus = ShellLayout::MakeButton("Plus", views, {200, -170}, {110, 100}, &plusLabel);
-    plusLabel->text = "+";
-    cell->quatityText = Label("Quantity", views, {0, -170}, {200, 90}, theme::kTitle, theme::kTextOnLight);
-
-    engine::Object* message = ShellLayout::Box("Popup", views, {0, -250}, {660, 60});
-    ShellLayout::AddImage(message, theme::kDanger, false);
-    cell->popup = message;
-    cell->popupText = Label("Text", message, {0, 0}, {640, 54}, theme::kSmall, theme::kTextOnDanger);
-    message->SetActive(false);
-
-    engine::Text* buyLabel = nullptr;
-    engine::Button* buy = ShellLayout::MakeButton("BuyButton", views, {0, -360}, {500, 130}, &buyLabel);
-    buyLabel->text = "";
-    engine::Object* coinPanel = ShellLayout::Stretched("CoinPanel", buy->GetObject());
-    cell->coinPanel = coinPanel;
-    engine::Object* coinIcon = ShellLayout::Box("CoinIcon", coinPanel, {-170, 0}, {80, 80});
-    ShellLayout::AddImage(coinIcon, theme::kAccent, false);
-    cell->coinIcon = coinIcon;
-    cell->coinPurchaseValueText = Label("CoinPrice", coinPanel, {40, 0}, {320, 100}, theme::kTitle, theme::kTextOnPrimary);
-    cell->pricePurchaseValueText = Label("MoneyPrice", buy->GetObject(), {0, 0}, {460, 100}, theme::kTitle, theme::kTextOnPrimary);
-    engine::Object* vip = ShellLayout::Box("VipBonus", views, {0, -440}, {680, 50});
-    ShellLayout::AddImage(vip, theme::kVipSurface, false);
-    cell->vipBonusImage = vip;
-    cell->vipText = Label("Text", vip, {0, 0}, {660, 46}, theme::kSmall, theme::kTextOnVip);
-    vip->SetActive(false);
+    BuildBuyParts(cell, root, views);
 
     engine::Text* flipLabel = nullptr;
     engine::Button* flip = ShellLayout::MakeButton("FlipButton", views, {280, 180}, {100, 100}, &flipLabel);
     flipLabel->text = "i";
 
-    engine::Object* sold = ShellLayout::Stretched("SoldOut", &root);
-    ShellLayout::AddImage(sold, theme::kScrim);
-    cell->soldOutPanel = sold;
-    Label("Text", sold, {0, 0}, {600, 120}, theme::kDisplay, theme::kTextOnDark)->text = "SOLD OUT";
-    sold->SetActive(false);
-
     engine::Ref<StorePackItem> self(cell);
-    buy->onClick.Add([self] {
-        if (self) self->BuyButtonAction();
-    });
-    cell->plus->onClick.Add([self] {
-        if (self) self->OnPlusAction();
-    });
-    cell->minus->onClick.Add([self] {
-        if (self) self->OnMinusAction();
-    });
     flip->onClick.Add([self] {
         if (self) self->FlipButtonAction();
     });
@@ -171,10 +74,6 @@ void BuildPackItem(engine::Object& root) {
 
 std::shared_ptr<const engine::Prefab> BrandCell() {
     static auto p = MakePrefab(BrandItem::kPrefab, "BrandItem", BuildBrandItem);
-    return p;
-}
-std::shared_ptr<const engine::Prefab> CoinsCell() {
-    static auto p = MakePrefab("Prefabs/Store/StoreCoinsItem", "StoreCoinsItem", BuildCoinsItem);
     return p;
 }
 std::shared_ptr<const engine::Prefab> PackCell() {
@@ -243,7 +142,7 @@ void BuildStorePanel(engine::Object& root) {
     engine::ScrollRect* scroll = ScrollArea(coinsTable, {0, 0}, {kWidth, kListHeight});
     auto* grid = scroll->GetObject()->AddComponent<GridStoreCoins>();
     grid->scrollRect = scroll;
-    grid->cellPrefab = CoinsCell();
+    grid->cellPrefab = StoreCoinsCellPrefab();
     grid->cellsPerLine = 2;
     grid->cellWidth = 680;
     grid->cellHeight = 600;
@@ -260,13 +159,7 @@ void BuildPacksScrollPanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<StorePackScrollView>();
-    view->titleText = Label("Title", &root, {0, 1000}, {1000, 110}, theme::kTitle, theme::kTextOnDark);
-    engine::Text* backLabel = nullptr;
-    engine::Button* back = ShellLayout::MakeButton("BackButton", &root, {-640, 1000}, {200, 110}, &backLabel);
-    backLabel->text = "<";
-    back->onClick.Add([] {
-        if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
-    });
+    view->titleText = TitleBar(root);
     engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
     auto* grid = scroll->GetObject()->AddComponent<GridStorePack>();
     grid->scrollRect = scroll;

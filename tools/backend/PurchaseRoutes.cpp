@@ -38,6 +38,22 @@ const Json* PurchaseRoutes::FindItem(const BackendState& state, const std::strin
     return nullptr;
 }
 
+bool PurchaseRoutes::VipFlag(const Json& item) {
+    auto it = item.find("vip");
+    if (it == item.end()) return false;
+    return (it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && it->get<int64_t>() != 0);
+}
+
+bool PurchaseRoutes::IsVipOnly(const BackendState& state, const std::string& itemId) {
+    const auto vip = &PurchaseRoutes::VipFlag;
+    if (const Json* item = FindItem(state, itemId); item && vip(*item)) return true;
+    for (const char* list : {"packs", "boxes"})
+        if (auto it = state.store.find(list); it != state.store.end() && it->is_array())
+            for (const Json& entry : *it)
+                if (entry.is_object() && JsonFields::Text(entry, "_id") == itemId && vip(entry)) return true;
+    return false;
+}
+
 namespace {
 
 // One new copy of a random catalogue card, with the next serial of that card.
@@ -123,6 +139,8 @@ BackendReply Deliver(BackendCall& call, const std::string& key) {
     if (JsonFields::Text(data, "productId") != JsonFields::Text(*item, "app_bundle"))
         return Refuse(call, "The receipt is for another product.");
     if (JsonFields::Int(data, "purchaseState", -1) != 0) return Refuse(call, "The purchase is not paid.");
+    if (PurchaseRoutes::IsVipOnly(call.state, JsonFields::Text(*item, "item_id")) && user.vipExpiresAt <= call.now)
+        return Refuse(call, "This item is for VIP members.");
 
     DeliveredPurchase purchase;
     purchase.id = BackendState::NewId();

@@ -29,6 +29,10 @@ public:
                                                         platform::Json& cardsOut);
     // The sale item of the catalogue with that id; none when it is not on sale.
     static const platform::Json* FindItem(const BackendState& state, const std::string& itemId);
+    // A catalogue entry's "vip" mark, a flag or a number.
+    static bool VipFlag(const platform::Json& item);
+    // Whether the item (a sale item, or a pack or box of the store) is sold to VIP members only.
+    static bool IsVipOnly(const BackendState& state, const std::string& itemId);
     // The pack record of one owned pack of the item.
     static PackDetail PackInfo(const platform::Json& item, const OwnedPack& pack, int32_t cards);
 };

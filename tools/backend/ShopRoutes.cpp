@@ -22,11 +22,7 @@ const Json& List(const BackendState& state, const char* name) {
     return it != state.store.end() && it->is_array() ? *it : kEmpty;
 }
 
-bool IsVip(const Json& item) {
-    auto it = item.find("vip");
-    if (it == item.end()) return false;
-    return (it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && it->get<int64_t>() != 0);
-}
+bool IsVip(const Json& item) { return PurchaseRoutes::VipFlag(item); }
 
 // The list size a query asks for, within 1..kListLimit; kListLimit when unreadable.
 size_t LimitOf(const BackendCall& call) {
@@ -99,8 +95,27 @@ BackendReply Packs(BackendCall& call) {
     return BackendReply::Json(call, 200, "Success", {{"data", packs}, {"count", count}});
 }
 
+// The packs in one box from its decimal text; 0 when it is not a whole number of at least one.
+int PacksPerBox(const Json& box) {
+    const std::string text = JsonFields::Text(box, "tot_packs");
+    int packs = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), packs);
+    return ec == std::errc() && end == text.data() + text.size() && packs > 0 ? packs : 0;
+}
+
+// A box record as sold now: every box bought for coins left its packs under the box's id.
+Json LiveBox(const BackendState& state, const Json& box) {
+    Json live = box;
+    const int perBox = PacksPerBox(box);
+    const int sold = perBox > 0 ? SoldSinceSeed(state, JsonFields::Text(box, "_id")) / perBox : 0;
+    live["sold_cnt"] = JsonFields::Int(box, "sold_cnt") + sold;
+    return live;
+}
+
 BackendReply Boxes(BackendCall& call) {
-    return BackendReply::Json(call, 200, "Success", {{"data", Filtered(call, List(call.state, "boxes"), false)}});
+    Json boxes = Json::array();
+    for (const Json& box : Filtered(call, List(call.state, "boxes"), false)) boxes.push_back(LiveBox(call.state, box));
+    return BackendReply::Json(call, 200, "Success", {{"data", boxes}});
 }
 
 BackendReply CoinBundles(BackendCall& call) {
@@ -114,6 +129,67 @@ BackendReply Refused(BackendCall& call, const std::string& message, const Json& 
     return BackendReply::Json(call, 400, message, {{"error_object", counts}});
 }
 
+BackendReply BoxRefused(BackendCall& call, const std::string& message, const Json& box) {
+    Json counts = {{"box_created_count", JsonFields::Int(box, "cnt")},
+                   {"box_used_count", JsonFields::Int(box, "used_cnt")},
+                   {"box_sold_count", JsonFields::Int(box, "sold_cnt")}};
+    return BackendReply::Json(call, 400, message, {{"error_object", counts}});
+}
+
+// One request buys quantity boxes, each its tot_packs packs in the inventory,
+// and is charged once; nothing changes when any check fails.
+BackendReply BuyBoxWithCoins(BackendCall& call, const Json& attributes) {
+    const std::string itemId = JsonFields::Text(attributes, "item_id");
+    const int64_t quantity = JsonFields::Int(attributes, "quantity", 0);
+    const Json* found = nullptr;
+    for (const Json& box : List(call.state, "boxes"))
+        if (JsonFields::Text(box, "_id") == itemId) found = &box;
+    if (!found) return BackendReply::Json(call, 404, "This box is not on sale.");
+    const Json box = LiveBox(call.state, *found);
+    const int perBox = PacksPerBox(box);
+    if (perBox < 1) return BoxRefused(call, "This box is not on sale.", box);
+    // The store's own limit: boxes may be added while fewer than the most packs are chosen.
+    if (quantity < 1 || (quantity - 1) * perBox >= ShopRoutes::kMaxQuantity)
+        return BoxRefused(call, "You can buy at most 20 packs at a time.", box);
+    if (JsonFields::Int(box, "price_typ") != 1) return BoxRefused(call, "This box is not sold for coins.", box);
+    UserAccount& user = *call.user;
+    if (IsVip(box) && user.vipExpiresAt <= call.now) return BoxRefused(call, "This box is for VIP members.", box);
+    if (JsonFields::Int(box, "one_time_per_user") == 1) {
+        const bool owned = std::any_of(call.state.packs.begin(), call.state.packs.end(), [&](const OwnedPack& p) {
+            return p.ownerId == user.Id() && p.kind == itemId;
+        });
+        if (owned || quantity > 1) return BoxRefused(call, "This box can be bought once.", box);
+    }
+    const int64_t left = JsonFields::Int(box, "cnt") - JsonFields::Int(box, "sold_cnt") - JsonFields::Int(box, "used_cnt");
+    if (left < quantity) return BoxRefused(call, "Not enough boxes are left.", box);
+    const int64_t cost = quantity * static_cast<int64_t>(std::floor(std::max(box.value("price", 0.0), 0.0)));
+    Json& score = user.record["score"];
+    const int64_t coins = score.value("coins", int64_t{0});
+    if (coins < cost) return BoxRefused(call, "You do not have enough coins.", box);
+
+    score["coins"] = coins - cost;
+    const int perPack = static_cast<int>(
+        std::clamp<int64_t>(JsonFields::Int(box, "no_of_cards", 5L * perBox) / perBox, 1, kMaxCardsPerPack));
+    Json cards = Json::array();
+    Json packs = Json::array();
+    static const Json kNoItem = Json::object();
+    for (const OwnedPack* made :
+         PurchaseRoutes::MakeOwnedPacks(call, itemId, "", static_cast<int>(quantity) * perBox, perPack, cards)) {
+        PackDetail info = PurchaseRoutes::PackInfo(kNoItem, *made, perPack);
+        info._id = info.pmId = info.pack_real_id = itemId;
+        info.nm = JsonFields::Text(box, "nm");
+        info.price_typ = 1;
+        info.abs_pack_thumb_image_url = JsonFields::Text(box, "a_s1_img");
+        packs.push_back(platform::ToJsonValue(info));
+    }
+    Json data = {{"pack_info", packs},
+                 {"transaction_info",
+                  {{"purchase_type", "coins"}, {"user_id", user.Id()}, {"purchase_type_id", BackendState::NewId()},
+                   {"currency_type", "coins"}}},
+                 {"user_info", {{"exp_at", user.vipExpiresAt}, {"start_at", 0}}}};
+    return BackendReply::Json(call, 200, "Purchase successful.", {{"data", data}}, true);
+}
+
 // One request buys quantity packs of one item and is charged once; nothing
 // changes when any check fails.
 BackendReply BuyWithCoins(BackendCall& call) {
@@ -121,8 +197,9 @@ BackendReply BuyWithCoins(BackendCall& call) {
     if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
     const Json& attributes = JsonFields::Object(body, "attributes");
     const std::string itemId = JsonFields::Text(attributes, "item_id");
+    if (JsonFields::Text(attributes, "type") == "box") return BuyBoxWithCoins(call, attributes);
     if (JsonFields::Text(attributes, "type") != "pack")
-        return BackendReply::Json(call, 400, "Only packs are sold for coins here.");
+        return BackendReply::Json(call, 400, "Only packs and boxes are sold for coins here.");
     const int64_t quantity = JsonFields::Int(attributes, "quantity", 0);
     const Json* found = nullptr;
     for (const Json& pack : List(call.state, "packs"))

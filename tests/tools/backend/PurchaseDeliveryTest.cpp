@@ -145,6 +145,19 @@ TEST_F(PurchaseDeliveryTest, ReceiptsThatDoNotCheckOutAreRefusedAndCreditNothing
     EXPECT_EQ(Deliver(good).Status(), 200);
 }
 
+// A VIP-only item is delivered only to a user whose VIP time runs, whatever the
+// app showed; the refusal credits nothing.
+TEST_F(PurchaseDeliveryTest, AVipOnlyItemIsRefusedWithoutVipTime) {
+    const Json body = Body("com.qorv.box.club", "bx_club_cash", "box", "GPA.vip-guest");
+    const int packs = Score(kGuestToken)["packs"];
+    Sent refused = Deliver(body, kGuestToken);
+    EXPECT_EQ(refused.Status(), 400) << refused.body;
+    EXPECT_EQ(Score(kGuestToken)["packs"].get<int>(), packs);
+    Sent delivered = Deliver(Body("com.qorv.box.club", "bx_club_cash", "box", "GPA.vip-demo"));
+    ASSERT_EQ(delivered.Status(), 200) << delivered.body;
+    EXPECT_EQ(delivered.json["data"]["pack_info"].size(), 3u);
+}
+
 TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven) {
     Sent bundles = Get("/catalog/v3/appBundle", kDemoToken);
     ASSERT_EQ(bundles.Status(), 200) << bundles.body;
@@ -153,7 +166,7 @@ TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven)
         if (!b["app_bundle"].get<std::string>().empty()) ids.push_back(b["app_bundle"]);
     EXPECT_EQ(ids, (std::vector<std::string>{"com.qorv.coins.small", "com.qorv.coins.medium", "com.qorv.coins.large",
                                              "com.qorv.vip.week", "com.qorv.deal.starter", "com.qorv.pack.legends",
-                                             "com.qorv.box.stadium"}));
+                                             "com.qorv.box.stadium", "com.qorv.box.club"}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(ShopRoutesTest, BrandsComeInOrderWithTheTabsTheyHaveItemsIn) {
     const Json& data = sent.json["data"];
     EXPECT_EQ(Ids(data["brands"]), (std::vector<std::string>{"b_classic", "b_legends", "b_club"}));
     EXPECT_EQ(Ids(data["pack_brand_ids"]), (std::vector<std::string>{"b_classic", "b_legends"}));
-    EXPECT_EQ(Ids(data["box_brand_ids"]), (std::vector<std::string>{"b_classic"}));
+    EXPECT_EQ(Ids(data["box_brand_ids"]), (std::vector<std::string>{"b_classic", "b_legends"}));
     EXPECT_EQ(Ids(data["vip_pack_brand_ids"]), (std::vector<std::string>{"b_club"}));
     EXPECT_EQ(Ids(data["vip_box_brand_ids"]), (std::vector<std::string>{"b_club"}));
     EXPECT_EQ(Get("/store/brands?t=0&l=2", kDemoToken).json["data"]["brands"].size(), 2u);
@@ -57,7 +57,7 @@ TEST_F(ShopRoutesTest, ListsFollowTheBrandAndTheVipFlag) {
             {"/store/packMeta?t=0&brandId=b_club&l=100&vip=false", {}},
             {"/store/packMeta?t=0&brandId=b_club&l=100&vip=true", {"pm_vip"}},
             {"/catalog/v2/box?t=0&brandId=b_classic&l=100&vip=false", {"bx_stadium"}},
-            {"/catalog/v2/box?t=0&brandId=b_club&l=100&vip=true", {"bx_club"}},
+            {"/catalog/v2/box?t=0&brandId=b_club&l=100&vip=true", {"bx_club", "bx_club_cash"}},
             {"/catalog/v2/coinBundle", {"cb_small", "cb_medium", "cb_large"}},
     };
     for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST_F(ShopRoutesTest, ACoinPurchaseIsCheckedAndChargedOnce) {
             {"sold for money", "pm_premium", 1, 400, 0, 5},
             {"more than the balance", "pm_legends", 9, 400, 0, 17},
             {"the whole balance's worth", "pm_legends", 8, 200, 12000},
-            {"not a pack", "pm_starter", 1, 400, 0, -1, "box"},
+            {"not a box", "pm_starter", 1, 404, 0, -1, "box"},
             {"unknown", "pm_nothing", 1, 404, 0},
     };
     for (const Case& c : cases) {
@@ -120,6 +120,61 @@ TEST_F(ShopRoutesTest, ACoinPurchaseIsCheckedAndChargedOnce) {
                 EXPECT_EQ(sent.json["error_object"]["pack_count"], before["cnt"]);
                 EXPECT_EQ(PackOnSale(c.item)["sold_cnt"], before["sold_cnt"]);
             }
+        }
+    }
+}
+
+// A box for coins puts its packs in the inventory and answers them; a refusal
+// carries the box's counts. Boxes are added while fewer than 20 packs are chosen.
+TEST_F(ShopRoutesTest, ABoxForCoinsIsCheckedAndItsPacksArrive) {
+    struct Case {
+        const char* name;
+        const char* item;
+        int quantity;
+        int status;
+        int charged;
+        bool guest = false;  // the buyer without VIP time, 500 coins
+    };
+    const Case cases[] = {
+            {"one box of five", "bx_stadium", 1, 200, 2000},
+            {"four boxes of five", "bx_stadium", 4, 200, 8000},
+            {"five boxes of five", "bx_stadium", 5, 400, 0},
+            {"none", "bx_stadium", 0, 400, 0},
+            {"VIP only, without VIP time", "bx_club", 1, 400, 0, true},
+            {"VIP only, with VIP time", "bx_club", 1, 200, 2500},
+            {"sold for money", "box_stadium", 1, 400, 0},
+            {"one-time, two at once", "bx_legends", 2, 400, 0},
+            {"more than the balance", "bx_stadium", 1, 400, 0, true},
+    };
+    auto box = [&](const std::string& id) {
+        for (const char* vip : {"false", "true"}) {
+            const Sent list = Get(std::string("/catalog/v2/box?t=0&brandId=&l=100&vip=") + vip, kDemoToken);
+            for (const Json& b : list.json["data"])
+                if (b["_id"] == id) return b;
+        }
+        return Json();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartServer();
+        token_ = c.guest ? NewGuest("3b2a1908-0000-4000-8000-0000000000f4") : std::string(kDemoToken);
+        const Json before = Record()["score"];
+        const Json onSale = box(c.item);
+        ASSERT_FALSE(onSale.is_null());
+        const int perBox = std::stoi(onSale["tot_packs"].get<std::string>());
+        Sent sent = Buy(c.item, c.quantity, "box");
+        ASSERT_EQ(sent.Status(), c.status) << sent.body;
+        const Json after = Record()["score"];
+        EXPECT_EQ(after["coins"].get<int>(), before["coins"].get<int>() - c.charged);
+        if (c.status == 200) {
+            EXPECT_EQ(sent.json["data"]["pack_info"].size(), static_cast<size_t>(c.quantity * perBox));
+            EXPECT_EQ(after["packs"].get<int>(), before["packs"].get<int>() + c.quantity * perBox);
+            EXPECT_EQ(box(c.item)["sold_cnt"], onSale["sold_cnt"].get<int>() + c.quantity);
+        } else {
+            EXPECT_EQ(after["packs"], before["packs"]);
+            EXPECT_EQ(sent.json["error_object"]["box_created_count"], onSale["cnt"]);
+            EXPECT_EQ(sent.json["error_object"]["box_sold_count"], onSale["sold_cnt"]);
+            EXPECT_EQ(sent.json["error_object"]["box_used_count"], onSale["used_cnt"]);
         }
     }
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/screens/ShellLayout.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/Theme.h"
+
+namespace engine {
+class ScrollRect;
+}
+
+// The store screens' shared layout pieces.
+namespace StoreLayout {
+constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
+constexpr float kListHeight = 2000;
+constexpr float kItemWidth = 700, kItemHeight = 900;
+
+std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
+                                                 std::function<void(engine::Object&)> build);
+engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
+                    engine::Color color);
+// A vertical scroll list of the given size whose content the grid fills.
+engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engine::Vector2 size);
+// A sub-screen's title bar with its back button.
+engine::Text* TitleBar(engine::Object& root);
+
+// The lower half every item cell with a quantity picker shares: badges, the
+// picker, the inline message, the buy button with its coin and money prices,
+// the VIP badge and the sold-out cover. Returns the buy button.
+template <class Cell>
+engine::Button* BuildBuyParts(Cell* cell, engine::Object& root, engine::Object* views) {
+    engine::Object* offer = ShellLayout::Box("Offer", views, {230, 400}, {200, 70});
+    ShellLayout::AddImage(offer, theme::kDanger, false);
+    cell->offerPanel = offer;
+    cell->offerTag = Label("Text", offer, {0, 0}, {190, 60}, theme::kSmall, theme::kTextOnDanger);
+    engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 320}, {200, 60});
+    ShellLayout::AddImage(oneTime, theme::kAccent, false);
+    cell->oneTimeofferPanel = oneTime;
+    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
+
+    engine::Text* minusLabel = nullptr;
+    engine::Text* plusLabel = nullptr;
+    cell->minus = ShellLayout::MakeButton("Minus", views, {-200, -170}, {110, 100}, &minusLabel);
+    minusLabel->text = "-";
+    cell->plus = ShellLayout::MakeButton("Plus", views, {200, -170}, {110, 100}, &plusLabel);
+    plusLabel->text = "+";
+    cell->quatityText = Label("Quantity", views, {0, -170}, {200, 90}, theme::kTitle, theme::kTextOnLight);
+
+    engine::Object* message = ShellLayout::Box("Popup", views, {0, -250}, {660, 60});
+    ShellLayout::AddImage(message, theme::kDanger, false);
+    cell->popup = message;
+    cell->popupText = Label("Text", message, {0, 0}, {640, 54}, theme::kSmall, theme::kTextOnDanger);
+    message->SetActive(false);
+
+    engine::Text* buyLabel = nullptr;
+    engine::Button* buy = ShellLayout::MakeButton("BuyButton", views, {0, -360}, {500, 130}, &buyLabel);
+    buyLabel->text = "";
+    engine::Object* coinPanel = ShellLayout::Stretched("CoinPanel", buy->GetObject());
+    cell->coinPanel = coinPanel;
+    engine::Object* coinIcon = ShellLayout::Box("CoinIcon", coinPanel, {-170, 0}, {80, 80});
+    ShellLayout::AddImage(coinIcon, theme::kAccent, false);
+    cell->coinIcon = coinIcon;
+    cell->coinPurchaseValueText = Label("CoinPrice", coinPanel, {40, 0}, {320, 100}, theme::kTitle, theme::kTextOnPrimary);
+    cell->pricePurchaseValueText =
+        Label("MoneyPrice", buy->GetObject(), {0, 0}, {460, 100}, theme::kTitle, theme::kTextOnPrimary);
+    engine::Object* vip = ShellLayout::Box("VipBonus", views, {0, -440}, {680, 50});
+    ShellLayout::AddImage(vip, theme::kVipSurface, false);
+    cell->vipBonusImage = vip;
+    cell->vipText = Label("Text", vip, {0, 0}, {660, 46}, theme::kSmall, theme::kTextOnVip);
+    vip->SetActive(false);
+
+    engine::Object* sold = ShellLayout::Stretched("SoldOut", &root);
+    ShellLayout::AddImage(sold, theme::kScrim);
+    cell->soldOutPanel = sold;
+    Label("Text", sold, {0, 0}, {600, 120}, theme::kDisplay, theme::kTextOnDark)->text = "SOLD OUT";
+    sold->SetActive(false);
+
+    engine::Ref<Cell> self(cell);
+    buy->onClick.Add([self] {
+        if (self) self->BuyButtonAction();
+    });
+    cell->plus->onClick.Add([self] {
+        if (self) self->OnPlusAction();
+    });
+    cell->minus->onClick.Add([self] {
+        if (self) self->OnMinusAction();
+    });
+    return buy;
+}
+}  // namespace StoreLayout

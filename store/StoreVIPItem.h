@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/store/StoreRecords.h"
+#include "store/StoreCellKit.h"
+
+namespace engine {
+class Image;
+struct Sprite;
+}  // namespace engine
+class ISelectCell;
+
+// The store's cell for one VIP-only box or pack: sold only while the user's VIP
+// time runs. A box opens like a store box, a pack like a store pack.
+class StoreVIPItem : public StoreQuantityCell {
+public:
+    static constexpr const char* kPrefab = "Prefabs/Store/StoreVIPItem";
+
+    engine::Ref<engine::Text> packName, longDescriptionText, cardText, perpackText;
+    engine::Ref<engine::Image> itemFrameImage, itemImage;
+    engine::Ref<engine::Object> infoObject, flipObject, flipBackObject;
+
+    std::string itemType;  // "BOXES" or "PACKS", as the messages show it
+    VIPData _vipData;
+    int remainingVIPPacks = 0;
+    bool isFlipped = false;
+
+    void SetData(const VIPData& vipData, const std::string& drivenFrom, SceneHandler* handler, ISelectCell* iSelectCell);
+    void BuyButtonAction();
+    void OnPlusAction();
+    void OnMinusAction();
+    void FlipButtonAction();
+    void FlipBack();
+    void OnFlipAnimEvent();
+    void OnFlipBackAnimEvent();
+
+private:
+    bool IsBox() const { return _vipData.type == StoreItemType::Boxes; }
+    bool CoinsShort(int count) const;
+    bool AtLimit() const;
+    std::string ConfirmationText(const VIPData& item, int count) const;
+    void Proceed(const VIPData& item, int count);
+    void OnBoxAnswer(const VIPData& item, int count, bool ok, const std::vector<PackDetail>& packs,
+                     const std::optional<BoxPurchaseResponse>& refusal);
+    void OnPackAnswer(const VIPData& item, int count, bool ok, const std::optional<PackPurchaseResponse>& reply);
+    void AfterPackPurchase(const VIPData& item, int count, const PurchasePackData& data, int32_t vipSeconds);
+    void OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds);
+    void SoldOutCheck(int stockBefore, int count);
+    void Analytics(const VIPData& item, int count, const std::string& status);
+};
