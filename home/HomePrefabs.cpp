@@ -463,6 +463,8 @@ void BuildRewardsBar(engine::Object& root) {
 void BuildModuleCell(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
     rect->sizeDelta = {480, 130};
+    // Its x counts from the menu's left edge, so a shown entry lies inside the panel and a hidden one left of it.
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
     rect->anchoredPosition = {SideMenuPanel::kCellHiddenX, 0};
     auto* cell = root.AddComponent<ModuleCell>();
     cell->image = ShellLayout::AddImage(&root, cell->unselectedColor);

@@ -663,19 +663,19 @@ std::string CardBackPng(const CardFace& card, int width, int height) {
         RoundRect(cr, 10, 10, 230, 330, 10);
         Set(cr, Mix(kBackground, card.teamPrimary, 0.18));
         cairo_fill(cr);
-        cairo_set_line_width(cr, 1.5);
-        Set(cr, card.teamPrimary, 0.18);
-        for (int i = -20; i < 40; ++i) {
-            cairo_move_to(cr, 10 + i * 12, 10);
-            cairo_line_to(cr, 10 + i * 12 - 330, 340);
-        }
+        // The clip is set before the pattern's lines are laid, or it would take them as its own path.
         cairo_save(cr);
         RoundRect(cr, 10, 10, 230, 330, 10);
         cairo_clip(cr);
+        cairo_set_line_width(cr, 1.5);
+        Set(cr, card.teamPrimary, 0.3);
+        for (int i = 0; i < 48; ++i) {
+            cairo_move_to(cr, 10 + i * 12, 10);
+            cairo_line_to(cr, 10 + i * 12 - 330, 340);
+        }
         cairo_stroke(cr);
         cairo_restore(cr);
-        cairo_new_path(cr);
-        TeamBadge(cr, 125, 175, 40, Mix(card.teamPrimary, kBackground, 0.5), Mix(card.teamSecondary, kBackground, 0.5));
+        TeamBadge(cr, 125, 175, 44, Mix(card.teamPrimary, kBackground, 0.2), Mix(card.teamSecondary, kBackground, 0.2));
     }));
 }
 
