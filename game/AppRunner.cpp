@@ -92,13 +92,11 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
         const uint64_t paints = renderer.Paints();
         eng.Tick(dt);
         const bool painted = renderer.Paints() != paints;
-        if (painted || window->NeedsPresent()) window->Present(renderer);
+        const bool shown = painted || window->NeedsPresent();
+        if (shown) window->Present(renderer);
         if (shot && engine::Time::unscaledTime >= options.screenshotAt - 1e-9) return WriteScreenshot(renderer, options, out);
-        // A shown frame under vsync already waited for the display.
-        if (!painted || !window->VSync()) {
-            auto due = last + interval;
-            window->WaitEvent(std::chrono::duration<double>(due - Clock::now()).count());
-        }
+        const double untilDue = std::chrono::duration<double>(last + interval - Clock::now()).count();
+        window->WaitEvent(AppRunner::SecondsToWait(untilDue, shown, window->VSync()));
         auto now = Clock::now();
         // A stall (a dragged window, a breakpoint) does not become one huge step.
         dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
@@ -112,6 +110,11 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
 }
 
 }  // namespace
+
+double AppRunner::SecondsToWait(double untilDue, bool shown, bool vsync) {
+    constexpr double kVSyncSlack = 0.002;
+    return std::max(0.0, untilDue - (shown && vsync ? kVSyncSlack : 0.0));
+}
 
 int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     if (!options.dataDir.empty()) platform::Files::SetPersistentDataPath(options.dataDir);

@@ -463,6 +463,8 @@ void BuildRewardsBar(engine::Object& root) {
 void BuildModuleCell(engine::Object& root) {
     auto* rect = engine::RectTransform::Ensure(&root);
     rect->sizeDelta = {480, 130};
+    // Its x counts from the menu's left edge, so a shown entry lies inside the panel and a hidden one left of it.
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
     rect->anchoredPosition = {SideMenuPanel::kCellHiddenX, 0};
     auto* cell = root.AddComponent<ModuleCell>();
     cell->image = ShellLayout::AddImage(&root, cell->unselectedColor);
@@ -660,14 +662,26 @@ void BuildHomePanel(engine::Object& root) {
     view->teamLogo =
         ShellLayout::AddImage(ShellLayout::Box("TeamLogo", summary, {560, 80}, {180, 180}), theme::kPicture, false);
     view->teamLogoMask = view->teamLogo;
-    view->levelNumber = ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), theme::kHeading, kInk);
+    // The level's number on its badge, the XP mark at the end of the level bar and a coin before the coins.
+    auto icon = [summary](const char* name, const char* picture, engine::Vector2 at, float side) {
+        ShellLayout::AddImage(ShellLayout::Box(name, summary, at, {side, side}), theme::kPicture, false)->sprite =
+            artwork::Sprite(std::string("Images/Common/") + picture, {side, side});
+    };
+    icon("LevelIcon", "level", {-580, -150}, 130);
+    view->levelNumber =
+        ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), theme::kHeading, theme::kTextOnAccent);
+    // The bar fills from the left over a well that shows how far the level goes.
+    ShellLayout::AddImage(ShellLayout::Box("LevelTrack", summary, {-60, -40}, {700, 30}), theme::kLightShade, false);
     engine::Object* bar = ShellLayout::Box("LevelBar", summary, {-60, -40}, {700, 30});
     view->levelImage = ShellLayout::AddImage(bar, theme::kPicture, false);
     view->levelImage->type = engine::ImageType::Filled;
+    view->levelImage->fillMethod = engine::FillMethod::Horizontal;
+    icon("XpIcon", "xp", {335, -40}, 70);
+    icon("CoinsIcon", "coins", {-440, -150}, 70);
     auto stat = [summary](const char* name, float x) {
         return ShellLayout::AddText(ShellLayout::Box(name, summary, {x, -150}, {260, 70}), theme::kHeading, kInk);
     };
-    view->coinsText = stat("Coins", -300);
+    view->coinsText = stat("Coins", -270);
     view->cardsCountText = stat("Cards", 0);
     view->tradesCountText = stat("Trades", 300);
     view->friendsCountText = stat("Friends", 580);

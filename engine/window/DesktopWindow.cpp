@@ -221,13 +221,21 @@ void DesktopWindow::Present(const Renderer& renderer) {
     if (!sdl_->texture || sdl_->textureW != w || sdl_->textureH != h) {
         all = upload = true;
         if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-        // Cairo's ARGB32 is SDL's ARGB8888: 32-bit words in native order.
-        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // Cairo's ARGB32 words in native order. The frame is opaque, so its alpha byte is
+        // left out (SDL's RGB888 is the same words without alpha) and it is copied, not
+        // blended: a window surface of that format then takes it as a plain copy.
+        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (sdl_->texture) SDL_SetTextureBlendMode(sdl_->texture, SDL_BLENDMODE_NONE);
         sdl_->textureW = w;
         sdl_->textureH = h;
     }
-    SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_->renderer);
+    // Only the bands beside a frame of another aspect than the window need clearing.
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl_->renderer, &dw, &dh);
+    if (offsetX_ > 0 || offsetY_ > 0 || frameW_ < dw || frameH_ < dh) {
+        SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_->renderer);
+    }
     bool updated = sdl_->texture != nullptr;
     if (updated && upload) {
         const uint8_t* pixels = renderer.Pixels();

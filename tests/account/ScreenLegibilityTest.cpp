@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,6 +40,7 @@
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
 #include "support/Harness.h"
 #include "tools/backend/BackendServer.h"
@@ -118,6 +120,13 @@ protected:
         engine::Renderer renderer(kShotWidth, kShotHeight);
         renderer.Render();
         const engine::Texture with = renderer.Snapshot();
+        // QORV_SCREENSHOT_DIR keeps each screen read, for looking at.
+        if (const char* dir = std::getenv("QORV_SCREENSHOT_DIR"); dir && *dir) {
+            std::string file = screen;
+            for (char& c : file)
+                if (c == '/' || c == ' ') c = '-';
+            platform::PngWriter::Write(with, std::string(dir) + "/" + file + ".png");
+        }
         std::vector<float> alphas;
         for (engine::Text* t : texts) {
             alphas.push_back(t->color.a);

@@ -73,3 +73,22 @@ TEST_F(LaunchRunTest, AMissingOrBrokenConfigurationFileStopsTheRun) {
     EXPECT_EQ(AppRunner::Run(o, out2), 2);
     EXPECT_NE(out2.str().find("configuration"), std::string::npos);
 }
+
+// A window whose driver claims vsync without waiting for the display must not run
+// frames back to back: every frame sleeps until the next is nearly due.
+TEST(LaunchWindowPacing, EveryFrameSleepsUntilTheNextIsDue) {
+    struct Case {
+        const char* name;
+        double untilDue;
+        bool shown, vsync;
+        double wait;
+    } cases[] = {
+        {"shown under vsync wakes 2 ms early", 0.012, true, true, 0.010},
+        {"shown without vsync", 0.012, true, false, 0.012},
+        {"nothing shown under vsync", 0.012, false, true, 0.012},
+        {"nothing shown", 0.004, false, false, 0.004},
+        {"late frame", -0.003, true, true, 0.0},
+        {"nearly due under vsync", 0.001, true, true, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(AppRunner::SecondsToWait(c.untilDue, c.shown, c.vsync), c.wait, 1e-9) << c.name;
+}

@@ -428,6 +428,28 @@ TEST_F(SideMenuTest, SlidesMoveThePanelThenTheCellsOneAfterAnother) {
     for (auto& cell : bar->sideMenu->childs) EXPECT_LE(x(cell.Get()), SideMenuPanel::kCellHiddenX + 60) << cell->Name();
 }
 
+// Shown, every entry lies inside the menu's panel (it used to hang half over its right edge);
+// hidden, every entry lies left of the panel.
+TEST_F(SideMenuTest, ShownEntriesLieInsideThePanelAndHiddenOnesLeftOfIt) {
+    auto span = [](engine::Object* o) {
+        engine::Vector3 c[4];
+        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return std::pair{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+    };
+    bar->HomeButtonAnimation();
+    h.Step(1.5);
+    const auto panel = span(bar->sideMenu->parent->GetObject());
+    for (auto& cell : bar->sideMenu->childs) {
+        const auto [x0, x1] = span(cell.Get());
+        EXPECT_GE(x0, panel.first - 0.5f) << cell->Name();
+        EXPECT_LE(x1, panel.second + 0.5f) << cell->Name();
+    }
+    for (auto& cell : bar->sideMenu->childs) {
+        cell->GetComponent<engine::RectTransform>()->anchoredPosition.x = SideMenuPanel::kCellHiddenX;
+        EXPECT_LE(span(cell.Get()).second, panel.first + 0.5f) << cell->Name();
+    }
+}
+
 TEST_F(SideMenuTest, ShowingAgainCancelsAPendingHide) {
     bar->HomeButtonAnimation();
     h.Step(0.3);

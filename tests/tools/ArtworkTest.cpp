@@ -56,7 +56,8 @@ TEST(Artwork, TheNamedIconsAreDrawn) {
     for (const char* name : {"home", "store", "back", "next", "inventory", "backGlow", "homeVip", "backVip", "inventoryVip",
                              "themeHome", "themeBack", "themeStore", "themeInventory"})
         EXPECT_TRUE(paths.count(std::string("Images/TopBar/") + name)) << name;
-    for (const char* name : {"Images/Collection/o90", "Images/Collection/o91", "Images/Collection/o92"})
+    for (const char* name : {"Images/Collection/o90", "Images/Collection/o91", "Images/Collection/o92", "Images/Common/coins",
+                             "Images/Common/xp", "Images/Common/level"})
         EXPECT_TRUE(paths.count(name)) << name;
 }
 

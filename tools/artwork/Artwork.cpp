@@ -141,6 +141,22 @@ void Coin(cairo_t* cr) {
     Set(cr, Mix(kAccent, {0.55, 0.35, 0.0}, 0.5));
     cairo_fill(cr);
 }
+// A gold hexagon with a light ring: the ground the level's number is written on.
+void LevelBadge(cairo_t* cr) {
+    auto hexagon = [cr](double r) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = kPi / 6 + i * kPi / 3;
+            if (i == 0) cairo_move_to(cr, 50 + std::cos(a) * r, 50 + std::sin(a) * r);
+            else cairo_line_to(cr, 50 + std::cos(a) * r, 50 + std::sin(a) * r);
+        }
+        cairo_close_path(cr);
+    };
+    Glyph(cr, kAccent, true, 1, [&] { hexagon(44); });
+    hexagon(35);
+    cairo_set_line_width(cr, 4);
+    Set(cr, Mix(kAccent, {1, 1, 1}, 0.45));
+    cairo_stroke(cr);
+}
 void Bolt(cairo_t* cr) {
     Glyph(cr, kAccent, true, 1, [cr] { Poly(cr, {{56, 14}, {28, 56}, {46, 56}, {40, 86}, {72, 40}, {53, 40}}); });
 }
@@ -410,6 +426,7 @@ std::vector<Picture> MakeIcons() {
 
     p.push_back({"Images/Common/coins", 128, 128, Coin});
     p.push_back({"Images/Common/xp", 128, 128, Bolt});
+    p.push_back({"Images/Common/level", 128, 128, LevelBadge});
     p.push_back({"Images/Common/pack", 128, 128, [](cairo_t* cr) { PackShape(cr, kDanger); }});
     p.push_back({"Images/Common/lock", 128, 128, Lock});
     p.push_back({"Images/Common/bookmark", 128, 128, [](cairo_t* cr) { Bookmark(cr, false); }});
@@ -646,19 +663,19 @@ std::string CardBackPng(const CardFace& card, int width, int height) {
         RoundRect(cr, 10, 10, 230, 330, 10);
         Set(cr, Mix(kBackground, card.teamPrimary, 0.18));
         cairo_fill(cr);
-        cairo_set_line_width(cr, 1.5);
-        Set(cr, card.teamPrimary, 0.18);
-        for (int i = -20; i < 40; ++i) {
-            cairo_move_to(cr, 10 + i * 12, 10);
-            cairo_line_to(cr, 10 + i * 12 - 330, 340);
-        }
+        // The clip is set before the pattern's lines are laid, or it would take them as its own path.
         cairo_save(cr);
         RoundRect(cr, 10, 10, 230, 330, 10);
         cairo_clip(cr);
+        cairo_set_line_width(cr, 1.5);
+        Set(cr, card.teamPrimary, 0.3);
+        for (int i = 0; i < 48; ++i) {
+            cairo_move_to(cr, 10 + i * 12, 10);
+            cairo_line_to(cr, 10 + i * 12 - 330, 340);
+        }
         cairo_stroke(cr);
         cairo_restore(cr);
-        cairo_new_path(cr);
-        TeamBadge(cr, 125, 175, 40, Mix(card.teamPrimary, kBackground, 0.5), Mix(card.teamSecondary, kBackground, 0.5));
+        TeamBadge(cr, 125, 175, 44, Mix(card.teamPrimary, kBackground, 0.2), Mix(card.teamSecondary, kBackground, 0.2));
     }));
 }
 
@@ -724,5 +741,136 @@ std::string BoxPng(const std::string& brand, const std::string& title, Rgb colou
         cairo_fill(cr);
     }));
 }
+
+}  // namespace artwork
+
+namespace artwork {
+namespace {
+
+// A ball: a light disc with a dark pentagon and its seams.
+void Ball(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx + r * 0.06, cy + r * 0.08, r, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    Set(cr, kLight);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        if (i == 0) cairo_move_to(cr, cx + std::cos(a) * r * 0.38, cy + std::sin(a) * r * 0.38);
+        else cairo_line_to(cr, cx + std::cos(a) * r * 0.38, cy + std::sin(a) * r * 0.38);
+    }
+    cairo_close_path(cr);
+    Set(cr, kInk);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, r * 0.07);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.38, cy + std::sin(a) * r * 0.38);
+        cairo_line_to(cr, cx + std::cos(a) * r * 0.98, cy + std::sin(a) * r * 0.98);
+    }
+    cairo_stroke(cr);
+}
+
+// A pitch seen from above under the name's colour, fading to the background, with a ball.
+void Banner(cairo_t* cr, Rgb colour, int width, int height) {
+    const double w = width, h = height, u = std::min(w, h);
+    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, w, h);
+    const Rgb a = Mix(colour, kBackground, 0.2), b = Mix(colour, kBackground, 0.75);
+    cairo_pattern_add_color_stop_rgb(ground, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(ground, 1, b.r, b.g, b.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, ground);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ground);
+    // The pitch's markings, faint.
+    cairo_set_line_width(cr, std::max(1.5, u * 0.02));
+    Set(cr, kLight, 0.22);
+    cairo_move_to(cr, w * 0.5, 0);
+    cairo_line_to(cr, w * 0.5, h);
+    cairo_stroke(cr);
+    cairo_arc(cr, w * 0.5, h * 0.5, u * 0.28, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -u * 0.02, h * 0.2, w * 0.14, h * 0.6);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, w * 0.86, h * 0.2, w * 0.16, h * 0.6);
+    cairo_stroke(cr);
+    // Two stars and the ball, a third in from the right.
+    Star(cr, w * 0.18, h * 0.3, u * 0.09, u * 0.038);
+    Set(cr, kAccent, 0.9);
+    cairo_fill(cr);
+    Star(cr, w * 0.3, h * 0.72, u * 0.06, u * 0.025);
+    Set(cr, kAccent, 0.7);
+    cairo_fill(cr);
+    Ball(cr, w * 0.68, h * 0.52, u * 0.26);
+}
+
+void Avatar(cairo_t* cr, Rgb colour) {
+    cairo_arc(cr, 50, 50, 48, 0, 2 * kPi);
+    Set(cr, Mix(colour, kBackground, 0.35));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 50, 50, 48, 0, 2 * kPi);
+    cairo_clip(cr);
+    Player(cr, 50, 14, 0.85, colour, kLight);
+    cairo_restore(cr);
+    cairo_arc(cr, 50, 50, 46.5, 0, 2 * kPi);
+    cairo_set_line_width(cr, 3);
+    Set(cr, kLight, 0.8);
+    cairo_stroke(cr);
+}
+
+void Emblem(cairo_t* cr, Rgb colour) {
+    RoundRect(cr, 4, 4, 92, 92, 16);
+    Set(cr, Mix(colour, kBackground, 0.3));
+    cairo_fill(cr);
+    RoundRect(cr, 8, 8, 84, 84, 13);
+    cairo_set_line_width(cr, 2);
+    Set(cr, kLight, 0.35);
+    cairo_stroke(cr);
+    CardStack(cr);
+}
+
+// Coins heaped in a pile: one, two or three by the bundle's size in its name.
+void Coins(cairo_t* cr, const std::string& name) {
+    const int count = name.find("large") != std::string::npos ? 3 : name.find("medium") != std::string::npos ? 2 : 1;
+    if (count == 1) {
+        Coin(cr);
+        return;
+    }
+    const double two[2][2] = {{38, 42}, {62, 58}}, three[3][2] = {{50, 38}, {30, 60}, {70, 60}};
+    for (int i = 0; i < count; ++i) {
+        const double* at = count == 2 ? two[i] : three[i];
+        cairo_save(cr);
+        cairo_translate(cr, at[0], at[1]);
+        cairo_scale(cr, 0.72, 0.72);
+        cairo_translate(cr, -50, -50);
+        Coin(cr);
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace
+
+std::string ArtPng(Art kind, const std::string& name, int width, int height) {
+    const Rgb colour = ColourOf(name);
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        if (kind == Art::Banner) {
+            Banner(cr, colour, width, height);
+            return;
+        }
+        cairo_scale(cr, width / 100.0, height / 100.0);
+        switch (kind) {
+            case Art::Badge: TeamBadge(cr, 50, 50, 46, colour, ColourOf(name + "/away")); break;
+            case Art::Avatar: Avatar(cr, colour); break;
+            case Art::Emblem: Emblem(cr, colour); break;
+            case Art::Coins: Coins(cr, name); break;
+            case Art::Banner: break;
+        }
+    }));
+}
+
+std::string BadgePng(const std::string& teamName, int width, int height) { return ArtPng(Art::Badge, teamName, width, height); }
 
 }  // namespace artwork

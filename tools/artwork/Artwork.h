@@ -71,6 +71,13 @@ std::string CardBackPng(const CardFace& card, int width, int height);
 // A pack of a brand (sealed foil) and a box of them.
 std::string PackPng(const std::string& brand, const std::string& title, Rgb colour, int width, int height);
 std::string BoxPng(const std::string& brand, const std::string& title, Rgb colour, int width, int height);
+// The other pictures the local backend serves, each in a colour taken from its name:
+// a banner or scene (a pitch under a ball), a club badge, an avatar, a collection's
+// emblem (fanned cards) and a heap of coins.
+enum class Art { Banner, Badge, Avatar, Emblem, Coins };
+std::string ArtPng(Art kind, const std::string& name, int width, int height);
+// A club badge in the colours its cards wear.
+std::string BadgePng(const std::string& teamName, int width, int height);
 // A stable colour for a name, from the palette's saturated range.
 Rgb ColourOf(const std::string& name);
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tools/backend/GeneratedImages.h"
+#include "tools/artwork/Artwork.h"
 
 namespace backend {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kIconSize = 48;
 
 }  // namespace
 
-std::string LogoArchive::Build(const std::vector<int>& teamIds) {
+std::string LogoArchive::Build(const std::vector<int>& teamIds, const std::vector<std::string>& teamNames) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -29,11 +29,13 @@ std::string LogoArchive::Build(const std::vector<int>& teamIds) {
     // libzip reads entry data at close time, so the bytes live until then.
     std::vector<std::unique_ptr<std::string>> contents;
     bool ok = true;
-    for (int id : teamIds) {
+    for (size_t i = 0; i < teamIds.size(); ++i) {
+        const int id = teamIds[i];
+        const std::string team = i < teamNames.size() && !teamNames[i].empty() ? teamNames[i] : std::to_string(id);
         for (bool icon : {false, true}) {
             std::string name = std::to_string(id) + (icon ? "_icon.png" : "_logo.png");
             int size = icon ? kIconSize : kLogoSize;
-            contents.push_back(std::make_unique<std::string>(GeneratedImages::Png(name, size, size)));
+            contents.push_back(std::make_unique<std::string>(artwork::BadgePng(team, size, size)));
             const std::string& png = *contents.back();
             zip_source_t* entry = zip_source_buffer(archive, png.data(), png.size(), 0);
             if (!entry || zip_file_add(archive, name.c_str(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {

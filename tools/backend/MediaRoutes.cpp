@@ -52,8 +52,51 @@ artwork::CardFace FaceOf(const CardMeta& meta) {
     return face;
 }
 
-// The drawn art for a card, pack or box path ("cards/<id>", "cards/thumbs/<id>",
-// "cards/backs/<id>", "packs/<brand>", "boxes/<brand>"); empty for other paths and unknown cards.
+// The teams' ids and names, in the list's order.
+std::pair<std::vector<int>, std::vector<std::string>> Teams(const Json& teams) {
+    std::pair<std::vector<int>, std::vector<std::string>> out;
+    for (const Json& team : teams)
+        if (team.is_object() && team.contains("id") && team["id"].is_number_integer()) {
+            out.first.push_back(team["id"].get<int>());
+            out.second.push_back(team.contains("name") && team["name"].is_string() ? team["name"].get<std::string>() : "");
+        }
+    return out;
+}
+
+// The team's name for a logo named "<team id>_logo"; the logo's own name when no team has that id.
+std::string TeamName(const BackendState& state, const std::string& logo) {
+    const std::string id = logo.substr(0, logo.find('_'));
+    auto [ids, names] = Teams(state.teams);
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (std::to_string(ids[i]) == id && !names[i].empty()) return names[i];
+    return logo;
+}
+
+// A pack's or box's name as its art prints it: "pack_legends" and "pm_legends" read "LEGENDS".
+std::string BrandOf(std::string name) {
+    for (const char* prefix : {"pack_", "box_", "pm_", "bx_"})
+        if (name.rfind(prefix, 0) == 0 && name.size() > std::string_view(prefix).size()) {
+            name.erase(0, std::string_view(prefix).size());
+            break;
+        }
+    for (char& c : name) c = c == '_' ? ' ' : c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return name;
+}
+
+// The store's pictures by their names: "pm_<kind>_<part>" packs, "bx_<kind>_<n>" boxes,
+// "cb_<size>" coin bundles and "brand_<name>" brand marks.
+std::string StoreArt(const std::string& item) {
+    auto kind = [&item](size_t from) { return BrandOf(item.substr(from, item.find('_', from) - from)); };
+    if (item.rfind("pm_", 0) == 0) return artwork::PackPng(kind(3), "CARD PACK", artwork::ColourOf(kind(3)), 256, 360);
+    if (item.rfind("bx_", 0) == 0) return artwork::BoxPng(kind(3), "CARD BOX", artwork::ColourOf(kind(3)), 256, 256);
+    if (item.rfind("cb_", 0) == 0) return artwork::ArtPng(artwork::Art::Coins, item, 256, 256);
+    if (item.rfind("brand_", 0) == 0) return artwork::BadgePng(kind(6), 256, 256);
+    return {};
+}
+
+// The drawn art for an image path: cards (fronts, thumbnails, backs), packs, boxes,
+// collections, logos, avatars, banners and the store's pictures; empty for other
+// paths and unknown cards.
 std::string ArtFor(const std::string& name, const BackendState& state) {
     std::string stem = name.substr(0, name.find_last_of('.'));
     auto after = [&stem](const char* prefix) -> std::optional<std::string> {
@@ -68,17 +111,25 @@ std::string ArtFor(const std::string& name, const BackendState& state) {
         if (const CardMeta* meta = card(*id)) return artwork::CardBackPng(FaceOf(*meta), 256, 360);
     if (auto id = after("cards/"))
         if (const CardMeta* meta = card(*id)) return artwork::CardFrontPng(FaceOf(*meta), 256, 360);
-    if (auto brand = after("packs/")) return artwork::PackPng(*brand, "CARD PACK", artwork::ColourOf(*brand), 256, 360);
-    if (auto brand = after("boxes/")) return artwork::BoxPng(*brand, "CARD BOX", artwork::ColourOf(*brand), 256, 256);
+    if (auto pack = after("packs/")) return artwork::PackPng(BrandOf(*pack), "CARD PACK", artwork::ColourOf(BrandOf(*pack)), 256, 360);
+    if (auto box = after("boxes/")) return artwork::BoxPng(BrandOf(*box), "CARD BOX", artwork::ColourOf(BrandOf(*box)), 256, 256);
+    // The home's card pictures ("thumb_<n>") show the catalogue's n-th card.
+    if (auto n = after("cards/thumb_"); n && !state.cards.metas.empty() && n->size() < 6 &&
+                                        n->find_first_not_of("0123456789") == std::string::npos && !n->empty())
+        return artwork::CardFrontPng(FaceOf(state.cards.metas[std::stoul(*n) % state.cards.metas.size()]), 256, 360);
+    if (auto id = after("cards/collections/")) return artwork::ArtPng(artwork::Art::Emblem, *id, 256, 256);
+    if (auto id = after("cards/groups/")) return artwork::ArtPng(artwork::Art::Emblem, "group/" + *id, 256, 256);
+    if (auto logo = after("logos/")) return artwork::BadgePng(TeamName(state, *logo), 128, 128);
+    if (auto avatar = after("avatars/")) return artwork::ArtPng(artwork::Art::Avatar, *avatar, 256, 256);
+    for (const char* wide : {"banners/", "backgrounds/", "news/"})
+        if (auto picture = after(wide)) {
+            const Size size = SizeFor(stem);
+            return artwork::ArtPng(artwork::Art::Banner, *picture, size.width, size.height);
+        }
+    if (auto item = after("store/")) return StoreArt(*item);
     return {};
 }
 
-std::vector<int> TeamIds(const Json& teams) {
-    std::vector<int> ids;
-    for (const Json& team : teams)
-        if (team.is_object() && team.contains("id") && team["id"].is_number_integer()) ids.push_back(team["id"].get<int>());
-    return ids;
-}
 
 }  // namespace
 
@@ -97,8 +148,10 @@ void MediaRoutes::Register(BackendServer& server) {
 
     auto archive = std::make_shared<std::pair<std::string, std::string>>();  // (stamp, bytes)
     server.Add("GET", BackendServer::Literal(archivePath), HeaderSet::Headerless, Stamp::Text, [archive](BackendCall& call) {
-        if (archive->second.empty() || archive->first != call.state.teamsStamp)
-            *archive = {call.state.teamsStamp, LogoArchive::Build(TeamIds(call.state.teams))};
+        if (archive->second.empty() || archive->first != call.state.teamsStamp) {
+            auto [ids, names] = Teams(call.state.teams);
+            *archive = {call.state.teamsStamp, LogoArchive::Build(ids, names)};
+        }
         if (archive->second.empty()) return BackendReply::Bytes(500, "text/plain", "archive unavailable");
         return BackendReply::Bytes(200, "application/zip", archive->second);
     });

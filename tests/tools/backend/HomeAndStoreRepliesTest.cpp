@@ -1,5 +1,8 @@
 #include "BackendFixture.h"
 
+#include "platform/image/ImageDecoder.h"
+#include "tools/backend/GeneratedImages.h"
+
 #include <cstring>
 
 namespace backendtest {
@@ -207,6 +210,37 @@ TEST_F(HomeAndStoreRepliesTest, PicturesAreGeneratedForAnyImagePath) {
         EXPECT_EQ(be32(20), c.height);
     }
     EXPECT_EQ(Get("/images/../state.json", "", Set::Headerless).httpStatus, 404);
+}
+
+// The pictures the seed names are drawn (cards, packs, banners, badges...), not the
+// generic placeholder the backend falls back on for a name it does not know.
+TEST_F(HomeAndStoreRepliesTest, TheSeedsPicturesAreDrawnArt) {
+    struct Case {
+        const char* path;
+        int width, height;
+    };
+    const Case cases[] = {{"banners/ads-0.png", 1024, 400},       {"banners/login-1-b.png", 1024, 400},
+                          {"backgrounds/101.png", 256, 256},      {"news/article-3.png", 256, 256},
+                          {"logos/101_logo.png", 128, 128},       {"avatars/avatar_2.jpg", 256, 256},
+                          {"cards/thumb_3.png", 256, 360},        {"cards/collections/col01.png", 256, 256},
+                          {"cards/groups/g1.png", 256, 256},      {"store/pm_legends_shop.png", 256, 360},
+                          {"store/pm_vip_thumb.png", 256, 360},   {"store/bx_club_1.png", 256, 256},
+                          {"store/cb_large.png", 256, 256},       {"store/brand_classic.png", 256, 256}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Sent png = Get(std::string("/images/") + c.path, "", Set::Headerless);
+        ASSERT_EQ(png.httpStatus, 200);
+        auto decoded = platform::ImageDecoder::Decode(png.body);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, c.width);
+        EXPECT_EQ(decoded->height, c.height);
+        std::string name = c.path;
+        EXPECT_NE(png.body, backend::GeneratedImages::Png(name, c.width, c.height));
+    }
+    // A name nothing draws still gets a picture.
+    Sent other = Get("/images/misc/thing.png", "", Set::Headerless);
+    EXPECT_EQ(other.httpStatus, 200);
+    EXPECT_EQ(other.body, backend::GeneratedImages::Png("misc/thing.png", 256, 256));
 }
 
 }  // namespace
