@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountLayout.h"
 #include "account/AchievementCell.h"
 #include "account/AchievementController.h"
 #include "account/AchievementsViewController.h"
@@ -34,56 +35,11 @@ using engine::Vector2;
 
 constexpr float kWidth = 1400;
 
-engine::Image* Panel(const std::string& name, Object* parent, Vector2 at, Vector2 size, engine::Color color) {
-    return ShellLayout::AddImage(ShellLayout::Box(name, parent, at, size), color, false);
-}
-
-engine::Text* Words(const std::string& name, Object* parent, Vector2 at, Vector2 size, int font, engine::Color color,
-                    const std::string& key = "", bool upper = true) {
-    engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
-    t->resizeTextForBestFit = true;
-    if (!key.empty()) ShellLayout::Localize(t, key, upper);
-    return t;
-}
-
-engine::Button* Press(const std::string& name, Object* parent, Vector2 at, Vector2 size, const std::string& key,
-                      std::function<void()> tapped) {
-    engine::Text* label = nullptr;
-    engine::Button* b = ShellLayout::MakeButton(name, parent, at, size, &label);
-    if (auto* image = b->GetObject()->GetComponent<engine::Image>()) image->color = theme::kPrimary;
-    label->color = theme::kTextOnPrimary;
-    label->fontSize = theme::kBody;
-    ShellLayout::Localize(label, key);
-    b->onClick.Add(std::move(tapped));
-    return b;
-}
-
-// A masked vertical scroll view whose content stacks its children from the top.
-engine::ScrollRect* Column(Object* parent, const std::string& name, Vector2 at, Vector2 size, float spacing,
-                           Object** contentOut) {
-    Object* list = ShellLayout::Box(name, parent, at, size);
-    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(list, theme::kClear, true);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = Object::Create("Content", list);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, 0};
-    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
-    rows->spacing = spacing;
-    rows->childControlHeight = false;
-    rows->childForceExpandHeight = false;
-    rows->childControlWidth = false;
-    rows->childForceExpandWidth = false;
-    rows->childAlignment = engine::TextAnchor::UpperCenter;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = rect;
-    *contentOut = content;
-    return scroll;
-}
+using accountlayout::Column;
+using accountlayout::Figure;
+using accountlayout::Panel;
+using accountlayout::Press;
+using accountlayout::Words;
 
 // ---- achievements ----
 
@@ -168,13 +124,6 @@ void BuildAchievementsPanel(Object& root) {
 }
 
 // ---- own profile ----
-
-engine::Text* Figure(Object* parent, const std::string& name, float x, const std::string& key) {
-    Object* box = ShellLayout::Box(name, parent, {x, 0}, {260, 200});
-    ShellLayout::AddImage(box, theme::kSurface, false);
-    Words("Label", box, {0, 50}, {240, 56}, theme::kSmall, theme::kTextMutedOnDark, key);
-    return Words("Value", box, {0, -30}, {240, 80}, theme::kHeading, theme::kTextAccentOnDark);
-}
 
 void BuildProfilePanel(Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();

@@ -3,6 +3,7 @@
 #include "account/LoginPrefabs.h"
 #include "account/ProfilePrefabs.h"
 #include "account/SettingsPrefabs.h"
+#include "account/SocialPrefabs.h"
 #include "account/TourPrefabs.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
@@ -28,6 +29,7 @@ void RegisterGame(engine::Engine& eng) {
     RegisterSettingsPrefabs(resources);
     RegisterTourPrefabs(resources);
     RegisterProfilePrefabs(resources);
+    RegisterSocialPrefabs(resources);
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
 }

@@ -1,4 +1,5 @@
 #include "tools/backend/AccountRoutes.h"
+#include "tools/backend/SocialRoutes.h"
 
 #include <algorithm>
 #include <set>
@@ -195,7 +196,7 @@ BackendReply ForgotPassword(BackendCall& call) {
 }
 
 BackendReply GetUser(BackendCall& call) {
-    return BackendReply::Json(call, 200, "Success", {{"data", call.user->record}});
+    return BackendReply::Json(call, 200, "Success", {{"data", SocialRoutes::WithCounts(call.state, *call.user)}});
 }
 
 // POST creates the user's details and answers with the record; PUT updates

@@ -22,6 +22,7 @@
 #include "tools/backend/StateStore.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/ShopRoutes.h"
+#include "tools/backend/SocialRoutes.h"
 #include "tools/backend/StoreRoutes.h"
 #include "tools/backend/TradeRoutes.h"
 
@@ -358,6 +359,7 @@ bool BackendServer::Start(int port, std::string* error) {
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
     CardRoutes::Register(*this);
+    SocialRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
     const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();

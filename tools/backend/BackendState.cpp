@@ -185,6 +185,17 @@ bool BackendState::ReadUsers(const Json& list, int64_t now, bool fromSeed, std::
             for (const Json& rule : rules)
                 if (rule.is_number_integer()) user.claimedRules[key].push_back(rule.get<int>());
         user.notifications = Member(entry, "notifications", Json::array());
+        // The seed lists ids; a saved state maps each id to its time.
+        for (const char* key : {"following", "blocked"}) {
+            std::map<std::string, int64_t>& edges = std::string(key) == "following" ? user.following : user.blocked;
+            auto found = entry.find(key);
+            const Json list = found != entry.end() ? *found : Json::array();
+            if (list.is_array())
+                for (const Json& other : list)
+                    if (other.is_string()) edges[other.get<std::string>()] = now;
+            if (list.is_object())
+                for (auto& [other, at] : list.items()) edges[other] = at.is_number_integer() ? at.get<int64_t>() : now;
+        }
         for (const Json& session : Member(entry, "sessions", Json::array())) {
             std::string token = TextOf(session, "token");
             std::string refresh = TextOf(session, "refreshToken");
@@ -245,7 +256,9 @@ Json BackendState::ToJson() const {
                         {"achievementCounts", counts},
                         {"claimedRules", claimed},
                         {"notifications", user.notifications},
-                        {"sessions", sessions}});
+                        {"sessions", sessions},
+                        {"following", user.following},
+                        {"blocked", user.blocked}});
     }
     return {{"version", 1},
             {"catalogue",

@@ -33,6 +33,8 @@ struct UserAccount {
     std::map<std::string, std::vector<int>> claimedRules;
     platform::Json notifications = platform::Json::array();
     std::vector<std::pair<std::string, std::string>> sessions;  // (token, refresh token), newest last
+    std::map<std::string, int64_t> following;  // followed user id -> Unix seconds of the follow
+    std::map<std::string, int64_t> blocked;    // blocked user id -> Unix seconds of the block
 
     std::string Id() const;
     std::string Text(const char* key) const;

@@ -57,11 +57,14 @@ struct SeedOwner {
     int wishes;
     bool withLocks;    // some copies held by trades, bids and contests
 };
-// The demo account, the seeded guest and a second registered user.
+// The demo account, the seeded guest, a second registered user and two of the others.
 constexpr SeedOwner kOwners[] = {
         {"5f1a0c0de0000000000000a1", 360, 15, true},
         {"5f1a0c0de0000000000000b1", 60, 4, false},
         {"5f1a0c0de0000000000000c1", 180, 20, true},
+        // Two of the social graph's users, so their profiles show cards.
+        {"5f1a0c0de00000000000d001", 40, 6, false},
+        {"5f1a0c0de00000000000d00f", 48, 8, false},
 };
 
 void MakeCatalogue(CardStore& store, const platform::Json& teams) {

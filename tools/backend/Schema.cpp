@@ -233,10 +233,27 @@ constexpr std::string_view kVersion3 = R"sql(
 ALTER TABLE purchases ADD COLUMN reply TEXT NOT NULL DEFAULT '{}';
 )sql";
 
+// The social graph: who follows whom, and who blocked whom; a pair is one row.
+constexpr std::string_view kVersion4 = R"sql(
+CREATE TABLE follows (
+    user_id     TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    followed_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    created_at  INTEGER NOT NULL,
+    PRIMARY KEY (user_id, followed_id)
+);
+CREATE INDEX follows_followed ON follows (followed_id);
+CREATE TABLE blocks (
+    user_id         TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    blocked_user_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    created_at      INTEGER NOT NULL,
+    UNIQUE (user_id, blocked_user_id)
+);
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 }  // namespace
 

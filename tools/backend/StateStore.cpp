@@ -47,6 +47,8 @@ enum Table {
     kPurchases,
     kPacks,
     kPackCards,
+    kFollows,
+    kBlocks,
     kTables
 };
 
@@ -79,6 +81,8 @@ const std::array<TableShape, kTables>& Shapes() {
              1},
             {"packs", {"id", "owner_id", "kind", "purchase_id", "created_at", "opened_at"}, 1},
             {"pack_cards", {"pack_id", "position", "copy_id"}, 2},
+            {"follows", {"user_id", "followed_id", "created_at"}, 2},
+            {"blocks", {"user_id", "blocked_user_id", "created_at"}, 2},
     }};
     return shapes;
 }
@@ -293,6 +297,10 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
             Put(rows[kCounts], kCounts, {Text(id), Text(key), Number(count)});
         for (const auto& [key, rules] : user.claimedRules)
             for (int rule : rules) Put(rows[kClaims], kClaims, {Text(id), Text(key), Number(rule)});
+        for (const auto& [other, at] : user.following)
+            if (state.users.count(other)) Put(rows[kFollows], kFollows, {Text(id), Text(other), Number(at)});
+        for (const auto& [other, at] : user.blocked)
+            if (state.users.count(other)) Put(rows[kBlocks], kBlocks, {Text(id), Text(other), Number(at)});
         int64_t position = 0;
         if (user.notifications.is_array())
             for (const Json& n : user.notifications)
@@ -570,6 +578,10 @@ void StateStore::Read(BackendState& state) {
     });
     each("SELECT user_id, activity_key, rule_count FROM achievement_claims ORDER BY seq",
          [](UserAccount& user, Statement& row) { user.claimedRules[row.Text(1)].push_back(static_cast<int>(row.Int(2))); });
+    each("SELECT user_id, followed_id, created_at FROM follows",
+         [](UserAccount& user, Statement& row) { user.following[row.Text(1)] = row.Int(2); });
+    each("SELECT user_id, blocked_user_id, created_at FROM blocks",
+         [](UserAccount& user, Statement& row) { user.blocked[row.Text(1)] = row.Int(2); });
     each("SELECT user_id, body FROM notifications ORDER BY user_id, position", [](UserAccount& user, Statement& row) {
         user.notifications.push_back(ParsedOr(row.Text(1), Json::object()));
     });
