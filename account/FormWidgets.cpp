@@ -7,6 +7,7 @@
 #include "app/localization/TextLocalizer.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,14 @@ engine::InputField* Field(const char* name, engine::Object* parent, engine::Vect
     field->placeholder = engine::Ref<engine::Graphic>(placeholder);
     if (placeholderOut) *placeholderOut = placeholder;
     return field;
+}
+
+std::shared_ptr<engine::Prefab> CellPrefab(const std::string& path, void (*build)(engine::Object&)) {
+    auto prefab = std::make_shared<engine::Prefab>();
+    prefab->path = path;
+    prefab->name = path.substr(path.rfind('/') + 1);
+    prefab->build = build;
+    return prefab;
 }
 
 std::shared_ptr<engine::AnimatorController> AttentionController() {

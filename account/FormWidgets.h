@@ -4,11 +4,13 @@
 // buttons, one-line fields with their placeholders, and the avatar's pulse.
 
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 
 namespace engine {
 class AnimatorController;
+struct Prefab;
 class Button;
 class InputField;
 class Object;
@@ -30,6 +32,8 @@ engine::Button* Button(const char* name, engine::Object* parent, engine::Vector2
 // itself (placeholderOut) gets its text once, here; the others follow the language.
 engine::InputField* Field(const char* name, engine::Object* parent, engine::Vector2 position, const char* placeholderKey,
                           engine::Text** placeholderOut = nullptr);
+// A prefab made by build, named for the last part of path: a list's row template.
+std::shared_ptr<engine::Prefab> CellPrefab(const std::string& path, void (*build)(engine::Object&));
 // The avatar button's call for attention: a gentle pulse while it runs.
 std::shared_ptr<engine::AnimatorController> AttentionController();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "account/FormWidgets.h"
 #include "account/ProfilePicSelectionController.h"
 #include "account/ProfilePicView.h"
 #include "account/SelectedItem.h"
@@ -31,6 +32,8 @@
 #include "ui/Theme.h"
 
 namespace {
+
+using form_widgets::CellPrefab;
 constexpr float kListWidth = 1000;
 constexpr float kTeamRowHeight = 150;
 constexpr float kTeamRowPitch = 162;
@@ -49,13 +52,6 @@ void Localize(engine::Text* text, const char* key, bool capitalize = false) {
     localizer->capitalize = capitalize;
 }
 
-std::shared_ptr<engine::Prefab> CellPrefab(const std::string& path, void (*build)(engine::Object&)) {
-    auto prefab = std::make_shared<engine::Prefab>();
-    prefab->path = path;
-    prefab->name = path.substr(path.rfind('/') + 1);
-    prefab->build = build;
-    return prefab;
-}
 
 void CellBase(engine::Object& root, engine::Vector2 size) {
     engine::RectTransform::Ensure(&root)->sizeDelta = size;

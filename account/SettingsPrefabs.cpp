@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/FormWidgets.h"
+#include "account/SettingsPagePrefabs.h"
 #include "account/SettingsPanels.h"
 #include "account/SettingsView.h"
 #include "app/screens/BackKeyPresence.h"
@@ -248,4 +249,5 @@ void RegisterSettingsPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(SettingsTableView::kDeleteDialogue, BuildDeleteDialogue);
     resources.RegisterPrefab(ChangePasswordView::kPrefab, BuildChangePassword);
     resources.RegisterPrefab(PromoCodeView::kPrefab, BuildPromoCode);
+    RegisterSettingsPagePrefabs(resources);
 }

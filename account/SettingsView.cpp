@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/LaunchScreen.h"
+#include "account/SettingsPages.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/deeplinks/NotificationManager.h"
@@ -203,7 +204,8 @@ void SettingsTableView::OnTapAction(int index) {
         case 5:
             AnalyticsManager::FireActivity("Refer");
             PlayTap();
-            subScreen("Prefabs/Settings/ReferViewPanel");
+            if (engine::Object* page = subScreen(ReferFriendView::kPrefab))
+                if (auto* refer = page->GetComponent<ReferFriendView>()) refer->SetView(referralBonus, referralMinPurchase);
             break;
         case 6: ShowLogoutConfirmation(); break;
         case 7:

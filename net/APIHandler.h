@@ -257,6 +257,11 @@ public:
                                    int32_t level, const std::string& emailId, int32_t issueType,
                                    const std::string& number, const std::string& description,
                                    std::function<void(bool)> action);
+    // The same with what the reply said: (readable, status, message); never an alert.
+    void UpdateContactTokenDetails(const std::string& userId, const std::string& userName, const std::string& nickname,
+                                   int32_t level, const std::string& emailId, int32_t issueType,
+                                   const std::string& number, const std::string& description,
+                                   std::function<void(bool, int, const std::string&)> action);
     void ClaimPromoCodeRewards(bool isAsync, const std::string& promoCode, const std::string& nickname,
                                std::function<void(bool, const std::string&)> action);
     // (success, first bonus of the first tier, that tier's price_from).

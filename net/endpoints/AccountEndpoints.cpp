@@ -183,6 +183,18 @@ void APIHandler::UpdateContactTokenDetails(const std::string& userId, const std:
                                            const std::string& nickname, int32_t level, const std::string& emailId,
                                            int32_t issueType, const std::string& number,
                                            const std::string& description, std::function<void(bool)> action) {
+    // Any readable reply counts as sent, whatever its status.
+    UpdateContactTokenDetails(userId, userName, nickname, level, emailId, issueType, number, description,
+                              [action = std::move(action)](bool readable, int, const std::string&) {
+                                  if (action) action(readable);
+                              });
+}
+
+void APIHandler::UpdateContactTokenDetails(const std::string& userId, const std::string& userName,
+                                           const std::string& nickname, int32_t level, const std::string& emailId,
+                                           int32_t issueType, const std::string& number,
+                                           const std::string& description,
+                                           std::function<void(bool, int, const std::string&)> action) {
     const std::string appVersion = platform::Device::Info().appVersion;
     const std::string deviceOs = DeviceOs();
     const std::string deviceType = platform::Text::FormEncode(platform::Device::Info().deviceModel);
@@ -213,11 +225,12 @@ void APIHandler::UpdateContactTokenDetails(const std::string& userId, const std:
     platform::Json body = platform::Json::object();
     body[UserRequestKeys::attributes] = std::move(attributes);
 
-    // Any readable reply counts as sent, whatever its status.
     Call<BaseResponse>(Row(Endpoint::UpdateContactTokenDetails),
                        OrDefault(contactSupportURL, UserService() + "/contact/email"), platform::DumpJson(body),
-                       [action = std::move(action)](ReplyOutcome outcome, const BaseResponse&) {
-                           if (action) action(outcome != ReplyOutcome::Failed);
+                       [action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply) {
+                           if (!action) return;
+                           if (outcome == ReplyOutcome::Failed) action(false, 0, std::string());
+                           else action(true, reply.status, reply.message);
                        });
 }
 

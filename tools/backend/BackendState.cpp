@@ -229,6 +229,7 @@ bool BackendState::LoadSeed(const std::string& folder, int64_t now, std::string*
     newsChannel = Member(news, "channel", Json::object());
     newsArticles = Member(news, "articles", Json::array());
     newUser = Member(usersSeed, "newUser", Json::object());
+    promoCodes = Member(catalogue, "promoCodes", Json::array());
     if (!ReadUsers(Member(usersSeed, "users", Json::array()), now, true, error)) return false;
     CardSeed::FillIfEmpty(*this, now);
     return true;
@@ -397,6 +398,8 @@ Json BackendState::NewDailyBonus(int64_t now) const {
 
 void BackendState::RemoveUser(const std::string& userId) {
     users.erase(userId);
+    for (auto& [id, user] : users) user.blocked.erase(userId);
+    std::erase_if(contactMessages, [&](const ContactMessage& m) { return m.userId == userId; });
     cards.owned.erase(userId);
     cards.wishes.erase(userId);
     IndexSessions();

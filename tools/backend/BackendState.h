@@ -35,6 +35,7 @@ struct UserAccount {
     std::vector<std::pair<std::string, std::string>> sessions;  // (token, refresh token), newest last
     std::map<std::string, int64_t> following;  // followed user id -> Unix seconds of the follow
     std::map<std::string, int64_t> blocked;    // blocked user id -> Unix seconds of the block
+    std::map<std::string, int64_t> redeemedCodes;  // promo code -> Unix seconds
 
     std::string Id() const;
     std::string Text(const char* key) const;
@@ -51,6 +52,17 @@ struct DeliveredPurchase {
     int64_t coinsGranted = 0;
     std::string token;
     platform::Json reply = platform::Json::object();  // the reply's fields besides the envelope
+    int64_t createdAt = 0;
+};
+
+// A message sent through the contact form, kept for the support team.
+struct ContactMessage {
+    std::string id;
+    std::string userId;
+    std::string topicId;
+    std::string email;
+    std::string phone;
+    std::string body;  // the whole attributes object as sent
     int64_t createdAt = 0;
 };
 
@@ -132,6 +144,8 @@ public:
     platform::Json newsChannel = platform::Json::object();
     platform::Json newsArticles = platform::Json::array();
     platform::Json newUser = platform::Json::object();  // score and daily bonus of a new account
+    // Codes a user may redeem once each: promo_code (upper case) and coins.
+    platform::Json promoCodes = platform::Json::array();
     // Every trade with its bids, as the trade routes store them.
     platform::Json trades = platform::Json::array();
     // The card catalogue, the users' copies and wish lists.
@@ -140,6 +154,7 @@ public:
     std::map<std::string, UserAccount> users;
     std::map<std::string, DeliveredPurchase> purchases;  // store token -> purchase
     std::vector<OwnedPack> packs;                        // in the order made
+    std::vector<ContactMessage> contactMessages;         // in the order sent
 
 private:
     // Claimable at once, with the seed's reward.

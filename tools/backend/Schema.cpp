@@ -233,7 +233,8 @@ constexpr std::string_view kVersion3 = R"sql(
 ALTER TABLE purchases ADD COLUMN reply TEXT NOT NULL DEFAULT '{}';
 )sql";
 
-// The social graph: who follows whom, and who blocked whom; a pair is one row.
+// The social graph (who follows whom, who blocked whom; a pair is one row), the
+// promo codes each user redeemed (once each) and the messages of the contact form.
 constexpr std::string_view kVersion4 = R"sql(
 CREATE TABLE follows (
     user_id     TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
@@ -242,11 +243,30 @@ CREATE TABLE follows (
     PRIMARY KEY (user_id, followed_id)
 );
 CREATE INDEX follows_followed ON follows (followed_id);
-CREATE TABLE blocks (
+CREATE TABLE user_blocks (
     user_id         TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
     blocked_user_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
     created_at      INTEGER NOT NULL,
-    UNIQUE (user_id, blocked_user_id)
+    PRIMARY KEY (user_id, blocked_user_id),
+    CHECK (user_id <> blocked_user_id)
+);
+CREATE INDEX user_blocks_blocked ON user_blocks (blocked_user_id);
+
+CREATE TABLE promo_redemptions (
+    user_id     TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    promo_code  TEXT NOT NULL,
+    redeemed_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, promo_code)
+);
+
+CREATE TABLE contact_messages (
+    id         TEXT PRIMARY KEY,
+    user_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    topic_id   TEXT NOT NULL,
+    email      TEXT NOT NULL,
+    phone      TEXT NOT NULL,
+    body       TEXT NOT NULL,
+    created_at INTEGER NOT NULL
 );
 )sql";
 

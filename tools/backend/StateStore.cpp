@@ -49,6 +49,8 @@ enum Table {
     kPackCards,
     kFollows,
     kBlocks,
+    kRedemptions,
+    kContacts,
     kTables
 };
 
@@ -82,7 +84,9 @@ const std::array<TableShape, kTables>& Shapes() {
             {"packs", {"id", "owner_id", "kind", "purchase_id", "created_at", "opened_at"}, 1},
             {"pack_cards", {"pack_id", "position", "copy_id"}, 2},
             {"follows", {"user_id", "followed_id", "created_at"}, 2},
-            {"blocks", {"user_id", "blocked_user_id", "created_at"}, 2},
+            {"user_blocks", {"user_id", "blocked_user_id", "created_at"}, 2},
+            {"promo_redemptions", {"user_id", "promo_code", "redeemed_at"}, 2},
+            {"contact_messages", {"id", "user_id", "topic_id", "email", "phone", "body", "created_at"}, 1},
     }};
     return shapes;
 }
@@ -164,6 +168,7 @@ constexpr CatalogueEntry kCatalogueEntries[] = {
         {"newsChannel", &BackendState::newsChannel},
         {"newsArticles", &BackendState::newsArticles},
         {"newUser", &BackendState::newUser},
+        {"promoCodes", &BackendState::promoCodes},
 };
 
 // The card catalogue's albums, collections and groups are catalogue documents;
@@ -299,14 +304,21 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
             for (int rule : rules) Put(rows[kClaims], kClaims, {Text(id), Text(key), Number(rule)});
         for (const auto& [other, at] : user.following)
             if (state.users.count(other)) Put(rows[kFollows], kFollows, {Text(id), Text(other), Number(at)});
-        for (const auto& [other, at] : user.blocked)
-            if (state.users.count(other)) Put(rows[kBlocks], kBlocks, {Text(id), Text(other), Number(at)});
         int64_t position = 0;
         if (user.notifications.is_array())
             for (const Json& n : user.notifications)
                 Put(rows[kNotifications], kNotifications,
                     {Text(id), Number(position++), Optional(JsonFields::Text(n, "id")), Number(JsonFields::Int(n, "sent_time")),
                      Number(IsTrue(n, "is_read") ? 1 : 0), Text(platform::DumpJson(n))});
+        for (const auto& [other, at] : user.blocked)
+            if (other != id && state.users.count(other)) Put(rows[kBlocks], kBlocks, {Text(id), Text(other), Number(at)});
+        for (const auto& [code, at] : user.redeemedCodes)
+            Put(rows[kRedemptions], kRedemptions, {Text(id), Text(code), Number(at)});
+    }
+    for (const ContactMessage& m : state.contactMessages) {
+        if (!state.users.count(m.userId)) continue;
+        Put(rows[kContacts], kContacts,
+            {Text(m.id), Text(m.userId), Text(m.topicId), Text(m.email), Text(m.phone), Text(m.body), Number(m.createdAt)});
     }
     for (const Json& trade : state.trades) {
         const std::string tradeId = JsonFields::Text(trade, "_id");
@@ -580,11 +592,20 @@ void StateStore::Read(BackendState& state) {
          [](UserAccount& user, Statement& row) { user.claimedRules[row.Text(1)].push_back(static_cast<int>(row.Int(2))); });
     each("SELECT user_id, followed_id, created_at FROM follows",
          [](UserAccount& user, Statement& row) { user.following[row.Text(1)] = row.Int(2); });
-    each("SELECT user_id, blocked_user_id, created_at FROM blocks",
-         [](UserAccount& user, Statement& row) { user.blocked[row.Text(1)] = row.Int(2); });
     each("SELECT user_id, body FROM notifications ORDER BY user_id, position", [](UserAccount& user, Statement& row) {
         user.notifications.push_back(ParsedOr(row.Text(1), Json::object()));
     });
+
+    each("SELECT user_id, blocked_user_id, created_at FROM user_blocks",
+         [](UserAccount& user, Statement& row) { user.blocked[row.Text(1)] = row.Int(2); });
+    each("SELECT user_id, promo_code, redeemed_at FROM promo_redemptions",
+         [](UserAccount& user, Statement& row) { user.redeemedCodes[row.Text(1)] = row.Int(2); });
+    state.contactMessages.clear();
+    each("SELECT user_id, id, topic_id, email, phone, body, created_at FROM contact_messages ORDER BY created_at, rowid",
+         [&](UserAccount& user, Statement& row) {
+             state.contactMessages.push_back(
+                 {row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Text(4), row.Text(5), row.Int(6)});
+         });
 
     state.trades = Json::array();
     std::map<std::string, size_t> tradeAt;

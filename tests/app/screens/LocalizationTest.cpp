@@ -130,14 +130,16 @@ TEST_F(LocalizationTest, CardParameterNamesAreUpperCasedTexts) {
     EXPECT_EQ(Utils::GetShortKeyCardParameter("pace"), "");
 }
 
-// Keys named in code as GetText("...") or SetTargetID("...") literals or in TargetKeys = {...}
-// lists, plus those the code reaches through tables.
+// Keys named in code as GetText("..."), SetTargetID("..."), Localized("...") or Localize(label, "...")
+// literals or in TargetKeys = {...} lists, plus those the code reaches through tables.
 std::set<std::string> UsedKeys() {
     std::set<std::string> keys = {"Power", "Skill", "Speed", "Strength", "Technique", "Ok", "Settings",
                                   "StoragePermissionTitle", "StoragePermissionMessage", "StoragePermissionDenied",
                                   "StoragePermissionSettings", "Sleeves", "Covers"};
     fs::path root = fs::path(QORV_TEST_RESOURCES_DIR).parent_path();
-    std::regex call(R"((?:GetText|SetTargetID)\(\s*"([^"]+)\"\s*\))");
+    std::regex call(R"((?:GetText|SetTargetID|Localized)\(\s*"([^"]+)\"\s*\))");
+    // A prefab's localized label: the key is the last text before the optional capitals flag.
+    std::regex label(R"re(\bLocalize\((?:[^;"]|"[^"]*")*?,\s*"([^"]+)"\s*(?:,\s*(?:true|false)\s*)?\))re");
     std::regex list(R"(TargetKeys\s*=\s*\{([^}]*)\})");
     std::regex quoted(R"re("([^"]*)")re");
     for (const char* folder : {"app", "net", "ui", "cards", "account", "store", "trade", "battle", "contest", "hunt"}) {
@@ -150,6 +152,7 @@ std::set<std::string> UsedKeys() {
             text << in.rdbuf();
             std::string s = text.str();
             for (std::sregex_iterator it(s.begin(), s.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+            for (std::sregex_iterator it(s.begin(), s.end(), label), end; it != end; ++it) keys.insert((*it)[1]);
             for (std::sregex_iterator it(s.begin(), s.end(), list), end; it != end; ++it) {
                 std::string items = (*it)[1];
                 for (std::sregex_iterator q(items.begin(), items.end(), quoted); q != end; ++q)
