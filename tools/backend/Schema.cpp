@@ -233,10 +233,15 @@ constexpr std::string_view kVersion3 = R"sql(
 ALTER TABLE purchases ADD COLUMN reply TEXT NOT NULL DEFAULT '{}';
 )sql";
 
+// A trade records that a bid on it was replaced.
+constexpr std::string_view kVersion4 = R"sql(
+ALTER TABLE trades ADD COLUMN is_modified INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 }  // namespace
 
