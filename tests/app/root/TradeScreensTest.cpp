@@ -7,6 +7,7 @@
 
 #include "RootSvcFixture.h"
 #include "engine/ui/Text.h"
+#include "trade/TradeCell.h"
 #include "trade/TradeDetailsViewController.h"
 #include "model/trade/TradeRecords.h"
 #include "ui/TableViewCell.h"
@@ -51,8 +52,10 @@ TEST_F(TradeScreens, TheInformationScreenOpensAfterItsWaitAndShowsTheTrade) {
     TradeDetailsViewController* details = Details();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->tradeData->_id, "t42");
-    EXPECT_EQ(details->ownerNameText->text, "ANA");
-    EXPECT_EQ(details->offeredCardsText->text, "3");
+    auto* header = dynamic_cast<TradeCell*>(details->tradeCell.Get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->userName->text, "ANA");
+    EXPECT_EQ(header->noOfCards->text, "3");
     EXPECT_TRUE(AlertTexts().empty());
 }
 
@@ -105,7 +108,9 @@ TEST_F(TradeScreens, AGuestTappingTheTradeGetsTheSignUpPromptInstead) {
     host->StartRoutine(root->CreateTradeDetailsInfoScreen(Trade(), 0));
     h.Step(0.1);
     ASSERT_NE(Details(), nullptr);
-    Details()->OnTradeCellTapped();
+    auto* header = dynamic_cast<TradeCell*>(Details()->tradeCell.Get());
+    ASSERT_NE(header, nullptr);
+    header->OnSelectCell();
     h.Frame();
     EXPECT_EQ(SubScreens(), (std::vector<std::string>{"TradeDetailsPanel(Clone)"}));
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{LocalizationManager::Instance().GetText("OnlyRegisteredUsers")}));
