@@ -408,9 +408,11 @@ void TradeDetailsViewController::OnHeaderTapped() {
         return;
     }
     // Bids go on others' trades while they run, or on a direct trade turned down.
+    // A trade handed in bare (a notification's, before its fetch) has no expiry yet: only its word counts.
     const ETradeState state = tradeDetails->TradeState();
-    if (tradeDetails->IsMyTrade(Me()) || !(state == ETradeState::pending || state == ETradeState::waiting ||
-                                          state == ETradeState::Rejected))
+    const bool bare = tradeDetails->expires_at == 0 && tradeDetails->status != "closed";
+    if (tradeDetails->IsMyTrade(Me()) ||
+        !(bare || state == ETradeState::pending || state == ETradeState::waiting || state == ETradeState::Rejected))
         return;
     if (tradesession::UserCardCount() <= 0) {
         UIManager* ui = UIManager::Instance();

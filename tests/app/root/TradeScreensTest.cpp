@@ -19,6 +19,14 @@ protected:
     void SetUp() override {
         RootSvcTest::SetUp();
         host = engine::Object::Create("Host", mainCanvas)->AddComponent<engine::Behaviour>();
+        // The screen fetches the whole trade; a failed fetch would close it.
+        AppConfig::Instance()->remoteConfigURLForTrade = backend.Url("/trade/");
+        const platform::Json trade = {{"_id", "t42"}, {"status", "pending"}, {"user_info", {{"nick_name", "Ana"}}},
+                                      {"offered_cards", platform::Json::array({{{"_id", "a"}}, {{"_id", "b"}}, {{"_id", "c"}}})}};
+        backend.On("GET", "/trade/v1/trade/t42", FakeReply::Ok(trade));
+        platform::Json done = trade;
+        done["status"] = "successful";
+        backend.On("GET", "/trade/v1/new_trade/t42", FakeReply::Ok(done));
     }
     static TradeResponse Trade(const std::string& status = "pending") {
         TradeResponse trade;
@@ -55,7 +63,8 @@ TEST_F(TradeScreens, TheInformationScreenOpensAfterItsWaitAndShowsTheTrade) {
     auto* header = dynamic_cast<TradeCell*>(details->tradeCell.Get());
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->userName->text, "ANA");
-    EXPECT_EQ(header->noOfCards->text, "3");
+    // The fetched trade's three offered cards.
+    ASSERT_TRUE(h.RunUntilReal([&] { return header->noOfCards->text.find('3') != std::string::npos; }, 5));
     EXPECT_TRUE(AlertTexts().empty());
 }
 
