@@ -56,7 +56,9 @@ std::string LastSegment(const std::string& url) {
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
-const char* TradeTypeName(ETradeType type) {
+}  // namespace
+
+const char* TradeCell::TradeTypeName(ETradeType type) {
     switch (type) {
         case ETradeType::Direct: return "Direct";
         case ETradeType::All: return "All";
@@ -64,7 +66,6 @@ const char* TradeTypeName(ETradeType type) {
     }
     return "Open";
 }
-}  // namespace
 
 void TradeCell::Load(std::shared_ptr<TradeResponse> item, int rowIndex, ISelectCell* selectDelegate,
                      ETradeCellType cellType) {

@@ -64,6 +64,8 @@ public:
     ETradeCellType tradeCellType = ETradeCellType::All;
     int hours = 0, minutes = 0, seconds = 0;
 
+    // The kind's name in analytics events.
+    static const char* TradeTypeName(ETradeType type);
     void Load(std::shared_ptr<TradeResponse> item, int index, ISelectCell* selectDelegate, ETradeCellType tradeCellType);
     void SetBidPanelFlipAnimation(bool value);
     void OnSelectCell();

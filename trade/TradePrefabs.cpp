@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "trade/CardCell.h"
 #include "trade/TradeCell.h"
 #include "trade/TradeCellPrefab.h"
+#include "trade/TradeDetailsPrefab.h"
 #include "trade/TradeDetailsViewController.h"
 #include "trade/TradeViewController.h"
 #include "trade/TradesList.h"
@@ -26,6 +28,7 @@
 #include "ui/ScrollList.h"
 #include "ui/TableViewCell.h"
 #include "ui/Theme.h"
+#include "ui/ToolkitShell.h"
 
 namespace {
 constexpr float kWidth = 1080;
@@ -49,14 +52,7 @@ void InsetTop(engine::Object* o, float inset, float bottom = 0) {
     rect->anchoredPosition = {0, (bottom - inset) / 2};
 }
 
-// A child anchored to the top edge of its parent, y measured down from it.
-engine::Object* TopBox(const std::string& name, engine::Object* parent, float x, float y, engine::Vector2 size) {
-    engine::Object* o = ShellLayout::Box(name, parent, {x, -y}, size);
-    auto* rect = engine::RectTransform::Of(o);
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
-    return o;
-}
+using tradeprefabs::TopBox;
 
 // A row of toggles in one group, each with its label; the graphic shows the chosen one.
 std::vector<engine::Toggle*> ToggleRow(engine::Object* parent, float y, float height,
@@ -197,34 +193,16 @@ void BuildTradeViewPanel(engine::Object& root) {
     }
 }
 
-// A full-screen panel with the header "TradeCell" (its "OwnerName" and
-// "OfferedCards" texts); a tap on the header is a tap on the trade.
-void BuildTradeDetailsPanel(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, theme::kBackground);
-    auto* view = root.AddComponent<TradeDetailsViewController>();
-
-    engine::Object* cell = ShellLayout::Box("TradeCell", &root, {0, -420}, {1000, 300});
-    auto* cellRect = engine::RectTransform::Of(cell);
-    cellRect->anchorMin = cellRect->anchorMax = {0.5f, 1};
-    engine::Image* background = ShellLayout::AddImage(cell, theme::kSurface);
-    auto* button = cell->AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    view->tradeCell = cell->AddComponent<TableViewCell>();
-    view->ownerNameText = ShellLayout::AddText(ShellLayout::Box("OwnerName", cell, {0, 60}, {900, 90}), theme::kHeading,
-                                               theme::kTextOnDark);
-    view->ownerNameText->supportRichText = false;
-    view->offeredCardsText = ShellLayout::AddText(ShellLayout::Box("OfferedCards", cell, {0, -60}, {900, 90}),
-                                                  theme::kBody, theme::kTextMutedOnDark);
-    engine::Ref<TradeDetailsViewController> self(view);
-    button->onClick.Add([self] {
-        if (self) self->OnTradeCellTapped();
-    });
-}
 }  // namespace
 
 void RegisterTradePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(TradeCell::kPrefab, tradeprefabs::BuildTradeCell);
     resources.RegisterPrefab(TradeViewController::kPrefab, BuildTradeViewPanel);
-    resources.RegisterPrefab(TradeDetailsViewController::kPrefab, BuildTradeDetailsPanel);
+    resources.RegisterPrefab(TradeDetailsViewController::kPrefab, tradeprefabs::BuildTradeDetailsPanel);
+    resources.RegisterPrefab(CardCell::kPrefab, tradeprefabs::BuildCardCell);
+    // The contest slots' drag handle asks whether a slot holds a card.
+    ToolkitShell::Current().cellHoldsCard = [](engine::Object* cell) {
+        const CardCell* slot = cell ? cell->GetComponent<CardCell>() : nullptr;
+        return slot && slot->cardData.has_value();
+    };
 }

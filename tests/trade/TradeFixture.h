@@ -37,6 +37,13 @@ namespace tradetest {
 
 constexpr int32_t kNow = 1800000000;  // the server clock of every test
 
+// An object's path from its root, as the UI driver names it.
+inline std::string PathOf(const engine::Object* o) {
+    std::string path = o->Name();
+    for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
 inline std::string Upper(const std::string& key) {
     return platform::Text::ToUpper(LocalizationManager::Instance().GetText(key));
 }
@@ -67,6 +74,9 @@ protected:
         backend.On("PUT", "/trade/v1/new_trade", FakeReply::Ok(platform::Json::array()));
         backend.On("PUT", "/trade/v2/myTrades", FakeReply::Ok(platform::Json::array()));
         backend.On("GET", "/trade/v2/myTrades/rejected", FakeReply::Ok(platform::Json::array()));
+        // The trade that scene data hands to the details screen.
+        backend.On("GET", "/trade/v1/trade/t9", FakeReply::Ok(TradeJson("t9", "u2", "pending", 7200)));
+        backend.On("GET", "/trade/v1/new_trade/t9", FakeReply::Ok(TradeJson("t9", "u2", "successful", 7200)));
         root = SignedInAtHome();
         ASSERT_NE(root, nullptr);
         UserDetailsResponseModel user;

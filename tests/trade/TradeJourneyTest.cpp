@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
 
+#include "app/alerts/AlertView.h"
+#include "app/alerts/AlertViewController.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
@@ -40,6 +43,9 @@
 #include "support/DemoBackend.h"
 #include "support/Harness.h"
 #include "support/UiDriver.h"
+#include "tools/backend/SignedClient.h"
+#include "trade/CardCell.h"
+#include "trade/OfferCell.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/PointedConfig.h"
 #include "trade/HomeTradeViewController.h"
@@ -173,6 +179,91 @@ TEST_F(TradeJourney, TheDemoUserFollowsItsTradeFromHomeAndPagesThroughAllTrades)
     Settle(1.5);
     Shot("trade-all-paged");
     for (const auto& trade : all->trades) EXPECT_EQ(trade->user_info.user_id, kOtherUserId);
+}
+
+// Two seeded users swap cards: the demo user lists a trade, WingWizard bids, the
+// demo user accepts in the app, and each side's album holds the other's copy.
+TEST_F(TradeJourney, AnAcceptedBidSwapsTheTwoUsersCards) {
+    std::string otherToken, demoCard, otherCard, demoMeta, otherMeta;
+    server->WithState([&](backend::BackendState& state) {
+        otherToken = state.IssueSession(*state.FindUser(kOtherUserId)).first;
+        // The last free copies: the seeded trades list the first ones.
+        for (const auto& copy : state.cards.CopiesOf(kDemoUserId))
+            if (copy.lockKind.empty()) demoCard = copy.id, demoMeta = copy.metaId;
+        for (const auto& copy : state.cards.CopiesOf(kOtherUserId))
+            if (copy.lockKind.empty()) otherCard = copy.id, otherMeta = copy.metaId;
+    });
+    ASSERT_FALSE(demoCard.empty());
+    ASSERT_FALSE(otherCard.empty());
+    backendtest::SignedClient client(server->port(), server->config().signingKey(), server->config().appId());
+    backendtest::SignedClient::Reply made = client.Json("POST", "/trade/v1/trade", "seed-demo-token",
+                                           {{"attributes",
+                                             {{"user_level", 4},
+                                              {"offered_cards", {demoCard}},
+                                              {"preferred_cards", platform::Json::array()},
+                                              {"expiry_time", 12},
+                                              {"is_featured", false},
+                                              {"trade_message", "Swap?"}}}});
+    ASSERT_EQ(made.Status(), 200) << made.json.dump();
+    const std::string tradeId = made.json["data"]["_id"];
+    ASSERT_EQ(client.Json("POST", "/trade/v1/new_trade/" + tradeId + "/bid", otherToken,
+                          {{"attributes", {{"proposed_cards", {otherCard}}}}})
+                  .Status(),
+              200);
+
+    RegisterGame(h.Engine());
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+    Settle(2.5);
+
+    // The root object's routine opens the trade's details, as a notification would.
+    TradeResponse trade;
+    trade._id = tradeId;
+    trade.status = "waiting";
+    GameManager* root = GameManager::GetInstance();
+    ASSERT_NE(root, nullptr);
+    root->StartRoutine(root->CreateTradeDetailsInfoScreen(trade, 0));
+    TradeDetailsViewController* details = nullptr;
+    ASSERT_TRUE(Await([&] {
+        details = engine::Object::FindObjectOfType<TradeDetailsViewController>();
+        return details && details->OfferCells().size() == 1;
+    })) << "the bid did not show";
+    Settle(1.0);
+    OfferCell* row = details->OfferCells()[0];
+    EXPECT_EQ(row->username->text, "WINGWIZARD");
+    ASSERT_TRUE(TapObject(row->button->GetObject()));
+    ASSERT_TRUE(Await([&] { return details->acceptPanel->ActiveInHierarchy() && details->BidCards().size() == 1; }));
+    Settle(1.0);
+    Shot("trade-details-bids");
+
+    ASSERT_TRUE(TapObject(details->acceptPanel->Find("Accept")));
+    AlertView* alert = nullptr;
+    ASSERT_TRUE(Await([&] { return (alert = UIManager::Instance()->alertViewController->CurrentAlertView()) != nullptr; }));
+    alert->RightButtonAction();
+    ASSERT_TRUE(Await([&] { return details->tradeDetails->status == "successful" && !details->IsAnswering(); }));
+    Settle(1.0);
+    ASSERT_EQ(details->ReceivedCards().size(), 1u);
+    EXPECT_EQ(details->ReceivedCards()[0]->cardData->c_id, otherCard);
+    Shot("trade-details-accepted");
+
+    // Each album now holds the other's copy, and not its own any more.
+    auto copiesOf = [&](const std::string& token, const std::string& meta) {
+        std::vector<std::string> ids;
+        backendtest::SignedClient::Reply page =
+            client.Json("POST", "/purchase/v7/user/cards?p=0&l=50", token, {{"attributes", {{"card_meta_id", meta}}}});
+        EXPECT_EQ(page.Status(), 200) << page.json.dump();
+        for (const platform::Json& card : page.json.value("data", platform::Json::array()))
+            ids.push_back(card.value("c_id", card.value("_id", "")));
+        return ids;
+    };
+    auto has = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    EXPECT_TRUE(has(copiesOf("seed-demo-token", otherMeta), otherCard));
+    EXPECT_TRUE(has(copiesOf(otherToken, demoMeta), demoCard));
+    EXPECT_FALSE(has(copiesOf("seed-demo-token", demoMeta), demoCard));
+    EXPECT_FALSE(has(copiesOf(otherToken, otherMeta), otherCard));
 }
 
 }  // namespace

@@ -18,12 +18,6 @@
 namespace tradetest {
 namespace {
 
-std::string PathOf(const engine::Object* o) {
-    std::string path = o->Name();
-    for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-    return path;
-}
-
 platform::Json Page(int count, int from = 0) {
     platform::Json page = platform::Json::array();
     for (int i = from; i < from + count; ++i) {

@@ -234,7 +234,8 @@ ALTER TABLE purchases ADD COLUMN reply TEXT NOT NULL DEFAULT '{}';
 )sql";
 
 // The social graph (who follows whom, who blocked whom; a pair is one row), the
-// promo codes each user redeemed (once each) and the messages of the contact form.
+// promo codes each user redeemed (once each), the messages of the contact form,
+// and whether a bid on a trade was replaced.
 constexpr std::string_view kVersion4 = R"sql(
 CREATE TABLE follows (
     user_id     TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
@@ -268,6 +269,8 @@ CREATE TABLE contact_messages (
     body       TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
+
+ALTER TABLE trades ADD COLUMN is_modified INTEGER NOT NULL DEFAULT 0;
 )sql";
 
 #undef QORV_DEFERRED

@@ -68,7 +68,7 @@ const std::array<TableShape, kTables>& Shapes() {
             {"notifications", {"user_id", "position", "notification_id", "sent_time", "is_read", "body"}, 2},
             {"trades",
              {"id", "owner_id", "type", "friend_id", "status", "created_at", "updated_at", "expires_at", "is_featured",
-              "onboarding", "trade_message", "accepted_bid_user_id", "offered_cards", "preferred_cards"},
+              "onboarding", "trade_message", "accepted_bid_user_id", "offered_cards", "preferred_cards", "is_modified"},
              1},
             {"bids", {"id", "trade_id", "user_id", "position", "status", "created_at", "proposed_cards"}, 1},
             {"catalogue", {"name", "body"}, 1, nullptr, false},
@@ -331,7 +331,8 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
              Number(IsTrue(trade, "onboarding") ? 1 : 0), Text(JsonFields::Text(trade, "trade_message")),
              accepted != trade.end() && accepted->is_string() ? Text(accepted->get<std::string>()) : Value(),
              Text(platform::DumpJson(trade.value("offered_cards", Json::array()))),
-             Text(platform::DumpJson(trade.value("preferred_cards", Json::array())))});
+             Text(platform::DumpJson(trade.value("preferred_cards", Json::array()))),
+             Number(IsTrue(trade, "is_modified") ? 1 : 0)});
         int64_t position = 0;
         for (const Json& bid : trade.value("bids", Json::array()))
             Put(rows[kBids], kBids,
@@ -612,7 +613,7 @@ void StateStore::Read(BackendState& state) {
     {
         Statement trades(db_,
                          "SELECT id, owner_id, type, friend_id, status, created_at, updated_at, expires_at, is_featured, "
-                         "onboarding, trade_message, accepted_bid_user_id, offered_cards, preferred_cards "
+                         "onboarding, trade_message, accepted_bid_user_id, offered_cards, preferred_cards, is_modified "
                          "FROM trades ORDER BY rowid");
         while (trades.Step()) {
             Json trade = {{"_id", trades.Text(0)},
@@ -630,6 +631,7 @@ void StateStore::Read(BackendState& state) {
                           {"bids", Json::array()}};
             if (trades.Int(9) != 0) trade["onboarding"] = true;
             if (!trades.IsNull(11)) trade["accepted_bid_user_id"] = trades.Text(11);
+            if (trades.Int(14) != 0) trade["is_modified"] = true;
             tradeAt[trades.Text(0)] = state.trades.size();
             state.trades.push_back(std::move(trade));
         }

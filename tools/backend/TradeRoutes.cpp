@@ -10,6 +10,7 @@
 #include "platform/text/Text.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/TradeCards.h"
 
 namespace backend {
 namespace {
@@ -43,15 +44,33 @@ Json* FindBid(Json& trade, const std::string& id) {
     return nullptr;
 }
 
-// A card as the replies carry it: a copy of its owner, or a catalogue card;
-// an id the store does not know (a state from before copies were kept) stays bare.
+Json CopyRecord(const CardStore& store, const std::string& ownerId, const std::string& id, bool& found) {
+    for (const CardCopy& copy : store.CopiesOf(ownerId))
+        if (copy.id == id)
+            if (const CardMeta* meta = store.Meta(copy.metaId)) {
+                found = true;
+                return platform::ToJsonValue(store.CopyCard(*meta, copy, ownerId));
+            }
+    return {};
+}
+
+// A card as the replies carry it: a copy of its owner (or of whoever holds it
+// since a trade went through), or a catalogue card; an id the store does not
+// know (a state from before copies were kept) stays bare.
 Json CardRecord(const BackendState& state, const std::string& ownerId, const std::string& id) {
     const CardStore& store = state.cards;
-    if (!ownerId.empty())
-        for (const CardCopy& copy : store.CopiesOf(ownerId))
-            if (copy.id == id)
-                if (const CardMeta* meta = store.Meta(copy.metaId)) return platform::ToJsonValue(store.CopyCard(*meta, copy, ownerId));
+    bool found = false;
+    if (!ownerId.empty()) {
+        Json card = CopyRecord(store, ownerId, id, found);
+        if (found) return card;
+    }
     if (const CardMeta* meta = store.Meta(id)) return platform::ToJsonValue(store.CatalogueCard(*meta));
+    if (!ownerId.empty())
+        for (const auto& [holder, copies] : store.owned) {
+            if (holder == ownerId) continue;
+            Json card = CopyRecord(store, holder, id, found);
+            if (found) return card;
+        }
     return {{"_id", id}};
 }
 
@@ -153,7 +172,7 @@ Json TradeView(BackendCall& call, const Json& trade) {
                  {"preferred_cards", CardsOf(call.state, "", List(trade, "preferred_cards"))},
                  {"bids", bids},
                  {"accepted_bid_user_id", trade.value("accepted_bid_user_id", "")},
-                 {"is_modified", false},
+                 {"is_modified", trade.value("is_modified", false)},
                  {"is_featured", trade.value("is_featured", false)},
                  {"trade_message", trade.value("trade_message", "")},
                  {"card_status", CardStatus(call, trade)}};
@@ -312,6 +331,13 @@ BackendReply CreateTrade(BackendCall& call) {
     if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id()))
         return BackendReply::Json(call, 400, "Choose a friend to trade with.");
     const std::string id = BackendState::NewId();
+    TradeCards cards(call.state, call.now);
+    std::string refusal;
+    std::vector<CardCopy*> held = cards.Claim(call.user->Id(), offered, "trade", id, refusal);
+    if (held.empty()) return BackendReply::Json(call, 400, refusal);
+    // Anything the listing costs is taken here, before the cards are held, so a
+    // refusal leaves nothing changed.
+    cards.Hold(held, "trade", id);
     Json trade = {{"_id", id},
                   {"user_id", call.user->Id()},
                   {"type", direct ? "direct" : "open"},
@@ -351,6 +377,9 @@ BackendReply WithdrawTrade(BackendCall& call) {
     Touch(call, *trade);
     for (Json& b : (*trade)["bids"])
         if (JsonFields::Text(b, "status") == kLive) b["status"] = "closed";
+    TradeCards cards(call.state, call.now);
+    cards.Release("trade", call.Capture(1));
+    cards.Release("bid", call.Capture(1));
     return BackendReply::Json(call, 200, "Your trade has been withdrawn.", Json::object(), true);
 }
 
@@ -363,7 +392,8 @@ bool Biddable(const BackendCall& call, const Json& trade) {
     return status == "rejected" && JsonFields::Text(trade, "type") == "direct";
 }
 
-// The bid of the caller on a trade, or a refusal.
+// The bid of the caller on a trade, or a refusal. A second bid with other cards
+// replaces the caller's live one; the tour's bid puts up no copies (its bot owns none).
 BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     placedTrade = nullptr;
     placedBid = nullptr;
@@ -379,14 +409,35 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     if (JsonFields::Text(*trade, "type") == "direct" && JsonFields::Text(*trade, "friend_id") != me)
         return BackendReply::Json(call, 403, "This trade is for another user.");
     if (!Biddable(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
-    for (Json& b : (*trade)["bids"]) {
-        if (JsonFields::Text(b, "user_id") != me || JsonFields::Text(b, "status") != kLive) continue;
-        // A retried bid (the same cards) gets the first answer; another set is a second bid.
-        if (b.value("proposed_cards", Json::array()) != cards)
-            return BackendReply::Json(call, 400, "You have already bid on this trade.");
+    const std::string tradeId = JsonFields::Text(*trade, "_id");
+    const bool tour = trade->value("onboarding", false);
+    Json* earlier = nullptr;
+    for (Json& b : (*trade)["bids"])
+        if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == kLive) earlier = &b;
+    // A retried bid (the same cards) gets the first answer.
+    if (earlier && earlier->value("proposed_cards", Json::array()) == cards) {
         placedTrade = trade;
-        placedBid = &b;
+        placedBid = earlier;
         return BackendReply::Json(call, 200, "Your bid has been placed.");
+    }
+    TradeCards held(call.state, call.now);
+    if (!tour) {
+        std::string refusal;
+        std::vector<CardCopy*> copies = held.Claim(me, cards, "bid", tradeId, refusal);
+        if (copies.empty()) return BackendReply::Json(call, 400, refusal);
+        held.Release("bid", tradeId, me);
+        held.Hold(copies, "bid", tradeId);
+    }
+    if (earlier) {
+        const std::string earlierId = JsonFields::Text(*earlier, "_id");
+        // Members added to the trade may move its bids in memory: the bid is found again after.
+        (*trade)["is_modified"] = true;
+        Touch(call, *trade);
+        earlier = FindBid(*trade, earlierId);
+        (*earlier)["proposed_cards"] = cards;
+        placedTrade = trade;
+        placedBid = earlier;
+        return BackendReply::Json(call, 200, "Your bid has been changed.", Json::object(), true);
     }
     const std::string bidId = BackendState::NewId();
     (*trade)["bids"].push_back({{"_id", bidId}, {"user_id", me}, {"status", kLive}, {"created_at", call.now},
@@ -419,18 +470,45 @@ BackendReply AnswerBid(BackendCall& call, bool accept) {
     if (JsonFields::Text(*bid, "status") != kLive || !Running(call, *trade))
         return BackendReply::Json(call, 400, JsonFields::Int(*trade, "expires_at") <= call.now ? "This trade has ended."
                                                                                                : "This bid has been answered.");
+    TradeCards cards(call.state, call.now);
+    const std::string tradeId = JsonFields::Text(*trade, "_id");
+    const std::string ownerId = JsonFields::Text(*trade, "user_id");
+    const std::string bidderId = JsonFields::Text(*bid, "user_id");
+    const std::string bidId = JsonFields::Text(*bid, "_id");
+    const Json offered = List(*trade, "offered_cards");
+    const Json proposed = List(*bid, "proposed_cards");
     if (accept) {
-        (*bid)["status"] = "successful";
+        // Both sides still hold what they put up, or nothing moves.
+        if (!tour && (!cards.StillHeld(ownerId, offered, "trade", tradeId) ||
+                      !cards.StillHeld(bidderId, proposed, "bid", tradeId)))
+            return BackendReply::Json(call, 409, "The cards of this trade are no longer available.");
         (*trade)["status"] = "successful";
-        (*trade)["accepted_bid_user_id"] = (*bid)["user_id"];
-        for (Json& other : (*trade)["bids"])
-            if (&other != bid && JsonFields::Text(other, "status") == kLive) other["status"] = "rejected";
+        (*trade)["accepted_bid_user_id"] = bidderId;
+        // Kept in the order a stored trade is read back in.
+        if (trade->contains("is_modified")) {
+            const bool modified = trade->value("is_modified", false);
+            trade->erase("is_modified");
+            (*trade)["is_modified"] = modified;
+        }
+        // A member added to the trade may have moved its bids in memory.
+        for (Json& b : (*trade)["bids"]) {
+            const std::string status = JsonFields::Text(b, "status");
+            if (JsonFields::Text(b, "_id") == bidId) b["status"] = "successful";
+            else if (status == kLive) b["status"] = "rejected";
+        }
+        if (!tour) {
+            cards.Move(ownerId, bidderId, offered);
+            cards.Move(bidderId, ownerId, proposed);
+        }
+        cards.Release("trade", tradeId);
+        cards.Release("bid", tradeId);
     } else {
         (*bid)["status"] = "rejected";
         if (JsonFields::Text(*trade, "type") == "direct")
             (*trade)["status"] = "rejected";
         else
             Settle(*trade);
+        cards.Release("bid", tradeId, bidderId);
     }
     Touch(call, *trade);
     return BackendReply::Json(call, 200, accept ? "The bid has been accepted." : "The bid has been rejected.",
@@ -449,9 +527,11 @@ BackendReply DeleteBid(BackendCall& call) {
         if (JsonFields::Text(*it, "user_id") != call.user->Id())
             return BackendReply::Json(call, 403, "Only the bidder can withdraw a bid.");
         if (JsonFields::Text(*it, "status") != kLive) return BackendReply::Json(call, 400, "This bid has been answered.");
+        const std::string bidderId = JsonFields::Text(*it, "user_id");
         bids.erase(it);
         Settle(*trade);
         Touch(call, *trade);
+        TradeCards(call.state, call.now).Release("bid", call.Capture(1), bidderId);
         return BackendReply::Json(call, 200, "Your bid has been withdrawn.", Json::object(), true);
     }
     return BackendReply::Json(call, 404, "This bid does not exist.");
@@ -534,8 +614,14 @@ void TradeRoutes::Register(BackendServer& server) {
     // The app appends the trade paths to its base as they stand: the base ends with "/".
     const std::string base = BackendServer::Literal(c.PathOf("remoteConfigURLForTrade") + "/");
     const std::string id = "([^/]+)";
+    // Every trade call first frees what ended trades and bids still hold.
     auto add = [&server](const char* method, const std::string& pattern, BackendServer::Handler handler) {
-        server.Add(method, pattern, HeaderSet::Generic, Stamp::Text, std::move(handler));
+        server.Add(method, pattern, HeaderSet::Generic, Stamp::Text, [handler = std::move(handler)](BackendCall& call) {
+            const bool freed = TradeCards(call.state, call.now).ReleaseEnded();
+            BackendReply reply = handler(call);
+            reply.changed = reply.changed || freed;
+            return reply;
+        });
     };
     add("PUT", base + "v1/trade", AllTrades);
     add("PUT", base + "v1/new_trade", AlertTrades);

@@ -6,7 +6,8 @@ class BackendServer;
 
 // Trades between users: the open, featured and alert lists, one trade, creating
 // and withdrawing trades, bids and their answers, and the first-run tour's bot
-// trade. The backend keeps no card collections yet, so cards travel by id.
+// trade. Trades and bids put up copies their callers own and hold them until
+// they end; an accepted bid swaps both sides' copies in the same request.
 class TradeRoutes {
 public:
     static void Register(BackendServer& server);

@@ -7,6 +7,7 @@
 
 #include "RootSvcFixture.h"
 #include "engine/ui/Text.h"
+#include "trade/TradeCell.h"
 #include "trade/TradeDetailsViewController.h"
 #include "model/trade/TradeRecords.h"
 #include "ui/TableViewCell.h"
@@ -18,6 +19,14 @@ protected:
     void SetUp() override {
         RootSvcTest::SetUp();
         host = engine::Object::Create("Host", mainCanvas)->AddComponent<engine::Behaviour>();
+        // The screen fetches the whole trade; a failed fetch would close it.
+        AppConfig::Instance()->remoteConfigURLForTrade = backend.Url("/trade/");
+        const platform::Json trade = {{"_id", "t42"}, {"status", "pending"}, {"user_info", {{"nick_name", "Ana"}}},
+                                      {"offered_cards", platform::Json::array({{{"_id", "a"}}, {{"_id", "b"}}, {{"_id", "c"}}})}};
+        backend.On("GET", "/trade/v1/trade/t42", FakeReply::Ok(trade));
+        platform::Json done = trade;
+        done["status"] = "successful";
+        backend.On("GET", "/trade/v1/new_trade/t42", FakeReply::Ok(done));
     }
     static TradeResponse Trade(const std::string& status = "pending") {
         TradeResponse trade;
@@ -51,8 +60,11 @@ TEST_F(TradeScreens, TheInformationScreenOpensAfterItsWaitAndShowsTheTrade) {
     TradeDetailsViewController* details = Details();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->tradeData->_id, "t42");
-    EXPECT_EQ(details->ownerNameText->text, "ANA");
-    EXPECT_EQ(details->offeredCardsText->text, "3");
+    auto* header = dynamic_cast<TradeCell*>(details->tradeCell.Get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->userName->text, "ANA");
+    // The fetched trade's three offered cards.
+    ASSERT_TRUE(h.RunUntilReal([&] { return header->noOfCards->text.find('3') != std::string::npos; }, 5));
     EXPECT_TRUE(AlertTexts().empty());
 }
 
@@ -105,7 +117,9 @@ TEST_F(TradeScreens, AGuestTappingTheTradeGetsTheSignUpPromptInstead) {
     host->StartRoutine(root->CreateTradeDetailsInfoScreen(Trade(), 0));
     h.Step(0.1);
     ASSERT_NE(Details(), nullptr);
-    Details()->OnTradeCellTapped();
+    auto* header = dynamic_cast<TradeCell*>(Details()->tradeCell.Get());
+    ASSERT_NE(header, nullptr);
+    header->OnSelectCell();
     h.Frame();
     EXPECT_EQ(SubScreens(), (std::vector<std::string>{"TradeDetailsPanel(Clone)"}));
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{LocalizationManager::Instance().GetText("OnlyRegisteredUsers")}));

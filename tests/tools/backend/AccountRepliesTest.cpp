@@ -322,14 +322,14 @@ TEST_F(AccountRemovalTest, ADeletedAccountGoesWithItsSessionsTradesAndBids) {
     const std::string demoTrade = [&] {
         Sent sent = Call("POST", "/trade/v1/trade", kDemoToken,
                          {{"attributes",
-                           {{"user_level", 1}, {"offered_cards", Json::array({"c1"})},
+                           {{"user_level", 1}, {"offered_cards", Json::array({FreeCopy(kDemoUserId)})},
                             {"preferred_cards", Json::array({"c9"})}, {"expiry_time", 24}, {"is_featured", false},
                             {"trade_message", "hi"}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");
     }();
     ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + demoTrade + "/bid", kGuestToken,
-                   {{"attributes", {{"proposed_cards", Json::array({"g1"})}}}})
+                   {{"attributes", {{"proposed_cards", Json::array({FreeCopy(kGuestUserId)})}}}})
                   .Status(),
               200);
 

@@ -75,6 +75,34 @@ protected:
 
     // Signs in as a new guest and returns the session token.
     std::string NewGuest(const std::string& guestId);
+    // The id of the user's n-th copy that nothing holds (counted from 1); empty when there is none.
+    std::string FreeCopy(const std::string& userId, size_t n = 1) {
+        std::string id;
+        server_->WithState([&](backend::BackendState& state) {
+            size_t seen = 0;
+            for (const auto& copy : state.cards.CopiesOf(userId))
+                if (copy.lockKind.empty() && ++seen == n && id.empty()) id = copy.id;
+        });
+        return id;
+    }
+    // n new copies of catalogue cards for the user of a session; their ids.
+    std::vector<std::string> GiveCopies(const std::string& token, size_t n) {
+        std::vector<std::string> ids;
+        server_->WithState([&](backend::BackendState& state) {
+            backend::UserAccount* user = state.UserForToken(token);
+            if (!user || state.cards.metas.empty()) return;
+            auto& copies = state.cards.owned[user->Id()];
+            for (size_t i = 0; i < n; ++i) {
+                backend::CardCopy copy;
+                copy.id = backend::BackendState::NewId();
+                copy.metaId = state.cards.metas[(copies.size() + i) % state.cards.metas.size()].id;
+                copy.source = "pack";
+                ids.push_back(copy.id);
+                copies.push_back(copy);
+            }
+        });
+        return ids;
+    }
     // A nonce stamped with the test's clock.
     std::string NewNonce() const;
 

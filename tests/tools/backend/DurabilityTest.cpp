@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -87,10 +88,29 @@ private:
     int exitCode_ = -1;
 };
 
-Json TradeBody(const char* card) {
+Json TradeBody(const std::string& card) {
     return {{"attributes", {{"offered_cards", {card}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}};
 }
-Json BidBody(const char* card) { return {{"attributes", {{"proposed_cards", {card}}}}}; }
+Json BidBody(const std::string& card) { return {{"attributes", {{"proposed_cards", {card}}}}}; }
+
+// Every copy has exactly one owner, and the copies are those there were.
+void ExpectEveryCopyOnce(backend::BackendState& state, size_t expected) {
+    std::map<std::string, int> owners;
+    size_t total = 0;
+    for (const auto& [owner, copies] : state.cards.owned)
+        for (const auto& copy : copies) {
+            ++owners[copy.id];
+            ++total;
+        }
+    EXPECT_EQ(total, expected);
+    for (const auto& [id, count] : owners) EXPECT_EQ(count, 1) << id;
+}
+
+size_t CopyCount(backend::BackendState& state) {
+    size_t total = 0;
+    for (const auto& [owner, copies] : state.cards.owned) total += copies.size();
+    return total;
+}
 
 // A trade as one side sees it is whole: settled with exactly the accepted
 // bid, or open with no bid settled.
@@ -125,6 +145,9 @@ protected:
 // What each driver of the crash run saw acknowledged before the kill.
 struct Acknowledged {
     std::string owner, bidder;    // tokens
+    std::vector<std::string> ownerCopies, bidderCopies;
+    size_t next = 0;              // the pair of copies the next trade puts up
+    std::map<std::string, std::string> swapped;  // settled trade -> the copy its bidder got
     std::vector<std::string> trades;
     std::set<std::string> settled;
     int nickname = -1;  // the last nickname number answered with success
@@ -135,6 +158,20 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
     constexpr int kDrivers = 4;
     std::vector<Acknowledged> seen(kDrivers);
     std::mt19937 random(std::random_device{}());
+    constexpr size_t kCopies = 200;
+    // The drivers' users, each with copies to trade, made before the first run.
+    size_t copies = 0;
+    StartServer(folder);
+    for (Acknowledged& a : seen) {
+        a.owner = NewGuest(platform::Uuid::NewV4());
+        a.bidder = NewGuest(platform::Uuid::NewV4());
+        a.ownerCopies = GiveCopies(a.owner, kCopies);
+        a.bidderCopies = GiveCopies(a.bidder, kCopies);
+        ASSERT_EQ(a.bidderCopies.size(), kCopies);
+    }
+    server_->WithState([&](backend::BackendState& state) { copies = CopyCount(state); });
+    server_->Stop();
+    server_.reset();
 
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -170,22 +207,20 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
             drivers.emplace_back([&, d] {
                 SignedClient client = ClientOn(port);
                 Acknowledged& a = seen[d];
-                if (a.owner.empty()) {
-                    a.owner = client.Guest(platform::Uuid::NewV4());
-                    a.bidder = client.Guest(platform::Uuid::NewV4());
-                    if (a.owner.empty() || a.bidder.empty()) return;
-                }
-                while (!stop) {
-                    SignedClient::Reply made = client.Json("POST", "/trade/v1/trade", a.owner, TradeBody("c1"));
+                while (!stop && a.next < kCopies) {
+                    const std::string given = a.ownerCopies[a.next], got = a.bidderCopies[a.next];
+                    ++a.next;
+                    SignedClient::Reply made = client.Json("POST", "/trade/v1/trade", a.owner, TradeBody(given));
                     if (made.Status() != 200) return;
                     const std::string id = made.json["data"]["_id"];
                     a.trades.push_back(id);
-                    if (client.Json("POST", "/trade/v1/new_trade/" + id + "/bid", a.bidder, BidBody("c2")).Status() != 200) return;
+                    if (client.Json("POST", "/trade/v1/new_trade/" + id + "/bid", a.bidder, BidBody(got)).Status() != 200) return;
                     SignedClient::Reply trade = client.Json("GET", "/trade/v1/trade/" + id, a.owner);
                     if (trade.Status() != 200) return;
                     const std::string bid = trade.json["data"]["bids"][0]["_id"];
                     if (client.Json("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bid + "/accept", a.owner).Status() != 200) return;
                     a.settled.insert(id);
+                    a.swapped[id] = given;
                     const std::string name = "Crash" + std::to_string(d) + "n" + std::to_string(a.nickname + 1);
                     Json attributes = {{"nick_name", name}, {"source", "Guest"}};
                     if (client.Form("PUT", "/users/v2/user", a.owner, {{"attributes", attributes.dump()}}).Status() != 200) return;
@@ -202,6 +237,16 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
     size_t settled = 0;
     for (const Acknowledged& a : seen) settled += a.settled.size();
     EXPECT_GT(settled, 0u) << "the run settled nothing before the kills";
+    // No copy was lost, doubled or left with the wrong side of a settled trade.
+    StartServer(folder);
+    server_->WithState([&](backend::BackendState& state) {
+        ExpectEveryCopyOnce(state, copies);
+        for (const Acknowledged& a : seen) {
+            const backend::UserAccount* bidder = state.UserForToken(a.bidder);
+            ASSERT_NE(bidder, nullptr);
+            for (const auto& [trade, copy] : a.swapped) EXPECT_NE(state.cards.FindCopy(bidder->Id(), copy), nullptr) << trade;
+        }
+    });
 }
 
 TEST_F(DurabilityTest, ANewerStateStopsTheExecutableWithAMessage) {
@@ -232,6 +277,10 @@ TEST_F(DurabilityTest, SixteenClientsAtOnceKeepTheStateWhole) {
         for (int i = 0; i < kUsers; ++i) users.push_back(client.Guest(platform::Uuid::NewV4()));
     }
     for (const std::string& token : users) ASSERT_FALSE(token.empty());
+    std::vector<std::vector<std::string>> copiesOf;
+    for (const std::string& token : users) copiesOf.push_back(GiveCopies(token, 12));
+    size_t copies = 0;
+    server_->WithState([&](backend::BackendState& state) { copies = CopyCount(state); });
 
     std::mutex mutex;
     std::vector<std::string> failures;
@@ -264,14 +313,17 @@ TEST_F(DurabilityTest, SixteenClientsAtOnceKeepTheStateWhole) {
                         break;
                     }
                     case 2: {
-                        auto made = check("trade", client.Json("POST", "/trade/v1/trade", token, TradeBody("c1")));
+                        // Any copy the user had at the start: some have been traded away or are held.
+                        const auto& mine = copiesOf[static_cast<size_t>(me)];
+                        auto made = check("trade", client.Json("POST", "/trade/v1/trade", token, TradeBody(mine[random() % mine.size()])));
                         if (made.Status() == 200) lastTrade = made.json["data"]["_id"];
                         break;
                     }
                     case 3:
                         if (!lastTrade.empty())
                             check("bid", client.Json("POST", "/trade/v1/new_trade/" + lastTrade + "/bid",
-                                                     users[static_cast<size_t>((me + 1) % kUsers)], BidBody("c2")));
+                                                     users[static_cast<size_t>((me + 1) % kUsers)],
+                                                     BidBody(copiesOf[static_cast<size_t>((me + 1) % kUsers)][random() % 12])));
                         break;
                     case 4: {
                         if (lastTrade.empty()) break;
@@ -317,6 +369,7 @@ TEST_F(DurabilityTest, SixteenClientsAtOnceKeepTheStateWhole) {
         EXPECT_EQ(user.json["data"]["score"]["coins"], 500 + 100 * bonusClaims[static_cast<size_t>(i)]);
     }
     for (const Json& trade : memory["trades"]) ExpectWhole(trade);
+    server_->WithState([&](backend::BackendState& state) { ExpectEveryCopyOnce(state, copies); });
 
     StartServer(folder);  // and the disk holds exactly what memory did
     Json reloaded;

@@ -43,17 +43,23 @@ protected:
     }
 
     Json Record(const std::string& token) { return Get("/users/v2/user", token).json["data"]; }
+    // A trade as its owner sees it; card pictures named without the server's port.
     Json TradeOf(const std::string& id, const std::string& token) {
-        return Call("GET", "/trade/v1/trade/" + id, token).json["data"];
+        std::string text = platform::DumpJson(Call("GET", "/trade/v1/trade/" + id, token).json["data"]);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
+        for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at)) text.replace(at, base.size(), "{{base}}");
+        Json trade;
+        EXPECT_TRUE(platform::ParseJson(text, trade));
+        return trade;
     }
     std::string OpenTrade(const std::string& token) {
         Sent sent = Call("POST", "/trade/v1/trade", token,
-                         {{"attributes", {{"offered_cards", {"c1"}}, {"preferred_cards", {"c2"}}, {"expiry_time", 24}}}});
+                         {{"attributes", {{"offered_cards", GiveCopies(token, 1)}, {"preferred_cards", {"c2"}}, {"expiry_time", 24}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");
     }
     std::string PlaceBid(const std::string& tradeId, const std::string& token) {
-        Sent sent = Call("POST", "/trade/v1/new_trade/" + tradeId + "/bid", token, {{"attributes", {{"proposed_cards", {"c3"}}}}});
+        Sent sent = Call("POST", "/trade/v1/new_trade/" + tradeId + "/bid", token, {{"attributes", {{"proposed_cards", GiveCopies(token, 1)}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         const Json trade = TradeOf(tradeId, token);
         const Json me = Record(token)["user_id"];
@@ -137,6 +143,7 @@ TEST_F(StorageTest, ARequestWhoseWriteFailsChangesNothingAndIsRefused) {
     const std::string b = NewGuest(kGuestB);
     const std::string trade = OpenTrade(a);
     const std::string bid = PlaceBid(trade, b);
+    const Json spare = GiveCopies(a, 1);
 
     struct Case {
         const char* name;
@@ -145,7 +152,7 @@ TEST_F(StorageTest, ARequestWhoseWriteFailsChangesNothingAndIsRefused) {
     const std::vector<Case> cases = {
             {"user record", [&] { return SendForm("PUT", "/users/v2/user", {{"attributes", R"({"nick_name":"Lost","source":"Guest"})"}}, a); }},
             {"new guest", [&] { return PostJson("/auth/login", {{"loginType", "guest"}, {"guestId", "7e6d5c4b-0000-4000-8000-0000000000c3"}}, "", Set::Login); }},
-            {"new trade", [&] { return Call("POST", "/trade/v1/trade", a, {{"attributes", {{"offered_cards", {"c7"}}, {"expiry_time", 2}}}}); }},
+            {"new trade", [&] { return Call("POST", "/trade/v1/trade", a, {{"attributes", {{"offered_cards", spare}, {"expiry_time", 2}}}}); }},
             {"bid accepted", [&] { return Call("PUT", "/trade/v2/new_trade/" + trade + "/bid/" + bid + "/accept", a); }},
             {"daily bonus", [&] { return PostJson("/purchase/user/rewards", {{"attributes", {{"timeZone", "00:00:00"}}}}, a); }},
             {"achievement", [&] { return PostJson("/achievements", {{"attributes", {{"count", 10}, {"activity_key", "open_pack"}}}}, kDemoToken); }},

@@ -1,6 +1,7 @@
 #include "BackendFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "tools/backend/BackendServer.h"
@@ -12,6 +13,39 @@ using platform::Json;
 
 class TradeRepliesTest : public BackendFixture {
 protected:
+    // "cN" stands for the demo user's N-th free copy, "gN" for the seeded guest's;
+    // other names are passed on as they are.
+    std::string Real(const std::string& name) {
+        const bool demo = name.size() > 1 && name[0] == 'c', guest = name.size() > 1 && name[0] == 'g';
+        if (!demo && !guest) return name;
+        const size_t n = static_cast<size_t>(std::stoi(name.substr(1)));
+        const std::string id = FreeCopy(demo ? kDemoUserId : kGuestUserId, n);
+        EXPECT_FALSE(id.empty()) << name;
+        return id;
+    }
+    Json RealIds(const Json& names) {
+        Json ids = Json::array();
+        for (const Json& n : names) ids.push_back(n.is_string() ? Json(Real(n.get<std::string>())) : n);
+        return ids;
+    }
+    std::string CatalogueId() {
+        std::string id;
+        server_->WithState([&](backend::BackendState& state) { id = state.cards.metas.front().id; });
+        return id;
+    }
+    // Where a copy is now: its owner and its hold.
+    std::string OwnerOf(const std::string& copyId, std::string* lock = nullptr) {
+        std::string owner;
+        server_->WithState([&](backend::BackendState& state) {
+            for (const auto& [user, copies] : state.cards.owned)
+                for (const auto& copy : copies)
+                    if (copy.id == copyId) {
+                        owner = user;
+                        if (lock) *lock = copy.lockKind + ":" + copy.lockId;
+                    }
+        });
+        return owner;
+    }
     // A list as the app asks for it: PUT with the filter body.
     Sent List(const std::string& path, const std::string& token) {
         return Call("PUT", path, token, Json{{"attributes", {{"keyword", ""}}}});
@@ -20,7 +54,7 @@ protected:
         Sent sent = Call("POST", "/trade/v1/trade", token,
                          {{"attributes",
                            {{"user_level", 1},
-                            {"offered_cards", offered},
+                            {"offered_cards", RealIds(offered)},
                             {"preferred_cards", Json::array({"c9"})},
                             {"expiry_time", 24},
                             {"is_featured", false},
@@ -28,7 +62,9 @@ protected:
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");
     }
-    static Json Bid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({card})}}}}; }
+    Json Bid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({Real(card)})}}}}; }
+    // The tour's bid, whose bot owns nothing: cards travel as they are named.
+    static Json TourBid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({card})}}}}; }
     static std::vector<std::string> Ids(const Sent& list) {
         std::vector<std::string> ids;
         for (const Json& t : list.json["data"]) ids.push_back(t["_id"]);
@@ -37,6 +73,7 @@ protected:
 };
 
 TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
+    const std::string offered = Real("c1"), first = Real("g1"), second = Real("g2");
     const std::string id = OpenTrade(kDemoToken);
     ASSERT_FALSE(id.empty());
     Sent details = Call("GET", "/trade/v1/trade/" + id + "?type=alert", kDemoToken);
@@ -46,7 +83,7 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
     EXPECT_EQ(trade["status"], "pending");
     EXPECT_EQ(trade["expires_at"], kStart + 24 * 3600);
     EXPECT_EQ(trade["expires_in"], 24 * 3600);
-    EXPECT_EQ(trade["offered_cards"][0]["_id"], "c1");
+    EXPECT_EQ(trade["offered_cards"][0]["_id"], offered);
     EXPECT_EQ(trade["preferred_cards"][0]["_id"], "c9");
     EXPECT_EQ(trade["user_info"]["user_id"], kDemoUserId);
     EXPECT_EQ(trade["trade_message"], "hi");
@@ -56,23 +93,35 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
     EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all", kDemoToken)).empty());
     EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all&featured=true", kGuestToken)).empty());
 
-    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
-    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g2")).Status(), 400);
+    auto bid = [&](const std::string& card) {
+        return Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, {{"attributes", {{"proposed_cards", {card}}}}});
+    };
+    ASSERT_EQ(bid(first).Status(), 200);
     // A retry of the first bid gets its answer again and places nothing more.
-    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, Bid("g1")).Status(), 200);
+    EXPECT_EQ(bid(first).Status(), 200);
+    // Other cards replace the bid: the first card is free again.
+    EXPECT_EQ(bid(second).Status(), 200);
+    std::string lock;
+    EXPECT_EQ(OwnerOf(first, &lock), kGuestUserId);
+    EXPECT_EQ(lock, ":");
+    EXPECT_EQ(OwnerOf(second, &lock), kGuestUserId);
+    EXPECT_EQ(lock, "bid:" + id);
+    EXPECT_EQ(OwnerOf(offered, &lock), kDemoUserId);
+    EXPECT_EQ(lock, "trade:" + id);
     Sent alerts = List("/trade/v1/new_trade?t=0&l=10&type=alert", kDemoToken);
     ASSERT_EQ(Ids(alerts), std::vector<std::string>{id});
     const Json& listed = alerts.json["data"][0];
     EXPECT_EQ(listed["bids_count"], 1);
     EXPECT_EQ(listed["placed_bid"], false);
-    const Json& bid = listed["bids"][0];
-    EXPECT_EQ(bid["user_id"], kGuestUserId);
-    EXPECT_EQ(bid["status"], "waiting");
+    EXPECT_EQ(listed["is_modified"], true);
+    const Json& placed = listed["bids"][0];
+    EXPECT_EQ(placed["user_id"], kGuestUserId);
+    EXPECT_EQ(placed["status"], "waiting");
     EXPECT_EQ(listed["status"], "waiting");
-    EXPECT_EQ(bid["proposed_cards"][0]["_id"], "g1");
+    EXPECT_EQ(placed["proposed_cards"][0]["_id"], second);
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["placed_bid"], true);
 
-    const std::string bidId = bid["_id"];
+    const std::string bidId = placed["_id"];
     Sent accepted = Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kDemoToken);
     ASSERT_EQ(accepted.Status(), 200) << accepted.body;
     Sent done = Call("GET", "/trade/v1/new_trade/" + id + "?type=alert", kGuestToken);
@@ -80,6 +129,13 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
     EXPECT_EQ(done.json["data"]["accepted_bid_user_id"], kGuestUserId);
     EXPECT_EQ(done.json["data"]["bids"][0]["status"], "successful");
     EXPECT_TRUE(Ids(List("/trade/v1/trade?t=0&l=10&type=all", kGuestToken)).empty());
+    // Both sides moved, each free in its new album; the copies show in the settled trade.
+    EXPECT_EQ(OwnerOf(offered, &lock), kGuestUserId);
+    EXPECT_EQ(lock, ":");
+    EXPECT_EQ(OwnerOf(second, &lock), kDemoUserId);
+    EXPECT_EQ(lock, ":");
+    EXPECT_EQ(done.json["data"]["offered_cards"][0]["_id"], offered);
+    EXPECT_EQ(done.json["data"]["offered_cards"][0]["u_id"], kGuestUserId);
 }
 
 TEST_F(TradeRepliesTest, ListsPageByTheirCursor) {
@@ -163,7 +219,7 @@ TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
     EXPECT_EQ(bot.json["data"]["friend_details"]["user_id"], kGuestUserId);
     EXPECT_FALSE(bot.json["data"]["offered_cards"].empty());
 
-    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken, Bid("g1"));
+    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken, TourBid("g1"));
     ASSERT_EQ(bid.Status(), 200) << bid.body;
     EXPECT_TRUE(bid.json["data"]["created_at"].is_string());
     const std::string bidId = bid.json["data"]["bids"][0]["_id"];
@@ -222,7 +278,7 @@ TEST_F(TradeRepliesTest, ATradeWaitsWhileALiveBidRemainsAndAnExpiredOneTakesNoAn
 TEST_F(TradeRepliesTest, ARejectedDirectTradeMayBeBidOnAgainByItsFriend) {
     Sent made = Call("POST", "/trade/v1/trade", kDemoToken,
                      {{"attributes",
-                       {{"user_level", 1}, {"offered_cards", {"c1"}}, {"preferred_cards", Json::array()},
+                       {{"user_level", 1}, {"offered_cards", RealIds({"c1"})}, {"preferred_cards", Json::array()},
                         {"expiry_time", 24}, {"is_featured", false}, {"trade_message", ""}, {"friend_id", kGuestUserId}}}});
     ASSERT_EQ(made.Status(), 200) << made.body;
     const std::string id = made.json["data"]["_id"];
@@ -263,18 +319,21 @@ TEST_F(TradeRepliesTest, TradesSharingACursorTimeAreAllPagedAndSubTabsSplitTheOw
 }
 
 TEST_F(TradeRepliesTest, TheGotAndNeedListsFollowTheCallersCards) {
-    std::string metaOwned, metaMissing;
+    // Demo copies of a card the guest has and of one the guest lacks.
+    std::string copyOwned, copyMissing;
     server_->WithState([&](backend::BackendState& state) {
         std::set<std::string> owned;
         for (const auto& copy : state.cards.CopiesOf(kGuestUserId)) owned.insert(copy.metaId);
-        for (const auto& meta : state.cards.metas) {
-            if (metaOwned.empty() && owned.count(meta.id)) metaOwned = meta.id;
-            if (metaMissing.empty() && !owned.count(meta.id)) metaMissing = meta.id;
+        for (const auto& copy : state.cards.CopiesOf(kDemoUserId)) {
+            if (!copy.lockKind.empty()) continue;
+            if (copyOwned.empty() && owned.count(copy.metaId)) copyOwned = copy.id;
+            if (copyMissing.empty() && !owned.count(copy.metaId)) copyMissing = copy.id;
         }
     });
-    ASSERT_FALSE(metaOwned.empty());
-    const std::string got = OpenTrade(kDemoToken, Json::array({metaOwned}));
-    const std::string need = OpenTrade(kDemoToken, Json::array({metaMissing}));
+    ASSERT_FALSE(copyOwned.empty());
+    ASSERT_FALSE(copyMissing.empty());
+    const std::string got = OpenTrade(kDemoToken, Json::array({copyOwned}));
+    const std::string need = OpenTrade(kDemoToken, Json::array({copyMissing}));
     auto listed = [&](int cardType) {
         return Ids(Call("PUT", "/trade/v1/trade?t=0&l=10&type=all", kGuestToken,
                         Json{{"attributes", {{"keyword", ""}, {"filter_card_type", cardType}}}}));
@@ -290,9 +349,121 @@ TEST_F(TradeRepliesTest, TheGotAndNeedListsFollowTheCallersCards) {
 TEST_F(TradeRepliesTest, TradesOutliveARestart) {
     const std::filesystem::path state = tempDir_ / "state";
     StartServer(state.string());
+    const std::string card = Real("c1");
     const std::string id = OpenTrade(kDemoToken);
     StartServer(state.string());
-    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["offered_cards"][0]["_id"], "c1");
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["offered_cards"][0]["_id"], card);
+    std::string lock;
+    OwnerOf(card, &lock);
+    EXPECT_EQ(lock, "trade:" + id);
+}
+
+TEST_F(TradeRepliesTest, OnlyFreeCopiesOfTheCallerArePutUp) {
+    const std::string mine = Real("c1"), guests = Real("g1");
+    std::string lockedByContest, lockedBySeed;
+    server_->WithState([&](backend::BackendState& state) {
+        for (const auto& copy : state.cards.CopiesOf(kDemoUserId)) {
+            if (copy.lockKind == "contest" && lockedByContest.empty()) lockedByContest = copy.id;
+            if (copy.lockKind == "trade" && lockedBySeed.empty()) lockedBySeed = copy.id;
+        }
+    });
+    ASSERT_FALSE(lockedByContest.empty());
+    const std::string first = OpenTrade(kDemoToken, Json::array({mine}));
+    auto offer = [&](Json ids) {
+        return Call("POST", "/trade/v1/trade", kDemoToken,
+                    {{"attributes", {{"offered_cards", ids}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}});
+    };
+    struct Case {
+        const char* name;
+        Json ids;
+    };
+    const Case cases[] = {
+        {"another user's copy", Json::array({guests})},
+        {"a catalogue card", Json::array({CatalogueId()})},
+        {"a copy already in a running trade", Json::array({mine})},
+        {"a copy in a contest", Json::array({lockedByContest})},
+        {"a copy held elsewhere", Json::array({lockedBySeed})},
+        {"one copy named twice", Json::array({Real("c2"), Real("c2")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sent sent = offer(c.ids);
+        EXPECT_EQ(sent.Status(), 400) << sent.body;
+        EXPECT_FALSE(sent.json.value("message", "").empty());
+    }
+    // The copy in the running trade is just as locked for a bid.
+    Sent made = Call("POST", "/trade/v1/trade", kGuestToken,
+                     {{"attributes", {{"offered_cards", {guests}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}});
+    ASSERT_EQ(made.Status(), 200) << made.body;
+    const std::string theirs = made.json["data"]["_id"];
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + theirs + "/bid", kDemoToken,
+                   {{"attributes", {{"proposed_cards", {mine}}}}}).Status(), 400);
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + theirs + "/bid", kDemoToken,
+                   {{"attributes", {{"proposed_cards", {guests}}}}}).Status(), 400);
+    std::string lock;
+    OwnerOf(mine, &lock);
+    EXPECT_EQ(lock, "trade:" + first);
+}
+
+// Each way a trade or bid ends frees what it held.
+TEST_F(TradeRepliesTest, EndedTradesAndBidsReleaseTheirCopies) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& trade, const std::string& bid)> end;
+        bool tradeFreed;
+    };
+    const Case cases[] = {
+        {"the bid turned down", [&](const std::string& t, const std::string& b) {
+             EXPECT_EQ(Call("PUT", "/trade/v2/new_trade/" + t + "/bid/" + b + "/reject", kDemoToken).Status(), 200);
+         }, false},
+        {"the bid withdrawn", [&](const std::string& t, const std::string& b) {
+             EXPECT_EQ(Call("DELETE", "/trade/v1/trade/" + t + "/bid/" + b + "/delete", kGuestToken).Status(), 200);
+         }, false},
+        {"the trade withdrawn", [&](const std::string& t, const std::string&) {
+             EXPECT_EQ(Call("DELETE", "/trade/v1/trade/" + t + "/delete", kDemoToken).Status(), 200);
+         }, true},
+        {"the trade expired", [&](const std::string&, const std::string&) {
+             now_ += 25 * 3600;
+             // Any trade call frees what ended trades held.
+             List("/trade/v1/trade?t=0&l=10&type=all", kGuestToken);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string offered = Real("c1"), proposed = Real("g1");
+        const std::string id = OpenTrade(kDemoToken, Json::array({offered}));
+        ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken,
+                       {{"attributes", {{"proposed_cards", {proposed}}}}}).Status(), 200);
+        const std::string bidId = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
+        c.end(id, bidId);
+        std::string lock;
+        OwnerOf(proposed, &lock);
+        EXPECT_EQ(lock, ":");
+        OwnerOf(offered, &lock);
+        EXPECT_EQ(lock, c.tradeFreed ? ":" : "trade:" + id);
+        // What is free is offered again at once.
+        if (c.tradeFreed) EXPECT_FALSE(OpenTrade(kDemoToken, Json::array({offered})).empty());
+        else EXPECT_EQ(Call("DELETE", "/trade/v1/trade/" + id + "/delete", kDemoToken).Status(), 200);
+    }
+}
+
+// Accepting checks again that both sides still hold what they put up.
+TEST_F(TradeRepliesTest, AnAcceptWhoseCopiesAreGoneMovesNothing) {
+    const std::string demoCard = Real("c1"), guestCard = Real("g1");
+    const std::string id = OpenTrade(kDemoToken, Json::array({demoCard}));
+    ASSERT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken,
+                   {{"attributes", {{"proposed_cards", {guestCard}}}}}).Status(), 200);
+    const std::string bidId = Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
+    // The guest's copy left the store under the bid.
+    server_->WithState([&](backend::BackendState& state) {
+        auto& copies = state.cards.owned[kGuestUserId];
+        copies.erase(std::remove_if(copies.begin(), copies.end(), [&](const auto& c) { return c.id == guestCard; }),
+                     copies.end());
+    });
+    Sent refused = Call("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kDemoToken);
+    EXPECT_EQ(refused.Status(), 409) << refused.body;
+    EXPECT_EQ(OwnerOf(demoCard), kDemoUserId);
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["status"], "waiting");
 }
 
 }  // namespace
