@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
 #include "store/PackOpeningPrefabs.h"
+#include "store/RewardPrefabs.h"
 #include "store/StorePackScrollView.h"
 #include "store/StoreViewPrefabs.h"
 #include "ui/Theme.h"
@@ -120,4 +121,5 @@ void RegisterStorePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(StorePackScrollView::kPopUpPrefab, BuildStorePopUpPanel);
     RegisterStoreViewPrefabs(resources);
     RegisterPackOpeningPrefabs(resources);
+    RegisterRewardPrefabs(resources);
 }

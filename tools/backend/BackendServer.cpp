@@ -20,6 +20,7 @@
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
 #include "tools/backend/PurchaseRoutes.h"
+#include "tools/backend/RewardRoutes.h"
 #include "tools/backend/ShopRoutes.h"
 #include "tools/backend/StoreRoutes.h"
 #include "tools/backend/TradeRoutes.h"
@@ -356,6 +357,7 @@ bool BackendServer::Start(int port, std::string* error) {
     MediaRoutes::Register(*this);
     TradeRoutes::Register(*this);
     CardRoutes::Register(*this);
+    RewardRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
     const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();
