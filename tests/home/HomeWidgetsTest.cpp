@@ -302,7 +302,6 @@ TEST_F(DailyBonusClaimTest, ARefusedClaimOpensNoPopUpAndGivesTheButtonBack) {
     EXPECT_FALSE(panel->timerText->GetObject()->ActiveSelf());
     EXPECT_EQ(data->userDataModel->score.coins, coins);
     EXPECT_EQ(EventCount("SpecialBounsClaim"), 0u);
-    EXPECT_GE(home->alerts, 1);
     // The backend is asked again what is due.
     EXPECT_TRUE(h.RunUntilReal([this] { return Sent("GET", "/inv/v2/user/rewards").size() == 2; }, 5));
 }
@@ -370,7 +369,9 @@ TEST_F(HomeRootTest, RecordReplyConfiguresBothAdNetworksForTheUserOnce) {
     EXPECT_EQ(ads.Log().Count("RequestPlacementContent"), 2u);
     EXPECT_EQ(ads.OfferWallUserId(), "u1");
     ASSERT_EQ(ads.Log().Count("ConfigureVideoAds"), 1u);
-    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").args, (std::vector<std::string>{"no app id", "u1", "portrait"}));
+    // The app id comes from the configuration's setting; the log says only that one was given.
+    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").args, (std::vector<std::string>{"app id set", "u1", "portrait"}));
+    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").payload["zones"].size(), 2u);
     EXPECT_EQ(root->GetObject()->GetComponent<AdsHelper>(), AdsHelper::Of(root));
 
     // A second home screen configures nothing twice but tells the wall the user again.

@@ -48,10 +48,8 @@ protected:
         EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 768, 1366)) << shots;
     }
     template <class T>
-    T* Live() {
-        for (T* t : engine::Object::FindObjectsOfType<T>(false))
-            if (t->GetObject()->ActiveInHierarchy()) return t;
-        return nullptr;
+    static T* Live() {
+        return test::AppJourney::Live<T>();
     }
     // The demo user's record as the backend holds it now.
     UserDetailsResponseModel BackendRecord() {
