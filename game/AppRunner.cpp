@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/billing/SandboxPurchaseDialog.h"
+#include "store/SandboxAdPanel.h"
 #include "model/AppConfig.h"
 #include "app/screens/SceneType.h"
 #include "app/screens/ShellLayout.h"
@@ -149,6 +150,8 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     billing.SetSigningKey(AppConfig::Instance()->billingSandboxKey);
     billing.SetStateFile(platform::Files::PersistentDataPath() + "/" + kBillingSandboxFile);
     SandboxPurchaseDialog::Install(eng);
+    // The offer wall and video ads: a panel for the wall, a few seconds for a video.
+    SandboxAdPanel::Install(eng);
 
     engine::SceneManager& scenes = eng.Scenes();
     RegisterGame(eng);

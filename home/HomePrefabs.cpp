@@ -593,7 +593,7 @@ void BuildTopPanel(engine::Object& root) {
     menuObject->SetActive(false);
     bar->sideMenu = menu;
 }
-// The daily-bonus panel: "Available", "Timer" and the hidden "Claim" button.
+// The daily-bonus panel: "Available", "Timer", the hidden "Claim" button and the "VIPTimer" along its bottom.
 void BuildDailyReward(engine::Object& root) {
     auto* panel = root.AddComponent<RewardData>();
     ShellLayout::AddImage(&root, theme::kSurface, false);
@@ -606,6 +606,13 @@ void BuildDailyReward(engine::Object& root) {
     label->text = "CLAIM";
     claim->GetObject()->SetActive(false);
     panel->claimButton = claim;
+    engine::Ref<RewardData> self(panel);
+    claim->onClick.Add([self] {
+        if (self) self->RewardsTapAction();
+    });
+    // The VIP time left along the panel's bottom edge; blank until VIP ticks.
+    engine::Object* vip = ShellLayout::Box("VIPTimer", &root, {0, -52}, {240, 36});
+    vip->AddComponent<RewardBottomVIPTimer>()->timerText = ShellLayout::AddText(vip, theme::kSmall, theme::kTextAccentOnDark);
 }
 
 // The trade widget: one own-trades "TradeCell" (the trade prefab, scaled to the

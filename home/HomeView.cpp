@@ -219,8 +219,8 @@ void HomeView::UpdateScore(ScoreType kind, int value, bool) {
 
 void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
     if (AdsHelper* ads = AdsHelper::Of(gameManager.Get())) {
-        ads->ConfigureOfferWall();
-        ads->ConfigureVideoAds();
+        ads->ConfigureTapjoy();
+        ads->ConfigureAdcolonyAds();
     }
     ShellRoot::StopLoadingSpinner();
     if (record) {

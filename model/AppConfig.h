@@ -110,6 +110,10 @@ public:
     std::string playStoreLink;
     // The key the desktop billing sandbox signs its receipts with; the local backend checks them with it.
     std::string billingSandboxKey;
+    // The video-ad network's application id and its zone ids (comma-separated), and the offer wall's key.
+    std::string videoAdsAppId;
+    std::string videoAdsZoneIds;
+    std::string offerWallKey;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -149,4 +153,5 @@ JSON_RECORD(AppConfig,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
-           cloudStorageBucket, appStoreLink, playStoreLink, billingSandboxKey)
+           cloudStorageBucket, appStoreLink, playStoreLink, billingSandboxKey, videoAdsAppId, videoAdsZoneIds,
+           offerWallKey)

@@ -416,8 +416,11 @@ public:
         std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action);
     // Claims the bonus with the device's time zone; (success, time left, reward).
     void UpdateDailyRewards(bool isAsync, std::function<void(bool, const RemainingHours&, int32_t)> action);
+    // The same claim, also handing on the reward's type ("coins" or "xp").
+    void UpdateDailyRewards(bool isAsync,
+                            std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action);
     void GetLevelsInfo(bool isAsync, std::function<void(bool, const std::vector<LevelsDetail>&)> action);
-    void ClaimOfferWallCurrency(bool isAsync, std::function<void(bool, const Score&)> action);
+    void ClaimTapJoyCurrency(bool isAsync, std::function<void(bool, const Score&)> action);
     // An offset from UTC as the daily bonus sends it: "05:30:00", "-04:00:00".
     static std::string TimeZoneText(int32_t utcOffsetMinutes);
 

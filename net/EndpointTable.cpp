@@ -142,7 +142,7 @@ constexpr auto kEndpointTable = std::to_array<EndpointRow>({
     {.endpoint = Endpoint::UpdateDailyRewards, .name = "UpdateDailyRewards", .method = Post,
      .clock = ClockRule::Anchor},
     {.endpoint = Endpoint::GetLevelsInfo, .name = "GetLevelsInfo", .method = Get, .clock = ClockRule::Anchor},
-    {.endpoint = Endpoint::ClaimOfferWallCurrency, .name = "ClaimOfferWallCurrency", .method = Get,
+    {.endpoint = Endpoint::ClaimTapJoyCurrency, .name = "ClaimTapJoyCurrency", .method = Get,
      .clock = ClockRule::Anchor},
 
     // Trade: every reply moves the clock, refusals included; the list and

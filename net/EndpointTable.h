@@ -121,7 +121,7 @@ enum class Endpoint {
     GetDailyRewardsRemainingTime,
     UpdateDailyRewards,
     GetLevelsInfo,
-    ClaimOfferWallCurrency,
+    ClaimTapJoyCurrency,
     // Trade
     GetTradesList,
     GetMyTrades,

@@ -25,12 +25,27 @@ public:
     int32_t seconds = 0;
     DailyRewardsStatus calculation;
 
+    static constexpr const char* kClaimedText = "Available soon!";
+
     void SetView(const DailyRewardsStatus& status);
     // One second off the counters; at zero the bonus is due.
     void CountDown();
+    // The claim button: one claim until its answer comes.
+    void RewardsTapAction();
+    // A granted claim: the reward on the device, the pop-up and the next countdown.
+    void OnClaimed(const DailyRewardsStatus& status);
+    // A claim is out and not answered yet.
+    bool IsClaiming() const { return claiming_; }
+
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
+    void OnClaimFailed();
+    void StartCountDown();
     void ShowTime();
     void SetTimerShown(bool shown);
     void SetClaimShown(bool shown);
+
+    bool claiming_ = false;
 };

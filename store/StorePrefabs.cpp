@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "store/GridStorePack.h"
 #include "store/PackOpeningPrefabs.h"
+#include "store/RewardPrefabs.h"
 #include "store/StorePackScrollView.h"
 #include "store/StoreItemPrefabs.h"
 #include "store/StoreViewPrefabs.h"
@@ -122,4 +123,5 @@ void RegisterStorePrefabs(engine::Resources& resources) {
     RegisterStoreViewPrefabs(resources);
     RegisterStoreItemPrefabs(resources);
     RegisterPackOpeningPrefabs(resources);
+    RegisterRewardPrefabs(resources);
 }

@@ -248,7 +248,7 @@ void GameManager::SetThemeType(const std::string& type) {
 }
 
 void GameManager::Logout() {
-    if (vipManager) vipManager->isUserVIPEnabled = false;
+    if (vipManager) vipManager->ClearForLogout();
     UIManager* ui = UIManager::Instance();
     if (ui) ui->LogoutAction();
     API::TokenFiles::DeleteToken();

@@ -141,7 +141,9 @@ public:
     void SetThemeType(const std::string& type);
     void InitializeIAP(std::function<void(bool)> callback);
     void CallDailyBonusRemainingTimeAPI();
-    void CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback);
+    // failed runs instead of the callback when the claim is refused or unanswered.
+    void CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback,
+                                 std::function<void()> failed = nullptr);
     void SetLocalNotificationForRewards(float time);
     void SendContestRankAnalytics();
 

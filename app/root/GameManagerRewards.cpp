@@ -78,21 +78,32 @@ void GameManager::CallDailyBonusRemainingTimeAPI() {
         });
 }
 
-void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback) {
-    if (!apiHandler) return;
+void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsStatus&)> callback,
+                                          std::function<void()> failed) {
+    if (!apiHandler) {
+        if (failed) failed();
+        return;
+    }
     if (SceneHandler* handler = ShellRoot::GetSceneHandler(); handler && handler->topCanvas)
         StartLoadingSpinner(handler->topCanvas.Get());
     engine::Ref<GameManager> self(this);
-    apiHandler->UpdateDailyRewards(true, [self, callback](bool ok, const RemainingHours& left, int32_t reward) {
-        API::ShellHooks::StopLoadingSpinner();
-        if (!ok || !self) return;
-        if (!self->dailyRewardStatus) self->dailyRewardStatus = DailyRewardsStatus{};
-        self->dailyRewardStatus->remainingTime = left;
-        self->dailyRewardStatus->isClaimOn = false;
-        self->dailyRewardStatus->reward_value = reward;
-        self->OnDailyBonusChanged.Raise(*self->dailyRewardStatus);
-        if (callback) callback(*self->dailyRewardStatus);
-    });
+    apiHandler->UpdateDailyRewards(
+        true, std::function<void(bool, const RemainingHours&, int32_t, const std::string&)>(
+                  [self, callback, failed](bool ok, const RemainingHours& left, int32_t reward, const std::string& type) {
+                      API::ShellHooks::StopLoadingSpinner();
+                      if (!ok || !self) {
+                          if (failed) failed();
+                          return;
+                      }
+                      if (!self->dailyRewardStatus) self->dailyRewardStatus = DailyRewardsStatus{};
+                      self->dailyRewardStatus->remainingTime = left;
+                      self->dailyRewardStatus->isClaimOn = false;
+                      self->dailyRewardStatus->reward_value = reward;
+                      // What the backend credited, so the device adds the same kind.
+                      if (!type.empty()) self->dailyRewardStatus->reward_type = type;
+                      self->OnDailyBonusChanged.Raise(*self->dailyRewardStatus);
+                      if (callback) callback(*self->dailyRewardStatus);
+                  }));
 }
 
 void GameManager::SetLocalNotificationForRewards(float time) {

@@ -67,6 +67,12 @@ void VIPManager::StopVIP() {
     if (buttonVIPUpdate) buttonVIPUpdate();
 }
 
+void VIPManager::ClearForLogout() {
+    CancelInvoke(kCountDown);
+    isUserVIPEnabled = false;
+    seconds = minutes = hours = days = 0;
+}
+
 void VIPManager::CountDown() {
     if (!CountDownOneSecond(hours, minutes, seconds)) {
         if (days > 0) {

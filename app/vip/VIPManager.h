@@ -29,6 +29,9 @@ public:
     void StartVIPTime(int32_t h, int32_t m, int32_t s, int32_t d, bool isPlayAniamtion);
     void UpdateVIPUI(bool animate);
     void StopVIP();
+    // Signing out: the countdown stops and the counters go to zero, so nothing
+    // carries over to the next user; the look and the screen's callback are left alone.
+    void ClearForLogout();
     void CountDown();
     void OnDestroy() override;
 

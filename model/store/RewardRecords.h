@@ -84,7 +84,7 @@ struct ClaimModel {
 };
 JSON_RECORD(ClaimModel, level_updated, score)
 
-struct OfferWallClaimModel : BaseResponse {
+struct TapJoyClaimModel : BaseResponse {
     ClaimModel data;
 };
-JSON_RECORD_EXTENDS(OfferWallClaimModel, BaseResponse, data)
+JSON_RECORD_EXTENDS(TapJoyClaimModel, BaseResponse, data)

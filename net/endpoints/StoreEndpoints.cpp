@@ -262,7 +262,16 @@ void APIHandler::GetDailyRewardsRemainingTime(
         });
 }
 
-void APIHandler::UpdateDailyRewards(bool, std::function<void(bool, const RemainingHours&, int32_t)> action) {
+void APIHandler::UpdateDailyRewards(bool isAsync, std::function<void(bool, const RemainingHours&, int32_t)> action) {
+    UpdateDailyRewards(isAsync, std::function<void(bool, const RemainingHours&, int32_t, const std::string&)>(
+                                    [action = std::move(action)](bool ok, const RemainingHours& left, int32_t reward,
+                                                                 const std::string&) {
+                                        if (action) action(ok, left, reward);
+                                    }));
+}
+
+void APIHandler::UpdateDailyRewards(
+    bool, std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action) {
     DailyRewardsBody body(TimeZoneText(platform::Device::Info().UtcOffsetMinutes()));
     Call<DailyRewardsResponseModel>(
         Row(Endpoint::UpdateDailyRewards), Inventory() + "/user/rewards", platform::ToJson(body),
@@ -270,8 +279,8 @@ void APIHandler::UpdateDailyRewards(bool, std::function<void(bool, const Remaini
             if (!action) return;
             std::optional<RemainingHours> left;
             if (outcome == ReplyOutcome::Success) left = TimeLeft(reply);
-            if (left) action(true, *left, reply.data.rwrd);
-            else action(false, RemainingHours{}, 0);
+            if (left) action(true, *left, reply.data.rwrd, reply.data.typ);
+            else action(false, RemainingHours{}, 0, std::string());
         });
 }
 
@@ -280,10 +289,10 @@ void APIHandler::GetLevelsInfo(bool, std::function<void(bool, const std::vector<
                                DataOf<LevelsDetailResponse>(std::move(action)));
 }
 
-void APIHandler::ClaimOfferWallCurrency(bool, std::function<void(bool, const Score&)> action) {
-    Call<OfferWallClaimModel>(Row(Endpoint::ClaimOfferWallCurrency), Config().remoteConfigURLForVideoAdClaim, {},
-                              PayloadOf<OfferWallClaimModel, Score>(
-                                  std::move(action), [](const OfferWallClaimModel& r) -> const auto& {
+void APIHandler::ClaimTapJoyCurrency(bool, std::function<void(bool, const Score&)> action) {
+    Call<TapJoyClaimModel>(Row(Endpoint::ClaimTapJoyCurrency), Config().remoteConfigURLForVideoAdClaim, {},
+                              PayloadOf<TapJoyClaimModel, Score>(
+                                  std::move(action), [](const TapJoyClaimModel& r) -> const auto& {
                                       return r.data.score;
                                   }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/Event.h"
@@ -13,6 +14,14 @@ public:
     virtual void Initialize(const std::string& appId) = 0;
     virtual bool IsReady(const std::string& zone) const = 0;
     virtual void Show(const std::string& zone) = 0;
+    // Asks a zone for an interstitial video; the answer comes as ready or failed.
+    virtual void RequestInterstitial(const std::string& zone) = 0;
+    // Which of count zones a request goes to: uniformly at random.
+    virtual size_t PickZone(size_t count) = 0;
+
+    engine::Event<> configurationCompleted;
+    engine::Event<const std::string&> interstitialReady;   // zone
+    engine::Event<const std::string&> interstitialFailed;  // zone
 
     engine::Event<const std::string&> adStarted;                      // zone
     engine::Event<const std::string&, bool> adFinished;               // zone, watched to the end

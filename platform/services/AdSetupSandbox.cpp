@@ -1,5 +1,8 @@
 #include "platform/services/AdSetupSandbox.h"
 
+#include "platform/services/AdNetworkSandbox.h"
+#include "platform/services/OfferWallSandbox.h"
+
 namespace platform {
 
 void AdSetupSandbox::CreatePlacement(const std::string& placement) {
@@ -8,7 +11,11 @@ void AdSetupSandbox::CreatePlacement(const std::string& placement) {
 }
 
 void AdSetupSandbox::RequestPlacementContent(const std::string& placement) {
-    log_.Record("RequestPlacementContent", {placement, placements_.count(placement) ? "created" : "unknown"});
+    const bool known = placements_.count(placement) > 0;
+    log_.Record("RequestPlacementContent", {placement, known ? "created" : "unknown"});
+    if (!wall_) return;
+    if (known) wall_->AnswerRequest(placement);
+    else wall_->RaiseRequestFailed(placement, "unknown placement");
 }
 
 void AdSetupSandbox::SetOfferWallUserId(const std::string& userId) {
@@ -26,6 +33,7 @@ void AdSetupSandbox::ConfigureVideoAds(const std::string& appId, const std::vect
                 {appId.empty() ? "no app id" : "app id set", userId,
                  orientation == Orientation::Portrait ? "portrait" : "landscape"},
                 Json{{"zones", zones}});
+    if (network_) network_->AnswerConfiguration();
 }
 
 }  // namespace platform

@@ -9,10 +9,17 @@
 
 namespace platform {
 
+class AdNetworkSandbox;
+class OfferWallSandbox;
+
 // Records every set-up call and keeps what the networks were told, so a test
 // (or a person at the desktop) can see which placements exist and whom they credit.
 class AdSetupSandbox : public AdSetup {
 public:
+    AdSetupSandbox() = default;
+    // Content requests are answered by the wall, a finished configuration by the network.
+    AdSetupSandbox(OfferWallSandbox* wall, AdNetworkSandbox* network) : wall_(wall), network_(network) {}
+
     const CallLog& Log() const { return log_; }
     const std::set<std::string>& Placements() const { return placements_; }
     const std::string& OfferWallUserId() const { return offerWallUserId_; }
@@ -28,6 +35,8 @@ private:
     std::set<std::string> placements_;
     std::string offerWallUserId_;
     std::string videoUserId_;
+    OfferWallSandbox* wall_ = nullptr;
+    AdNetworkSandbox* network_ = nullptr;
     CallLog log_;
 };
 

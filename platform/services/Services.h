@@ -29,7 +29,7 @@ struct Sandboxes {
     PushMessagingSandbox push;
     AdNetworkSandbox ads;
     OfferWallSandbox offerWall;
-    AdSetupSandbox adSetup;
+    AdSetupSandbox adSetup{&offerWall, &ads};
     AndroidSandbox android;
     UrlOpenerSandbox urlOpener;
     ConnectivitySandbox connectivity;

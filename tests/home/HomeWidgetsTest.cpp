@@ -18,8 +18,13 @@
 #include "net/TokenFiles.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/text/Text.h"
+#include "app/screens/AndroidBack.h"
+#include "platform/Device.h"
 #include "store/AdsHelper.h"
+#include "store/DailyBonusData.h"
 #include "store/RewardData.h"
+#include "store/RewardPrefabs.h"
+#include "support/AppJourney.h"
 #include "app/vip/VIPManager.h"
 #include "trade/HomeTradeViewController.h"
 #include "trade/TradeCell.h"
@@ -185,6 +190,176 @@ TEST_F(HomeRootTest, TheRootObjectsBonusShowsAtStartAndItsChangesOnlyWhileHomeIs
     EXPECT_TRUE(panel->claimButton->GetObject()->ActiveSelf());
 }
 
+// ---- Claiming the daily bonus ----
+
+constexpr int kClaimStamp = 1700000000;
+
+// The home screen with the bonus due, the claim answered by reply.
+class DailyBonusClaimTest : public HomeRootTest {
+protected:
+    void SetUp() override {
+        HomeRootTest::SetUp();
+        RegisterRewardPrefabs(h.Engine().GetResources());
+        root->apiHandler = API::APIHandler::FindOrCreate();
+        home->backend.On("GET", "/users/v2/user", test::FakeReply::Silent(30));
+        home->backend.On("GET", "/inv/v2/user/rewards", Granted(100, "coins", 0));
+        view = Open();
+        h.Frame();
+        panel = view->dailyRewardPanel.Get();
+        ASSERT_TRUE(h.RunUntilReal([this] { return Sent("GET", "/inv/v2/user/rewards").size() == 1; }, 5));
+        h.Step(0.1);
+        ASSERT_TRUE(panel->claimButton->GetObject()->ActiveInHierarchy());
+    }
+    static test::FakeReply Granted(int reward, const char* type, int secondsLeft, double delay = 0) {
+        test::FakeReply reply = test::FakeReply::Ok({{"rwrd", reward}, {"typ", type}, {"exp_at", kClaimStamp + secondsLeft}});
+        reply.timestamp = std::to_string(kClaimStamp);
+        reply.delaySeconds = delay;
+        return reply;
+    }
+    bool TapClaim() { return test::AppJourney::TapObject(h, panel->claimButton->GetObject()); }
+    DailyBonusData* PopUp() const { return engine::Object::FindObjectOfType<DailyBonusData>(false); }
+    size_t Claims() const { return Sent("POST", "/inv/user/rewards").size(); }
+
+    HomeView* view = nullptr;
+    RewardData* panel = nullptr;
+};
+
+TEST_F(DailyBonusClaimTest, TheClaimCarriesTheZoneAndATapWhileItIsOutSendsNothing) {
+    const platform::DeviceInfo saved = platform::Device::Info();
+    platform::DeviceInfo device = saved;
+    device.utcOffsetMinutes = 330;
+    platform::Device::Set(device);
+    home->backend.On("POST", "/inv/user/rewards", Granted(100, "coins", 24 * 3600, 1.0));
+    ASSERT_TRUE(TapClaim());
+    ASSERT_TRUE(h.RunUntilReal([this] { return Claims() == 1; }, 5));
+    EXPECT_EQ(Sent("POST", "/inv/user/rewards")[0].body, R"({"attributes":{"timeZone":"05:30:00"}})");
+    EXPECT_TRUE(panel->IsClaiming());
+    EXPECT_FALSE(panel->claimButton->GetObject()->ActiveSelf());
+    EXPECT_FALSE(panel->claimButton->interactable);
+    EXPECT_EQ(panel->availableText->text, RewardData::kClaimedText);
+    // The countdown restarted at 00:00:00 runs out while the claim is out: the button stays away.
+    h.Step(1.5);
+    EXPECT_FALSE(panel->claimButton->GetObject()->ActiveSelf());
+    panel->RewardsTapAction();
+    ASSERT_TRUE(h.RunUntilReal([this] { return !panel->IsClaiming(); }, 5));
+    EXPECT_EQ(Claims(), 1u);
+    EXPECT_EQ(EventCount("SpecialBounsClaim"), 1u);
+    platform::Device::Set(saved);
+}
+
+struct ClaimCase {
+    const char* name;
+    const char* type;
+    int secondsLeft;
+    int coinsGained, xpGained;
+    const char* timer;  // on the pop-up and the panel right after the answer
+    size_t coinEvents;
+};
+
+class DailyBonusGrantTest : public DailyBonusClaimTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(DailyBonusGrantTest, TheGrantAddsItsKindAndOpensThePopUpWithTheNextCountdown) {
+    const ClaimCase& c = GetParam();
+    const int coins = data->userDataModel->score.coins, xp = data->userDataModel->score.xp_points;
+    home->backend.On("POST", "/inv/user/rewards", Granted(150, c.type, c.secondsLeft));
+    ASSERT_TRUE(TapClaim());
+    ASSERT_TRUE(h.RunUntilReal([this] { return PopUp() != nullptr; }, 5));
+    DailyBonusData* popup = PopUp();
+    EXPECT_TRUE(popup->GetObject()->IsChildOf(topCanvas));
+    EXPECT_EQ(popup->CoinsText->text, "150");
+    EXPECT_EQ(popup->DescriptionText->text, LocalizationManager::Instance().GetText("MoreAvailableSoon"));
+    EXPECT_EQ(popup->TimerText->text, c.timer);
+    EXPECT_EQ(panel->timerText->text, c.timer);
+    EXPECT_TRUE(panel->timerText->GetObject()->ActiveSelf());
+    EXPECT_FALSE(panel->claimButton->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->claimButton->interactable);
+    EXPECT_EQ(panel->availableText->text, LocalizationManager::Instance().GetText("AvailableSoon"));
+    EXPECT_EQ(data->userDataModel->score.coins - coins, c.coinsGained);
+    EXPECT_EQ(data->userDataModel->score.xp_points - xp, c.xpGained);
+    EXPECT_EQ(EventCount("CoinsAcquisition"), c.coinEvents);
+    EXPECT_EQ(EventCount("SpecialBounsClaim"), 1u);
+    // The pop-up counts down on its own, from a second after it opened.
+    h.Step(1.05);
+    EXPECT_NE(popup->TimerText->text, c.timer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DailyBonusGrantTest,
+    ::testing::Values(ClaimCase{"Coins", "coins", 24 * 3600, 150, 0, "24:00:00", 1},
+                      ClaimCase{"Experience", "xp", 24 * 3600, 0, 150, "24:00:00", 0},
+                      ClaimCase{"TwentyFiveHours", "coins", 25 * 3600, 150, 0, "25:00:00", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyBonusClaimTest, ARefusedClaimOpensNoPopUpAndGivesTheButtonBack) {
+    const int coins = data->userDataModel->score.coins;
+    home->backend.On("POST", "/inv/user/rewards", test::FakeReply::Status(500, "down"));
+    ASSERT_TRUE(TapClaim());
+    ASSERT_TRUE(h.RunUntilReal([this] { return !panel->IsClaiming(); }, 5));
+    h.Step(0.2);
+    EXPECT_EQ(PopUp(), nullptr);
+    EXPECT_TRUE(panel->claimButton->GetObject()->ActiveSelf());
+    EXPECT_TRUE(panel->claimButton->interactable);
+    EXPECT_FALSE(panel->timerText->GetObject()->ActiveSelf());
+    EXPECT_EQ(data->userDataModel->score.coins, coins);
+    EXPECT_EQ(EventCount("SpecialBounsClaim"), 0u);
+    // The backend is asked again what is due.
+    EXPECT_TRUE(h.RunUntilReal([this] { return Sent("GET", "/inv/v2/user/rewards").size() == 2; }, 5));
+}
+
+TEST_F(DailyBonusClaimTest, TheBackKeyClosesThePopUpWhichCountsDownToZeroAndStops) {
+    auto* popup = Spawn<DailyBonusData>(DailyBonusData::kPrefab);
+    ASSERT_NE(popup, nullptr);
+    DailyRewardsStatus status;
+    status.reward_value = 40;
+    status.remainingTime = {0, 0, 2};
+    popup->SetData(status);
+    EXPECT_EQ(popup->TimerText->text, "00:00:02");
+    h.Step(3.05);
+    EXPECT_EQ(popup->TimerText->text, "00:00:00");
+    h.Step(2.05);
+    EXPECT_EQ(popup->TimerText->text, "00:00:00");
+    int closed = 0;
+    popup->onClosed = [&closed] { ++closed; };
+    engine::Object::Create("Back")->AddComponent<AndroidBack>()->OnBackPressed();
+    h.Frame();
+    EXPECT_EQ(PopUp(), nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(DailyBonusCovers, TheCoversTextNamesEachKindInTheRightNumber) {
+    test::Harness h;
+    LocalizationManager::Instance().SetLanguague("English");
+    auto up = [](const char* key) { return platform::Text::ToUpper(LocalizationManager::Instance().GetText(key)); };
+    const std::string got = up("yougot") + " ";
+    auto n = [](int v) { return "<color=#FFFFFFFF>" + std::to_string(v) + "</color>"; };
+    struct Case {
+        int base, insert;
+        std::string text;
+    } cases[] = {
+        {0, 0, ""},
+        {1, 0, got + n(1) + up("Sleeve")},
+        {3, 0, got + n(3) + up("Sleeves")},
+        {0, 1, got + n(1) + up("HardCover")},
+        {0, 2, got + n(2) + up("Hardcovers")},
+        {1, 1, got + n(1) + " " + up("Sleeve") + " & " + n(1) + " " + up("HardCover")},
+        {1, 2, got + n(1) + " " + up("Sleeves") + " & " + n(2) + " " + up("Hardcovers")},
+        {2, 1, got + n(2) + " " + up("Sleeves") + " & " + n(1) + " " + up("Hardcovers")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyBonusData::CoversText(c.base, c.insert), c.text) << c.base << " " << c.insert;
+    EXPECT_EQ(up("HardCover"), "HARD COVER");
+
+    // Nothing won leaves the pop-up's text as it was.
+    RegisterRewardPrefabs(h.Engine().GetResources());
+    engine::Object* o = engine::Instantiate(h.Engine().GetResources().Load<engine::Prefab>(DailyBonusData::kPrefab));
+    auto* popup = o->GetComponent<DailyBonusData>();
+    popup->DescriptionText->text = "kept";
+    popup->SetCoversInfo(0, 0);
+    EXPECT_EQ(popup->DescriptionText->text, "kept");
+    popup->SetCoversInfo(0, 3);
+    EXPECT_EQ(popup->DescriptionText->text, got + n(3) + up("Hardcovers"));
+}
+
 // ---- The user record's reply ----
 
 TEST_F(HomeRootTest, RecordReplyConfiguresBothAdNetworksForTheUserOnce) {
@@ -194,7 +369,9 @@ TEST_F(HomeRootTest, RecordReplyConfiguresBothAdNetworksForTheUserOnce) {
     EXPECT_EQ(ads.Log().Count("RequestPlacementContent"), 2u);
     EXPECT_EQ(ads.OfferWallUserId(), "u1");
     ASSERT_EQ(ads.Log().Count("ConfigureVideoAds"), 1u);
-    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").args, (std::vector<std::string>{"no app id", "u1", "portrait"}));
+    // The app id comes from the configuration's setting; the log says only that one was given.
+    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").args, (std::vector<std::string>{"app id set", "u1", "portrait"}));
+    EXPECT_EQ(ads.Log().Last("ConfigureVideoAds").payload["zones"].size(), 2u);
     EXPECT_EQ(root->GetObject()->GetComponent<AdsHelper>(), AdsHelper::Of(root));
 
     // A second home screen configures nothing twice but tells the wall the user again.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/json/JsonRecord.h"
@@ -384,6 +388,84 @@ TEST_F(ServicesTest, AdAndOfferWallEventsOnCommand) {
                                                 "closed StoreOffers", "claimed 250 coins"}));
     EXPECT_EQ(sandbox.ads.Log().Last("Show").args[0], "video");
     EXPECT_EQ(sandbox.offerWall.Log().Count("ClaimCurrency"), 2u);
+}
+
+TEST_F(ServicesTest, ContentRequestsAreAnsweredByEachPlacementsFill) {
+    using Fill = OfferWallSandbox::Fill;
+    std::vector<std::string> events;
+    auto a = Services::Offers().requestSucceeded.Add(
+        [&](const std::string& p, bool content) { events.push_back(p + (content ? " content" : " empty")); });
+    auto b = Services::Offers().requestFailed.Add(
+        [&](const std::string& p, const std::string& e) { events.push_back(p + " failed " + e); });
+    AdSetup& setup = Services::AdsSetup();
+    setup.CreatePlacement("Store");
+    const std::pair<Fill, const char*> fills[] = {
+        {Fill::Content, "Store content"}, {Fill::NoContent, "Store empty"}, {Fill::Fail, "Store failed no fill"}};
+    for (const auto& [fill, said] : fills) {
+        events.clear();
+        sandbox.offerWall.SetFill("Store", fill);
+        setup.RequestPlacementContent("Store");
+        Frames();
+        EXPECT_EQ(events, std::vector<std::string>{said});
+    }
+    events.clear();
+    sandbox.offerWall.SetFill("Store", Fill::Hold);
+    setup.RequestPlacementContent("Store");
+    setup.RequestPlacementContent("Nowhere");  // never created
+    Frames();
+    EXPECT_EQ(events, std::vector<std::string>{"Nowhere failed unknown placement"});
+}
+
+TEST_F(ServicesTest, TheVideoNetworkAnswersItsConfigurationAndEachZonesRequests) {
+    std::vector<std::string> events;
+    auto a = Services::Ads().configurationCompleted.Add([&] { events.push_back("configured"); });
+    auto b = Services::Ads().interstitialReady.Add([&](const std::string& z) { events.push_back("ready " + z); });
+    auto c = Services::Ads().interstitialFailed.Add([&](const std::string& z) { events.push_back("failed " + z); });
+    auto d = Services::Ads().adFinished.Add([&](const std::string& z, bool) { events.push_back("played " + z); });
+    Services::AdsSetup().ConfigureVideoAds("app", {"z1", "z2"}, "u1", AdSetup::Orientation::Portrait);
+    sandbox.ads.SetReady("z2", false);
+    Services::Ads().RequestInterstitial("z1");
+    Services::Ads().RequestInterstitial("z2");
+    Frames();
+    EXPECT_EQ(events, (std::vector<std::string>{"configured", "ready z1", "failed z2"}));
+
+    // A test picks the zone; otherwise every zone comes up.
+    sandbox.ads.SetZonePick(1);
+    EXPECT_EQ(Services::Ads().PickZone(2), 1u);
+    EXPECT_EQ(Services::Ads().PickZone(1), 0u);
+    sandbox.ads.SetZonePick(std::nullopt);
+    std::set<size_t> picked;
+    for (int i = 0; i < 200; ++i) picked.insert(Services::Ads().PickZone(3));
+    EXPECT_EQ(picked, (std::set<size_t>{0, 1, 2}));
+
+    // Shown videos go to the presenter: played to the end, or failed, after which the zone is not ready.
+    std::function<void(bool)> finish;
+    sandbox.ads.SetPresenter([&](const std::string&, std::function<void(bool)> done) { finish = std::move(done); });
+    events.clear();
+    Services::Ads().Show("z1");
+    ASSERT_TRUE(finish);
+    finish(true);
+    Services::Ads().Show("z1");
+    finish(false);
+    Frames();
+    EXPECT_EQ(events, (std::vector<std::string>{"played z1", "failed z1"}));
+    EXPECT_FALSE(Services::Ads().IsReady("z1"));
+}
+
+TEST_F(ServicesTest, ShownWallContentIsDismissedWhenThePresenterCloses) {
+    std::vector<std::string> events;
+    auto a = Services::Offers().contentShown.Add([&](const std::string& p) { events.push_back("shown " + p); });
+    auto b = Services::Offers().contentDismissed.Add([&](const std::string& p) { events.push_back("dismissed " + p); });
+    Services::Offers().ShowContent("Store");  // no presenter: a test dismisses it
+    Frames();
+    EXPECT_EQ(events, std::vector<std::string>{"shown Store"});
+    std::function<void()> close;
+    sandbox.offerWall.SetPresenter([&](const std::string&, std::function<void()> dismissed) { close = std::move(dismissed); });
+    Services::Offers().ShowContent("Store");
+    ASSERT_TRUE(close);
+    close();
+    Frames();
+    EXPECT_EQ(events, (std::vector<std::string>{"shown Store", "shown Store", "dismissed Store"}));
 }
 
 // --- Android ---

@@ -38,6 +38,13 @@ public:
         if (picture) *picture = std::move(painted);
         return written;
     }
+    // The first live component of type T on an active object; null when none.
+    template <class T>
+    static T* Live() {
+        for (T* t : engine::Object::FindObjectsOfType<T>(false))
+            if (t->GetObject()->ActiveInHierarchy()) return t;
+        return nullptr;
+    }
     // Taps the object's centre; false when it is hidden or something else lies on top there.
     static bool TapObject(Harness& h, engine::Object* o) {
         if (!o || !o->ActiveInHierarchy()) return false;

@@ -21,6 +21,7 @@
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
 #include "tools/backend/PurchaseRoutes.h"
+#include "tools/backend/RewardRoutes.h"
 #include "tools/backend/SettingsRoutes.h"
 #include "tools/backend/ShopRoutes.h"
 #include "tools/backend/SocialRoutes.h"
@@ -362,6 +363,7 @@ bool BackendServer::Start(int port, std::string* error) {
     CardRoutes::Register(*this);
     SocialRoutes::Register(*this);
     SettingsRoutes::Register(*this);
+    RewardRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
     const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();

@@ -4,6 +4,7 @@
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "platform/text/Text.h"
 
 namespace backend {
 namespace {
@@ -38,16 +39,20 @@ BackendReply ClaimBonus(BackendCall& call) {
     if (!std::regex_match(zone, kSpan)) return BackendReply::Json(call, 400, "The time zone is not valid.");
     UserAccount& user = *call.user;
     Json& bonus = user.dailyBonus;
+    // One claim per period: a repeat (a retry included) credits nothing and says when the next one is due.
     if (JsonFields::Int(bonus, "exp_at") > call.now)
         return BackendReply::Json(call, 400, "Your daily bonus is not available yet.", {{"data", bonus}});
     int reward = static_cast<int>(JsonFields::Int(bonus, "rwrd", 100));
-    if (JsonFields::Text(bonus, "typ") == "xp") {
+    // Experience or coins; the reply names what was credited, so the app adds the same.
+    const bool xp = platform::Text::ToLower(JsonFields::Text(bonus, "typ")) == "xp";
+    if (xp) {
         Json& score = user.record["score"];
         score["xp_points"] = score.value("xp_points", 0) + reward;
         score["level"] = std::max(score.value("level", 1), call.state.LevelForXp(score["xp_points"].get<int>()));
     } else {
         user.record["score"]["coins"] = user.record["score"].value("coins", 0) + reward;
     }
+    bonus["typ"] = xp ? "xp" : "coins";
     bonus["start_at"] = call.now;
     bonus["exp_at"] = call.now + kBonusPeriod;
     bonus["time_zn"] = zone;

@@ -149,6 +149,25 @@ TEST_F(VIPTime, TheStatusReplyReplacesTheCounters) {
     EXPECT_EQ(vip->days, 0);
 }
 
+TEST_F(VIPTime, LoggingOutEndsTheRunningTimeSoTheNextUserStartsFromZero) {
+    engine::Text* bottom = TimerText<RewardBottomVIPTimer>();
+    vip->StartVIPTime(0, 0, 0, 1, false);
+    h.Step(1.05);
+    ASSERT_EQ(bottom->text, "23:59:58");
+    root->Logout();
+    EXPECT_FALSE(vip->isUserVIPEnabled);
+    EXPECT_EQ(vip->days + vip->hours + vip->minutes + vip->seconds, 0);
+    h.Step(2.05);
+    EXPECT_EQ(bottom->text, "23:59:58");  // no tick after the logout
+
+    // The next user's purchase of 90 s is all the VIP time there is.
+    root->EnableVIP(90);
+    EXPECT_EQ(vip->days, 0);
+    EXPECT_EQ(vip->hours, 0);
+    EXPECT_EQ(vip->minutes, 1);
+    EXPECT_EQ(vip->seconds, 30);
+}
+
 TEST_F(VIPTime, AFailedStatusCheckChangesNothing) {
     vip->StartVIPTime(2, 0, 0, 0, false);
     backend.On("GET", "/inventory/user_role", FakeReply::Status(500, "busy"));

@@ -221,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                          });
                      },
                      "true 2", "false 0", "false 0"},
-        EndpointCase{"ClaimOfferWallCurrency", "GET", "/offers/claim", "/offers/claim",
+        EndpointCase{"ClaimTapJoyCurrency", "GET", "/offers/claim", "/offers/claim",
                      EHeaderType::Generic, "", Stamp::Text, Clock::Always,
                      kLocalized, Members(R"({"data":{"level_updated":true,"score":{"coins":900}}})"),
                      [](API::APIHandler& api, Report report) {
-                         api.ClaimOfferWallCurrency(false, [report](bool ok, const Score& score) {
+                         api.ClaimTapJoyCurrency(false, [report](bool ok, const Score& score) {
                              report(Said(Flag(ok), score.coins));
                          });
                      },
