@@ -22,7 +22,8 @@ namespace {
 constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
 constexpr float kListHeight = 2000;
-constexpr float kPackWidth = 700, kPackHeight = 900;
+constexpr float kBrandWidth = 1400;
+constexpr float kPackWidth = 700, kPackHeight = 900, kPackSpacing = 40;
 
 std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
                                                  std::function<void(engine::Object&)> build) {
@@ -185,11 +186,12 @@ std::shared_ptr<const engine::Prefab> PackCell() {
 StoreBrandScrollView* BrandTable(const std::string& name, engine::Object* parent) {
     engine::Object* table = ShellLayout::Box(name, parent, {0, 0}, {kWidth, kListHeight});
     auto* view = table->AddComponent<StoreBrandScrollView>();
-    engine::ScrollRect* scroll = ScrollArea(table, {0, 0}, {kWidth, kListHeight});
+    // One cell wide and centred: the grid lays its cells from the left edge.
+    engine::ScrollRect* scroll = ScrollArea(table, {0, 0}, {kBrandWidth, kListHeight});
     auto* grid = scroll->GetObject()->AddComponent<GridStoreBrand>();
     grid->scrollRect = scroll;
     grid->cellPrefab = BrandCell();
-    grid->cellWidth = 1400;
+    grid->cellWidth = kBrandWidth;
     grid->cellHeight = 300;
     grid->spacing = 30;
     grid->holder = view;
@@ -267,14 +269,17 @@ void BuildPacksScrollPanel(engine::Object& root) {
     back->onClick.Add([] {
         if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
     });
-    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
+    // The grid lays its cells from the left edge: the area is exactly two cells
+    // wide, centred, so the lines sit in the middle of the screen.
+    constexpr float kGridWidth = 2 * kPackWidth + kPackSpacing;
+    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kGridWidth, kListHeight + 200});
     auto* grid = scroll->GetObject()->AddComponent<GridStorePack>();
     grid->scrollRect = scroll;
     grid->cellPrefab = PackCell();
     grid->cellsPerLine = 2;
     grid->cellWidth = kPackWidth;
     grid->cellHeight = kPackHeight;
-    grid->spacing = 40;
+    grid->spacing = kPackSpacing;
     grid->storePackScrollView = view;
     view->gridStorePack = grid;
     view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
