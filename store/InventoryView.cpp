@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "model/home/HomeRecords.h"
 #include "net/APIHandler.h"
+#include "store/InventoryCoverItem.h"
 #include "store/InventoryPackTableView.h"
 
 InventoryView* InventoryView::instance = nullptr;
@@ -92,8 +93,7 @@ void InventoryView::LoadCovers() {
         // A failed request leaves the panel as it was.
         if (!ok || !self) return;
         self->covers = details;
-        if (engine::Text* t = self->coversText.Get())
-            t->text = std::to_string(details.b_cvrs) + " / " + std::to_string(details.i_cvrs);
+        if (InventoryCoverItem* item = self->coverItem.Get()) item->SetData(details, ShellRoot::GetSceneHandler());
     });
 }
 

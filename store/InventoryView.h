@@ -9,6 +9,7 @@ namespace engine {
 class Object;
 class Text;
 }  // namespace engine
+class InventoryCoverItem;
 class InventoryPackTableView;
 
 // The inventory scene's main screen: the packs waiting to be opened and the
@@ -22,7 +23,7 @@ public:
     engine::Ref<engine::Object> inventoryPackPanel, inventoryCoverPanel, packContent, mainPanel;
     engine::Ref<InventoryPackTableView> packTable;
     engine::Ref<engine::Behaviour> packMask;
-    engine::Ref<engine::Text> coversText;  // the covers held, on the covers panel
+    engine::Ref<InventoryCoverItem> coverItem;  // on the covers panel
     CoversDetails covers;
 
     void BackToMainScreen();

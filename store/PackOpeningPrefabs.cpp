@@ -21,6 +21,7 @@
 #include "engine/physics/Material.h"
 #include "store/Box.h"
 #include "store/CoinsMovingAnimation.h"
+#include "store/InventoryCoverItem.h"
 #include "store/InventoryPackItem.h"
 #include "store/PackAnimationHelper.h"
 #include "store/InventoryPackTableView.h"
@@ -414,6 +415,35 @@ std::shared_ptr<const engine::Prefab> InventoryPackCell() {
     return prefab;
 }
 
+// The covers line: "Content" with a row per kind ("InsertCover", "BaseCover") and
+// the Use button, or "NoCovers" when the user holds none.
+InventoryCoverItem* BuildCoverItem(Object* panel) {
+    auto* item = panel->AddComponent<InventoryCoverItem>();
+    Object* content = ShellLayout::Stretched("Content", panel);
+    item->coversContent = content;
+    const struct {
+        const char* name;
+        const char* key;
+        float y;
+        engine::Ref<engine::Object> InventoryCoverItem::*row;
+        engine::Ref<engine::Text> InventoryCoverItem::*count;
+    } rows[] = {{"InsertCover", "Covers", 50, &InventoryCoverItem::InsertCover, &InventoryCoverItem::insertCoverCount},
+                {"BaseCover", "Sleeves", -50, &InventoryCoverItem::BaseCover, &InventoryCoverItem::baseCoverCount}};
+    for (const auto& r : rows) {
+        Object* row = ShellLayout::Box(r.name, content, {-250, r.y}, {880, 90});
+        Label("Title", row, {-180, 0}, {480, 80}, theme::kBody, theme::kTextOnDark, r.key);
+        item->*r.count = Label("Count", row, {280, 0}, {300, 80}, theme::kHeading, theme::kTextAccentOnDark);
+        item->*r.row = row;
+    }
+    engine::Text* label = nullptr;
+    Action("UseButton", content, {500, 0}, {340, 140}, item, &InventoryCoverItem::UseButtonAction, &label);
+    ShellLayout::Localize(label, "UseCovers");
+    item->noCoversdata = Label("NoCovers", panel, {0, 0}, {1300, 100}, theme::kBody, theme::kTextMutedOnDark,
+                               "NoCoversInInventory")->GetObject();
+    item->noCoversdata->SetActive(false);
+    return item;
+}
+
 // "MainPanel" (title, the pack panel with its grid and empty text, the covers
 // panel, Buy Now and Buy Covers) and the hidden sub-panel "PackContent".
 void BuildInventoryPanel(Object& root) {
@@ -462,9 +492,8 @@ void BuildInventoryPanel(Object& root) {
 
     Object* covers = ShellLayout::Box("InventoryCoverPanel", main, {0, -800}, {1440, 220});
     ShellLayout::AddImage(covers, theme::kSurface, false);
-    Label("CoversTitle", covers, {-380, 0}, {600, 90}, theme::kBody, theme::kTextOnDark, "Covers");
-    view->coversText = Label("CoversCount", covers, {380, 0}, {500, 90}, theme::kHeading, theme::kTextAccentOnDark);
     view->inventoryCoverPanel = covers;
+    view->coverItem = BuildCoverItem(covers);
 
     engine::Text* label = nullptr;
     Action("BuyNowButton", main, {-360, -1100}, {620, 150}, view, &InventoryView::OnBuyNowAction, &label);

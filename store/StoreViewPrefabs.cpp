@@ -23,7 +23,8 @@
 namespace {
 using namespace StoreLayout;
 constexpr float kWidth = ShellLayout::kScreenWidth;
-constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight;
+constexpr float kBrandWidth = 1400;
+constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight, kPackSpacing = 40;
 
 void BuildBrandItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 300};
@@ -84,11 +85,12 @@ std::shared_ptr<const engine::Prefab> PackCell() {
 StoreBrandScrollView* BrandTable(const std::string& name, engine::Object* parent) {
     engine::Object* table = ShellLayout::Box(name, parent, {0, 0}, {kWidth, kListHeight});
     auto* view = table->AddComponent<StoreBrandScrollView>();
-    engine::ScrollRect* scroll = ScrollArea(table, {0, 0}, {kWidth, kListHeight});
+    // One cell wide and centred: the grid lays its cells from the left edge.
+    engine::ScrollRect* scroll = ScrollArea(table, {0, 0}, {kBrandWidth, kListHeight});
     auto* grid = scroll->GetObject()->AddComponent<GridStoreBrand>();
     grid->scrollRect = scroll;
     grid->cellPrefab = BrandCell();
-    grid->cellWidth = 1400;
+    grid->cellWidth = kBrandWidth;
     grid->cellHeight = 300;
     grid->spacing = 30;
     grid->holder = view;
@@ -160,14 +162,17 @@ void BuildPacksScrollPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<StorePackScrollView>();
     view->titleText = TitleBar(root);
-    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
+    // The grid lays its cells from the left edge: the area is exactly two cells
+    // wide, centred, so the lines sit in the middle of the screen.
+    constexpr float kGridWidth = 2 * kPackWidth + kPackSpacing;
+    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kGridWidth, kListHeight + 200});
     auto* grid = scroll->GetObject()->AddComponent<GridStorePack>();
     grid->scrollRect = scroll;
     grid->cellPrefab = PackCell();
     grid->cellsPerLine = 2;
     grid->cellWidth = kPackWidth;
     grid->cellHeight = kPackHeight;
-    grid->spacing = 40;
+    grid->spacing = kPackSpacing;
     grid->storePackScrollView = view;
     view->gridStorePack = grid;
     view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);

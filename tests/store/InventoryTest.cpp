@@ -93,7 +93,6 @@ TEST_F(InventoryTest, TheCountFollowsTheReplyAndNeverGoesBelowNothing) {
     ASSERT_EQ(Cells().size(), 2u);
     EXPECT_EQ(Cells()[0]->packName->text, "Pack p1");
     EXPECT_FALSE(NoData());
-    EXPECT_EQ(h.Find(kMain + "/InventoryCoverPanel/CoversCount")->GetComponent<engine::Text>()->text, "4 / 1");
 }
 
 TEST_F(InventoryTest, OpeningAPackSendsOneIdOnceAndOffersNoInventory) {
@@ -159,6 +158,50 @@ TEST_F(InventoryTest, BuyNowOpensTheStoreOnItsPacksTab) {
     const DataTable& data = *controller->Data()->data;
     EXPECT_EQ(std::any_cast<int>(data.at("loadTab")), 0);
     EXPECT_EQ(std::any_cast<Others>(data.at("Data")).t, "store_packs");
+}
+
+// The covers line shows a row for each kind held, or that there are none.
+TEST_F(InventoryTest, TheCoversLineShowsTheKindsHeld) {
+    const std::string panel = kMain + "/InventoryCoverPanel";
+    struct Case {
+        int base, insert;
+        bool none, baseRow, insertRow;
+    };
+    const Case cases[] = {
+        {4, 1, false, true, true}, {3, 0, false, true, false}, {0, 2, false, false, true},
+        {0, 0, true, false, false}, {-1, 0, true, false, false}, {5, -5, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " sleeves, " + std::to_string(c.insert) + " hard covers");
+        backend.On("GET", "/hunt/covers", test::FakeReply::Ok(Json{{"b_cvrs", c.base}, {"i_cvrs", c.insert}}));
+        const size_t asked = backend.CountTo("GET", "/hunt/covers");
+        InventoryView* view = Open(Packs({}, 0));
+        ASSERT_TRUE(h.RunUntilReal([&] { return backend.CountTo("GET", "/hunt/covers") > asked; }, 5));
+        h.RunUntilReal([&] { return view->covers.b_cvrs == c.base && view->covers.i_cvrs == c.insert; }, 2);
+        h.Step(0.1);
+        EXPECT_EQ(Shown(h.Find(panel + "/NoCovers")), c.none);
+        EXPECT_EQ(Shown(h.Find(panel + "/Content")), !c.none);
+        EXPECT_EQ(h.Find(panel + "/Content/BaseCover")->ActiveInHierarchy(), c.baseRow);
+        EXPECT_EQ(h.Find(panel + "/Content/InsertCover")->ActiveInHierarchy(), c.insertRow);
+        if (c.baseRow) {
+            EXPECT_EQ(h.Find(panel + "/Content/BaseCover/Count")->GetComponent<engine::Text>()->text, std::to_string(c.base));
+        }
+        if (c.insertRow) {
+            EXPECT_EQ(h.Find(panel + "/Content/InsertCover/Count")->GetComponent<engine::Text>()->text, std::to_string(c.insert));
+        }
+        engine::Destroy(view->GetObject());
+        h.Step(0.1);
+    }
+}
+
+// Using covers leads into the card hunt.
+TEST_F(InventoryTest, UsingCoversOpensTheCardHunt) {
+    Open(Packs({}, 0));
+    h.Step(0.2);
+    Controller();
+    ASSERT_TRUE(ui.Tap(kMain + "/InventoryCoverPanel/Content/UseButton"));
+    ASSERT_TRUE(controller->Data());
+    EXPECT_EQ(controller->Data()->sceneId, SceneType::CardHunterScene);
 }
 
 TEST_F(InventoryTest, BuyCoversOpensTheCardHunt) {

@@ -6,14 +6,19 @@
 #include "app/root/DataHandler.h"
 #include "app/screens/AndroidBack.h"
 #include "cards/ConsolidatedCardsView.h"
+#include "app/screens/ShellLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
 #include "store/StoreView.h"
+#include "platform/Files.h"
 #include "support/AppJourney.h"
+#include "ui/Theme.h"
 #include "support/UiDriver.h"
 #include "tests/app/root/RootSvcFixture.h"
 
@@ -43,6 +48,15 @@ Json Bought(int packs, int cards) {
 // pack grid, and the pack cell buys through its confirmation.
 class StorePurchaseTest : public RootSvcTest {
 protected:
+    // The screen the app lays out on.
+    void SetUp() override {
+        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+        RootSvcTest::SetUp();
+    }
+    void TearDown() override {
+        RootSvcTest::TearDown();
+        engine::Screen::SetSize(1080, 1920);
+    }
     void Catalogue(Json pack, const std::string& theme = "1") {
         backend.On("GET", "/store/brands",
                    FakeReply::Ok({{"brands", Json::array({{{"_id", "b1"}, {"nm", "Classic"}, {"ord", 1}, {"theme", theme}}})},
@@ -100,6 +114,25 @@ protected:
     test::UiDriver ui{h};
 };
 
+// Where a picture goes: the run's picture folder, else the cache folder.
+std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("QORV_SCREENSHOT_DIR");
+    return (dir && *dir ? std::string(dir) : platform::Files::TemporaryCachePath()) + "/" + name;
+}
+
+// The on-screen part of an object's rectangle, in screen points.
+struct Shown {
+    float left, bottom, right, top;
+    bool Inside() const {
+        return left >= 0 && bottom >= 0 && right <= ShellLayout::kScreenWidth && top <= ShellLayout::kScreenHeight;
+    }
+};
+Shown Corners(engine::Object* o) {
+    engine::Vector3 c[4];
+    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
 // Three packs for coins: one request with the exact body, however often Buy is
 // tapped while the confirmation and the request are open; the list hears of it
 // before three whole prices leave the balance, and the pop-up offers two options.
@@ -131,6 +164,59 @@ TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) 
     EXPECT_FALSE(PopUp()->OpenObject->ActiveSelf());
     EXPECT_TRUE(PopUp()->sendToInventoryObject->ActiveSelf());
     EXPECT_EQ(Text(cell, &StorePackItem::quatityText), "1");
+}
+
+// A brand's pack grid on the app's screen: the title, the back button and every
+// cell lie inside it, the cells are painted where they are, and back leaves it.
+TEST_F(StorePurchaseTest, ThePackGridFitsTheScreen) {
+    Json second = Pack(100, 10, 0);
+    second["_id"] = "pk2";
+    second["nm"] = "Rookies";
+    Json third = second;
+    third["_id"] = "pk3";
+    third["nm"] = "Heroes";
+    backend.On("GET", "/store/brands",
+               FakeReply::Ok({{"brands", Json::array({{{"_id", "b1"}, {"nm", "Classic"}, {"ord", 1}, {"theme", "1"}}})},
+                              {"pack_brand_ids", Json::array({"b1"})},
+                              {"box_brand_ids", Json::array()},
+                              {"vip_pack_brand_ids", Json::array()},
+                              {"vip_box_brand_ids", Json::array()}}));
+    backend.On("GET", "/catalog/v2/coinBundle", FakeReply::Ok(Json::array()));
+    backend.On("GET", "/store/packMeta", FakeReply::Ok(Json::array({Pack(100, 10, 0), second, third})));
+    ASSERT_NE(OpenPack(), nullptr);
+    auto* list = engine::Object::FindObjectOfType<StorePackScrollView>();
+    ASSERT_NE(list, nullptr);
+    engine::Object* panel = list->GetObject();
+    engine::Object* back = panel->Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(Corners(back).Inside());
+    EXPECT_TRUE(Corners(list->titleText->GetObject()).Inside());
+    h.Step(0.5);
+    auto cells = engine::Object::FindObjectsOfType<StorePackItem>();
+    ASSERT_EQ(cells.size(), 3u);
+    engine::Texture picture;
+    constexpr int kWide = 384, kHigh = 683;  // a quarter of the screen on each side
+    ASSERT_TRUE(test::AppJourney::Paint(ShotPath("store-packs-grid.png"), kWide, kHigh, &picture));
+    const float scale = kWide / ShellLayout::kScreenWidth;
+    for (StorePackItem* cell : cells) {
+        const Shown at = Corners(cell->GetObject());
+        EXPECT_TRUE(at.Inside()) << cell->packName->text << " at " << at.left << "," << at.bottom << " - " << at.right
+                                 << "," << at.top;
+        // The cell's own face colour where its top-left quarter lies.
+        const int x = static_cast<int>((at.left + (at.right - at.left) * 0.1f) * scale);
+        const int y = kHigh - 1 - static_cast<int>((at.top - (at.top - at.bottom) * 0.1f) * scale);
+        ASSERT_TRUE(x >= 0 && x < kWide && y >= 0 && y < kHigh) << cell->packName->text;
+        const uint8_t* px = &picture.pixels[(static_cast<size_t>(y) * kWide + static_cast<size_t>(x)) * 4];
+        EXPECT_NEAR(px[0], theme::kLight.r * 255, 3) << cell->packName->text;
+        EXPECT_NEAR(px[1], theme::kLight.g * 255, 3) << cell->packName->text;
+        EXPECT_NEAR(px[2], theme::kLight.b * 255, 3) << cell->packName->text;
+    }
+    // The cells of one line sit side by side, centred on the screen.
+    const Shown first = Corners(cells[0]->GetObject()), second_ = Corners(cells[1]->GetObject());
+    EXPECT_NEAR(first.left, ShellLayout::kScreenWidth - second_.right, 2);
+    ASSERT_TRUE(ui.Tap(PathOf(back)));
+    h.Step(0.3);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<StorePackScrollView>().empty());
 }
 
 // Send to inventory: the packs fly to the inventory and are counted there once.

@@ -405,6 +405,34 @@ void BackendState::RemoveUser(const std::string& userId) {
     IndexSessions();
 }
 
+void BackendState::HandOverPacks(const std::string& fromUserId, const std::string& toUserId) {
+    for (OwnedPack& pack : packs)
+        if (pack.ownerId == fromUserId) pack.ownerId = toUserId;
+}
+
+bool BackendState::OpenPack(OwnedPack& pack, int64_t now) {
+    if (pack.openedAt != 0) return false;
+    std::vector<CardCopy>& copies = cards.owned[pack.ownerId];
+    for (CardCopy& copy : pack.sealed) {
+        copy.acquiredAt = now;  // the owner has it from the opening on
+        copies.push_back(std::move(copy));
+    }
+    pack.sealed.clear();
+    pack.openedAt = now;
+    return true;
+}
+
+int32_t BackendState::LastSerial(const std::string& metaId) const {
+    int32_t serial = 0;
+    for (const auto& [owner, copies] : cards.owned)
+        for (const CardCopy& c : copies)
+            if (c.metaId == metaId) serial = std::max(serial, c.serialNo);
+    for (const OwnedPack& pack : packs)
+        for (const CardCopy& c : pack.sealed)
+            if (c.metaId == metaId) serial = std::max(serial, c.serialNo);
+    return serial;
+}
+
 void BackendState::HandOverTrades(const std::string& fromUserId, const std::string& toUserId) {
     for (Json& trade : trades) {
         if (!trade.is_object()) continue;

@@ -66,7 +66,9 @@ struct ContactMessage {
     int64_t createdAt = 0;
 };
 
-// An unopened (or opened) pack a user owns, with the copies it holds.
+// An unopened (or opened) pack a user owns, with the copies it holds. The
+// copies of an unopened pack are sealed in it: no list of the owner shows
+// them until the pack is opened and they move to the owner's copies.
 struct OwnedPack {
     std::string id;
     std::string ownerId;
@@ -74,7 +76,8 @@ struct OwnedPack {
     std::string purchaseId;  // empty when not bought for money
     int64_t createdAt = 0;
     int64_t openedAt = 0;    // 0: unopened
-    std::vector<std::string> copyIds;
+    std::vector<std::string> copyIds;  // in the order drawn
+    std::vector<CardCopy> sealed;      // while unopened
 };
 
 // Everything the backend holds: the catalogues it serves and the accounts with
@@ -109,6 +112,13 @@ public:
     void RemoveUser(const std::string& userId);
     // Trades and bids of one account become another's (a guest joining an account).
     void HandOverTrades(const std::string& fromUserId, const std::string& toUserId);
+    // Packs of one account, opened or not, become another's.
+    void HandOverPacks(const std::string& fromUserId, const std::string& toUserId);
+    // Moves an unopened pack's sealed copies to its owner's copies and marks it
+    // opened; false (and nothing changed) when it was opened before.
+    bool OpenPack(OwnedPack& pack, int64_t now);
+    // The highest serial number given to a copy of the card, sealed ones included.
+    int32_t LastSerial(const std::string& metaId) const;
 
     // A new (token, refresh token) pair for the user; the oldest pairs past
     // kSessionsPerUser stop working.

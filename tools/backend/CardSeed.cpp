@@ -152,16 +152,15 @@ void GiveCopies(CardStore& store, const SeedOwner& owner, int64_t now, std::vect
 }  // namespace
 
 namespace {
-// Unopened packs waiting in the demo account's inventory, each holding its copies.
+// Unopened packs waiting in the demo account's inventory, each holding its sealed copies.
 void SeedPacks(BackendState& state, int64_t now, std::vector<int32_t>& serials, Sequence& random) {
     constexpr int kPacks = 3, kCardsPerPack = 5;
     const SeedOwner& demo = kOwners[0];
     if (!state.FindUser(demo.userId)) return;
     CardStore& store = state.cards;
-    std::vector<CardCopy>& copies = store.owned[demo.userId];
     for (int p = 0; p < kPacks; ++p) {
         OwnedPack pack{std::string("seedpack") + Numbered("", p + 1, 16), demo.userId, "pack_legends", "",
-                       now - static_cast<int64_t>(kPacks - p) * 3600, 0, {}};
+                       now - static_cast<int64_t>(kPacks - p) * 3600, 0, {}, {}};
         // A kept state that already holds the seeded packs keeps them as they are.
         if (std::any_of(state.packs.begin(), state.packs.end(), [&](const OwnedPack& o) { return o.id == pack.id; }))
             continue;
@@ -174,7 +173,7 @@ void SeedPacks(BackendState& state, int64_t now, std::vector<int32_t>& serials, 
             copy.acquiredAt = pack.createdAt;
             copy.source = "pack";
             pack.copyIds.push_back(copy.id);
-            copies.push_back(std::move(copy));
+            pack.sealed.push_back(std::move(copy));
         }
         state.packs.push_back(std::move(pack));
     }

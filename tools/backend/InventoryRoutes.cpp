@@ -21,11 +21,28 @@ constexpr size_t kMaxOpenedAtOnce = 20;
 
 BackendReply Refuse(BackendCall& call, const std::string& message) { return BackendReply::Json(call, 400, message); }
 
+// The coin store's record of a pack kind, or null.
+const Json* CoinStorePack(const BackendState& state, const std::string& kind) {
+    auto list = state.store.find("packs");
+    if (list == state.store.end() || !list->is_array()) return nullptr;
+    for (const Json& p : *list)
+        if (p.is_object() && JsonFields::Text(p, "_id") == kind) return &p;
+    return nullptr;
+}
+
 Json PackJson(const BackendState& state, const OwnedPack& pack) {
     static const Json kNoItem = Json::object();
     const Json* item = PurchaseRoutes::FindItem(state, pack.kind);
     PackDetail info = PurchaseRoutes::PackInfo(item ? *item : kNoItem, pack, static_cast<int32_t>(pack.copyIds.size()));
-    if (!item) info._id = info.pmId = info.pack_real_id = pack.kind;
+    if (!item) {
+        info._id = info.pmId = info.pack_real_id = pack.kind;
+        // Bought with coins: named and described as the coin store sells it.
+        if (const Json* sold = CoinStorePack(state, pack.kind)) {
+            info.nm = JsonFields::Text(*sold, "nm");
+            info.desc = JsonFields::Text(*sold, "desc");
+            info.theme = JsonFields::Text(*sold, "theme");
+        }
+    }
     // The drawn pack art: the whole pack and its two torn strips share one picture here.
     info.a_img = info.a_btm_img = info.a_tp_img = std::string(kBasePlaceholder) + "/images/packs/" + info._id + ".png";
     return platform::ToJsonValue(info);
@@ -76,13 +93,16 @@ BackendReply OpenPacks(BackendCall& call) {
             return Refuse(call, "This pack is not yours.");
         chosen.push_back(&*at);
     }
+    // Opening again answers the same cards and moves nothing twice.
     bool changed = false;
+    int moved = 0;
     Json cards = Json::array();
     const std::string owner = call.user->Id();
     for (OwnedPack* pack : chosen) {
-        if (pack->openedAt == 0) {
-            pack->openedAt = call.now;
+        const size_t sealed = pack->sealed.size();
+        if (call.state.OpenPack(*pack, call.now)) {
             changed = true;
+            moved += static_cast<int>(sealed);
         }
         for (const std::string& copyId : pack->copyIds) {
             const CardCopy* copy = call.state.cards.FindCopy(owner, copyId);
@@ -90,9 +110,9 @@ BackendReply OpenPacks(BackendCall& call) {
             if (meta) cards.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, owner)));
         }
     }
-    if (changed) {
+    if (moved > 0) {
         Json& score = call.user->record["score"];
-        score["cards"] = score.value("cards", 0) + static_cast<int>(cards.size());
+        score["cards"] = score.value("cards", 0) + moved;
     }
     return BackendReply::Json(call, 200, "Packs opened.", {{"data", cards}}, changed);
 }

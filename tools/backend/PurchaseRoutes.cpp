@@ -56,24 +56,21 @@ bool PurchaseRoutes::IsVipOnly(const BackendState& state, const std::string& ite
 
 namespace {
 
-// One new copy of a random catalogue card, with the next serial of that card.
-const CardCopy* DrawCopy(BackendState& state, UserAccount& user, int64_t now, std::mt19937& random) {
+// One new copy of a random catalogue card, with the next serial of that card,
+// sealed in the pack until it is opened.
+const CardCopy* DrawCopy(BackendState& state, OwnedPack& pack, int64_t now, std::mt19937& random) {
     CardStore& cards = state.cards;
     if (cards.metas.empty()) return nullptr;
     const CardMeta& meta = cards.metas[std::uniform_int_distribution<size_t>(0, cards.metas.size() - 1)(random)];
-    int32_t serial = 0;
-    for (const auto& [owner, copies] : cards.owned)
-        for (const CardCopy& c : copies)
-            if (c.metaId == meta.id) serial = std::max(serial, c.serialNo);
     CardCopy copy;
     copy.id = BackendState::NewId();
     copy.metaId = meta.id;
-    copy.serialNo = serial + 1;
+    copy.serialNo = state.LastSerial(meta.id) + 1;
     copy.acquiredAt = now;
     copy.source = "pack";
-    auto& owned = cards.owned[user.Id()];
-    owned.push_back(std::move(copy));
-    return &owned.back();
+    pack.copyIds.push_back(copy.id);
+    pack.sealed.push_back(std::move(copy));
+    return &pack.sealed.back();
 }
 
 }  // namespace
@@ -192,15 +189,15 @@ std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, 
     UserAccount& user = *call.user;
     const size_t first = call.state.packs.size();
     for (int i = 0; i < count; ++i) {
-        OwnedPack pack{BackendState::NewId(), user.Id(), kind, purchaseId, call.now, 0, {}};
+        // Drawn into the list first, so that the next draw's serial counts this pack's copies.
+        call.state.packs.push_back({BackendState::NewId(), user.Id(), kind, purchaseId, call.now, 0, {}, {}});
+        OwnedPack& pack = call.state.packs.back();
         for (int c = 0; c < perPack; ++c) {
-            const CardCopy* copy = DrawCopy(call.state, user, call.now, random);
+            const CardCopy* copy = DrawCopy(call.state, pack, call.now, random);
             if (!copy) break;
-            pack.copyIds.push_back(copy->id);
             if (const CardMeta* meta = call.state.cards.Meta(copy->metaId))
                 cardsOut.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, user.Id())));
         }
-        call.state.packs.push_back(std::move(pack));
     }
     Json& score = user.record["score"];
     score["packs"] = score.value("packs", 0) + count;

@@ -1,9 +1,12 @@
 #include "tools/backend/StateStore.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "platform/Files.h"
 #include "tools/backend/CardSeed.h"
@@ -247,14 +250,39 @@ CardMeta MetaFrom(const std::string& id, const Json& body) {
     return m;
 }
 
+// The copies of unopened packs leave their owners' lists for the packs again.
+void SealUnopened(BackendState& state) {
+    for (OwnedPack& pack : state.packs) {
+        if (pack.openedAt != 0 || pack.copyIds.empty()) continue;
+        auto found = state.cards.owned.find(pack.ownerId);
+        if (found == state.cards.owned.end()) continue;
+        std::vector<CardCopy>& copies = found->second;
+        std::set<std::string> ids(pack.copyIds.begin(), pack.copyIds.end());
+        auto kept = std::stable_partition(copies.begin(), copies.end(), [&](const CardCopy& c) { return !ids.count(c.id); });
+        std::map<std::string, CardCopy> byId;
+        for (auto it = kept; it != copies.end(); ++it) byId.emplace(it->id, std::move(*it));
+        copies.erase(kept, copies.end());
+        for (const std::string& id : pack.copyIds)
+            if (auto at = byId.find(id); at != byId.end()) pack.sealed.push_back(std::move(at->second));
+    }
+}
+
+void PutCopy(std::vector<Rows>& rows, const std::string& ownerId, const CardCopy& c) {
+    Put(rows[kCopies], kCopies,
+        {Text(c.id), Text(c.metaId), Text(ownerId), Number(c.acquiredAt), Number(c.serialNo), Text(c.source),
+         Optional(c.lockKind), Optional(c.lockId), c.bookmarkedAt > 0 ? Number(c.bookmarkedAt) : Value()});
+}
+
 void PutCards(std::vector<Rows>& rows, const BackendState& state, bool whole) {
     const CardStore& cards = state.cards;
     for (const auto& [ownerId, copies] : cards.owned) {
         if (!state.users.count(ownerId)) continue;  // gone with its account
-        for (const CardCopy& c : copies)
-            Put(rows[kCopies], kCopies,
-                {Text(c.id), Text(c.metaId), Text(ownerId), Number(c.acquiredAt), Number(c.serialNo), Text(c.source),
-                 Optional(c.lockKind), Optional(c.lockId), c.bookmarkedAt > 0 ? Number(c.bookmarkedAt) : Value()});
+        for (const CardCopy& c : copies) PutCopy(rows, ownerId, c);
+    }
+    // An unopened pack's copies are rows of their owner too; loading seals them again.
+    for (const OwnedPack& pack : state.packs) {
+        if (!state.users.count(pack.ownerId)) continue;
+        for (const CardCopy& c : pack.sealed) PutCopy(rows, pack.ownerId, c);
     }
     for (const auto& [ownerId, entries] : cards.wishes) {
         if (!state.users.count(ownerId)) continue;
@@ -676,13 +704,14 @@ void StateStore::Read(BackendState& state) {
     each("SELECT owner_id, id, kind, purchase_id, created_at, opened_at FROM packs ORDER BY rowid",
          [&](UserAccount& user, Statement& row) {
              packAt[row.Text(1)] = state.packs.size();
-             state.packs.push_back({row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), {}});
+             state.packs.push_back({row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), {}, {}});
          });
     {
         Statement cards(db_, "SELECT pack_id, copy_id FROM pack_cards ORDER BY pack_id, position");
         while (cards.Step())
             if (auto at = packAt.find(cards.Text(0)); at != packAt.end()) state.packs[at->second].copyIds.push_back(cards.Text(1));
     }
+    SealUnopened(state);
     state.cards.Index();
     state.IndexSessions();
 }

@@ -166,6 +166,7 @@ void UserRecordUpdate::JoinGuest(BackendState& state, UserAccount& user, UserAcc
     const std::string guestId = guest.Id();
     state.HandOverTrades(guestId, user.Id());
     state.cards.HandOver(guestId, user.Id());
+    state.HandOverPacks(guestId, user.Id());
     state.RemoveUser(guestId);
 }
 

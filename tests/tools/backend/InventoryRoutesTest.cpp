@@ -1,4 +1,8 @@
+#include <set>
+#include <string>
+
 #include "BackendFixture.h"
+#include "tools/backend/BackendState.h"
 
 namespace backendtest {
 namespace {
@@ -69,6 +73,47 @@ TEST_F(InventoryRoutesTest, OnlyTheCallersOwnPacksOpen) {
         EXPECT_EQ(OpenPacks(c.ids, c.token, c.opened).Status(), 400);
     }
     EXPECT_EQ(Packs()["count"], 3) << "nothing opened";
+}
+
+// Sealed copies are kept with their packs across a restart: still outside the
+// collection, and the opening afterwards moves exactly them in.
+TEST_F(InventoryRoutesTest, SealedPacksSurviveARestart) {
+    const std::string folder = (tempDir_ / "state").string();
+    StartServer(folder);
+    Sent bought = PostJson("/purchase/v3/buy/with/coin",
+                           {{"attributes", {{"item_id", "pm_starter"}, {"type", "pack"}, {"quantity", 1}}}}, kDemoToken);
+    ASSERT_EQ(bought.Status(), 200) << bought.body;
+    const std::string packId = bought.json["data"]["pack_ids"][0].get<std::string>();
+    auto owned = [&] {
+        std::set<std::string> ids;
+        server_->WithState([&](backend::BackendState& state) {
+            for (const backend::CardCopy& c : state.cards.CopiesOf(kDemoUserId)) ids.insert(c.id);
+        });
+        return ids;
+    };
+    const std::set<std::string> before = owned();
+    StartServer(folder);
+    EXPECT_EQ(owned(), before) << "a restart let sealed copies into the collection";
+    EXPECT_EQ(Packs()["count"], 4);
+    Sent opened = OpenPacks(Json::array({packId}));
+    ASSERT_EQ(opened.Status(), 200) << opened.body;
+    ASSERT_EQ(opened.json["data"].size(), 5u);
+    for (const Json& card : opened.json["data"]) EXPECT_FALSE(before.count(card["c_id"].get<std::string>()));
+    EXPECT_EQ(owned().size(), before.size() + 5);
+    StartServer(folder);
+    EXPECT_EQ(owned().size(), before.size() + 5) << "the opening is kept";
+    EXPECT_EQ(Packs()["count"], 3);
+}
+
+// Packs bought with coins are listed by the name the coin store gives them.
+TEST_F(InventoryRoutesTest, ACoinPackIsListedUnderItsName) {
+    ASSERT_EQ(PostJson("/purchase/v3/buy/with/coin",
+                       {{"attributes", {{"item_id", "pm_starter"}, {"type", "pack"}, {"quantity", 1}}}}, kDemoToken)
+                  .Status(),
+              200);
+    Json listed = Packs()["data"][0];
+    EXPECT_EQ(listed["_id"], "pm_starter");
+    EXPECT_EQ(listed["nm"], "Starter Pack");
 }
 
 TEST_F(InventoryRoutesTest, CoversAreTheUsersOwn) {
