@@ -18,6 +18,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "trade/TradeCell.h"
 #include "trade/TradeCellPrefab.h"
+#include "trade/TradeComposePrefabs.h"
 #include "trade/TradeDetailsViewController.h"
 #include "trade/TradeViewController.h"
 #include "trade/TradesList.h"
@@ -180,9 +181,7 @@ void BuildTradeViewPanel(engine::Object& root) {
     };
     BuildListTab(content("AllTradesTab"), ETradeCellType::All, {"All", "Got", "Need"});
     BuildListTab(content("FeaturedTab"), ETradeCellType::Featured, {"All", "Got", "Need"});
-    engine::Object* compose = content("CreateTab");
-    Localized(ShellLayout::AddText(TopBox("Title", compose, 0, 80, {kWidth - 80, 100}), theme::kTitle, theme::kTextOnDark),
-              "CreateTrade");
+    tradeprefabs::BuildCreateTab(content("CreateTab"));
     engine::Object* mine = content("MyTradesTab");
     BuildListTab(mine, ETradeCellType::Alerts, {"Active", "Successful", "Rejected"});
     view->myTradesObject = mine;
@@ -227,4 +226,5 @@ void RegisterTradePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(TradeCell::kPrefab, tradeprefabs::BuildTradeCell);
     resources.RegisterPrefab(TradeViewController::kPrefab, BuildTradeViewPanel);
     resources.RegisterPrefab(TradeDetailsViewController::kPrefab, BuildTradeDetailsPanel);
+    RegisterTradeComposePrefabs(resources);
 }
