@@ -71,7 +71,8 @@ void CardsTableView::MakeFilterPanel() {
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kFilterPrefab) : nullptr;
     TradeCreateViewController* screen = tradeCreateViewController.Get();
     if (!prefab || !screen) return;
-    engine::Object* panel = engine::Instantiate(prefab, screen->GetObject());
+    engine::Object* layer = screen->filterLayer ? screen->filterLayer.Get() : screen->GetObject();
+    engine::Object* panel = engine::Instantiate(prefab, layer);
     auto* filter = panel ? panel->GetComponent<CommonFilterAndSort>() : nullptr;
     if (!filter) return;
     panel->SetName(isLeft ? "LeftFilter" : "RightFilter");

@@ -43,6 +43,7 @@ constexpr float kWidth = 1080;
 constexpr float kTopBar = 250;
 constexpr float kSlotW = 220, kSlotH = 300, kSlotPitchY = 320;
 constexpr float kStripH = 340;
+constexpr float kSendBar = 140;  // the send button's strip at the bottom
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
@@ -247,7 +248,7 @@ void BuildOpenTradePanel(Object& root) {
     view->tradeCentralAnimationHandler = icon;
 
     const float pickerTop = kTopBar + 120 + kStripH + 130;
-    const float pickerHeight = 1920 - pickerTop - 140;
+    const float pickerHeight = 1920 - pickerTop - kSendBar;
     Object* pickers = TopBox("Pickers", &root, 0, pickerTop, {kWidth, pickerHeight});
     CardsTableView* left = Picker(pickers, "GivePicker", true, view, 0, pickerHeight);
     CardsTableView* right = Picker(pickers, "WantPicker", false, view, 0, pickerHeight);
@@ -255,6 +256,15 @@ void BuildOpenTradePanel(Object& root) {
     view->bottomCardsTableViewLeft = left;
     view->bottomCardsTableViewRight = right;
     view->allCardsTableView = pickers;
+
+    // The filter panels wait below the pickers with only their bar in view; the layer's edge hides the rest.
+    Object* filters = ShellLayout::Stretched("Filters", &root);
+    auto* filtersRect = engine::RectTransform::Of(filters);
+    filtersRect->sizeDelta = {0, -kSendBar};
+    filtersRect->anchoredPosition = {0, kSendBar / 2};
+    filters->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    ShellLayout::AddImage(filters, theme::kMaskShape, false);
+    view->filterLayer = filters;
 
     engine::Button* send = Button("CreateButton", &root, {0, 0}, {600, 110}, "NextStep");
     auto* sendRect = engine::RectTransform::Of(send->GetObject());

@@ -46,6 +46,8 @@ public:
     engine::Ref<OpenTradeCentralAnimationHandler> tradeCentralAnimationHandler;
     std::shared_ptr<const engine::Sprite> cardPlaceHolder;
     engine::Ref<engine::Object> allCardsTableView;
+    // Where the pickers' filter panels are placed (the screen itself when unset).
+    engine::Ref<engine::Object> filterLayer;
     std::shared_ptr<BidUserDetails> friend_;
     std::shared_ptr<TradeResponse> offerTrade;
     int noOfSelectionCards = 16;
