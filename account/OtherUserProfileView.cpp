@@ -1,6 +1,5 @@
 #include "account/OtherUserProfileView.h"
 
-#include <any>
 
 #include "account/GridFriendCardsTable.h"
 #include "account/SocialAlerts.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "model/cards/FilterBody.h"
 #include "net/APIHandler.h"
+#include "trade/FriendSelectionViewContoller.h"
 
 namespace {
 void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
@@ -141,13 +141,8 @@ void OtherUserProfileView::Unfollow() {
 void OtherUserProfileView::OnTradeButtonAction() {
     socialalerts::PlayTap();
     if (OwnCards() > 0) {
-        // Until the composer is part of the app the button does nothing.
-        if (!engine::Resources::Get().Load<engine::Prefab>(kTradePrefab)) return;
-        GameManager* root = GameManager::GetInstance();
-        engine::Object* composer = root ? root->CreateSubView(kTradePrefab, 0, std::nullopt, true) : nullptr;
-        // The composer takes its partner by message, so this screen needs no part of it.
-        if (composer)
-            composer->SendMessage("Initialize", std::any(TradeComposerStart{directTradeUserInfo, ETradeType::Direct}));
+        const BaseUserDetails& partner = directTradeUserInfo.user_info;
+        tradecompose::OpenDirectTrade(partner.user_id, partner.nick_name, partner.profile_picture);
         return;
     }
     socialalerts::Information("Information", LocalizationManager::Instance().GetText("NocardstocreateTrade"));

@@ -21,19 +21,11 @@ struct Sprite;
 }  // namespace engine
 class GridFriendCardsTable;
 
-// What the trade composer is handed, by the "Initialize" message, to start a
-// trade with a partner.
-struct TradeComposerStart {
-    BidUserDetails partner;
-    ETradeType type = ETradeType::Direct;
-};
-
 // Another user's profile, a sub-screen over the social lists: figures, a follow
 // button, a direct trade, and that user's cards and wish list in a paged grid.
 class OtherUserProfileView : public BaseView {
 public:
     static constexpr const char* kPrefab = "Prefabs/User_Profile/FriendsProfileViewPanel";
-    static constexpr const char* kTradePrefab = "Prefabs/Views/OpenTradePanel";
     static constexpr int32_t kWishPage = 60;
     enum Tab : int32_t { kNoTab = -1, kCardsTab = 1, kWishTab = 2 };
 

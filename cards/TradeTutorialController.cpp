@@ -1,5 +1,7 @@
 #include "cards/TradeTutorialController.h"
 
+#include "platform/PlayerPrefs.h"
+
 
 namespace {
 TradeTutorialController* current = nullptr;
@@ -18,11 +20,17 @@ TradeTutorialController* TradeTutorialController::Instance() { return current; }
 void TradeTutorialController::SetInstance(TradeTutorialController* controller) { current = controller; }
 
 bool TradeTutorialController::CanShowTutorial(const std::string& step) const {
-    return TourFinished() && !seen_.count(step);
+    return TourFinished() && !platform::PlayerPrefs::HasKey(step);
+}
+
+bool TradeTutorialController::HasKey(const std::string& step) const {
+    return !TourFinished() || platform::PlayerPrefs::HasKey(step);
 }
 
 void TradeTutorialController::SetTutorialKey(const std::string& step) {
-    if (TourFinished()) seen_.insert(step);
+    if (!TourFinished()) return;
+    platform::PlayerPrefs::SetString(step, "");
+    platform::PlayerPrefs::Save();
 }
 
 void TradeTutorialController::ShowTutorial(State step, engine::Object* target, std::function<void()> action) {
@@ -35,7 +43,8 @@ void TradeTutorialController::DisableTutorial() {
     bool wasShowing = showing_;
     showing_ = false;
     if (wasShowing && onHide) onHide();
-    auto action = std::move(action_);
-    action_ = nullptr;
-    if (action) action();
+    if (action_) {
+        auto action = action_;
+        action();
+    }
 }

@@ -141,7 +141,8 @@ void BuildStorePanel(engine::Object& root) {
     view->vipTableView = BrandTable("VipTable", lists);
     engine::Object* coinsTable = ShellLayout::Box("CoinsTable", lists, {0, 0}, {kWidth, kListHeight});
     auto* coins = coinsTable->AddComponent<StoreCoinsScrollView>();
-    engine::ScrollRect* scroll = ScrollArea(coinsTable, {0, 0}, {kWidth, kListHeight});
+    // Two cells wide and centred, as the pack grid.
+    engine::ScrollRect* scroll = ScrollArea(coinsTable, {0, 0}, {2 * 680 + 40, kListHeight});
     auto* grid = scroll->GetObject()->AddComponent<GridStoreCoins>();
     grid->scrollRect = scroll;
     grid->cellPrefab = StoreCoinsCellPrefab();

@@ -19,6 +19,8 @@
 #include "trade/CardCell.h"
 #include "trade/TradeCell.h"
 #include "trade/TradeCellPrefab.h"
+#include "trade/TradeComposePrefabs.h"
+#include "trade/TradeCreateViewController.h"
 #include "trade/TradeDetailsPrefab.h"
 #include "trade/TradeDetailsViewController.h"
 #include "trade/TradeViewController.h"
@@ -176,9 +178,7 @@ void BuildTradeViewPanel(engine::Object& root) {
     };
     BuildListTab(content("AllTradesTab"), ETradeCellType::All, {"All", "Got", "Need"});
     BuildListTab(content("FeaturedTab"), ETradeCellType::Featured, {"All", "Got", "Need"});
-    engine::Object* compose = content("CreateTab");
-    Localized(ShellLayout::AddText(TopBox("Title", compose, 0, 80, {kWidth - 80, 100}), theme::kTitle, theme::kTextOnDark),
-              "CreateTrade");
+    tradeprefabs::BuildCreateTab(content("CreateTab"));
     engine::Object* mine = content("MyTradesTab");
     BuildListTab(mine, ETradeCellType::Alerts, {"Active", "Successful", "Rejected"});
     view->myTradesObject = mine;
@@ -204,5 +204,12 @@ void RegisterTradePrefabs(engine::Resources& resources) {
     ToolkitShell::Current().cellHoldsCard = [](engine::Object* cell) {
         const CardCell* slot = cell ? cell->GetComponent<CardCell>() : nullptr;
         return slot && slot->cardData.has_value();
+    };
+    RegisterTradeComposePrefabs(resources);
+    // The details header opens the composer for a bid on the shown trade.
+    TradeDetailsViewController::composerStart() = [](engine::Object* screen, std::shared_ptr<TradeResponse> trade,
+                                                      const BidUserDetails& bidder, ETradeType type) {
+        if (auto* compose = screen ? screen->GetComponent<TradeCreateViewController>() : nullptr)
+            compose->Initialize(std::move(trade), std::make_shared<BidUserDetails>(bidder), type);
     };
 }

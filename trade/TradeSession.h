@@ -28,5 +28,7 @@ std::string Upper(const std::string& key);
 std::string Text(const std::string& key);
 // Where the busy spinner goes: the current main screen's top canvas.
 engine::Object* SpinnerParent();
+// Starts or stops the busy spinner there.
+void Spinner(bool on);
 
 }  // namespace tradesession

@@ -26,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/text/Text.h"
+#include "trade/TradeComposePrefabs.h"
+#include "trade/TradeCreateViewController.h"
 
 namespace {
 using platform::Json;
@@ -318,18 +320,6 @@ Json CardsPage(int from, int n) {
     return list;
 }
 
-// Stands for the trade composer: it keeps what it is started with.
-class ComposerProbe : public BaseView {
-public:
-    static inline std::optional<TradeComposerStart> got;
-    void Awake() override {
-        BaseView::Awake();
-        RegisterMessage("Initialize", [](const std::any& arg) {
-            if (auto* start = std::any_cast<TradeComposerStart>(&arg)) got = *start;
-        });
-    }
-};
-
 class OtherProfileTest : public SocialTest {
 protected:
     static constexpr const char* kWish = "/inventory/wishList/u0";
@@ -424,17 +414,17 @@ TEST_F(OtherProfileTest, TheTradeButtonOpensTheComposerOrSaysThereAreNoCards) {
     Settle(0.3);
 
     // With cards the composer opens as a direct trade with the shown user.
-    ComposerProbe::got.reset();
-    h.Engine().GetResources().RegisterPrefab(OtherUserProfileView::kTradePrefab,
-                                             [](engine::Object& o) { o.AddComponent<ComposerProbe>(); });
+    RegisterTradeComposePrefabs(h.Engine().GetResources());
     root->dataHandler->userDataModel->score.cards = 5;
     ASSERT_TRUE(Tap(profile->GetObject()->Find("TradeButton")));
     engine::Object* composer = engine::Object::FindObjectByName("OpenTradePanel(Clone)");
     ASSERT_NE(composer, nullptr);
     EXPECT_EQ(UIManager::Instance()->GetSubViewCount(), 2);
-    ASSERT_TRUE(ComposerProbe::got);
-    EXPECT_EQ(ComposerProbe::got->type, ETradeType::Direct);
-    EXPECT_EQ(ComposerProbe::got->partner.user_info.user_id, "u0");
+    auto* compose = composer->GetComponent<TradeCreateViewController>();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(compose->tradeType, ETradeType::Direct);
+    ASSERT_TRUE(compose->friend_);
+    EXPECT_EQ(compose->friend_->user_info.user_id, "u0");
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ CardQuery CardQuery::From(const FilterBodyAttributes& a) {
     query.sortBy = a.sortBy;
     query.sortOrder = a.sortOrder;
     query.cardType = a.filter_card_type;
+    query.fromTrade = a.from_trade;
     return query;
 }
 
@@ -311,7 +312,7 @@ std::vector<::Card> CardStore::CataloguePage(const std::string& viewerId, const 
         if (!query.Matches(metas[i])) continue;
         auto count = counts.find(metas[i].id);
         const bool have = count != counts.end();
-        if ((query.cardType == 1 && !have) || (query.cardType == 2 && have)) continue;
+        if ((query.cardType == 1 && !have) || ((query.cardType == 2 || query.fromTrade) && have)) continue;
         // The catalogue's newest cards are its last ones.
         ranked.push_back({Rank(query.sortBy, metas[i], static_cast<int64_t>(i)), i, i});
     }

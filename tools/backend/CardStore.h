@@ -95,6 +95,7 @@ struct CardQuery {
     int32_t sortBy = 0;
     int32_t sortOrder = 1;
     int32_t cardType = 0;  // catalogue lists: 0 all, 1 owned, 2 not owned
+    bool fromTrade = false;  // catalogue lists: only what the viewer still needs
 
     static CardQuery From(const FilterBodyAttributes& attributes);
     bool Matches(const CardMeta& meta) const;

@@ -316,6 +316,16 @@ BackendReply RejectedTrades(BackendCall& call) {
     return Page(call, "updated_at", true, [&](const Json& t, int64_t) { return Rejected(t, me); });
 }
 
+// Takes the featuring price off the caller's coins; false when they are short.
+bool ChargeFeature(BackendCall& call) {
+    const int64_t cost = std::max<int64_t>(JsonFields::Int(call.state.avatars, "feature_trade_cost"), 0);
+    Json& score = call.user->record["score"];
+    const int64_t coins = score.value("coins", int64_t{0});
+    if (coins < cost) return false;
+    score["coins"] = coins - cost;
+    return true;
+}
+
 BackendReply CreateTrade(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
@@ -330,6 +340,9 @@ BackendReply CreateTrade(BackendCall& call) {
     std::string friendId = JsonFields::Text(a, "friend_id");
     if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id()))
         return BackendReply::Json(call, 400, "Choose a friend to trade with.");
+    // Featuring is for open trades only; its price is paid with the creation or not at all.
+    const bool featured = !direct && a.value("is_featured", false) == true;
+    if (featured && !ChargeFeature(call)) return BackendReply::Json(call, 400, "You do not have enough coins.");
     const std::string id = BackendState::NewId();
     TradeCards cards(call.state, call.now);
     std::string refusal;
@@ -346,7 +359,7 @@ BackendReply CreateTrade(BackendCall& call) {
                   {"created_at", call.now},
                   {"updated_at", UniqueTime(call.state, "updated_at", call.now, id)},
                   {"expires_at", UniqueTime(call.state, "expires_at", call.now + hours * 3600, id)},
-                  {"is_featured", a.value("is_featured", false) == true},
+                  {"is_featured", featured},
                   {"trade_message", JsonFields::Text(a, "trade_message")},
                   {"offered_cards", offered},
                   {"preferred_cards", preferred},
