@@ -222,7 +222,7 @@ void BuildOpenTradePanel(Object& root) {
     ShellLayout::AddImage(strip, theme::kSurface, false);
     engine::ScrollRect* stripScroll = Scrolled(strip, kSlotPitchY * 4);
     view->selectCardsTableViewContent = stripScroll->content;
-    view->tradeCellCache = Prefab("Prefabs/Views/TradeCardCell", BuildTradeCardCell);
+    view->tradeCellCache = Prefab("Prefabs/Views/TradeStripCardCell", BuildTradeCardCell);
     Object* hint = ShellLayout::Box("MaxCardsHint", strip, {0, 0}, {kWidth - 200, 120});
     Localized(ShellLayout::AddText(hint, theme::kBody, theme::kTextMutedOnDark), "AddCardsHint", false);
     view->maxCardsTextBg = hint;
@@ -430,7 +430,7 @@ void RegisterTradeComposePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(TradeDurationTableView::kPrefab, BuildTradeDurationPanel);
     resources.RegisterPrefab(TradeFeatureView::kPrefab, BuildTradeFeaturePopup);
     resources.RegisterPrefab(FriendSelectionViewContoller::kPrefab, BuildFriendSelectionPanel);
-    resources.RegisterPrefab("Prefabs/Views/TradeCardCell", BuildTradeCardCell);
+    resources.RegisterPrefab("Prefabs/Views/TradeStripCardCell", BuildTradeCardCell);
     resources.RegisterPrefab("Prefabs/Views/DurationCell", BuildDurationCell);
     resources.RegisterPrefab("Prefabs/Views/FriendCell", BuildFriendCell);
 }

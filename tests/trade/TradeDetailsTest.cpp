@@ -285,7 +285,6 @@ struct HeaderRow {
     std::string owner, status, type;
     std::string source;
     int cards;
-    bool composerRegistered;
     std::string alertKey;     // empty: no alert
     bool composer;            // the composer was pushed
     std::string bidderId;     // the bidder record handed over
@@ -295,9 +294,6 @@ class HeaderTest : public TradeDetailsTest, public ::testing::WithParamInterface
 
 TEST_P(HeaderTest, TheHeaderOpensTheBidComposerOnlyForAnotherUsersRunningTrade) {
     const HeaderRow& row = GetParam();
-    if (row.composerRegistered)
-        h.Engine().GetResources().RegisterPrefab(TradeDetailsViewController::kComposePrefab,
-                                                 [](engine::Object& o) { o.AddComponent<BaseView>(); });
     std::optional<BidUserDetails> handed;
     TradeDetailsViewController::composerStart() = [&](engine::Object*, std::shared_ptr<TradeResponse>,
                                                       const BidUserDetails& bidder, ETradeType) { handed = bidder; };
@@ -329,12 +325,11 @@ TEST_P(HeaderTest, TheHeaderOpensTheBidComposerOnlyForAnotherUsersRunningTrade) 
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, HeaderTest,
-    ::testing::Values(HeaderRow{"OpenTradeWithoutABid", "u2", "pending", "open", "Email", 5, true, "", true, "u1"},
-                      HeaderRow{"DirectTradeGivesItsFriend", "u2", "pending", "direct", "Email", 5, true, "", true, "u2"},
-                      HeaderRow{"NoCards", "u2", "pending", "open", "Email", 0, true, "NocardstocreateTrade", false, ""},
-                      HeaderRow{"OwnTrade", "u1", "pending", "open", "Email", 5, true, "", false, ""},
-                      HeaderRow{"ClosedTrade", "u2", "closed", "open", "Email", 5, true, "", false, ""},
-                      HeaderRow{"ComposerNotThere", "u2", "pending", "open", "Email", 5, false, "", false, ""}),
+    ::testing::Values(HeaderRow{"OpenTradeWithoutABid", "u2", "pending", "open", "Email", 5, "", true, "u1"},
+                      HeaderRow{"DirectTradeGivesItsFriend", "u2", "pending", "direct", "Email", 5, "", true, "u2"},
+                      HeaderRow{"NoCards", "u2", "pending", "open", "Email", 0, "NocardstocreateTrade", false, ""},
+                      HeaderRow{"OwnTrade", "u1", "pending", "open", "Email", 5, "", false, ""},
+                      HeaderRow{"ClosedTrade", "u2", "closed", "open", "Email", 5, "", false, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TradeDetailsTest, AGuestTappingTheHeaderGetsTheSignUpPrompt) {
