@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -42,12 +43,18 @@ void SetInputEnabled(BaseView* view, bool enabled) {
 }
 // Through the same switch as the top bar's, so the tour leaves a scene the way a tap on the bar does.
 void SwitchScene(SceneType scene) { ShellRoot::SwitchScene(scene); }
-std::string SourceSent(const UserDetailsResponseModel& record) { return record.source == "Social" ? "Social" : "Guest"; }
+std::string SourceSent(const UserDetailsResponseModel& record) { return DataHandler::TourSource(&record); }
 
 // The sequences below may run on another component (the home screen runs the
 // store-button step), so they hold the tour by a weak handle and check it
 // after every wait.
 engine::Routine StepOut(engine::Ref<OnBoardingView> view, bool disableBubble) {
+    if (OnBoardingView* tour = view.Get())
+        if (engine::Animator* bubble = tour->bubbleAnimator.Get()) {
+            bubble->SetFloat(OnBoardingView::kReverse, -1);
+            bubble->speed = 1;
+            bubble->Play(OnBoardingView::kBubbleState, 0, 1);
+        }
     co_await engine::Wait(disableBubble ? OnBoardingView::kStepOutHideSeconds : OnBoardingView::kStepOutSeconds);
     if (OnBoardingView* tour = view.Get(); tour && disableBubble) SetActive(tour->go_BubbleGuide, false);
 }
@@ -55,9 +62,14 @@ engine::Routine StepOut(engine::Ref<OnBoardingView> view, bool disableBubble) {
 engine::Routine Popup(engine::Ref<OnBoardingView> view, int32_t stage, int32_t step, double wait) {
     if (wait > 0) co_await engine::Wait(wait);
     OnBoardingView* tour = view.Get();
-    if (!tour) co_return;
+    // Before the first stage there is nothing to show or skip.
+    if (!tour || stage < 1) co_return;
     SetActive(tour->go_BubbleGuide, true);
     SetActive(tour->go_SkipButton, true);
+    if (engine::Animator* bubble = tour->bubbleAnimator.Get()) {
+        bubble->SetFloat(OnBoardingView::kReverse, 1);
+        bubble->Play(OnBoardingView::kBubbleState, 0, 0);
+    }
     if (const PopUpDataModel* popup = tour->model.Find(stage, step)) {
         if (engine::Text* title = tour->txt_Title.Get()) title->text = Text(popup->title);
         if (engine::Text* text = tour->txt_Description.Get()) text->text = Text(popup->description);
@@ -87,11 +99,15 @@ engine::Routine StoreButtonSequence(engine::Ref<OnBoardingView> view, bool advan
     co_await engine::Wait(1);
     tour = view.Get();
     if (!tour || !tour->dataHandler) co_return;
-    tour->dataHandler->UpdateUserDetailsToServer(0, tour->stageIndex, tour->stepCount, true, [view](bool ok) {
+    // Saved or not, the store button comes: its own tap saves the next position.
+    tour->dataHandler->UpdateUserDetailsToServer(0, tour->stageIndex, tour->stepCount, true, [view](bool) {
         OnBoardingView* saved = view.Get();
-        if (!ok || !saved) return;
+        if (!saved) return;
         saved->StartRoutine(saved->SetPopupData(saved->stageIndex, saved->stepCount, 0));
-        if (engine::Button* store = saved->storeButton.Get()) store->GetObject()->SetActive(true);
+        if (engine::Button* store = saved->storeButton.Get()) {
+            store->interactable = true;
+            store->GetObject()->SetActive(true);
+        }
     });
 }
 
@@ -108,8 +124,8 @@ engine::Routine LoadStoreView(engine::Ref<OnBoardingView> view) {
     engine::Destroy(tour->GetObject());
 }
 
-engine::Routine LoadTradeDetailsScreen(engine::Ref<OnBoardingView> view) {
-    co_await StepOut(view, false);
+engine::Routine LoadTradeDetailsScreen(engine::Ref<OnBoardingView> view, bool stepOut) {
+    if (stepOut) co_await StepOut(view, false);
     OnBoardingView* tour = view.Get();
     if (!tour) co_return;
     SetActive(tour->go_BubbleGuide, false);
@@ -153,11 +169,14 @@ std::string OnBoardingView::PositionName(int32_t stage, int32_t step) {
 
 void OnBoardingView::Awake() {
     if (engine::Button* tap = btn_Tap.Get()) tap->interactable = false;
-    SetActive(go_BubbleGuide, false);
-    SetActive(go_SkipButton, false);
-    SetActive(go_TradeButton, false);
+    if (engine::Animator* packs = packsBtnAnimator.Get()) packs->SetEnabled(false);
+    for (const auto* hidden : {&go_BubbleGuide, &go_SkipButton, &go_TradeButton, &go_StorePanel, &go_StoreButton,
+                               &go_CoinsButton, &go_PacksButton, &go_SideMenuButton, &go_HomeButton,
+                               &go_DetailsVeiwTradeButton, &go_CardImage, &go_TradeBidButton, &go_DisableStoreMenuPanel})
+        SetActive(*hidden, false);
     if (engine::Button* store = storeButton.Get()) store->GetObject()->SetActive(false);
     GameManager* root = GameManager::GetInstance();
+    gameManager = root;
     UseDataHandler(root ? root->dataHandler : nullptr);
 }
 
@@ -200,13 +219,28 @@ void OnBoardingView::HideBubble() {
     SetActive(go_SkipButton, false);
 }
 
-void OnBoardingView::SaveStep(int32_t onBoarding, std::function<void()> onSaved) {
+void OnBoardingView::SaveStep(int32_t onBoarding, std::function<void()> onSaved, std::optional<Position> before,
+                              engine::Ref<engine::Object> control) {
     if (!dataHandler) return;
     engine::Ref<OnBoardingView> self(this);
-    dataHandler->UpdateUserDetailsToServer(onBoarding, stageIndex, stepCount, true,
-                                           [self, onSaved = std::move(onSaved)](bool ok) {
-                                               if (ok && self && onSaved) onSaved();
-                                           });
+    const Position here = before.value_or(Here());
+    dataHandler->UpdateUserDetailsToServer(
+        onBoarding, stageIndex, stepCount, true, [self, here, control, onSaved = std::move(onSaved)](bool ok) {
+            if (!self) return;
+            if (!ok) return self->OfferRetry(here, control);
+            if (onSaved) onSaved();
+        });
+}
+
+void OnBoardingView::OfferRetry(Position before, engine::Ref<engine::Object> control) {
+    stageIndex = before.stage;
+    stepCount = before.step;
+    UpdateLoacalUserDetails();
+    StartRoutine(SetPopupData(stageIndex, stepCount, 0));
+    if (engine::Object* again = control.Get()) {
+        again->SetActive(true);
+        if (auto* button = again->GetComponent<engine::Button>()) button->interactable = true;
+    }
 }
 
 void OnBoardingView::TapButtonAction() {
@@ -229,11 +263,12 @@ void OnBoardingView::StoreButtonAction() {
     if (!store || !store->interactable) return;
     store->interactable = false;
     AnalyticsManager::FirePage("TUTORIAL_EXPLORESTORE");
+    const Position before = Here();
     ++stageIndex;
     stepCount = 0;
     UpdateLoacalUserDetails();
     engine::Ref<OnBoardingView> self(this);
-    SaveStep(0, [self] { self->StartRoutine(LoadStoreView(self)); });
+    SaveStep(0, [self] { self->StartRoutine(LoadStoreView(self)); }, before, store->GetObject());
 }
 
 void OnBoardingView::ShowBotTrade() {
@@ -256,23 +291,37 @@ void OnBoardingView::ShowBotTrade() {
         }
         tour->StartRoutine(tour->SetPopupData(3, 0, 2));
         tour->Invoke("ChangeToLoopAnimation", 2, [self] {
-            if (self) SetActive(self->go_TradeButton, true);
+            if (!self) return;
+            SetActive(self->go_TradeButton, true);
+            if (engine::Object* button = self->go_TradeButton.Get())
+                if (auto* loop = button->GetComponent<engine::Animator>()) loop->Play(OnBoardingView::kTradeButtonLoop, 0, 0);
         });
     });
 }
 
 void OnBoardingView::TradeButtonAction(bool updateStepValues) {
     Tap();
-    if (engine::Object* cell = go_TradeCell.Get()) engine::Destroy(cell);
+    // The cell goes with the tap; a failed save shows the trade again.
     SetActive(go_TradeButton, false);
+    const Position before = Here();
+    engine::Ref<OnBoardingView> self(this);
     if (updateStepValues) {
         AnalyticsManager::FirePage("TUTORIAL_TRADE");
         ++stageIndex;
         stepCount = 0;
+    } else {
+        API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self](bool ok, const TradeResponse& trade) {
+            if (ok && self) self->tradeResponseData = trade;
+        });
     }
     UpdateLoacalUserDetails();
-    engine::Ref<OnBoardingView> self(this);
-    SaveStep(0, [self] { self->StartRoutine(LoadTradeDetailsScreen(self)); });
+    SaveStep(
+        0,
+        [self, updateStepValues] {
+            if (engine::Object* cell = self->go_TradeCell.Get()) engine::Destroy(cell);
+            self->StartRoutine(LoadTradeDetailsScreen(self, updateStepValues));
+        },
+        before, go_TradeButton);
 }
 
 void OnBoardingView::OnFinishOnBoarding() {

@@ -6,19 +6,28 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "model/account/UserRecords.h"
+#include "model/store/StoreRecords.h"
 #include "model/trade/TradeRecords.h"
+#include "ui/ISelectCell.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
 class Object;
+class RectTransform;
 class Text;
 }  // namespace engine
 class BaseView;
 class DataHandler;
+class GameManager;
+class ScoreUpdateHandler;
+class StoreView;
 
 // The texts and place of one tour popup.
 struct PopUpDataModel {
@@ -40,26 +49,52 @@ struct OnBoardingModel {
     const PopUpDataModel* Find(int32_t stage, int32_t step) const;
 };
 
-// The first-run tour over the home screen: a guide bubble, a skip button and
-// the tour's own copies of the buttons the user must press, while the host
-// screen and the top bar take no input. The position (stage, step) is saved
-// to the backend after every step, so the next start resumes there.
-class OnBoardingView : public engine::Behaviour {
+// The first-run tour over the home, store and trade screens: a guide bubble, a
+// skip button and the tour's own copies of the buttons the user must press,
+// while the host screen and the top bar take no input. The position (stage,
+// step) is saved to the backend after every step, so the next start resumes there.
+class OnBoardingView : public engine::Behaviour, public ISelectCell {
 public:
     static constexpr const char* kPrefab = "Prefabs/Views/OnBoardingView";
+    static constexpr const char* kBubbleAnimator = "Animators/Tour/OnBoardingView";
+    static constexpr const char* kBubbleState = "OnBoardingView";
+    static constexpr const char* kReverse = "Reverse";
+    static constexpr const char* kAttentionAnimator = "Animators/Tour/Attention";
+    static constexpr const char* kAttentionState = "Attention";
+    static constexpr const char* kTradeButtonLoop = "OnBoarding_TradButton_Popup_Loop";
     static constexpr double kWelcomeDelay = 2.0;
     static constexpr double kStepOutSeconds = 0.5;
     static constexpr double kStepOutHideSeconds = 0.35;
     static constexpr double kSkipDebounce = 0.5;
+    static constexpr double kStoreItemDelay = 0.3;
+    static constexpr float kCoinBundleY = -360;
+    static constexpr float kTourPackY = 380;
 
+    engine::Ref<ScoreUpdateHandler> scoreUpdateHandler;
     OnBoardingModel model;
+    engine::Ref<engine::Animator> bubbleAnimator;
     engine::Ref<engine::Button> btn_Tap;
     engine::Ref<engine::Button> storeButton;
     engine::Ref<engine::Object> go_SkipButton;
     engine::Ref<engine::Object> go_BubbleGuide;
     engine::Ref<engine::Object> go_TradeButton;
+    engine::Ref<engine::Object> go_DetailsVeiwTradeButton;
+    engine::Ref<engine::Object> go_StorePanel;
+    engine::Ref<engine::Object> go_StoreButton, go_CoinsButton, go_PacksButton, go_SideMenuButton, go_HomeButton;
+    engine::Ref<engine::Object> go_DisableStoreMenuPanel;
+    engine::Ref<engine::Object> go_CardImage;
+    engine::Ref<engine::Image> img_Card;
+    engine::Ref<engine::Object> go_TradeBidButton;
+    engine::Ref<engine::RectTransform> rt_StoreTabSelectionGlow;
+    engine::Ref<engine::Animator> coinsBtnAnimator, packsBtnAnimator;
     engine::Ref<engine::Text> txt_Title;
     engine::Ref<engine::Text> txt_Description;
+    engine::Ref<StoreView> storeViewObj;
+    engine::Ref<engine::Object> xpPanel;
+    engine::Ref<GameManager> gameManager;
+    // The onboarding packs of the tour's store offer; none until it was asked for.
+    std::optional<std::vector<PackDetail>> packsList;
+    engine::Ref<engine::Object> go_StoreItemCell;
     engine::Ref<engine::Object> go_TradeCell;
     // The screen that created the tour; it gets input back when the tour ends.
     engine::Ref<BaseView> hostScreen;
@@ -86,6 +121,31 @@ public:
     void UpdateLoacalUserDetails();
     void FireAnalytics(int32_t stage, int32_t step);
 
+    // Returns the step and moves past it; the tour pack was bought.
+    int32_t GetStepCount() { return stepCount++; }
+
+    // Stage 2, in the store.
+    engine::Routine ShowOnboardingStorePanel();
+    void CoinsButtonAction(bool updateStepValues);
+    engine::Routine CoinBundleClaimAction();
+    engine::Routine ShowClaimCoinsSuccess(bool updateStepValues);
+    // The coin bundle was claimed: the score counter runs with the XP panel hidden.
+    void OnSelectCell(TableViewCell* selectedCell, const Card* card, bool isCellSelected) override;
+    // Not asked of the tour.
+    bool CanSelectCell(TableViewCell*) override { return false; }
+    void OnAnimationFinished();
+    void PacksButtonAction(bool updateStepValues);
+    engine::Routine PackItemAction();
+    // The tour pack's purchase failed: the pack is offered again.
+    void OnPackPurchaseFailed();
+    void PackAnimationCompletionAction();
+    void CardsAnimationCompletionAction(bool updateStepValues);
+    void SideMenuButtonAction(bool updateStepValues);
+    engine::Routine LoadSideMenu(bool isStepEndAnimationsRequired);
+    void HomeButtonAction(bool updateStepValues);
+    // The store screen hands itself over; the step the record holds goes on.
+    void AttachStore(StoreView& store);
+
     void TapButtonAction();
     void StoreButtonAction();
     void TradeButtonAction(bool updateStepValues);
@@ -99,9 +159,29 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
     void HideBubble();
-    void SaveStep(int32_t onBoarding, std::function<void()> onSaved);
+
+private:
+    struct Position {
+        int32_t stage = 0, step = 0;
+    };
+    // Saves the position; on failure the position goes back to `before` and its
+    // popup, the skip button and `control` come back, so the step can be retried.
+    void SaveStep(int32_t onBoarding, std::function<void()> onSaved, std::optional<Position> before = std::nullopt,
+                  engine::Ref<engine::Object> control = {});
+    void OfferRetry(Position before, engine::Ref<engine::Object> control);
+    Position Here() const { return {stageIndex, stepCount}; }
+    StoreView* Store();
+    void PlaceGlow();
+    engine::Routine LoadCoinsBundleSection(bool updateStepValues);
+    void ShowOnboardingCoinBundle();
+    engine::Routine LoadPacksView(bool updateStepValues, Position before);
+    void ShowPacksSection(Position before);
+    void ShowOnboardingPack();
+    void MakeTourPack(const std::vector<PackDetail>& packs);
+    void ShowSideMenu();
+    engine::Routine LoadHomeView();
+    engine::ScopedSubscription hudSubscription_;
     void SkipTour();
     void OnSkipRecord(const UserDetailsResponseModel& first);
     void FinishSkip(const UserDetailsResponseModel& first);

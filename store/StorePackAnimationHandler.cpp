@@ -1,5 +1,7 @@
 #include "store/StorePackAnimationHandler.h"
 
+#include "store/StoreTour.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -81,6 +83,11 @@ void StorePackAnimationHandler::SetPackImages(std::shared_ptr<const engine::Spri
     }
 }
 
+bool StorePackAnimationHandler::InTour() {
+    const StoreTour& tour = StoreTour::Current();
+    return ShellRoot::OnBoarding() == 0 && tour.hasView && tour.hasView();
+}
+
 void StorePackAnimationHandler::OnPackAnimationEnd() {
     Play(ESoundEffect::card_Popup);
     if (StoreCardView* view = cardView.Get()) view->GetObject()->SetActive(true);
@@ -94,6 +101,7 @@ void StorePackAnimationHandler::OnPackAnimationEnd() {
     });
     if (engine::Object* pack = go_PackAnimation.Get()) engine::Destroy(pack);
     EmptyCacheFolder("/PackImages");
+    if (InTour() && StoreTour::Current().packAnimationCompletion) StoreTour::Current().packAnimationCompletion();
 }
 
 void StorePackAnimationHandler::OnCardSlideMiddle(StoreCardView& view) {
@@ -143,6 +151,7 @@ void StorePackAnimationHandler::CloseButtonAction() {
 void StorePackAnimationHandler::Finish() {
     finished_ = true;
     ShowCardList(cardsList, "YourCards");
+    if (InTour() && StoreTour::Current().cardsAnimationCompletion) StoreTour::Current().cardsAnimationCompletion();
     GrantVip(expireTime);
     if (locked_) {
         SetCanvasesInteractable(true);

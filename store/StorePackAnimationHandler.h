@@ -70,6 +70,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // In the first-run tour with its view up.
+    static bool InTour();
     void OnPackAnimationEnd();
     void OnLaterEnd();
     // The reveal's end: the list and the VIP time, once, whichever way it ends.

@@ -1,4 +1,5 @@
 #include "store/StorePackItem.h"
+#include "store/StoreTour.h"
 
 #include <cctype>
 #include <cmath>
@@ -252,6 +253,10 @@ void StorePackItem::BuyButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     // One buy per cell at a time: a confirmation open or a purchase under way.
     if (!canPurchase || tapped || inFlight_) return;
+    if (ShellRoot::OnBoarding() == 0) {
+        TourPurchase(_packData);
+        return;
+    }
     tapped = true;
     scoreCoins = Coins();
     const PackDetail pack = _packData;
@@ -343,6 +348,49 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
                                       cell->AfterPurchase(pack, 1, parsed->data, info.exp_at - info.start_at);
                                   });
     }
+}
+
+void StorePackItem::TourPurchase(const PackDetail& pack) {
+    StoreTour& tour = StoreTour::Current();
+    if (!tour.packItemAction) return;
+    inFlight_ = true;
+    ShellRoot::StartLoadingSpinner();
+    // The tour takes the cell away before the purchase goes out: what follows holds no cell.
+    tour.packItemAction([pack] {
+        platform::Json body = platform::Json::object();
+        body["attributes"] = platform::Json::object();
+        body["attributes"]["item_id"] = pack._id;
+        body["attributes"]["type"] = "pack";
+        body["attributes"]["is_opn"] = 1;
+        body["attributes"]["step_cnt"] = 2;
+        API::APIHandler* api = API::APIHandler::FindOrCreate();
+        if (!api) return ShellRoot::StopLoadingSpinner();
+        api->PurchasePackWithCoins(platform::DumpJson(body), [pack](bool ok, const std::optional<PackPurchaseResponse>& reply) {
+            ShellRoot::StopLoadingSpinner();
+            StoreTour& t = StoreTour::Current();
+            if (!ok || !reply) {
+                if (t.packPurchaseFailed) t.packPurchaseFailed();
+                return;
+            }
+            if (t.hideBubble) t.hideBubble();
+            const std::vector<Card>& cards = reply->data.cards;
+            if (GameManager* root = GameManager::GetInstance(); root && root->dataHandler) {
+                DataHandler& data = *root->dataHandler;
+                data.AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-Whole(pack.price)), false);
+                if (t.getStepCount) t.getStepCount();
+                data.AddLocalUserScore(ScoreType::Packs, 1, true);
+                data.AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(cards.size()), true);
+            }
+            PackRevealRequest reveal;
+            reveal.bottomUrl = pack.a_btm_img;
+            reveal.topUrl = pack.a_tp_img;
+            reveal.imageName = pack._id;
+            reveal.cards = cards;
+            reveal.cardPictures = CardThumbnails(cards, kRevealThumbnails);
+            reveal.trigger = StorePackAnimationHandler::kPurchase;
+            StartPackReveal(std::move(reveal));
+        });
+    });
 }
 
 void StorePackItem::OnCoinPurchase(const PackDetail& pack, int count, bool ok,

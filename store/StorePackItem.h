@@ -84,6 +84,8 @@ private:
     void WriteQuantity();
     void ShowSoldOut();
     void Proceed(const PackDetail& pack, int count);
+    // The tour's own purchase of its one pack, opened at once.
+    void TourPurchase(const PackDetail& pack);
     void OnCoinPurchase(const PackDetail& pack, int count, bool ok, const std::optional<PackPurchaseResponse>& reply);
     void AfterPurchase(const PackDetail& pack, int count, const PurchasePackData& data, int64_t vipSeconds);
     void SoldOutCheck(int stockBefore, int count);

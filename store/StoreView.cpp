@@ -22,6 +22,12 @@
 #include "store/StorePackScrollView.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreItemLists.h"
+#include "store/StoreTour.h"
+#include "app/screens/TopPanel.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "model/account/UserDetailsForm.h"
 
 namespace StoreCatalogue {
 
@@ -220,19 +226,67 @@ void StoreView::Start() {
     if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(UserCoins());
     if (engine::Text* wip = wipText.Get()) wip->GetObject()->SetActive(false);
     ActivateTab(currentTab);
+    const bool inTour = ShellRoot::OnBoarding() == 0;
+    // Only the tour's own controls answer while it runs.
+    if (inTour) {
+        if (engine::CanvasGroup* group = canvasGroup.Get()) group->interactable = false;
+        if (TopPanel* bar = TopPanel::Registered()) bar->SetInputEnabled(false);
+    }
 
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
     engine::Ref<StoreView> self(this);
-    api->GetAllBrands(true, "0", "100", [self](bool ok, int32_t status, const BrandData& data) {
-        if (self) self->OnBrands(ok, status, data);
-    });
+    StoreTour& tour = StoreTour::Current();
+    if (inTour && !(tour.hasView && tour.hasView())) {
+        brandLoaded = true;
+        StartTour();
+    } else {
+        api->GetAllBrands(true, "0", "100", [self](bool ok, int32_t status, const BrandData& data) {
+            if (self) self->OnBrands(ok, status, data);
+        });
+    }
     api->GetStoreCoinsList(true, [self](bool ok, int32_t status, const std::vector<CoinsBundle>& bundles) {
         if (self) self->OnCoins(ok, status, bundles);
     });
 }
 
 void StoreView::OnDestroy() { scoreSubscription_.Reset(); }
+
+void StoreView::StartTour() {
+    GameManager* root = GameManager::GetInstance();
+    const auto* record = root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel
+                                                                                         : nullptr;
+    engine::Ref<StoreView> self(this);
+    if (!record || record->on_boarding_step_count != 4) {
+        StartRoutine(ShowOnboardingView());
+        return;
+    }
+    // The reveal of the tour pack was left unfinished: its cards are owned, so the tour goes on after it.
+    const UserDetailsForm form = UserDetailsForm::StoreTourStep(5, DataHandler::TourSource(record));
+    API::APIHandler::FindOrCreate()->UpdateUserDetails(form.Fields(), "", "", "", [self](bool ok) {
+        GameManager* r = GameManager::GetInstance();
+        if (!ok || !self || !r || !r->dataHandler) return;
+        r->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* fresh) {
+            if (fresh && self) self->StartRoutine(self->ShowOnboardingView());
+        });
+    });
+}
+
+engine::Routine StoreView::ShowOnboardingView() {
+    engine::Ref<StoreView> self(this);
+    currentTab = 0;
+    if (engine::Object* tapJoy = tapJoyPanel.Get()) tapJoy->SetActive(false);
+    co_await engine::Wait(1);
+    if (!self) co_return;
+    StoreTour& tour = StoreTour::Current();
+    SceneHandler* handler = GetSceneHandler();
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng && !tour.prefab.empty() ? eng->GetResources().Load<engine::Prefab>(tour.prefab) : nullptr;
+    engine::Object* top = handler ? handler->topCanvas.Get() : nullptr;
+    if (!prefab || !top || !tour.attach) co_return;
+    engine::Object* view = engine::Instantiate(*prefab, top);
+    if (!tour.attach(*view, *this)) engine::Destroy(view);
+}
 
 void StoreView::OnBrands(bool ok, int32_t status, const BrandData& reply) {
     if (status == 401) {

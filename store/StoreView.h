@@ -8,6 +8,7 @@
 #include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "model/home/HomeRecords.h"
 #include "model/store/PackKinds.h"
 #include "model/store/StoreRecords.h"
@@ -160,11 +161,14 @@ public:
     void UpdateScore(ScoreType kind, int32_t value, bool flag);
     void OnAddSubView() override;
     void OnRemoveLastSubView() override;
+    // The first-run tour's view over the store, at the record's step.
+    engine::Routine ShowOnboardingView();
 
     void OnSelectCell(TableViewCell* cell, const Card* card, bool selected) override;
     bool CanSelectCell(TableViewCell*) override { return true; }
 
 private:
+    void StartTour();
     void OnBrands(bool ok, int32_t status, const BrandData& data);
     void OnCoins(bool ok, int32_t status, const std::vector<CoinsBundle>& bundles);
     void DataLoaded(bool expired);

@@ -141,13 +141,19 @@ void DataHandler::UpdateUserScoreDetailsToServer(const Score& updatedScore) {
     Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "", [](bool) {});
 }
 
+std::string DataHandler::TourSource(const UserDetailsResponseModel* record) {
+    // Sent as it is: an e-mail account sent as a guest would be taken for one afterwards.
+    if (record && (record->source == "Social" || record->source == "Email")) return record->source;
+    return "Guest";
+}
+
 void DataHandler::UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool,
                                             std::function<void(bool)> callback) {
     platform::Json attributes = platform::Json::object();
     attributes["on_boarding"] = _Status;
     attributes["on_boarding_stage"] = _StageIndx;
     attributes["on_boarding_step_count"] = _StepCount;
-    attributes["source"] = userDataModel && userDataModel->source == "Social" ? "Social" : "Guest";
+    attributes["source"] = TourSource(userDataModel ? &*userDataModel : nullptr);
     Client(gameManager)->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "",
                                            [callback](bool ok) {
                                                if (callback) callback(ok);

@@ -50,6 +50,8 @@ public:
     // Opens the score counter over the main screen on show, at (x, y) unless
     // both are 0; none when there is no main canvas to put it on.
     ScoreUpdateHandler* StartHudAnimation(float x, float y);
+    // The account's own source for the tour's saves ("Guest" when the record names none known).
+    static std::string TourSource(const UserDetailsResponseModel* record);
     // The first-run tour's progress.
     void UpdateUserDetailsToServer(int32_t _Status, int32_t _StageIndx, int32_t _StepCount, bool isAsync,
                                    std::function<void(bool)> callback);

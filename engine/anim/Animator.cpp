@@ -103,6 +103,8 @@ int Animator::GetInteger(const std::string& name) const {
 float Animator::Number(const std::string& name) const {
     if (auto it = floats_.find(name); it != floats_.end()) return it->second;
     if (auto it = ints_.find(name); it != ints_.end()) return static_cast<float>(it->second);
+    if (const AnimatorController* c = runtimeAnimatorController.get())
+        if (const AnimatorParameter* p = c->FindParameter(name)) return p->defaultFloat;
     return 0;
 }
 
@@ -193,9 +195,12 @@ void Animator::Step(float dt) {
         {
             LayerState& ls = layers_[li];
             const AnimatorState& st = layer.states[static_cast<size_t>(ls.state)];
-            ls.time += static_cast<double>(dt) * speed * st.speed;
+            const auto parameter = c->speedParameters.find(st.name);
+            const float multiplier = parameter == c->speedParameters.end() ? 1.0f : Number(parameter->second);
+            ls.time += static_cast<double>(dt) * speed * st.speed * multiplier;
             double len = st.length;
             if (!st.loop && ls.time > len) ls.time = len;
+            if (!st.loop && ls.time < 0) ls.time = 0;
             double from = ls.prev, to = ls.time;
             ls.prev = ls.time;
             // Events whose times were passed this step, loop by loop.

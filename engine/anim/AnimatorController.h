@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ public:
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
+    // State name -> the float parameter that multiplies its speed; a negative value plays it backwards.
+    std::map<std::string, std::string> speedParameters;
 
     const AnimatorParameter* FindParameter(const std::string& parameter) const;
 

@@ -21,6 +21,9 @@
 #include "account/ProfilePicView.h"
 #include "account/SelectedItem.h"
 #include "account/SelectionPanel.h"
+#include "store/StoreCoinsItem.h"
+#include "store/StorePackAnimationHandler.h"
+#include "store/StorePackItem.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/DataHandler.h"
@@ -341,6 +344,110 @@ TEST_F(NewUserJourney, AGuestSignsUpFromTheSettingsThenDeletesTheAccount) {
     bool known = true;
     server->WithState([&](backend::BackendState& state) { known = state.FindByEmail("ana@lee.co") != nullptr; });
     EXPECT_FALSE(known) << "the backend no longer holds the account";
+}
+
+// The tour as a new guest walks it against the local backend: the welcome, the store
+// button, the coins tab with its free bundle, the packs tab with the tour pack and its
+// reveal, the side menu, home again with the bot's trade, and on to the trade scene.
+TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+    struct Restore {
+        ~Restore() { engine::Screen::SetSize(1080, 1920); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
+    auto start = Fetched();
+    ASSERT_TRUE(start.has_value());
+    auto tour = [] { return engine::Object::FindObjectOfType<OnBoardingView>(true); };
+    auto shown = [&](auto field) {
+        OnBoardingView* t = tour();
+        return t && (t->*field) && (t->*field)->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_BubbleGuide); }));
+    Settle(0.5);
+    Shot("tour-1-welcome");
+    ASSERT_TRUE(TapObject(tour()->btn_Tap->GetObject()));
+    ASSERT_TRUE(Await([&] { return tour() && tour()->storeButton->GetObject()->ActiveInHierarchy(); }));
+    Settle(0.5);
+    Shot("tour-1-explore");
+    ASSERT_TRUE(TapObject(tour()->storeButton->GetObject()));
+
+    // The store: its coins tab, and the free bundle, whose claim the backend credits.
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::StoreScene) && shown(&OnBoardingView::go_CoinsButton); }))
+        << "the store's first step did not show";
+    Settle(0.5);
+    Shot("tour-2-store");
+    ASSERT_TRUE(TapObject(tour()->go_CoinsButton.Get()));
+    StoreCoinsItem* bundle = nullptr;
+    ASSERT_TRUE(Await([&] {
+        bundle = tour() && tour()->go_StoreItemCell ? tour()->go_StoreItemCell->GetComponent<StoreCoinsItem>() : nullptr;
+        return bundle != nullptr && bundle->GetObject()->ActiveInHierarchy();
+    }));
+    Settle(0.5);
+    Shot("tour-2-claim-coins");
+    ASSERT_TRUE(TapObject(bundle->GetObject()->Find("Views/Buy")));
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_PacksButton); })) << "the claim did not go on";
+    auto claimed = Fetched();
+    ASSERT_TRUE(claimed.has_value());
+    EXPECT_EQ(claimed->on_boarding_stage, 2);
+    EXPECT_EQ(claimed->on_boarding_step_count, 2);
+    const int64_t credited = claimed->score.coins - start->score.coins;
+    EXPECT_GT(credited, 0) << "the free bundle's coins are the backend's";
+    Settle(0.5);
+    Shot("tour-2-continue");
+
+    // The packs tab and the tour pack, bought and revealed.
+    ASSERT_TRUE(TapObject(tour()->go_PacksButton.Get()));
+    StorePackItem* pack = nullptr;
+    ASSERT_TRUE(Await([&] {
+        pack = tour() && tour()->go_StoreItemCell ? tour()->go_StoreItemCell->GetComponent<StorePackItem>() : nullptr;
+        return pack != nullptr && pack->GetObject()->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(pack->packType, EPackType::Regular);
+    EXPECT_EQ(engine::RectTransform::Of(pack->GetObject())->anchoredPosition.y, OnBoardingView::kTourPackY);
+    Settle(0.5);
+    Shot("tour-2-buy-pack");
+    engine::Object* buy = nullptr;
+    for (engine::Button* b : pack->GetObject()->GetComponentsInChildren<engine::Button>(false))
+        if (b->GetObject()->Name() == "BuyButton") buy = b->GetObject();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(TapObject(buy));
+    StorePackAnimationHandler* reveal = nullptr;
+    ASSERT_TRUE(Await([&] {
+        reveal = engine::Object::FindObjectOfType<StorePackAnimationHandler>(true);
+        return reveal && reveal->go_BottomSet && reveal->go_BottomSet->ActiveInHierarchy();
+    })) << "the tour pack did not open";
+    EXPECT_EQ(tour()->stepCount, 5);
+    Settle(0.5);
+    Shot("tour-2-reveal");
+    ASSERT_TRUE(TapObject(reveal->GetObject()->Find("BottomSet/CloseButton")));
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_SideMenuButton); }));
+    Settle(0.5);
+    Shot("tour-2-congratulations");
+    ASSERT_TRUE(TapObject(tour()->go_SideMenuButton.Get()));
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_HomeButton); }));
+    Settle(0.5);
+    Shot("tour-2-go-home");
+    ASSERT_TRUE(TapObject(tour()->go_HomeButton.Get()));
+
+    // Home again: the bot's trade.
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene) && shown(&OnBoardingView::go_TradeButton); }))
+        << "home did not show the bot trade";
+    Settle(0.5);
+    Shot("tour-3-trade");
+    auto home = Fetched();
+    ASSERT_TRUE(home.has_value());
+    EXPECT_EQ(home->on_boarding_stage, 3);
+    EXPECT_EQ(home->on_boarding_step_count, 0);
+    EXPECT_GT(home->score.cards, start->score.cards) << "the pack's cards are in the collection";
+    EXPECT_LT(home->score.coins, claimed->score.coins) << "the pack was paid for";
+    ASSERT_TRUE(TapObject(tour()->go_TradeButton.Get()));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene); }));
+    Settle(1.0);
+    Shot("tour-4-trade-scene");
+    auto trade = Fetched();
+    ASSERT_TRUE(trade.has_value());
+    EXPECT_EQ(trade->on_boarding_stage, 4);
+    EXPECT_EQ(trade->on_boarding, 0);
 }
 
 }  // namespace

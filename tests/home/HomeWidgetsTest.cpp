@@ -574,7 +574,7 @@ TEST_F(HomeRootTest, ResumeAtStepOneSavesTheSamePositionAndTheStoreButtonLeavesT
     ASSERT_TRUE(h.RunUntilReal([tour] { return tour->storeButton->GetObject()->ActiveSelf(); }, 5));
     ASSERT_EQ(UserUpdates().size(), 1u);
     EXPECT_EQ(UserUpdates()[0]["on_boarding_step_count"], 1);
-    EXPECT_EQ(UserUpdates()[0]["source"], "Guest");  // an e-mail account is sent as a guest
+    EXPECT_EQ(UserUpdates()[0]["source"], "Email");  // the account's own source, not a guest's
 
     tour->StoreButtonAction();
     tour->StoreButtonAction();  // the first tap only
@@ -588,16 +588,36 @@ TEST_F(HomeRootTest, ResumeAtStepOneSavesTheSamePositionAndTheStoreButtonLeavesT
     EXPECT_EQ(Tour(), nullptr);
 }
 
-TEST_F(HomeRootTest, AFailedSaveShowsNoStoreButtonAndNoPopup) {
+// A save that fails leaves nobody locked out: the popup, the skip button and the store
+// button come back, and the store button's own save goes on once the backend answers.
+TEST_F(HomeRootTest, AFailedSaveStillOffersTheStoreButtonWhoseTapRetries) {
     home->backend.On("PUT", "/users/v2/user", test::FakeReply::Status(500, "down"));
     OpenWithRecord(TourRecord(1, 1));
     ASSERT_TRUE(h.RunUntil([this] { return Tour() != nullptr; }, 1));
     OnBoardingView* tour = Tour();
     ASSERT_TRUE(h.RunUntilReal([this] { return ui->alertViewController->GetAlertQueueCount() > 0; }, 5));  // the refusal reached the app
     h.Step(0.5);
-    EXPECT_FALSE(tour->storeButton->GetObject()->ActiveSelf());
-    EXPECT_FALSE(tour->go_BubbleGuide->ActiveSelf());
-    EXPECT_FALSE(tour->go_SkipButton->ActiveSelf());
+    EXPECT_TRUE(tour->storeButton->GetObject()->ActiveSelf());
+    EXPECT_TRUE(tour->go_BubbleGuide->ActiveSelf());
+    EXPECT_TRUE(tour->go_SkipButton->ActiveSelf());
+
+    // The store button's save fails too: back at 1/1 with the button, nothing switched.
+    tour->StoreButtonAction();
+    ASSERT_TRUE(h.RunUntilReal([this] { return UserUpdates().size() == 2; }, 5));
+    h.Step(0.2);
+    EXPECT_TRUE(switchedTo.empty());
+    EXPECT_EQ(tour->stageIndex, 1);
+    EXPECT_EQ(tour->stepCount, 1);
+    EXPECT_EQ(data->userDataModel->on_boarding_stage, 1);
+    EXPECT_TRUE(tour->storeButton->GetObject()->ActiveSelf());
+    EXPECT_TRUE(tour->storeButton->interactable);
+
+    home->backend.On("PUT", "/users/v2/user", test::FakeReply::Ok());
+    tour->StoreButtonAction();
+    ASSERT_TRUE(h.RunUntilReal([this] { return !switchedTo.empty(); }, 5));
+    EXPECT_EQ(switchedTo, (std::vector<SceneType>{SceneType::StoreScene}));
+    EXPECT_EQ(UserUpdates().back()["on_boarding_stage"], 2);
+    EXPECT_EQ(UserUpdates().back()["on_boarding_step_count"], 0);
 }
 
 TEST_F(HomeRootTest, StageThreeShowsTheBotTradeBelowTheCentreWithItsPopupAndTradeButton) {
@@ -666,7 +686,7 @@ TEST_P(TourSkipTest, SkipGivesInputBackAndMarksTheSession) {
     const auto last = UserUpdates().back();
     EXPECT_EQ(last["on_boarding"], 1);
     EXPECT_EQ(last["score"]["coins"], 10);
-    EXPECT_EQ(last["source"], std::string(GetParam().source) == "Social" ? "Social" : "Guest");
+    EXPECT_EQ(last["source"], GetParam().source);  // the account's own source
     EXPECT_TRUE(Interactable(view));
     EXPECT_TRUE(Interactable(bar));
     auto token = API::TokenFiles::ReadToken();

@@ -7,6 +7,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/UserRecordUpdate.h"
+#include "tools/backend/TourGrants.h"
 
 namespace backend {
 namespace {
@@ -208,8 +209,10 @@ BackendReply SaveUser(BackendCall& call, bool create) {
     if (field == call.form.end() || !JsonFields::ParseObject(field->second, attributes))
         return BackendReply::Json(call, 400, "The user details are not readable.");
     std::string message;
+    const int onBoardingBefore = call.user->Int("on_boarding");
     if (!UserRecordUpdate::Apply(call.state, *call.user, attributes, call.base, message))
         return BackendReply::Json(call, 400, message);
+    TourGrants::AfterPositionSaved(call.state, *call.user, onBoardingBefore, attributes);
     if (create) return BackendReply::Json(call, 200, "User details saved.", {{"data", call.user->record}}, true);
     return BackendReply::Json(call, 200, "User details updated.", Json::object(), true);
 }

@@ -5,6 +5,7 @@
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/TourGrants.h"
 
 namespace backend {
 namespace {
@@ -48,13 +49,8 @@ BackendReply BuyCovers(BackendCall& call) {
 BackendReply TourStore(BackendCall& call) {
     if (call.Query("type") != "5") return BackendReply::Json(call, 400, "Unknown store type.");
     Json packs = Json::array(), bundles = Json::array();
-    for (const Json& pack : List(call.state, "packs"))
-        if (JsonFields::Int(pack, "price_typ") == 1 && !pack.value("vip", false)) {
-            packs.push_back(pack);
-            break;
-        }
-    const Json& allBundles = List(call.state, "coinBundles");
-    if (!allBundles.empty()) bundles.push_back(allBundles.front());
+    if (const Json* pack = TourGrants::Pack(call.state)) packs.push_back(*pack);
+    if (const Json* bundle = TourGrants::Bundle(call.state)) bundles.push_back(*bundle);
     return BackendReply::Json(call, 200, "Success", {{"data", {{"packs", packs}, {"coin_bundles", bundles}}}});
 }
 

@@ -7,6 +7,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
+#include "tools/backend/TourGrants.h"
 
 namespace backend {
 namespace {
@@ -198,6 +199,8 @@ BackendReply BuyWithCoins(BackendCall& call) {
     const Json& attributes = JsonFields::Object(body, "attributes");
     const std::string itemId = JsonFields::Text(attributes, "item_id");
     if (JsonFields::Text(attributes, "type") == "box") return BuyBoxWithCoins(call, attributes);
+    if (attributes.contains("is_opn") && JsonFields::Text(attributes, "type") == "pack")
+        return TourGrants::BuyPack(call, attributes);
     if (JsonFields::Text(attributes, "type") != "pack")
         return BackendReply::Json(call, 400, "Only packs and boxes are sold for coins here.");
     const int64_t quantity = JsonFields::Int(attributes, "quantity", 0);

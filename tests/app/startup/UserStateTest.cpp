@@ -161,18 +161,25 @@ TEST_F(UserState, AFailedLevelTableGivesNoCallback) {
     EXPECT_FALSE(holder->levelDetails.has_value());
 }
 
-TEST_F(UserState, TourProgressOfAnEmailUserIsSentAsGuest) {
+// Tour progress goes out with the account's own source: an e-mail account sent as a
+// guest would be taken for one afterwards. A record naming no known source goes as a guest.
+TEST_F(UserState, TourProgressKeepsTheAccountsOwnSource) {
     SignIn();
-    holder->userDataModel->source = "Email";
     backend.On("PUT", "/users/v2/user", FakeReply::Ok());
-    bool done = false, ok = false;
-    holder->UpdateUserDetailsToServer(0, 2, 3, true, [&](bool success) { done = true, ok = success; });
-    ASSERT_TRUE(Await([&] { return done; }));
-    EXPECT_TRUE(ok);
-    auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
-    ASSERT_EQ(fields.size(), 1u);
-    EXPECT_EQ(fields[0].first, "attributes");
-    EXPECT_EQ(fields[0].second, R"({"on_boarding":0,"on_boarding_stage":2,"on_boarding_step_count":3,"source":"Guest"})");
+    for (auto [source, sent] : {std::pair{"Email", "Email"}, std::pair{"Social", "Social"}, std::pair{"Guest", "Guest"},
+                                std::pair{"", "Guest"}}) {
+        holder->userDataModel->source = source;
+        bool done = false, ok = false;
+        holder->UpdateUserDetailsToServer(0, 2, 3, true, [&](bool success) { done = true, ok = success; });
+        ASSERT_TRUE(Await([&] { return done; }));
+        EXPECT_TRUE(ok);
+        auto fields = backend.LastTo("PUT", "/users/v2/user").FormFields();
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].first, "attributes");
+        EXPECT_EQ(fields[0].second, std::string(R"({"on_boarding":0,"on_boarding_stage":2,"on_boarding_step_count":3,"source":")") +
+                                        sent + "\"}")
+            << source;
+    }
 }
 
 // The two senders nothing calls yet: their attributes go out in the order given.

@@ -135,5 +135,33 @@ TEST_F(AnimatorTest, AnEventThatDestroysTheObjectEndsCleanly) {
     EXPECT_EQ(h.Find("Card"), nullptr);
 }
 
+// A state whose speed follows a float parameter: 1 plays it forward, -1 from its end back to its start.
+TEST_F(AnimatorTest, ASpeedParameterPlaysAStateBackwards) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Reverse", AnimatorParameterType::Float, 1.0f}};
+    engine::AnimatorLayer layer;
+    engine::AnimatorState pop;
+    pop.name = "Pop";
+    pop.length = 0.5f;
+    std::vector<float> poses;
+    pop.sample = [&poses](Object&, float t) { poses.push_back(t); };
+    layer.states = {pop};
+    c->layers = {layer};
+    c->speedParameters["Pop"] = "Reverse";
+    anim->runtimeAnimatorController = c;
+
+    anim->Play("Pop", 0, 0);
+    h.Step(0.25);
+    EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 0.05f) << "the default 1 plays forward";
+    anim->SetFloat("Reverse", -1);
+    anim->Play("Pop", 0, 1);
+    h.Step(0.25);
+    EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 0.05f);
+    h.Step(0.5);
+    EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f) << "it stops at its start";
+    ASSERT_FALSE(poses.empty());
+    EXPECT_FLOAT_EQ(poses.back(), 0.0f);
+}
+
 }  // namespace
 }  // namespace uitest
