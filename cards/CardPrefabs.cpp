@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -93,8 +94,14 @@ void BuildSmallCardCell(engine::Object& root) {
         if (self) self->TapAction();
     });
 
-    cell->frameObject = Picture("Frame", &root, {0, 0}, {300, 420}, {0.35f, 0.38f, 0.45f, 0.25f})->GetObject();
-    cell->specialFrame = Picture("SpecialFrame", &root, {0, 0}, {300, 420}, {0.95f, 0.78f, 0.25f, 0.45f})->GetObject();
+    // Frames: borders over the card, clear inside, so the card's own picture shows undimmed.
+    auto frame = [&root](const char* name, const char* picture) {
+        engine::Image* image = Picture(name, &root, {0, 0}, {300, 420}, kWhite);
+        image->sprite = artwork::Sprite(picture, {300, 420});
+        return image->GetObject();
+    };
+    cell->frameObject = frame("Frame", "Images/Cards/cardFrame");
+    cell->specialFrame = frame("SpecialFrame", "Images/Cards/insertFrame");
     engine::Image* cover = Picture("Cover", &root, {0, 0}, {283, 389}, kWhite);
     cover->SetEnabled(false);
     cell->coverImage = cover;

@@ -120,6 +120,9 @@ double AppRunner::SecondsToWait(double untilDue, bool shown, bool vsync) {
 int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     if (!options.dataDir.empty()) platform::Files::SetPersistentDataPath(options.dataDir);
     if (!options.cacheDir.empty()) platform::Files::SetTemporaryCachePath(options.cacheDir);
+    // A data folder of its own is an install of its own: downloaded pictures are kept by file
+    // name only, so a shared cache would show it what another run (another backend) drew.
+    else if (!options.dataDir.empty()) platform::Files::SetTemporaryCachePath(options.dataDir + "/cache");
     platform::Files::EnsureDirectory(platform::Files::PersistentDataPath());
     platform::Files::EnsureDirectory(platform::Files::TemporaryCachePath());
     platform::PlayerPrefs::Open(platform::Files::PersistentDataPath() + "/prefs.json");

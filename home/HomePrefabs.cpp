@@ -249,15 +249,20 @@ void BuildMiddleCarousel(engine::Object& root) {
     pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), theme::kTitle, theme::kTextOnDark);
     engine::Ref<HomeMiddleInfiniteScroll> self(pager);
     const char* names[] = {"Trade", "PackBattle", "Achievements"};
+    const char* pictures[] = {"Images/Home/trade", "Images/Home/packBattle", "Images/Home/achievements"};
     pager->unSelectedSprite = artwork::Sprite("Images/Common/dotUnselected", {32, 32});
     pager->selectedSprite = artwork::Sprite("Images/Common/dotSelected", {32, 32});
     for (int i = 0; i < 3; ++i) {
         engine::Text* label = nullptr;
-        ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label)
-            ->onClick.Add([self, i] {
-                if (self) self->SelectItemAction(i);
-            });
-        label->text = names[i];
+        engine::Button* page = ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label);
+        page->onClick.Add([self, i] {
+            if (self) self->SelectItemAction(i);
+        });
+        // The page is its picture; the title above names it.
+        engine::Image* picture = page->GetObject()->GetComponent<engine::Image>();
+        picture->sprite = artwork::Sprite(pictures[i], {1400, 680});
+        picture->color = theme::kPicture;
+        label->GetObject()->SetActive(false);
         engine::Object* dot = ShellLayout::Box("Dot" + std::to_string(i), &root, {-60.0f + 60.0f * i, -390}, {30, 30});
         pager->pageDots.push_back(ShellLayout::AddImage(dot, theme::kPicture));
         dot->AddComponent<engine::Button>()->onClick.Add([self, i] {
@@ -468,6 +473,7 @@ void BuildModuleCell(engine::Object& root) {
     rect->anchoredPosition = {SideMenuPanel::kCellHiddenX, 0};
     auto* cell = root.AddComponent<ModuleCell>();
     cell->image = ShellLayout::AddImage(&root, cell->unselectedColor);
+    cell->image->sprite = artwork::Sprite("Images/SideMenu/moduleCell", {480, 130});
     auto* button = root.AddComponent<engine::Button>();
     button->targetGraphic = cell->image.Get();
     engine::Ref<ModuleCell> self(cell);

@@ -10,6 +10,10 @@ void MyStorePackViewsHolder::CollectViews() {
     engine::RectTransform* rect = root.Get();
     engine::Object* name = rect ? rect->GetObject()->Find("Views/Name") : nullptr;
     nameText = name ? name->GetComponent<engine::Text>() : nullptr;
+    engine::Object* o = rect ? rect->GetObject() : nullptr;
+    auto* cell = o ? o->GetComponent<StorePackItem>() : nullptr;
+    frame.Find(o, "Views/Icon", nullptr);
+    icon.Find(o, "Views/Icon/FlipPanel/Icon", cell ? cell->shineObject.Get() : nullptr);
 }
 
 void GridStorePack::OnEnable() {
@@ -38,6 +42,9 @@ void GridStorePack::UpdateCellViewsHolder(MyStorePackViewsHolder& holder) {
     StorePackScrollView* list = storePackScrollView.Get();
     StorePackItem* cell = holder.root ? holder.root->GetObject()->GetComponent<StorePackItem>() : nullptr;
     if (!cell || !list) return;
+    const PackDetail& pack = Data[index];
     if (list->packType == EPackType::Regular || list->packType == EPackType::CardHunterPacks)
-        cell->SetData(Data[index], list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
+        cell->SetData(pack, list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
+    holder.frame.Load(pack.a_shp_img);
+    holder.icon.Load(list->packType == EPackType::CardHunterPacks ? pack.a_img : pack.a_bnr_img);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Handle.h"
 #include "model/store/StoreRecords.h"
+#include "store/StoreItemLists.h"
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 
@@ -14,6 +15,7 @@ class StorePackScrollView;
 class MyStorePackViewsHolder : public BaseItemViewsHolder {
 public:
     engine::Ref<engine::Text> nameText;  // "Views/Name"
+    StoreCellPicture frame, icon;         // "Views/Icon", "Views/Icon/FlipPanel/Icon"
     void CollectViews() override;
 };
 

@@ -1,7 +1,5 @@
 #include "store/StoreItemPrefabs.h"
 
-#include "engine/Texture.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "store/StoreBoxItem.h"
@@ -16,35 +14,6 @@ namespace {
 using namespace StoreLayout;
 constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kCoinsWidth = 680, kCoinsHeight = 600;
-
-std::shared_ptr<const engine::Texture> Pending() {
-    static auto texture = [] {
-        auto t = std::make_shared<engine::Texture>();
-        t->width = t->height = 1;
-        const engine::Color c = theme::kLightShade;
-        t->pixels = {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255};
-        t->name = "PendingStorePicture";
-        return std::shared_ptr<const engine::Texture>(t);
-    }();
-    return texture;
-}
-
-// A remote picture over its placeholder ("shine") box.
-RemoteImageBehaviour* Picture(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
-                              engine::Object** shine) {
-    engine::Object* box = ShellLayout::Box(name, parent, at, size);
-    auto* raw = box->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    raw->texture = Pending();
-    auto* loader = box->AddComponent<RemoteImageBehaviour>();
-    loader->_LoadingTexture = Pending();
-    loader->_ErrorTexture = Pending();
-    if (shine) {
-        *shine = ShellLayout::Stretched("Shine", box);
-        ShellLayout::AddImage(*shine, theme::kLightShade, false);
-    }
-    return loader;
-}
 
 void Highlight(engine::Object& root, engine::Ref<engine::Object>& field, float width, float y) {
     engine::Object* glow = ShellLayout::Box("Highlight", &root, {0, y}, {width, 20});

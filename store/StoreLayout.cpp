@@ -1,9 +1,12 @@
 #include "store/StoreLayout.h"
 
 #include "app/screens/UIManager.h"
+#include "engine/Texture.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/RemoteImageBehaviour.h"
 
 namespace StoreLayout {
 
@@ -14,6 +17,37 @@ std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* n
     p->name = name;
     p->build = std::move(build);
     return p;
+}
+
+namespace {
+// What a store picture shows until its own arrives, or when it cannot.
+std::shared_ptr<const engine::Texture> Pending() {
+    static auto texture = [] {
+        auto t = std::make_shared<engine::Texture>();
+        t->width = t->height = 1;
+        const engine::Color c = theme::kLightShade;
+        t->pixels = {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255};
+        t->name = "PendingStorePicture";
+        return std::shared_ptr<const engine::Texture>(t);
+    }();
+    return texture;
+}
+}  // namespace
+
+RemoteImageBehaviour* Picture(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
+                              engine::Object** shine) {
+    engine::Object* box = ShellLayout::Box(name, parent, at, size);
+    auto* raw = box->AddComponent<engine::RawImage>();
+    raw->raycastTarget = false;
+    raw->texture = Pending();
+    auto* loader = box->AddComponent<RemoteImageBehaviour>();
+    loader->_LoadingTexture = Pending();
+    loader->_ErrorTexture = Pending();
+    if (shine) {
+        *shine = ShellLayout::Stretched("Shine", box);
+        ShellLayout::AddImage(*shine, theme::kLightShade, false);
+    }
+    return loader;
 }
 
 engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,

@@ -11,11 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace engine {
 class ScrollRect;
 }
+class RemoteImageBehaviour;
 
 // The store screens' shared layout pieces.
 namespace StoreLayout {
@@ -27,6 +29,9 @@ std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* n
                                                  std::function<void(engine::Object&)> build);
 engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
                     engine::Color color);
+// A remote picture; with shine, a placeholder ("Shine") over it that its cell hides once the picture arrived.
+RemoteImageBehaviour* Picture(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
+                              engine::Object** shine);
 // A vertical scroll list of the given size whose content the grid fills.
 engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engine::Vector2 size);
 // A sub-screen's title bar with its back button.
@@ -66,7 +71,7 @@ engine::Button* BuildBuyParts(Cell* cell, engine::Object& root, engine::Object* 
     engine::Object* coinPanel = ShellLayout::Stretched("CoinPanel", buy->GetObject());
     cell->coinPanel = coinPanel;
     engine::Object* coinIcon = ShellLayout::Box("CoinIcon", coinPanel, {-170, 0}, {80, 80});
-    ShellLayout::AddImage(coinIcon, theme::kAccent, false);
+    ShellLayout::AddImage(coinIcon, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/coins", {80, 80});
     cell->coinIcon = coinIcon;
     cell->coinPurchaseValueText = Label("CoinPrice", coinPanel, {40, 0}, {320, 100}, theme::kTitle, theme::kTextOnPrimary);
     cell->pricePurchaseValueText =

@@ -162,6 +162,9 @@ void GridStoreBrand::UpdateCellViewsHolder(BrandViewsHolder& h) {
     if (!owner || i < 0 || i >= Data.Count() || !h.cell) return;
     h.cell->SetData(Data[i], owner->drivenFrom, owner->sceneHandler.Get(), owner->type, owner->xpPanel.Get(),
                     owner->specialTheme.Get());
+    StoreCellPicture picture;
+    picture.Find(h.cell->GetObject(), "Views/PlaceholderIcon", h.cell->shineObject.Get());
+    picture.Load(Data[i].a_img);
 }
 
 void CoinsViewsHolder::CollectViews() {

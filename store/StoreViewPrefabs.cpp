@@ -18,6 +18,7 @@
 #include "store/StoreItemPrefabs.h"
 #include "store/StoreLayout.h"
 #include "store/StoreView.h"
+#include "ui/RemoteImageBehaviour.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -31,7 +32,9 @@ void BuildBrandItem(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kSurface);
     auto* cell = root.AddComponent<BrandItem>();
     engine::Object* views = ShellLayout::Stretched("Views", &root);
-    ShellLayout::AddImage(ShellLayout::Box("PlaceholderIcon", views, {-520, 0}, {260, 260}), theme::kSurfaceRaised, false);
+    engine::Object* shine = nullptr;
+    Picture("PlaceholderIcon", views, {-520, 0}, {260, 260}, &shine);
+    cell->shineObject = shine;
     cell->brandName = Label("Name", views, {140, 0}, {1000, 120}, theme::kTitle, theme::kTextOnDark);
     engine::Object* glow = ShellLayout::Box("Highlight", &root, {0, -140}, {1400, 20});
     ShellLayout::AddImage(glow, theme::kAccent, false);
@@ -49,14 +52,20 @@ void BuildPackItem(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kLight);
     auto* cell = root.AddComponent<StorePackItem>();
     engine::Object* views = ShellLayout::Stretched("Views", &root);
+    // The pack's picture ("Icon", pack-shaped) with its icon on the pack's foot; the grid loads both.
+    engine::Object* frame = Picture("Icon", views, {0, 180}, {300, 420}, nullptr)->GetObject();
+    engine::Object* flipPanel = ShellLayout::Stretched("FlipPanel", frame);
+    engine::Object* shine = nullptr;
+    Picture("Icon", flipPanel, {0, -130}, {120, 120}, &shine);
+    cell->shineObject = shine;
     engine::Object* front = ShellLayout::Stretched("Front", views);
     cell->flipObject = front;
-    ShellLayout::AddImage(ShellLayout::Box("Icon", front, {0, 180}, {420, 420}), theme::kLightShade, false);
     cell->packName = Label("Name", front, {0, 430}, {640, 70}, theme::kHeading, theme::kTextOnLight);
     cell->cardCountText = Label("CardCount", front, {-230, 260}, {160, 90}, theme::kDisplay, theme::kTextOnLight);
     cell->cardsText = Label("CardsText", front, {-230, 190}, {180, 50}, theme::kSmall, theme::kTextMutedOnLight);
     cell->descriptionText = Label("Description", front, {0, -70}, {640, 60}, theme::kCaption, theme::kTextMutedOnLight);
     engine::Object* back = ShellLayout::Stretched("Back", views);
+    ShellLayout::AddImage(back, theme::kLight);  // over the picture while turned
     cell->flipBackObject = back;
     cell->longDescriptionText = Label("LongDescription", back, {0, 100}, {620, 500}, theme::kBody, theme::kTextOnLight);
     back->SetActive(false);
@@ -106,7 +115,8 @@ void BuildStorePanel(engine::Object& root) {
 
     engine::Object* header = ShellLayout::Box("Header", &root, {0, 1010}, {kWidth, 150});
     ShellLayout::AddImage(header, theme::kSurface, false);
-    ShellLayout::AddImage(ShellLayout::Box("CoinIcon", header, {-620, 0}, {90, 90}), theme::kAccent, false);
+    ShellLayout::AddImage(ShellLayout::Box("CoinIcon", header, {-620, 0}, {90, 90}), theme::kPicture, false)->sprite =
+        artwork::Sprite("Images/Common/coins", {90, 90});
     view->totalCoinsText = Label("TotalCoins", header, {-330, 0}, {440, 110}, theme::kTitle, theme::kTextAccentOnDark);
     engine::Text* freeLabel = nullptr;
     engine::Button* free = ShellLayout::MakeButton("FreeCoins", header, {500, 0}, {440, 110}, &freeLabel);

@@ -7,6 +7,7 @@
 
 #include "game/AppRunner.h"
 #include "app/startup/LaunchOptions.h"
+#include "platform/Files.h"
 
 TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;
@@ -56,6 +57,20 @@ TEST_F(LaunchRunTest, HeadlessRunLogsTheFirstSceneAndQuitsAfterItsSeconds) {
     EXPECT_EQ(scenes.front(), "Video");
     EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
     EXPECT_TRUE(std::filesystem::is_directory(o.cacheDir));
+}
+
+// Pictures are cached by file name only: a run with a data folder of its own keeps its
+// cache there, so it never shows pictures another run fetched from another backend.
+TEST_F(LaunchRunTest, ADataFolderWithoutACacheFolderKeepsItsCacheInside) {
+    LaunchOptions o;
+    o.headless = true;
+    o.dataDir = base + "/data";
+    o.seconds = 0.1;
+    std::ostringstream out;
+    EXPECT_EQ(AppRunner::Run(o, out), 0);
+    EXPECT_EQ(platform::Files::TemporaryCachePath(), o.dataDir + "/cache");
+    EXPECT_TRUE(std::filesystem::is_directory(o.dataDir + "/cache"));
+    platform::Files::ResetToDefaults();
 }
 
 TEST_F(LaunchRunTest, AMissingOrBrokenConfigurationFileStopsTheRun) {

@@ -16,6 +16,7 @@
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
+#include "app/screens/ShellLayout.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
@@ -52,6 +53,7 @@ namespace {
 class AlbumJourney : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
         ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
         ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn());
         shots = test::DemoBackend::ShotsDir();
@@ -62,7 +64,7 @@ protected:
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
     bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
     void Shot(const std::string& name) {
-        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 540, 960)) << shots;
+        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 768, 1366)) << shots;
     }
     bool TapObject(engine::Object* o) { return cardtest::TapObject(h, o); }
     template <class Cell, class Pred>

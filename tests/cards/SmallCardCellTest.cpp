@@ -1,7 +1,15 @@
+#include <memory>
+
+#include "app/screens/ShellLayout.h"
 #include "cards/CardAge.h"
 #include "cards/CardLook.h"
 #include "cards/SmallCardCell.h"
+#include "engine/Texture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
 #include "support/CaseName.h"
@@ -316,6 +324,42 @@ TEST_F(SmallCardCellTest, CardHuntShowsTheCoverOfTheCardsKind) {
     EXPECT_FLOAT_EQ(cell->playerFrontTrans->localScale.x, 1.0f);
     EXPECT_TRUE(ShownChild("Frame"));
     EXPECT_TRUE(ShownChild("SpecialFrame"));
+}
+
+// The frames lie over the card's picture: an owned insert's picture shows through both
+// as it is, not dimmed under a tinted plate.
+TEST_F(SmallCardCellTest, AnOwnedInsertsPictureShowsUndimmedThroughItsFrames) {
+    Card insert = Owned();
+    insert.typ = 1;
+    Bind(insert);
+    ASSERT_TRUE(ShownChild("Frame") && ShownChild("SpecialFrame"));
+    ASSERT_FALSE(Shown(cell->overlayPanel.Get()));
+    auto red = std::make_shared<engine::Texture>();
+    red->width = red->height = 4;
+    red->pixels.assign(4 * 4 * 4, 0);
+    for (size_t i = 0; i < red->pixels.size(); i += 4) red->pixels[i] = red->pixels[i + 3] = 255;
+    engine::Object* picture = ShellLayout::Stretched("Picture", cell->GetObject()->Find("Card/Front"));
+    picture->AddComponent<engine::RawImage>()->texture = red;
+    h.Frame();
+
+    constexpr int kWidth = 540, kHeight = 960;
+    engine::Renderer renderer(kWidth, kHeight);
+    renderer.Render();
+    const engine::Texture painted = renderer.Snapshot();
+    engine::Vector3 c[4];
+    cell->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const float sx = kWidth / engine::Screen::width, sy = kHeight / engine::Screen::height;
+    // The middle and a point near the top of the card, inside the frames' borders.
+    for (float up : {0.5f, 0.85f}) {
+        SCOPED_TRACE(up);
+        const int x = static_cast<int>((c[0].x + c[2].x) * 0.5f * sx);
+        const int y = kHeight - 1 - static_cast<int>((c[0].y + (c[2].y - c[0].y) * up) * sy);
+        ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+        const uint8_t* px = &painted.pixels[(static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4];
+        EXPECT_GE(px[0], 245);
+        EXPECT_LE(px[1], 10);
+        EXPECT_LE(px[2], 10);
+    }
 }
 
 }  // namespace

@@ -230,6 +230,22 @@ TEST_F(MiddleCarouselTest, AdvancesEveryFiveSecondsOutsideTheTourOnly) {
     EXPECT_EQ(touring->currentPage, 1);
 }
 
+// Each page shows its feature's drawn picture and no text of its own (the title names it).
+TEST_F(MiddleCarouselTest, PagesShowTheirPictures) {
+    auto* pager = Spawn<HomeMiddleInfiniteScroll>("Prefabs/Home/MiddleCarousel");
+    h.Frame();
+    const std::pair<const char*, const char*> pages[] = {{"Trade", "trade"}, {"PackBattle", "packBattle"}, {"Achievements", "achievements"}};
+    for (auto [page, picture] : pages) {
+        SCOPED_TRACE(page);
+        engine::Object* o = pager->panel->GetObject()->Find(page);
+        ASSERT_NE(o, nullptr);
+        auto* image = o->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite);
+        EXPECT_EQ(image->sprite->name, picture);
+        EXPECT_FALSE(o->Find("Text")->ActiveSelf());
+    }
+}
+
 TEST_F(MiddleCarouselTest, PagesOpenTheirFeature) {
     auto* pager = Spawn<HomeMiddleInfiniteScroll>("Prefabs/Home/MiddleCarousel");
     h.Frame();

@@ -376,6 +376,21 @@ TEST_F(SideMenuTest, CurrentSceneEntryStartsSelectedAndIgnoresTaps) {
     EXPECT_TRUE(log.empty());
 }
 
+// Every entry lies on the drawn plate, which its selection tints: the selected colour shows, the other is clear.
+TEST_F(SideMenuTest, EntriesLieOnTheDrawnPlateTintedBySelection) {
+    for (auto& child : bar->sideMenu->childs) {
+        SCOPED_TRACE(child->Name());
+        ModuleCell* cell = child->GetComponent<ModuleCell>();
+        ASSERT_TRUE(cell->image && cell->image->sprite);
+        EXPECT_EQ(cell->image->sprite->name, "moduleCell");
+        EXPECT_FLOAT_EQ(cell->image->color.a, cell->isSelected ? 1.0f : 0.0f);
+    }
+    bar->HomeButtonAnimation();
+    Cell("STORE")->TapAction();
+    EXPECT_FLOAT_EQ(Cell("STORE")->image->color.r, Cell("STORE")->selectedColor.r);
+    EXPECT_FLOAT_EQ(Cell("HOME")->image->color.a, 0.0f);
+}
+
 TEST_F(SideMenuTest, EntriesOpenTheirScenes) {
     bar->HomeButtonAnimation();
     Cell("STORE")->TapAction();

@@ -16,7 +16,9 @@
 #include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "game/RegisterGame.h"
 #include "net/APIHandler.h"
@@ -24,6 +26,7 @@
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreItemLists.h"
+#include "store/StorePackItem.h"
 #include "store/StoreVIPItem.h"
 #include "store/StoreView.h"
 #include "support/AppJourney.h"
@@ -61,6 +64,47 @@ protected:
     }
 
 };
+
+// Every brand row shows the brand's mark, and every pack row the pack's picture and its
+// emblem, as the backend draws them; the placeholder goes once they are there.
+TEST_F(StoreItemsJourney, BrandAndPackRowsShowTheirPictures) {
+    ASSERT_TRUE(StartHome()) << "the demo user did not land home";
+    Settle(0.5);
+    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::StoreScene);
+    ASSERT_TRUE(Await([&] { return Brand("Classic") != nullptr; })) << "the packs tab shows no brands";
+    auto size = [](engine::Behaviour* cell, const char* path) {
+        engine::Object* o = cell->GetObject()->Find(path);
+        auto* raw = o ? o->GetComponent<engine::RawImage>() : nullptr;
+        return raw && raw->texture ? std::pair{raw->texture->width, raw->texture->height} : std::pair{0, 0};
+    };
+    ASSERT_TRUE(Await([&] {
+        for (BrandItem* brand : Live<BrandItem>())
+            if (size(brand, "Views/PlaceholderIcon").first <= 1) return false;
+        return true;
+    })) << "a brand row's mark did not arrive";
+    for (BrandItem* brand : Live<BrandItem>()) {
+        SCOPED_TRACE(brand->detail.nm);
+        EXPECT_EQ(size(brand, "Views/PlaceholderIcon"), (std::pair{256, 256}));
+        EXPECT_FALSE(brand->shineObject->ActiveSelf());
+    }
+    Settle(0.3);
+    Shot("store-packs-tab");
+    ASSERT_TRUE(Tap(Brand("Classic")->GetObject()));
+    ASSERT_TRUE(Await([&] { return !Live<StorePackItem>().empty(); })) << "the brand shows no packs";
+    ASSERT_TRUE(Await([&] {
+        for (StorePackItem* cell : Live<StorePackItem>())
+            if (size(cell, "Views/Icon").first <= 1 || size(cell, "Views/Icon/FlipPanel/Icon").first <= 1) return false;
+        return true;
+    })) << "a pack row's pictures did not arrive";
+    for (StorePackItem* cell : Live<StorePackItem>()) {
+        SCOPED_TRACE(cell->_packData._id);
+        EXPECT_EQ(size(cell, "Views/Icon"), (std::pair{256, 360})) << "the pack";
+        EXPECT_EQ(size(cell, "Views/Icon/FlipPanel/Icon"), (std::pair{256, 256})) << "its emblem";
+        EXPECT_FALSE(cell->shineObject->ActiveSelf());
+    }
+    Settle(0.3);
+    Shot("store-brand-packs");
+}
 
 TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins) {
     ASSERT_TRUE(StartHome()) << "the demo user did not land home";

@@ -57,7 +57,8 @@ TEST(Artwork, TheNamedIconsAreDrawn) {
                              "themeHome", "themeBack", "themeStore", "themeInventory"})
         EXPECT_TRUE(paths.count(std::string("Images/TopBar/") + name)) << name;
     for (const char* name : {"Images/Collection/o90", "Images/Collection/o91", "Images/Collection/o92", "Images/Common/coins",
-                             "Images/Common/xp", "Images/Common/level"})
+                             "Images/Common/xp", "Images/Common/level", "Images/SideMenu/moduleCell", "Images/Home/trade",
+                             "Images/Home/packBattle", "Images/Home/achievements"})
         EXPECT_TRUE(paths.count(name)) << name;
 }
 

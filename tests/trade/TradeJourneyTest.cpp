@@ -18,15 +18,16 @@
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
+#include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -64,6 +65,7 @@ constexpr int kOtherTrades = 13;
 class TradeJourney : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
         ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
         shots = test::DemoBackend::ShotsDir();
         SeedTrades();
@@ -107,7 +109,7 @@ protected:
     void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
     bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
     bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
-    void Shot(const std::string& name, int width = 540, int height = 960) {
+    void Shot(const std::string& name, int width = 768, int height = 1366) {
         EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", width, height)) << shots;
     }
     static std::string PathOf(const engine::Object* o) {
@@ -141,13 +143,7 @@ TEST_F(TradeJourney, TheDemoUserFollowsItsTradeFromHomeAndPagesThroughAllTrades)
     EXPECT_EQ(before.substr(0, 3), "03:");
     Settle(2.2);
     EXPECT_NE(cell->timerLeft->text, before) << "the countdown stands still";
-    // The home screen is laid out for a taller screen than the default: its
-    // widget row lies below the fold there, so the home is painted at that size.
-    engine::Screen::SetSize(1536, 2732);
-    h.Frame();
-    Shot("trade-home-widget", 768, 1366);
-    engine::Screen::SetSize(1080, 1920);
-    h.Frame();
+    Shot("trade-home-widget");
 
     // Its tap (the cell's own button) opens the trade scene on the my-trades tab with the trade's details.
     cell->GetObject()->GetComponent<engine::Button>()->onClick.Raise();

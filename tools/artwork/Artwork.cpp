@@ -16,6 +16,16 @@ void Set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g,
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
+// Fills the current path with a linear blend from one colour at (x0, y0) to another at (x1, y1).
+void FillBlend(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+    cairo_pattern_t* blend = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(blend, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(blend, 1, to.r, to.g, to.b);
+    cairo_set_source(cr, blend);
+    cairo_fill(cr);
+    cairo_pattern_destroy(blend);
+}
+
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
@@ -358,6 +368,15 @@ void SpecialFrame(cairo_t* cr) {
         cairo_fill(cr);
     }
 }
+// The frame of a regular card: a thin light border, clear inside.
+void CardFrame(cairo_t* cr) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    RoundRect(cr, 1, 1, 98, 98, 5);
+    RoundRect(cr, 3.5, 2.5, 93, 95, 4);
+    Set(cr, kLight, 0.85);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
 void Badge(cairo_t* cr) {
     cairo_arc(cr, 50, 50, 44, 0, 2 * kPi);
     Set(cr, kDanger);
@@ -381,13 +400,7 @@ void Glow(cairo_t* cr) {
 Picture Tile(const std::string& path, Rgb ground, std::function<void(cairo_t*)> glyph) {
     return {path, 128, 128, [ground, glyph](cairo_t* cr) {
                 RoundRect(cr, 4, 4, 92, 92, 16);
-                cairo_pattern_t* shade = cairo_pattern_create_linear(0, 4, 0, 96);
-                Rgb top = Mix(ground, {1, 1, 1}, 0.12), bottom = Mix(ground, {0, 0, 0}, 0.25);
-                cairo_pattern_add_color_stop_rgb(shade, 0, top.r, top.g, top.b);
-                cairo_pattern_add_color_stop_rgb(shade, 1, bottom.r, bottom.g, bottom.b);
-                cairo_set_source(cr, shade);
-                cairo_fill(cr);
-                cairo_pattern_destroy(shade);
+                FillBlend(cr, 0, 4, 0, 96, Mix(ground, {1, 1, 1}, 0.12), Mix(ground, {0, 0, 0}, 0.25));
                 cairo_save(cr);
                 cairo_translate(cr, 50, 50);
                 cairo_scale(cr, 0.8, 0.8);
@@ -395,6 +408,97 @@ Picture Tile(const std::string& path, Rgb ground, std::function<void(cairo_t*)> 
                 glyph(cr);
                 cairo_restore(cr);
             }};
+}
+
+// A side-menu entry's ground (480 x 130), white so the entry's colour tints it: a
+// plate with a bright edge on the left and a chevron on the right.
+void MenuEntry(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, 480.0 / 130.0);  // draw in 100 x 27 units, round corners stay round
+    const double h = 100 * 130.0 / 480.0;
+    RoundRect(cr, 1, 1.5, 98, h - 3, 4);
+    FillBlend(cr, 0, 0, 100, 0, {1, 1, 1}, {0.78, 0.78, 0.78});
+    RoundRect(cr, 1, 1.5, 3, h - 3, 1.5);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, 90, h / 2 - 5);
+    cairo_line_to(cr, 94, h / 2);
+    cairo_line_to(cr, 90, h / 2 + 5);
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A page of the home's middle carousel (700 x 340): a ground in the feature's
+// colour, a pitch's lines and the feature's glyphs, drawn in 100 x 48.6 units.
+constexpr double kPageHeight = 100 * 340.0 / 700.0;
+template <class Glyphs>
+void CarouselPage(cairo_t* cr, Rgb ground, Glyphs glyphs) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, 700.0 / 340.0);
+    const double h = kPageHeight;
+    RoundRect(cr, 0.5, 0.5, 99, h - 1, 4);
+    FillBlend(cr, 0, 0, 0, h, Mix(ground, {1, 1, 1}, 0.15), Mix(ground, {0, 0, 0}, 0.35));
+    // The halfway line and centre circle, faint.
+    cairo_set_line_width(cr, 0.6);
+    Set(cr, kLight, 0.18);
+    cairo_move_to(cr, 50, 0.5);
+    cairo_line_to(cr, 50, h - 0.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, 50, h / 2, 12, 0, 2 * kPi);
+    cairo_stroke(cr);
+    glyphs(cr);
+    cairo_restore(cr);
+}
+// Draws a 100-unit glyph into a square of side size centred at (x, y), turned by angle.
+template <class Glyph100>
+void Placed(cairo_t* cr, double x, double y, double size, double angle, Glyph100 glyph) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, size / 100, size / 100);
+    cairo_translate(cr, -50, -50);
+    glyph(cr);
+    cairo_restore(cr);
+}
+// A card face down in a colour, as the trade page fans them.
+void TradeCard(cairo_t* cr, Rgb colour) {
+    Glyph(cr, colour, true, 1, [cr] { RoundRect(cr, 22, 8, 56, 84, 6); });
+    RoundRect(cr, 28, 14, 44, 72, 4);
+    cairo_set_line_width(cr, 2.5);
+    Set(cr, kLight, 0.7);
+    cairo_stroke(cr);
+    Star(cr, 50, 50, 12, 5);
+    Set(cr, kLight);
+    cairo_fill(cr);
+}
+void TradePage(cairo_t* cr) {
+    CarouselPage(cr, kPrimary, [](cairo_t* c) {
+        Placed(c, 27, kPageHeight / 2, 40, -0.18, [](cairo_t* g) { TradeCard(g, kRarityRare); });
+        Placed(c, 73, kPageHeight / 2, 40, 0.18, [](cairo_t* g) { TradeCard(g, kRarityLegend); });
+        Placed(c, 50, kPageHeight / 2, 30, 0, TwoArrows);
+    });
+}
+void PackBattlePage(cairo_t* cr) {
+    CarouselPage(cr, kVipPrimary, [](cairo_t* c) {
+        Placed(c, 25, kPageHeight / 2, 42, -0.2, [](cairo_t* g) { PackShape(g, kDanger); });
+        Placed(c, 75, kPageHeight / 2, 42, 0.2, [](cairo_t* g) { PackShape(g, kRarityRare); });
+        Placed(c, 50, kPageHeight / 2, 32, 0, Swords);
+    });
+}
+void AchievementsPage(cairo_t* cr) {
+    CarouselPage(cr, kSpecialSurface, [](cairo_t* c) {
+        Placed(c, 50, kPageHeight / 2 + 1, 40, 0, Trophy);
+        const double stars[][3] = {{24, 14, 4}, {32, 34, 3}, {76, 14, 4}, {68, 34, 3}, {16, 28, 2.5}, {84, 28, 2.5}};
+        for (const auto& st : stars) {
+            Star(c, st[0], st[1], st[2], st[2] * 0.42);
+            Set(c, kAccent);
+            cairo_fill(c);
+        }
+    });
 }
 
 std::vector<Picture> MakeIcons() {
@@ -458,8 +562,14 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Inbox/contest", 128, 128, Trophy});
     p.push_back({"Images/Inbox/social", 128, 128, People});
 
+    p.push_back({"Images/SideMenu/moduleCell", 480, 130, MenuEntry});
+    p.push_back({"Images/Home/trade", 700, 340, TradePage});
+    p.push_back({"Images/Home/packBattle", 700, 340, PackBattlePage});
+    p.push_back({"Images/Home/achievements", 700, 340, AchievementsPage});
+
     p.push_back({"Images/Cards/cardPlaceholder", 250, 350, CardPlaceholder});
     p.push_back({"Images/Cards/insertFrame", 250, 350, SpecialFrame});
+    p.push_back({"Images/Cards/cardFrame", 250, 350, CardFrame});
     return p;
 }
 

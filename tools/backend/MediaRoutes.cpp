@@ -83,10 +83,13 @@ std::string BrandOf(std::string name) {
     return name;
 }
 
-// The store's pictures by their names: "pm_<kind>_<part>" packs, "bx_<kind>_<n>" boxes,
-// "cb_<size>" coin bundles and "brand_<name>" brand marks.
+// The store's pictures by their names: "pm_<kind>_<part>" packs ("pm_<kind>_banner" the
+// pack's emblem), "bx_<kind>_<n>" boxes, "cb_<size>" coin bundles and "brand_<name>" brand marks.
 std::string StoreArt(const std::string& item) {
     auto kind = [&item](size_t from) { return BrandOf(item.substr(from, item.find('_', from) - from)); };
+    const std::string_view banner = "_banner";
+    if (item.rfind("pm_", 0) == 0 && item.size() > banner.size() && item.compare(item.size() - banner.size(), banner.size(), banner) == 0)
+        return artwork::BadgePng(kind(3), 256, 256);
     if (item.rfind("pm_", 0) == 0) return artwork::PackPng(kind(3), "CARD PACK", artwork::ColourOf(kind(3)), 256, 360);
     if (item.rfind("bx_", 0) == 0) return artwork::BoxPng(kind(3), "CARD BOX", artwork::ColourOf(kind(3)), 256, 256);
     if (item.rfind("cb_", 0) == 0) return artwork::ArtPng(artwork::Art::Coins, item, 256, 256);

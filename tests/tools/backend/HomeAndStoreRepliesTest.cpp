@@ -225,7 +225,8 @@ TEST_F(HomeAndStoreRepliesTest, TheSeedsPicturesAreDrawnArt) {
                           {"cards/thumb_3.png", 256, 360},        {"cards/collections/col01.png", 256, 256},
                           {"cards/groups/g1.png", 256, 256},      {"store/pm_legends_shop.png", 256, 360},
                           {"store/pm_vip_thumb.png", 256, 360},   {"store/bx_club_1.png", 256, 256},
-                          {"store/cb_large.png", 256, 256},       {"store/brand_classic.png", 256, 256}};
+                          {"store/cb_large.png", 256, 256},       {"store/brand_classic.png", 256, 256},
+                          {"store/pm_legends_banner.png", 256, 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Sent png = Get(std::string("/images/") + c.path, "", Set::Headerless);
