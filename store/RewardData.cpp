@@ -28,6 +28,8 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
 bool IsXp(const std::string& type) { return platform::Text::ToLower(type) == "xp"; }
 }  // namespace
 
+std::string RewardData::ClaimedText() { return LocalizationManager::Instance().GetText("AvailableSoon") + "!"; }
+
 void RewardData::SetTimerShown(bool shown) {
     if (engine::Text* text = timerText.Get()) text->GetObject()->SetActive(shown);
 }
@@ -109,7 +111,7 @@ void RewardData::RewardsTapAction() {
         });
     // Refused before anything was sent: the button is back already.
     if (!self || !claiming_) return;
-    SetText(availableText, kClaimedText);
+    SetText(availableText, ClaimedText());
     SetTimerShown(true);
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     ShowTime();

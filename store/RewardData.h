@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -25,7 +26,8 @@ public:
     int32_t seconds = 0;
     DailyRewardsStatus calculation;
 
-    static constexpr const char* kClaimedText = "Available soon!";
+    // Shown while a claim is out, in the user's language.
+    static std::string ClaimedText();
 
     void SetView(const DailyRewardsStatus& status);
     // One second off the counters; at zero the bonus is due.

@@ -73,7 +73,7 @@ void TapJoyView::OnRecord(const UserDetailsResponseModel* record) {
     const int32_t balance = ClaimableBalance(*record);
     if (balance <= 0) {
         ui->alertViewController->CreateAlert(text.GetText("message"), text.GetText("NoRewards") + text.GetText("WatchAVideo"),
-                                             AlertType::Information, {"Ok"}, nullptr);
+                                             AlertType::Information, {text.GetText("Ok")}, nullptr);
         EndClaim();
         return;
     }
@@ -81,7 +81,7 @@ void TapJoyView::OnRecord(const UserDetailsResponseModel* record) {
     ui->alertViewController->CreateAlert(
         text.GetText("message"),
         text.GetText("youhave") + " " + std::to_string(balance) + " " + text.GetText("coinsreadytoclaim"),
-        AlertType::Confirmation, {"No", "Yes"}, [self](bool yes) {
+        AlertType::Confirmation, {text.GetText("No"), text.GetText("Yes")}, [self](bool yes) {
             if (!self) return;
             if (!yes) {
                 self->EndClaim();

@@ -236,7 +236,7 @@ TEST_F(DailyBonusClaimTest, TheClaimCarriesTheZoneAndATapWhileItIsOutSendsNothin
     EXPECT_TRUE(panel->IsClaiming());
     EXPECT_FALSE(panel->claimButton->GetObject()->ActiveSelf());
     EXPECT_FALSE(panel->claimButton->interactable);
-    EXPECT_EQ(panel->availableText->text, RewardData::kClaimedText);
+    EXPECT_EQ(panel->availableText->text, RewardData::ClaimedText());
     // The countdown restarted at 00:00:00 runs out while the claim is out: the button stays away.
     h.Step(1.5);
     EXPECT_FALSE(panel->claimButton->GetObject()->ActiveSelf());
