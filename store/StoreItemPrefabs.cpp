@@ -3,7 +3,6 @@
 #include "engine/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreItemLists.h"
@@ -14,7 +13,6 @@
 
 namespace {
 using namespace StoreLayout;
-constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kCoinsWidth = 680, kCoinsHeight = 600;
 
 std::shared_ptr<const engine::Texture> Pending() {
@@ -125,7 +123,7 @@ void BuildCoinsItem(engine::Object& root) {
     engine::Object* oneTime = ShellLayout::Box("OneTime", views, {-210, 250}, {200, 60});
     ShellLayout::AddImage(oneTime, theme::kAccent, false);
     cell->oneTimeofferPanel = oneTime;
-    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
+    ShellLayout::Localize(Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent), "OneTimeOffer");
     engine::Object* vip = ShellLayout::Box("VipBonus", views, {0, -280}, {660, 40});
     ShellLayout::AddImage(vip, theme::kVipSurface, false);
     cell->vipBinusImage = vip;
@@ -154,14 +152,8 @@ void BuildItemPanel(engine::Object& root, std::shared_ptr<const engine::Prefab> 
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<List>();
     TitleBar(root);
-    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
-    auto* grid = scroll->GetObject()->template AddComponent<Grid>();
-    grid->scrollRect = scroll;
-    grid->cellPrefab = std::move(cellPrefab);
-    grid->cellsPerLine = 2;
-    grid->cellWidth = kItemWidth;
-    grid->cellHeight = kItemHeight;
-    grid->spacing = 40;
+    auto* grid = TwoColumnGrid<Grid>(&root, {0, kListTop - kListHeight / 2 + 100}, kListHeight + 200,
+                                     std::move(cellPrefab), {kItemWidth, kItemHeight}, kItemSpacing);
     grid->holder = view;
     view->grid = grid;
     view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
