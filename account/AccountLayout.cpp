@@ -1,6 +1,7 @@
 #include "account/AccountLayout.h"
 
 #include "app/screens/ShellLayout.h"
+#include "cards/CardGridParts.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -48,29 +49,11 @@ engine::Text* Figure(Object* parent, const std::string& name, float x, const std
     return Words("Value", box, {0, -30}, {240, 80}, theme::kHeading, theme::kTextAccentOnDark);
 }
 
-namespace {
-engine::ScrollRect* Scrolled(Object* parent, const std::string& name, Vector2 at, Vector2 size, Object** contentOut) {
-    Object* list = ShellLayout::Box(name, parent, at, size);
-    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(list, theme::kClear, true);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = Object::Create("Content", list);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, 0};
-    scroll->content = rect;
-    *contentOut = content;
-    return scroll;
-}
-}  // namespace
-
 engine::ScrollRect* Column(Object* parent, const std::string& name, Vector2 at, Vector2 size, float spacing,
                            Object** contentOut) {
-    engine::ScrollRect* scroll = Scrolled(parent, name, at, size, contentOut);
-    Object* content = *contentOut;
+    engine::ScrollRect* scroll = cardgrid::ScrollBox(parent, name, at, size);
+    Object* content = scroll->content.Get()->GetObject();
+    *contentOut = content;
     auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
     rows->spacing = spacing;
     rows->childControlHeight = false;
@@ -80,11 +63,6 @@ engine::ScrollRect* Column(Object* parent, const std::string& name, Vector2 at, 
     rows->childAlignment = engine::TextAnchor::UpperCenter;
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     return scroll;
-}
-
-engine::ScrollRect* GridBox(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
-    Object* content = nullptr;
-    return Scrolled(parent, name, at, size, &content);
 }
 
 engine::InputField* SearchBox(Object* parent, Vector2 at, Vector2 size, std::function<void(const std::string&)> onChange) {

@@ -30,8 +30,6 @@ engine::Text* Figure(engine::Object* parent, const std::string& name, float x, c
 // A masked vertical scroll view whose content stacks its children from the top.
 engine::ScrollRect* Column(engine::Object* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                            float spacing, engine::Object** contentOut);
-// A masked vertical scroll view with an empty "Content" hanging from its top, for a grid.
-engine::ScrollRect* GridBox(engine::Object* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
 // A search box whose every change goes to onChange.
 engine::InputField* SearchBox(engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
                               std::function<void(const std::string&)> onChange);

@@ -12,8 +12,8 @@
 #include "account/SocialUserTableView.h"
 #include "account/SocialView.h"
 #include "app/screens/ShellLayout.h"
+#include "cards/CardGridParts.h"
 #include "cards/CardLook.h"
-#include "cards/SmallCardCell.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -30,6 +30,7 @@
 #include "ui/Theme.h"
 
 namespace {
+using cardgrid::CellPrefab;
 using accountlayout::Figure;
 using accountlayout::Panel;
 using accountlayout::Press;
@@ -40,14 +41,6 @@ using engine::Vector2;
 constexpr float kWidth = 1400;
 constexpr float kRowHeight = 200;
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
-
-std::shared_ptr<const engine::Prefab> CellPrefab(const std::string& path, std::function<void(Object&)> build) {
-    auto p = std::make_shared<engine::Prefab>();
-    p->path = path;
-    p->name = path.substr(path.rfind('/') + 1);
-    p->build = std::move(build);
-    return p;
-}
 
 // A picture loaded through the image cache over a plain placeholder.
 void RemotePicture(Object* parent, Vector2 at, Vector2 size) {
@@ -166,7 +159,7 @@ void BuildSocialPanel(Object& root) {
         list->searchInputfield = accountlayout::SearchBox(page, {0, 760}, {kWidth, 110}, [listRef](const std::string& v) {
             if (listRef) listRef->OnTextValueChanged(v);
         });
-        engine::ScrollRect* scroll = accountlayout::GridBox(page, "Grid", {0, -380}, {kWidth, 2100});
+        engine::ScrollRect* scroll = cardgrid::ScrollBox(page, "Grid", {0, -380}, {kWidth, 2100});
         auto* grid = scroll->GetObject()->AddComponent<SocialNewTableView>();
         grid->scrollRect = scroll;
         grid->cellPrefab = RowPrefab();
@@ -187,16 +180,6 @@ void BuildSocialPanel(Object& root) {
 }
 
 // ---- another user's profile ----
-
-void BuildFriendCardCell(Object& root) {
-    auto small = engine::Resources::Get().Load<engine::Prefab>(SmallCardCell::kPrefab);
-    if (small && small->build) small->build(root);
-    Object* front = root.Find("Card/Front");
-    Object* thumb = ShellLayout::Stretched("Thumb", front ? front : &root);
-    auto* raw = thumb->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    thumb->AddComponent<RemoteImageBehaviour>();
-}
 
 void BuildFriendsProfile(Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
@@ -247,10 +230,10 @@ void BuildFriendsProfile(Object& root) {
     view->cardsTableFrame = Panel("CardsFrame", &root, {0, -560}, {kWidth, 1540}, theme::kSurface);
     view->normal_cardsTableFrame = CardLook::Solid("CardsFrame", theme::kSurface);
     view->vip_cardsTableFrame = CardLook::Solid("VipCardsFrame", theme::kVipSurface);
-    engine::ScrollRect* scroll = accountlayout::GridBox(&root, "Grid", {0, -560}, {1300, 1500});
+    engine::ScrollRect* scroll = cardgrid::ScrollBox(&root, "Grid", {0, -560}, {1300, 1500});
     auto* grid = scroll->GetObject()->AddComponent<GridFriendCardsTable>();
     grid->scrollRect = scroll;
-    grid->cellPrefab = CellPrefab("Prefabs/User_Profile/FriendCardCell", BuildFriendCardCell);
+    grid->cellPrefab = CellPrefab("Prefabs/User_Profile/FriendCardCell", cardgrid::BuildCardCell);
     grid->cellsPerLine = 4;
     grid->cellWidth = kCardW;
     grid->cellHeight = kCardH;

@@ -5,12 +5,12 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/AlbumView.h"
+#include "cards/CardGridParts.h"
 #include "cards/BookmarkView.h"
 #include "cards/CardLook.h"
 #include "cards/CardViewPanel.h"
 #include "cards/CollectionStatusViews.h"
 #include "cards/CommonFilterAndSort.h"
-#include "cards/SmallCardCell.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -29,6 +29,9 @@
 #include "ui/Theme.h"
 
 namespace {
+using cardgrid::CellPrefab;
+using cardgrid::PendingPicture;
+using cardgrid::RemotePicture;
 using engine::Object;
 using engine::Vector2;
 
@@ -85,37 +88,12 @@ engine::InputField* SearchField(Object* parent, Vector2 at, Vector2 size, std::f
     return field;
 }
 
-std::shared_ptr<const engine::Prefab> CellPrefab(const std::string& path, std::function<void(Object&)> build) {
-    auto p = std::make_shared<engine::Prefab>();
-    p->path = path;
-    p->name = path.substr(path.rfind('/') + 1);
-    p->build = std::move(build);
-    return p;
-}
-
-// A masked vertical scroll view "name" whose "Content" hangs from its top.
-Object* ScrolledBox(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
-    Object* list = ShellLayout::Box(name, parent, at, size);
-    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(list, theme::kClear, true);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = Object::Create("Content", list);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, 0};
-    scroll->content = rect;
-    return list;
-}
-
 // A scroll view with a grid adapter of type G over it.
 template <class G>
 G* Grid(Object* parent, const std::string& name, Vector2 at, Vector2 size, std::shared_ptr<const engine::Prefab> cell,
         int perLine, float w, float h, float gap) {
-    Object* list = ScrolledBox(parent, name, at, size);
-    auto* scroll = list->GetComponent<engine::ScrollRect>();
+    engine::ScrollRect* scroll = cardgrid::ScrollBox(parent, name, at, size);
+    Object* list = scroll->GetObject();
     auto* grid = list->AddComponent<G>();
     grid->scrollRect = scroll;
     grid->cellPrefab = std::move(cell);
@@ -135,26 +113,6 @@ Object* EmptyState(Object* parent, const std::string& key, Vector2 at = {0, 0}) 
 
 // ---- browser cells ----
 
-// What a remote picture shows until it arrives: the raised surface.
-std::shared_ptr<const engine::Texture> PendingPicture() {
-    static auto texture = [] {
-        auto t = std::make_shared<engine::Texture>();
-        t->width = t->height = 1;
-        const engine::Color c = theme::kSurfaceRaised;
-        t->pixels = {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255};
-        t->name = "PendingPicture";
-        return std::shared_ptr<const engine::Texture>(t);
-    }();
-    return texture;
-}
-
-RemoteImageBehaviour* Remote(Object* picture) {
-    auto* loader = picture->AddComponent<RemoteImageBehaviour>();
-    loader->_LoadingTexture = PendingPicture();
-    loader->_ErrorTexture = PendingPicture();
-    return loader;
-}
-
 RemoteImageBehaviour* CellImage(Object& root, Vector2 at, Vector2 size) {
     Object* mask = ShellLayout::Box("MaskImage", &root, at, size);
     mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
@@ -163,7 +121,7 @@ RemoteImageBehaviour* CellImage(Object& root, Vector2 at, Vector2 size) {
     auto* raw = picture->AddComponent<engine::RawImage>();
     raw->raycastTarget = false;
     raw->texture = PendingPicture();
-    return Remote(picture);
+    return RemotePicture(picture);
 }
 
 void BuildCollectionCell(Object& root) {
@@ -289,20 +247,8 @@ void BuildTeamScreen(Object& root) {
 
 // ---- card panel ----
 
-// The small card cell with a thumbnail loader over its front.
-void BuildCardGridCell(Object& root) {
-    auto small = engine::Resources::Get().Load<engine::Prefab>(SmallCardCell::kPrefab);
-    if (small && small->build) small->build(root);
-    Object* front = root.Find("Card/Front");
-    Object* thumb = ShellLayout::Stretched("Thumb", front ? front : &root);
-    auto* raw = thumb->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    raw->texture = PendingPicture();
-    Remote(thumb);
-}
-
 std::shared_ptr<const engine::Prefab> CardCell() {
-    static auto prefab = CellPrefab("Prefabs/Album/CardGridCell", BuildCardGridCell);
+    static auto prefab = CellPrefab("Prefabs/Album/CardGridCell", cardgrid::BuildCardCell);
     return prefab;
 }
 
@@ -445,7 +391,7 @@ void BuildSortRow(Object& root) {
 
 // A scrolled column of rows under a section's panel.
 Object* RowList(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
-    Object* content = ScrolledBox(parent, name, at, size)->Find("Content");
+    Object* content = cardgrid::ScrollBox(parent, name, at, size)->GetObject()->Find("Content");
     auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
     rows->spacing = 8;
     rows->childControlHeight = false;
@@ -588,7 +534,7 @@ void BuildStatusGroupCell(Object& root) {
     auto* raw = picture->AddComponent<engine::RawImage>();
     raw->raycastTarget = false;
     raw->texture = PendingPicture();
-    Remote(picture);
+    RemotePicture(picture);
     Object* frame = ShellLayout::Stretched("Frame", &root);
     row->collectionCellName = Label("Name", frame, {80, 40}, {760, 60}, theme::kCaption, theme::kTextOnDark);
     engine::Image* track = Fill("Track", frame, {80, -20}, {760, 26}, theme::kSurfaceRaised);
@@ -625,7 +571,7 @@ void RegisterAlbumPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(CollectionGroupView::kPrefab, BuildGroupScreen);
     resources.RegisterPrefab(CollectionTeamView::kPrefab, BuildTeamScreen);
     resources.RegisterPrefab(CardViewPanel::kPrefab, BuildCardsViewPanel);
-    resources.RegisterPrefab("Prefabs/Album/CardGridCell", BuildCardGridCell);
+    resources.RegisterPrefab("Prefabs/Album/CardGridCell", cardgrid::BuildCardCell);
     resources.RegisterPrefab(CommonFilterAndSort::kPrefab, [](Object& root) { BuildFilterPanel(root, false); });
     resources.RegisterPrefab(CommonFilterAndSort::kSpecialPrefab, [](Object& root) { BuildFilterPanel(root, true); });
     resources.RegisterPrefab(CollectionDetails::kRowPrefab, BuildStatusRow);

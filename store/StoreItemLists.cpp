@@ -38,7 +38,7 @@ void StoreItemList::OnDestroy() {
 void StoreBoxScrollView::SetData(std::vector<BoxData> boxes, std::string from, SceneHandler* handler, engine::Object* xp,
                                  engine::Object* theme) {
     items = std::move(boxes);
-    Store(std::move(from), handler, xp, theme, items.empty(), kNoData);
+    Store(std::move(from), handler, xp, theme, items.empty(), LocalizationManager::Instance().GetText("Boxesnotavailable"));
 }
 
 void StoreVIPScrollView::SetData(std::vector<VIPData> vipItems, std::string from, SceneHandler* handler,

@@ -41,7 +41,6 @@ protected:
 
 class StoreBoxScrollView : public StoreItemList {
 public:
-    static constexpr const char* kNoData = "Boxes\nare not available";
     std::vector<BoxData> items;
     void SetData(std::vector<BoxData> boxes, std::string from, SceneHandler* handler, engine::Object* xp,
                  engine::Object* theme);

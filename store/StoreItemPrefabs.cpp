@@ -1,7 +1,6 @@
 #include "store/StoreItemPrefabs.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreItemLists.h"
@@ -12,7 +11,6 @@
 
 namespace {
 using namespace StoreLayout;
-constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kCoinsWidth = 680, kCoinsHeight = 600;
 
 void Highlight(engine::Object& root, engine::Ref<engine::Object>& field, float width, float y) {
@@ -94,7 +92,7 @@ void BuildCoinsItem(engine::Object& root) {
     engine::Object* oneTime = ShellLayout::Box("OneTime", views, {-210, 250}, {200, 60});
     ShellLayout::AddImage(oneTime, theme::kAccent, false);
     cell->oneTimeofferPanel = oneTime;
-    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
+    ShellLayout::Localize(Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent), "OneTimeOffer");
     engine::Object* vip = ShellLayout::Box("VipBonus", views, {0, -280}, {660, 40});
     ShellLayout::AddImage(vip, theme::kVipSurface, false);
     cell->vipBinusImage = vip;
@@ -123,14 +121,8 @@ void BuildItemPanel(engine::Object& root, std::shared_ptr<const engine::Prefab> 
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<List>();
     TitleBar(root);
-    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kWidth, kListHeight + 200});
-    auto* grid = scroll->GetObject()->template AddComponent<Grid>();
-    grid->scrollRect = scroll;
-    grid->cellPrefab = std::move(cellPrefab);
-    grid->cellsPerLine = 2;
-    grid->cellWidth = kItemWidth;
-    grid->cellHeight = kItemHeight;
-    grid->spacing = 40;
+    auto* grid = TwoColumnGrid<Grid>(&root, {0, kListTop - kListHeight / 2 + 100}, kListHeight + 200,
+                                     std::move(cellPrefab), {kItemWidth, kItemHeight}, kItemSpacing);
     grid->holder = view;
     view->grid = grid;
     view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);

@@ -10,20 +10,18 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/Artwork.h"
 #include "ui/Theme.h"
 
-namespace engine {
-class ScrollRect;
-}
 class RemoteImageBehaviour;
 
 // The store screens' shared layout pieces.
 namespace StoreLayout {
 constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
 constexpr float kListHeight = 2000;
-constexpr float kItemWidth = 700, kItemHeight = 900;
+constexpr float kItemWidth = 700, kItemHeight = 900, kItemSpacing = 40;
 
 std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
                                                  std::function<void(engine::Object&)> build);
@@ -37,6 +35,23 @@ engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engin
 // A sub-screen's title bar with its back button.
 engine::Text* TitleBar(engine::Object& root);
 
+// A two-column grid in its own scroll area. The grid lays its cells from the
+// left edge, so the area is exactly two cells and their gap wide and centred
+// on `at`: the lines sit in the middle of the screen.
+template <class Grid>
+Grid* TwoColumnGrid(engine::Object* parent, engine::Vector2 at, float height,
+                    std::shared_ptr<const engine::Prefab> cellPrefab, engine::Vector2 cell, float spacing) {
+    engine::ScrollRect* scroll = ScrollArea(parent, at, {2 * cell.x + spacing, height});
+    auto* grid = scroll->GetObject()->template AddComponent<Grid>();
+    grid->scrollRect = scroll;
+    grid->cellPrefab = std::move(cellPrefab);
+    grid->cellsPerLine = 2;
+    grid->cellWidth = cell.x;
+    grid->cellHeight = cell.y;
+    grid->spacing = spacing;
+    return grid;
+}
+
 // The lower half every item cell with a quantity picker shares: badges, the
 // picker, the inline message, the buy button with its coin and money prices,
 // the VIP badge and the sold-out cover. Returns the buy button.
@@ -49,7 +64,7 @@ engine::Button* BuildBuyParts(Cell* cell, engine::Object& root, engine::Object* 
     engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 320}, {200, 60});
     ShellLayout::AddImage(oneTime, theme::kAccent, false);
     cell->oneTimeofferPanel = oneTime;
-    Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent)->text = "1x";
+    ShellLayout::Localize(Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent), "OneTimeOffer");
 
     engine::Text* minusLabel = nullptr;
     engine::Text* plusLabel = nullptr;
@@ -85,7 +100,7 @@ engine::Button* BuildBuyParts(Cell* cell, engine::Object& root, engine::Object* 
     engine::Object* sold = ShellLayout::Stretched("SoldOut", &root);
     ShellLayout::AddImage(sold, theme::kScrim);
     cell->soldOutPanel = sold;
-    Label("Text", sold, {0, 0}, {600, 120}, theme::kDisplay, theme::kTextOnDark)->text = "SOLD OUT";
+    ShellLayout::Localize(Label("Text", sold, {0, 0}, {600, 120}, theme::kDisplay, theme::kTextOnDark), "SoldOut");
     sold->SetActive(false);
 
     engine::Ref<Cell> self(cell);

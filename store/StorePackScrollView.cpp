@@ -11,6 +11,7 @@
 #include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
+#include "store/StoreCellKit.h"
 
 void StorePackScrollView::SetData(std::vector<PackDetail> packs, std::string _drivenFrom, SceneHandler* handler,
                                   engine::Object* _xpPanel, EPackType type, std::function<void()> callback,
@@ -57,11 +58,11 @@ void StorePackScrollView::OnDestroy() {
 
 std::string StorePackScrollView::NoDataText(EPackType type) {
     switch (type) {
-        case EPackType::BattlePacks: return "Battle Packs\nare not available";
-        case EPackType::ContestPacks: return "Contest Packs\nare not available";
-        case EPackType::CardHunterPacks: return "Card Hunter Packs\nare not available";
-        case EPackType::BoxPacks: return "Box Packs\nare not available";
-        default: return "Packs\nare not available";
+        case EPackType::BattlePacks: return StoreCellKit::Loc("BattlePacksnotavailable");
+        case EPackType::ContestPacks: return StoreCellKit::Loc("ContestPacksnotavailable");
+        case EPackType::CardHunterPacks: return StoreCellKit::Loc("CardHunterPacksnotavailable");
+        case EPackType::BoxPacks: return StoreCellKit::Loc("BoxPacksnotavailable");
+        default: return StoreCellKit::Loc("Packsnotavailable");
     }
 }
 

@@ -56,7 +56,7 @@ public:
     // The look the brand set goes back to regular with its list.
     void OnDestroy() override;
 
-    // Two lines: the kind, then "are not available".
+    // Two localized lines: the kind, then that it is not available.
     static std::string NoDataText(EPackType type);
 
 private:

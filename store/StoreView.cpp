@@ -380,7 +380,7 @@ void StoreView::ActivateTab(int tab) {
     if (StoreCoinsScrollView* coins = coinsTableView.Get()) coins->GetObject()->SetActive(tab == 2);
     if (engine::Text* wip = wipText.Get()) {
         const bool empty = tab == 2 && coinsBundleList && coinsBundleList->empty();
-        wip->text = "Coins\nare not available";
+        wip->text = LocalizationManager::Instance().GetText("Coinsnotavailable");
         wip->GetObject()->SetActive(empty);
     }
     if (engine::RectTransform* line = tabSelectionTrans.Get())

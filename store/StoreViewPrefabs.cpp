@@ -25,7 +25,7 @@ namespace {
 using namespace StoreLayout;
 constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kBrandWidth = 1400;
-constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight, kPackSpacing = 40;
+constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight;
 
 void BuildBrandItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 300};
@@ -120,7 +120,7 @@ void BuildStorePanel(engine::Object& root) {
     view->totalCoinsText = Label("TotalCoins", header, {-330, 0}, {440, 110}, theme::kTitle, theme::kTextAccentOnDark);
     engine::Text* freeLabel = nullptr;
     engine::Button* free = ShellLayout::MakeButton("FreeCoins", header, {500, 0}, {440, 110}, &freeLabel);
-    freeLabel->text = "FREE COINS";
+    ShellLayout::Localize(freeLabel, "FreeCoins");
     view->freeCoins = free->GetObject();
     engine::Ref<StoreView> self(view);
     free->onClick.Add([self] {
@@ -129,12 +129,13 @@ void BuildStorePanel(engine::Object& root) {
 
     engine::Object* tabs = ShellLayout::Box("Tabs", &root, {0, 860}, {kWidth, 140});
     ShellLayout::AddImage(tabs, theme::kSurface, false);
-    const char* names[] = {"PACKS", "BOXES", "COINS", "VIP"};
+    const char* tabKeys[] = {"Packs", "Boxes", "Coins", "VIP"};
     for (int i = 0; i < 4; ++i) {
         engine::Object* tab = ShellLayout::Box(std::string("Tab") + std::to_string(i), tabs,
                                                {-kWidth / 2 + kWidth / 8 * (2 * i + 1), 0}, {kWidth / 4, 140});
         ShellLayout::AddImage(tab, theme::kSurface);
-        Label("Text", tab, {0, 0}, {kWidth / 4 - 20, 100}, theme::kHeading, theme::kTextOnDark)->text = names[i];
+        ShellLayout::Localize(Label("Text", tab, {0, 0}, {kWidth / 4 - 20, 100}, theme::kHeading, theme::kTextOnDark),
+                              tabKeys[i]);
         auto* button = tab->AddComponent<engine::Button>();
         button->onClick.Add([self, i] {
             if (self) self->SelectTab(i);
@@ -151,15 +152,8 @@ void BuildStorePanel(engine::Object& root) {
     view->vipTableView = BrandTable("VipTable", lists);
     engine::Object* coinsTable = ShellLayout::Box("CoinsTable", lists, {0, 0}, {kWidth, kListHeight});
     auto* coins = coinsTable->AddComponent<StoreCoinsScrollView>();
-    // Two cells wide and centred, as the pack grid.
-    engine::ScrollRect* scroll = ScrollArea(coinsTable, {0, 0}, {2 * 680 + 40, kListHeight});
-    auto* grid = scroll->GetObject()->AddComponent<GridStoreCoins>();
-    grid->scrollRect = scroll;
-    grid->cellPrefab = StoreCoinsCellPrefab();
-    grid->cellsPerLine = 2;
-    grid->cellWidth = 680;
-    grid->cellHeight = 600;
-    grid->spacing = 40;
+    auto* grid = TwoColumnGrid<GridStoreCoins>(coinsTable, {0, 0}, kListHeight, StoreCoinsCellPrefab(), {680, 600},
+                                               kItemSpacing);
     grid->holder = coins;
     coins->grid = grid;
     view->coinsTableView = coins;
@@ -173,17 +167,8 @@ void BuildPacksScrollPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<StorePackScrollView>();
     view->titleText = TitleBar(root);
-    // The grid lays its cells from the left edge: the area is exactly two cells
-    // wide, centred, so the lines sit in the middle of the screen.
-    constexpr float kGridWidth = 2 * kPackWidth + kPackSpacing;
-    engine::ScrollRect* scroll = ScrollArea(&root, {0, kListTop - kListHeight / 2 + 100}, {kGridWidth, kListHeight + 200});
-    auto* grid = scroll->GetObject()->AddComponent<GridStorePack>();
-    grid->scrollRect = scroll;
-    grid->cellPrefab = PackCell();
-    grid->cellsPerLine = 2;
-    grid->cellWidth = kPackWidth;
-    grid->cellHeight = kPackHeight;
-    grid->spacing = kPackSpacing;
+    auto* grid = TwoColumnGrid<GridStorePack>(&root, {0, kListTop - kListHeight / 2 + 100}, kListHeight + 200, PackCell(),
+                                              {kPackWidth, kPackHeight}, kItemSpacing);
     grid->storePackScrollView = view;
     view->gridStorePack = grid;
     view->wipText = Label("WipText", &root, {0, 300}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);

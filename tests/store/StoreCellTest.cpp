@@ -155,18 +155,25 @@ TEST(StorePackTexts, ShortDescription) {
     for (const auto& c : cases) EXPECT_EQ(StorePackItem::ShortDescription(c.desc), c.shown) << c.desc;
 }
 
-TEST(StorePackTexts, NoDataTexts) {
+TEST_F(StoreCellTest, NoDataTextsFollowTheLanguage) {
     const struct {
+        const char* language;
         EPackType type;
         const char* text;
     } cases[] = {
-        {EPackType::BattlePacks, "Battle Packs\nare not available"},
-        {EPackType::ContestPacks, "Contest Packs\nare not available"},
-        {EPackType::CardHunterPacks, "Card Hunter Packs\nare not available"},
-        {EPackType::BoxPacks, "Box Packs\nare not available"},
-        {EPackType::Regular, "Packs\nare not available"},
+        {"English", EPackType::BattlePacks, "Battle Packs\nare not available"},
+        {"English", EPackType::ContestPacks, "Contest Packs\nare not available"},
+        {"English", EPackType::CardHunterPacks, "Card Hunter Packs\nare not available"},
+        {"English", EPackType::BoxPacks, "Box Packs\nare not available"},
+        {"English", EPackType::Regular, "Packs\nare not available"},
+        {"German", EPackType::Regular, "Packs\nsind nicht verfügbar"},
+        {"French", EPackType::BattlePacks, "Les paquets de combat\nne sont pas disponibles"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StorePackScrollView::NoDataText(c.type), c.text);
+    for (const auto& c : cases) {
+        LocalizationManager::Instance().SetLanguague(c.language);
+        EXPECT_EQ(StorePackScrollView::NoDataText(c.type), c.text) << c.language;
+    }
+    LocalizationManager::Instance().SetLanguague("English");
 }
 
 TEST(StoreCatalogueRules, BalanceOrderAndVipTie) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/RegisterGame.h"
 #include "net/APIHandler.h"
@@ -62,7 +64,20 @@ protected:
         Await([&] { return done; });
         return score;
     }
-
+    // The grid lays its cells from its own left edge; both columns together
+    // sit in the middle of the screen, inside it.
+    template <class T>
+    static void ExpectColumnsCentred(const std::vector<T*>& cells, const char* what) {
+        float left = ShellLayout::kScreenWidth, right = 0;
+        for (T* cell : cells) {
+            engine::Vector3 c[4];
+            cell->GetObject()->template GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+            left = std::min(left, c[0].x);
+            right = std::max(right, c[2].x);
+        }
+        EXPECT_GT(left, 0) << what;
+        EXPECT_NEAR(left, ShellLayout::kScreenWidth - right, 2) << what << " from " << left << " to " << right;
+    }
 };
 
 // Every brand row shows the brand's mark, and every pack row the pack's picture and its
@@ -121,6 +136,7 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     ASSERT_TRUE(Await([&] { return Live<StoreCoinsItem>().size() == 3; })) << "the coins tab shows no bundles";
     Settle(0.5);
     Shot("store-coins-tab");
+    ExpectColumnsCentred(Live<StoreCoinsItem>(), "coin bundles");
     store->SelectTab(3);
     ASSERT_TRUE(Await([&] { return Brand("Club Elite") != nullptr; }));
     Settle(0.3);
@@ -129,6 +145,7 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     ASSERT_TRUE(Await([&] { return Live<StoreVIPItem>().size() == 3; })) << "the VIP brand shows its boxes and pack";
     Settle(0.5);
     Shot("store-vip-items");
+    ExpectColumnsCentred(Live<StoreVIPItem>(), "VIP items");
     EXPECT_EQ(Live<StoreVIPItem>().front()->itemType, "BOXES") << "boxes come first";
     UIManager::Instance()->BackToPreviousScreen();
     Settle(0.5);

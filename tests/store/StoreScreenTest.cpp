@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationManager.h"
 #include "app/root/RootSvcFixture.h"
+#include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "store/StoreView.h"
 
@@ -59,6 +61,41 @@ TEST_F(StoreScreenTest, OpensOnItsTabsWithTheCatalogue) {
     EXPECT_TRUE(view->packsTableView->GetObject()->ActiveInHierarchy());
     EXPECT_FALSE(view->coinsTableView->GetObject()->ActiveInHierarchy());
 }
+
+// The free-coins button and the tab names follow the chosen language.
+struct LabelCase {
+    const char* language;
+    std::vector<std::string> shown;  // free coins, then the four tabs
+};
+class StoreLabels : public StoreScreenTest, public ::testing::WithParamInterface<LabelCase> {
+protected:
+    void TearDown() override {
+        LocalizationManager::Instance().SetLanguague("English");
+        StoreScreenTest::TearDown();
+    }
+};
+
+TEST_P(StoreLabels, FollowTheLanguage) {
+    ScriptCatalogue();
+    LocalizationManager::Instance().SetLanguague(GetParam().language);
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> shown;
+    for (const char* path :
+         {"Header/FreeCoins/Text", "Tabs/Tab0/Text", "Tabs/Tab1/Text", "Tabs/Tab2/Text", "Tabs/Tab3/Text"}) {
+        engine::Object* o = view->GetObject()->Find(path);
+        auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
+        shown.push_back(text ? text->text : std::string("<no ") + path + ">");
+    }
+    EXPECT_EQ(shown, GetParam().shown);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, StoreLabels,
+                         ::testing::Values(LabelCase{"English", {"FREE COINS", "PACKS", "BOXES", "COINS", "VIP"}},
+                                           LabelCase{"French",
+                                                     {"PIÈCES GRATUITES", "PAQUETS", "BOÎTES", "PIÈCES", "VIP"}},
+                                           LabelCase{"Russian",
+                                                     {"БЕСПЛАТНЫЕ МОНЕТЫ", "НАБОРЫ", "БОКСЫ", "МОНЕТЫ", "VIP"}}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 // A catalogue that cannot be had still ends the store's loading, with empty tabs.
 class FailedCatalogue : public StoreScreenTest, public ::testing::WithParamInterface<int> {};

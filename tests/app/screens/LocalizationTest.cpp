@@ -130,17 +130,18 @@ TEST_F(LocalizationTest, CardParameterNamesAreUpperCasedTexts) {
     EXPECT_EQ(Utils::GetShortKeyCardParameter("pace"), "");
 }
 
-// Keys named in code as GetText("..."), SetTargetID("..."), Localized("...") or Localize(label, "...")
-// literals or in TargetKeys = {...} lists, plus those the code reaches through tables.
+// Keys named in code as GetText("..."), SetTargetID("..."), Localized("..."), Loc("...") or
+// Localize(label, "...") literals, in TargetKeys = {...} lists or in ...Keys[] = {...} tables,
+// plus those the code reaches through other tables.
 std::set<std::string> UsedKeys() {
     std::set<std::string> keys = {"Power", "Skill", "Speed", "Strength", "Technique", "Ok", "Settings",
                                   "StoragePermissionTitle", "StoragePermissionMessage", "StoragePermissionDenied",
                                   "StoragePermissionSettings", "Sleeves", "Covers"};
     fs::path root = fs::path(QORV_TEST_RESOURCES_DIR).parent_path();
-    std::regex call(R"((?:GetText|SetTargetID|Localized)\(\s*"([^"]+)\"\s*\))");
+    std::regex call(R"(\b(?:GetText|SetTargetID|Localized|Loc)\(\s*"([^"]+)\"\s*\))");
     // A prefab's localized label: the key is the last text before the optional capitals flag.
     std::regex label(R"re(\bLocalize\((?:[^;"]|"[^"]*")*?,\s*"([^"]+)"\s*(?:,\s*(?:true|false)\s*)?\))re");
-    std::regex list(R"(TargetKeys\s*=\s*\{([^}]*)\})");
+    std::regex list(R"((?:TargetKeys\s*=|Keys\[\d*\]\s*=)\s*\{([^}]*)\})");
     std::regex quoted(R"re("([^"]*)")re");
     for (const char* folder : {"app", "net", "ui", "cards", "account", "store", "trade", "battle", "contest", "hunt"}) {
         if (!fs::is_directory(root / folder)) continue;
