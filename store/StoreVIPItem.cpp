@@ -364,10 +364,10 @@ void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& 
             break;
         case PurchaseSuccessPopUp::AddToCollection:
             if (!api) break;
-            // The list and the VIP time only once the backend opened the packs; the pop-up counted the packs.
+            // Scores, the list and the VIP time only once the backend opened the packs.
             api->UpdatePackStatusForPackId(true, 1, data.pack_ids, [addScores, vipSeconds](bool ok, const std::vector<Card>& cards) {
                 if (!ok) return;
-                addScores(cards, false);
+                addScores(cards, true);
                 StorePackAnimationHandler::ShowCardList(cards, "");
                 if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
             });

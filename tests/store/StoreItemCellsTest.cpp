@@ -21,6 +21,7 @@
 #include "store/Box.h"
 #include "store/CoinsMovingAnimation.h"
 #include "store/PackAnimationHelper.h"
+#include "store/PurchaseSuccessPopUp.h"
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreTour.h"
@@ -404,6 +405,39 @@ TEST_F(StoreItemCellsTest, AVipItemIsForVipMembersAndStopsAtTwenty) {
     ASSERT_NE(Alert(), nullptr);
     EXPECT_EQ(Alert()->Model()->title, platform::Text::ToUpper(Loc("BuyPack")));
     ASSERT_TRUE(Answer(false));
+}
+
+// Adding VIP packs to the collection counts them and their cards only once the
+// backend opened them; a refused opening counts nothing.
+TEST_F(StoreItemCellsTest, VipPacksAddedToTheCollectionCountOnceOpened) {
+    // The refused case first: an opened one leaves its card list over the screen.
+    for (bool opens : {false, true}) {
+        SCOPED_TRACE(opens);
+        Json ids = Json::array({"p1"}), list = Json::array();
+        for (int i = 0; i < 6; ++i) list.push_back({{"c_id", "c" + std::to_string(i)}, {"cmId", "m"}});
+        backend.On("POST", kBuy, FakeReply::Ok(Json{{"pack_info", {{"_id", "pv1"}}}, {"pack_ids", ids}, {"cards", list},
+                                                    {"achievement", {{"xp", 0}, {"coin", 0}}}}));
+        backend.On("PUT", "/inventory/v3/user/packs", opens ? FakeReply::Ok(list) : FakeReply::Status(400, "no"));
+        root->vipManager->isUserVIPEnabled = true;
+        auto* cell = Spawn<StoreVIPItem>(StoreVIPItem::kPrefab);
+        ASSERT_NE(cell, nullptr);
+        cell->SetData(VipPack(10), "Store", nullptr, nullptr);
+        const int32_t packs = root->dataHandler->userDataModel->score.packs;
+        const int32_t cards = root->dataHandler->userDataModel->score.cards;
+        const size_t before = backend.CountTo("PUT", "/inventory/v3/user/packs");
+        ASSERT_TRUE(Tap(cell->GetObject(), "Views/BuyButton"));
+        ASSERT_TRUE(Answer(true));
+        PurchaseSuccessPopUp* popUp = nullptr;
+        ASSERT_TRUE(h.RunUntilReal([&] { return (popUp = engine::Object::FindObjectOfType<PurchaseSuccessPopUp>()) != nullptr; }, 5));
+        h.RunUntilReal([] { return false; }, 0.2);
+        ASSERT_TRUE(Tap(popUp->sendToCollection.Get(), "Button"));
+        ASSERT_TRUE(h.RunUntilReal([&] { return backend.CountTo("PUT", "/inventory/v3/user/packs") == before + 1; }, 5));
+        h.RunUntilReal([] { return false; }, 0.3);
+        EXPECT_EQ(root->dataHandler->userDataModel->score.packs, packs + (opens ? 1 : 0));
+        EXPECT_EQ(root->dataHandler->userDataModel->score.cards, cards + (opens ? 6 : 0));
+        for (PurchaseSuccessPopUp* p : engine::Object::FindObjectsOfType<PurchaseSuccessPopUp>()) engine::Destroy(p->GetObject());
+        engine::Destroy(cell->GetObject());
+    }
 }
 
 // A VIP item for money shows no price on the cell but the store's price in its
