@@ -207,8 +207,8 @@ protected:
         h.Frame();
         panel = view->dailyRewardPanel.Get();
         ASSERT_TRUE(h.RunUntilReal([this] { return Sent("GET", "/inv/v2/user/rewards").size() == 1; }, 5));
-        h.Step(0.1);
-        ASSERT_TRUE(panel->claimButton->GetObject()->ActiveInHierarchy());
+        // The answer comes on its own time; the button shows once it is in.
+        ASSERT_TRUE(h.RunUntilReal([this] { return panel->claimButton->GetObject()->ActiveInHierarchy(); }, 5));
     }
     static test::FakeReply Granted(int reward, const char* type, int secondsLeft, double delay = 0) {
         test::FakeReply reply = test::FakeReply::Ok({{"rwrd", reward}, {"typ", type}, {"exp_at", kClaimStamp + secondsLeft}});

@@ -173,6 +173,7 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
     server_->Stop();
     server_.reset();
 
+    std::atomic<int> settledSoFar{0};
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         BackendProcess backend(folder, (tempDir_ / "backend.out").string());
@@ -221,6 +222,7 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
                     if (client.Json("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bid + "/accept", a.owner).Status() != 200) return;
                     a.settled.insert(id);
                     a.swapped[id] = given;
+                    ++settledSoFar;
                     const std::string name = "Crash" + std::to_string(d) + "n" + std::to_string(a.nickname + 1);
                     Json attributes = {{"nick_name", name}, {"source", "Guest"}};
                     if (client.Form("PUT", "/users/v2/user", a.owner, {{"attributes", attributes.dump()}}).Status() != 200) return;
@@ -228,7 +230,11 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
                 }
             });
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 900)(random)));
+        // A slow build (sanitizers) may need longer to settle its first trade:
+        // the kill comes a random while after this round settled one.
+        const int before = settledSoFar.load();
+        for (int i = 0; i < 400 && settledSoFar.load() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(100, 600)(random)));
         backend.Signal(SIGKILL);
         stop = true;
         for (std::thread& t : drivers) t.join();
