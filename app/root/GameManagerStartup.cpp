@@ -9,6 +9,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/deeplinks/DeepLinkManager.h"
 #include "app/deeplinks/NotificationManager.h"
+#include "app/localization/LocalizationManager.h"
 #include "model/TimeCalculation.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
@@ -209,7 +210,9 @@ void GameManager::CreateOnboardingAlert(const std::string& _Title, const std::st
     model->title = _Title;
     model->description = _Description;
     model->isImageRequired = _EnableImage;
-    model->buttonTitles = {"GuestUser", "SignUp"};
+    // Button titles are keys like every other shown text; unlocalized they read "GuestUser".
+    LocalizationManager& texts = LocalizationManager::Instance();
+    model->buttonTitles = {texts.GetText("GuestUser"), texts.GetText("SignUp")};
     engine::Ref<GameManager> self(this);
     model->buttonTapped = [self](bool signUp) {
         AnalyticsManager::FireAnalyticsEvent("PreferredStatus", {{"Action", std::string(signUp ? "SignUp" : "ContinueAsGuest")}});

@@ -44,12 +44,14 @@ void BuildAlert(engine::Object& root, bool withCoins) {
     title->fontStyle = engine::FontStyle::Bold;
     view->titleText = title;
 
-    engine::Object* coins = ShellLayout::Box("CoinsImage", panel, {0, 190}, {140, 140});
+    engine::Object* coins = ShellLayout::Box("CoinsImage", panel, {0, 185}, {120, 120});
     ShellLayout::AddImage(coins, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/coins", {128, 128});
     coins->SetActive(withCoins);
     view->coinsImage = coins;
 
-    engine::Object* plain = ShellLayout::Box("Description", panel, {0, 20}, {820, 380});
+    // With the coins picture the text starts below it, not under it.
+    engine::Object* plain = withCoins ? ShellLayout::Box("Description", panel, {0, -30}, {820, 300})
+                                      : ShellLayout::Box("Description", panel, {0, 20}, {820, 380});
     engine::Text* description = ShellLayout::AddText(plain, theme::kBody, kInk);
     view->descriptionText = description;
     view->descriptionTextObject = plain;

@@ -1,5 +1,6 @@
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ShellFixture.h"
 
@@ -159,6 +160,11 @@ TEST_F(AlertQueueTest, NoInternetAlertsKeepTheResourcesButtonsAndOtherResourcesW
         ASSERT_NE(Queue().CurrentAlertView(), nullptr) << path;
         EXPECT_TRUE(Queue().CurrentAlertView()->coinsImage->ActiveSelf()) << path;
         EXPECT_EQ(Queue().CurrentAlertView()->descriptionText->alignment, engine::TextAnchor::UpperCenter);
+        // The text starts below the picture, so neither covers the other.
+        engine::Vector3 coins[4], text[4];
+        engine::RectTransform::Of(Queue().CurrentAlertView()->coinsImage.Get())->GetWorldCorners(coins);
+        engine::RectTransform::Of(Queue().CurrentAlertView()->descriptionTextObject.Get())->GetWorldCorners(text);
+        EXPECT_GE(coins[0].y, text[1].y) << path;
         Queue().CurrentAlertView()->RightButtonAction();
         h.Frame();
     }
