@@ -328,6 +328,8 @@ void OnBoardingView::OnFinishOnBoarding() {
     API::TokenFiles::MarkGuestGameSession(true);
     GiveInputBack();
     StartRoutine(SetPopupData(4, 3, 0));
+    // The tour is over: nothing is left to skip.
+    SetActive(go_SkipButton, false);
     if (engine::Button* tap = btn_Tap.Get()) tap->interactable = true;
     ++stepCount;
 }

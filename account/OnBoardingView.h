@@ -27,7 +27,9 @@ class BaseView;
 class DataHandler;
 class GameManager;
 class ScoreUpdateHandler;
+class SmallCardCell;
 class StoreView;
+class TradeCreateViewController;
 
 // The texts and place of one tour popup.
 struct PopUpDataModel {
@@ -96,6 +98,9 @@ public:
     std::optional<std::vector<PackDetail>> packsList;
     engine::Ref<engine::Object> go_StoreItemCell;
     engine::Ref<engine::Object> go_TradeCell;
+    // The bid step's composer and the card cell the tour picks in it.
+    engine::Ref<TradeCreateViewController> tradeCreateBidObj;
+    engine::Ref<SmallCardCell> onBoardingCell;
     // The screen that created the tour; it gets input back when the tour ends.
     engine::Ref<BaseView> hostScreen;
     std::shared_ptr<DataHandler> dataHandler;
@@ -153,6 +158,21 @@ public:
     void ChangeBool() { pressed = false; }
     // The last step was saved: the session is a game session now and the final popup shows.
     void OnFinishOnBoarding();
+
+    // Stage 4, in the trade scene.
+    void ShowTradeDetailsScreen(bool isTradeResponseDataRequired);
+    engine::Routine LoadTradeDetailsView(TradeResponse trade);
+    void TradeButtonActionOnDetailsView(bool updateStepValues);
+    engine::Routine LoadTradeBidScreen(bool updateStepValues);
+    engine::Routine LoadCardImage();
+    void OnUserCardsUpdated(const std::string& url);
+    void SelectCard();
+    engine::Routine EnableTradeBidButton(int32_t stepValue);
+    void OnTradeBidButtonAction();
+    engine::Routine ShowTradeCompletionScreen();
+    // The cell the tour bids of n card cells in a three-column grid: the first
+    // of the last row; -1 for none.
+    static int TourCardIndex(int n);
     // The host screen and the top bar take input again.
     void GiveInputBack();
 
@@ -181,6 +201,13 @@ private:
     void MakeTourPack(const std::vector<PackDetail>& packs);
     void ShowSideMenu();
     engine::Routine LoadHomeView();
+    void ResumeBid(const TradeResponse& trade);
+    void SaveFinalStep(Position before);
+    void OfferBidAgain(Position before);
+    TradeCreateViewController* Composer();
+    engine::ScopedSubscription cardsSubscription_;
+    // The bid went through; a retry after a failed final save only saves again.
+    bool bidPosted_ = false;
     engine::ScopedSubscription hudSubscription_;
     void SkipTour();
     void OnSkipRecord(const UserDetailsResponseModel& first);

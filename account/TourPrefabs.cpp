@@ -17,6 +17,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "store/StoreTour.h"
 #include "store/StoreView.h"
+#include "trade/TradeTour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -98,7 +99,7 @@ OnBoardingModel Popups() {
                         {"congratulations", {0, 200}},
                         {"GotoHome", {0, 200}}}),
         Stage("Trade", {{"itsTimeToTrade", {0, 500}}}),
-        Stage("Bid", {{"viewTrade", {0, 500}}, {"placeYourBid", {0, 500}}, {"confirmBid", {0, 500}}, {"awesome", {0, 200}}}),
+        Stage("Bid", {{"viewTrade", {0, -250}}, {"placeYourBid", {0, -850}}, {"confirmBid", {0, -850}}, {"awesome", {0, 200}}}),
     };
     return model;
 }
@@ -190,6 +191,31 @@ void BuildOnBoardingView(engine::Object& root) {
         if (self) self->HomeButtonAction(true);
     });
     tour->go_HomeButton = home->GetObject();
+
+    // In the trade scene: over the details header's bid button, the card to bid
+    // above the composer's card list, and over the composer's send button.
+    engine::Button* details = ShellLayout::MakeButton("DetailsTradeButton", &root, {0, -650}, {640, 150}, &label);
+    label->text = Label("Trade");
+    details->onClick.Add([self] {
+        if (self) self->TradeButtonActionOnDetailsView(true);
+    });
+    tour->go_DetailsVeiwTradeButton = details->GetObject();
+    Animate(details->GetObject(), OnBoardingView::kAttentionAnimator);
+    engine::Object* card = ShellLayout::Box("CardImage", &root, {0, -330}, {300, 420});
+    tour->img_Card = ShellLayout::AddImage(card, theme::kSurfaceRaised);
+    auto* cardButton = card->AddComponent<engine::Button>();
+    cardButton->onClick.Add([self] {
+        if (self) self->SelectCard();
+    });
+    tour->go_CardImage = card;
+    Animate(card, OnBoardingView::kAttentionAnimator);
+    engine::Button* bid = ShellLayout::MakeButton("BidButton", &root, {0, -1291}, {600, 110}, &label);
+    label->text = Label("placeBid");
+    bid->onClick.Add([self] {
+        if (self) self->OnTradeBidButtonAction();
+    });
+    tour->go_TradeBidButton = bid->GetObject();
+    Animate(bid->GetObject(), OnBoardingView::kAttentionAnimator);
 }
 }  // namespace
 
@@ -235,6 +261,16 @@ void RegisterTourPrefabs(engine::Resources& resources) {
     };
     store.cardsAnimationCompletion = [view] {
         if (OnBoardingView* tour = view()) tour->CardsAnimationCompletionAction(false);
+    };
+    TradeTour& trade = TradeTour::Current();
+    trade.isShown = [view] { return view() != nullptr; };
+    trade.resumeAtTrade = [](engine::Object& tourObject, int stepCount) {
+        OnBoardingView* tour = tourObject.GetComponent<OnBoardingView>();
+        if (!tour) return;
+        if (stepCount == 0)
+            tour->ShowTradeDetailsScreen(true);
+        else
+            tour->TradeButtonActionOnDetailsView(false);
     };
     HomeTour* home = &HomeTour::Current();
     if (!home) return;

@@ -425,7 +425,11 @@ void TradeCreateViewController::OnTradeCreateAction(std::function<void(bool)> ac
                     screen->friend_->proposed_cards = give;
                 }
             }
-            if (!ok) return;
+            // The tour offers the bid again when it failed.
+            if (!ok) {
+                if (action) action(false);
+                return;
+            }
             AnalyticsManager::FirePage("TUTORIAL_PLACEBID");
             AnalyticsManager::FirePage("TUTORIAL_CONFIRM_BID");
             if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews(trade);

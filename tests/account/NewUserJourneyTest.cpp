@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 #include "account/LaunchScreen.h"
 #include "account/LoginScreen.h"
 #include "account/SettingsView.h"
+#include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
@@ -24,6 +28,10 @@
 #include "store/StoreCoinsItem.h"
 #include "store/StorePackAnimationHandler.h"
 #include "store/StorePackItem.h"
+#include "cards/SmallCardCell.h"
+#include "trade/CardsTableView.h"
+#include "trade/TradeCreateViewController.h"
+#include "trade/TradeDetailsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/DataHandler.h"
@@ -67,6 +75,18 @@ protected:
         API::LocalClock::Reset();
         ShellRoot::Reset();
         backend::BackendServer::Options options;
+        // A saved state, so that a test can make one write of it fail.
+        stateDir = std::filesystem::temp_directory_path() /
+                   ("journey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::remove_all(stateDir);
+        options.stateDir = stateDir.string();
+        options.commitVeto = [this] {
+            const int n = writesBeforeFailure.load();
+            if (n < 0) return true;
+            writesBeforeFailure = n - 1;
+            return n != 0;
+        };
         server = std::make_unique<backend::BackendServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(0, &error)) << error;
@@ -82,6 +102,24 @@ protected:
         ShellRoot::Reset();
         API::ShellHooks::Reset();
         if (server) server->Stop();
+        std::filesystem::remove_all(stateDir);
+    }
+    // The backend's write after the next n goes wrong (0: the next one).
+    void FailWriteAfter(int n) { writesBeforeFailure = n; }
+    // The backend's refusal shows as an alert; its button closes it.
+    void CloseAlert(const std::string& shot) {
+        AlertViewController* alerts = UIManager::Instance()->alertViewController.get();
+        ASSERT_TRUE(Await([&] { return alerts->CurrentAlertView() != nullptr; })) << "no refusal shown";
+        Settle(0.3);
+        Shot(shot);
+        alerts->CurrentAlertView()->RightButtonAction();
+        Settle(0.3);
+    }
+    static std::vector<std::string> Pages() {
+        std::vector<std::string> out;
+        for (const auto& call : platform::Services::Sandbox().engagement.Log().Calls("TrackPageView"))
+            out.push_back(call.args.at(0));
+        return out;
     }
 
     bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
@@ -142,6 +180,8 @@ protected:
 
     test::Harness h;
     std::unique_ptr<backend::BackendServer> server;
+    std::filesystem::path stateDir;
+    std::atomic<int> writesBeforeFailure{-1};
     std::string shots;
 };
 
@@ -448,6 +488,144 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_TRUE(trade.has_value());
     EXPECT_EQ(trade->on_boarding_stage, 4);
     EXPECT_EQ(trade->on_boarding, 0);
+
+    // The bot trade's details, and its trade button.
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_DetailsVeiwTradeButton); })) << "no details step";
+    ASSERT_NE(engine::Object::FindObjectOfType<TradeDetailsViewController>(false), nullptr);
+    EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_viewTrade_Title"));
+    Settle(0.5);
+    Shot("tour-4-view-trade");
+    ASSERT_TRUE(TapObject(tour()->go_DetailsVeiwTradeButton.Get()));
+    auto composer = [] { return engine::Object::FindObjectOfType<TradeCreateViewController>(false); };
+    ASSERT_TRUE(Await([&] { return composer() && shown(&OnBoardingView::go_CardImage); }))
+        << "no card to bid: composer " << (composer() != nullptr) << ", step " << (tour() ? tour()->stepCount : -1)
+        << ", cards " << (composer() ? composer()->bottomCardsTableViewLeft->UserCards().size() : 0);
+    auto bidStep = Fetched();
+    ASSERT_TRUE(bidStep.has_value());
+    EXPECT_EQ(bidStep->on_boarding_step_count, 1);
+    Settle(0.5);
+    Shot("tour-4-place-bid");
+
+    // A new start of the trade scene at 4/1 opens the composer at once, with the popup and the card.
+    ShellRoot::SwitchScene(SceneType::TradeScene);
+    ASSERT_TRUE(Await([&] {
+        return ActiveIs(SceneType::TradeScene) && composer() && shown(&OnBoardingView::go_CardImage) &&
+               shown(&OnBoardingView::go_BubbleGuide);
+    })) << "the bid step did not resume";
+    EXPECT_EQ(tour()->stepCount, 1);
+    EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_placeYourBid_Title"));
+    EXPECT_FALSE(tour()->go_DetailsVeiwTradeButton->ActiveSelf());
+    Settle(0.5);
+    Shot("tour-4-resumed-bid");
+
+    // The card joins the bid; the bid button comes with the 4/2 popup.
+    ASSERT_TRUE(TapObject(tour()->go_CardImage.Get()));
+    ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_TradeBidButton); }));
+    ASSERT_NE(tour()->onBoardingCell.Get(), nullptr);
+    ASSERT_EQ(composer()->GiveSelection().size(), 1u);
+    EXPECT_EQ(composer()->GiveSelection().front().c_id, tour()->onBoardingCell->Item().c_id);
+    EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_confirmBid_Title"));
+    Settle(0.5);
+    Shot("tour-4-confirm-bid");
+
+    // A bid the backend cannot keep offers the bid button again.
+    FailWriteAfter(0);
+    ASSERT_TRUE(TapObject(tour()->go_TradeBidButton.Get()));
+    ASSERT_TRUE(Await([&] { return writesBeforeFailure.load() < 0 && shown(&OnBoardingView::go_TradeBidButton); }))
+        << "a failed bid left no way on";
+    EXPECT_EQ(tour()->stepCount, 1);
+    ASSERT_NE(composer(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseAlert("tour-4-bid-refused"));
+    // The bid goes through, but its save does not: the button comes again and saves only.
+    FailWriteAfter(1);
+    ASSERT_TRUE(TapObject(tour()->go_TradeBidButton.Get()));
+    ASSERT_TRUE(Await([&] { return writesBeforeFailure.load() < 0 && shown(&OnBoardingView::go_TradeBidButton); }))
+        << "a failed save left no way on";
+    EXPECT_EQ(Fetched()->on_boarding, 0);
+    ASSERT_NO_FATAL_FAILURE(CloseAlert("tour-4-save-refused"));
+    ASSERT_TRUE(TapObject(tour()->go_TradeBidButton.Get()));
+    ASSERT_TRUE(Await([&] { return tour() && tour()->stepCount == 4 && tour()->btn_Tap->interactable; }))
+        << "the tour did not end";
+    auto done = Fetched();
+    ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->on_boarding, 1);
+    EXPECT_EQ(done->on_boarding_stage, 4);
+    EXPECT_EQ(done->on_boarding_step_count, 4);
+    EXPECT_FALSE(tour()->go_SkipButton->ActiveSelf()) << "nothing left to skip";
+    Settle(0.5);
+    Shot("tour-4-awesome");
+
+    ASSERT_TRUE(TapObject(tour()->btn_Tap->GetObject()));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
+    const auto pages = Pages();
+    EXPECT_NE(std::find(pages.begin(), pages.end(), "TUTORIAL_COMPLETED"), pages.end());
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), "TUTORIAL_PLACEBID"), 1) << "one bid went through";
+    Settle(1.0);
+    EXPECT_EQ(tour(), nullptr);
+    Shot("tour-5-home");
 }
+
+// A tour that stopped in the store goes on there at its step when the store opens again.
+struct StoreResumeCase {
+    const char* name;
+    int storedStep;
+    int resumedStep;  // the backend's step once the store took over
+    const char* shown;  // the tour control in view
+};
+class StoreTourResume : public NewUserJourney, public ::testing::WithParamInterface<StoreResumeCase> {};
+
+TEST_P(StoreTourResume, TheStoreGoesOnAtTheStoredStep) {
+    const StoreResumeCase& row = GetParam();
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+    struct Restore {
+        ~Restore() { engine::Screen::SetSize(1080, 1920); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
+    GameManager* root = GameManager::GetInstance();
+    platform::Json attributes = {{"on_boarding", 0}, {"on_boarding_stage", 2},
+                                 {"on_boarding_step_count", row.storedStep}, {"source", "Guest"}};
+    bool saved = false;
+    root->apiHandler->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "",
+                                        [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(Await([&] { return saved; }));
+    root->dataHandler->userDataModel->on_boarding_stage = 2;
+    root->dataHandler->userDataModel->on_boarding_step_count = row.storedStep;
+    ShellRoot::SwitchScene(SceneType::StoreScene);
+    auto tour = [] { return engine::Object::FindObjectOfType<OnBoardingView>(true); };
+    auto inView = [&] {
+        OnBoardingView* t = tour();
+        if (!t || !ActiveIs(SceneType::StoreScene)) return false;
+        const std::string shown = row.shown;
+        if (shown == "coin bundle")
+            return t->go_StoreItemCell && t->go_StoreItemCell->GetComponent<StoreCoinsItem>() &&
+                   t->go_StoreItemCell->ActiveInHierarchy();
+        if (shown == "tour pack")
+            return t->go_StoreItemCell && t->go_StoreItemCell->GetComponent<StorePackItem>() &&
+                   t->go_StoreItemCell->ActiveInHierarchy();
+        engine::Object* o = shown == "coins" ? t->go_CoinsButton.Get()
+                            : shown == "packs" ? t->go_PacksButton.Get()
+                            : shown == "side menu" ? t->go_SideMenuButton.Get()
+                                                   : t->go_HomeButton.Get();
+        return o && o->ActiveInHierarchy() && t->go_BubbleGuide->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(Await(inView)) << row.shown << " did not show";
+    EXPECT_EQ(tour()->stageIndex, 2);
+    auto record = Fetched();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->on_boarding_stage, 2);
+    EXPECT_EQ(record->on_boarding_step_count, row.resumedStep);
+    Settle(0.5);
+    Shot(std::string("tour-resume-2-") + std::to_string(row.storedStep));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StoreTourResume,
+                         ::testing::Values(StoreResumeCase{"Panel", 0, 0, "coins"},
+                                           StoreResumeCase{"CoinsTab", 1, 1, "coin bundle"},
+                                           StoreResumeCase{"Claimed", 2, 2, "packs"},
+                                           StoreResumeCase{"PacksTab", 3, 3, "tour pack"},
+                                           StoreResumeCase{"UnfinishedReveal", 4, 5, "side menu"},
+                                           StoreResumeCase{"Revealed", 5, 5, "side menu"},
+                                           StoreResumeCase{"SideMenu", 6, 6, "home"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

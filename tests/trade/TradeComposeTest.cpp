@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TradeFixture.h"
+#include "account/OnBoardingView.h"
 #include "app/root/DataHandler.h"
 #include "cards/SmallCardCell.h"
 #include "cards/TradeTutorialController.h"
@@ -338,6 +339,64 @@ TEST_F(BidTest, TheTourBidSendsOneRequestWithoutAskingAndTellsTheTour) {
     EXPECT_NE(std::find(pages.begin(), pages.end(), "TUTORIAL_PLACEBID"), pages.end());
     EXPECT_NE(std::find(pages.begin(), pages.end(), "TUTORIAL_CONFIRM_BID"), pages.end());
     root->dataHandler->userDataModel->on_boarding = 1;
+}
+
+TEST_F(BidTest, ARefusedTourBidTellsTheTourAndTheNextTapSendsAgain) {
+    backend.On("POST", "/cards/meta", CardPage(Cards(2), false));
+    backend.On("POST", "/trade/v1/onboarding/T9/bid", FakeReply::Status(500, "down"));
+    TradeCreateViewController* compose = OpenBid("pending", nullptr);
+    ASSERT_NE(compose, nullptr);
+    root->dataHandler->userDataModel->on_boarding = 0;
+    std::vector<bool> told;
+    compose->OnTradeCreateAction([&](bool ok) { told.push_back(ok); });
+    Await([&] { return !told.empty(); });
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_NE(Composer(), nullptr) << "the composer stays for the retry";
+    if (Alert()) Alert()->RightButtonAction();  // the refusal's warning
+
+    backend.On("POST", "/trade/v1/onboarding/T9/bid",
+               FakeReply::Ok(Json{{"_id", "T9"}, {"bids", Json::array({{{"_id", "B1"}}})}}));
+    compose->OnTradeCreateAction([&](bool ok) { told.push_back(ok); });
+    Await([&] { return told.size() == 2; });
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Sent("POST", "/trade/v1/onboarding/T9/bid").size(), 2u);
+    root->dataHandler->userDataModel->on_boarding = 1;
+}
+
+// The tour bids the first card of the last row of cells in the three-column picker.
+TEST_F(BidTest, TheTourPicksTheFirstCardOfTheLastRow) {
+    for (auto [cells, index] : {std::pair{7, 6}, std::pair{6, 3}, std::pair{2, 0}, std::pair{0, -1}})
+        EXPECT_EQ(OnBoardingView::TourCardIndex(cells), index) << cells << " cells";
+    struct Row {
+        int cards;
+        size_t cells;  // the picker shows two rows
+        const char* chosen;  // "" for none
+    };
+    for (const Row& row : {Row{9, 6, "c3"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"}, Row{0, 0, ""}}) {
+        SCOPED_TRACE(row.cards);
+        backend.On("POST", "/cards/meta", CardPage(Cards(row.cards), false));
+        TradeCreateViewController* compose = OpenBid("pending", nullptr);
+        ASSERT_NE(compose, nullptr);
+        ASSERT_EQ(Cells(compose->bottomCardsTableViewLeft.Get()).size(), row.cells);
+        root->dataHandler->userDataModel->on_boarding = 0;
+        OnBoardingView* tour = engine::Object::Create("Tour")->AddComponent<OnBoardingView>();
+        tour->tradeCreateBidObj = compose;
+        tour->SelectCard();
+        h.Step(0.1);
+        if (*row.chosen) {
+            ASSERT_EQ(compose->GiveSelection().size(), 1u);
+            EXPECT_EQ(compose->GiveSelection().front().c_id, row.chosen);
+            ASSERT_NE(tour->onBoardingCell.Get(), nullptr);
+            EXPECT_EQ(tour->onBoardingCell->Item().c_id, row.chosen);
+        } else {
+            EXPECT_TRUE(compose->GiveSelection().empty());
+            EXPECT_EQ(tour->onBoardingCell.Get(), nullptr);
+        }
+        engine::Destroy(tour->GetObject());
+        root->dataHandler->userDataModel->on_boarding = 1;
+        UIManager::Instance()->DismissAllSubviews();
+        h.Step(0.2);
+    }
 }
 
 // ---- Picker ----

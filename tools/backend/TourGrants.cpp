@@ -78,7 +78,7 @@ BackendReply TourGrants::BuyPack(BackendCall& call, const Json& attributes) {
     for (OwnedPack& owned : call.state.packs)
         if (owned.ownerId == user.Id() && owned.openedAt == 0 &&
             std::find(packIds.begin(), packIds.end(), Json(owned.id)) != packIds.end())
-            owned.openedAt = call.now;
+            call.state.OpenPack(owned, call.now);  // its cards become the owner's copies
     score["cards"] = score.value("cards", 0) + static_cast<int>(cards.size());
     MarkGranted(user, kPack);
     Json data = {{"pack_info", *pack},

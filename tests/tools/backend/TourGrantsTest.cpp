@@ -65,8 +65,11 @@ TEST_F(TourGrantsTest, TheTourPackIsBoughtOnceAtItsStepAndOpensAtOnce) {
     ASSERT_FALSE(data["cards"].empty());
     EXPECT_EQ(Coins(), coins - static_cast<int64_t>(pack["price"].get<double>()));
     EXPECT_EQ(Record()["score"]["cards"].get<int>(), cards + static_cast<int>(data["cards"].size()));
-    // Opened: nothing waits in the inventory.
+    // Opened: nothing waits in the inventory, and the cards are listed as the user's own.
     EXPECT_EQ(Get("/purchase/v2/user/packs?t=0&l=20", guest).json["count"], 0);
+    Sent own = PostJson("/cards/meta?p=0&l=60", {{"attributes", {{"from_trade", true}}}}, guest);
+    ASSERT_EQ(own.Status(), 200) << own.body;
+    EXPECT_FALSE(own.json["data"].empty()) << "the pack's cards can be bid";
 
     EXPECT_EQ(BuyTourPack(pack["_id"]).Status(), 400) << "a second tour pack";
     EXPECT_EQ(Coins(), coins - static_cast<int64_t>(pack["price"].get<double>()));
