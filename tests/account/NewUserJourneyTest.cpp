@@ -56,6 +56,7 @@
 #include "net/LocalClock.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/crypto/Uuid.h"
 #include "platform/Files.h"
 #include "platform/image/PngWriter.h"
 #include "platform/json/Json.h"
@@ -76,9 +77,8 @@ protected:
         ShellRoot::Reset();
         backend::BackendServer::Options options;
         // A saved state, so that a test can make one write of it fail.
-        stateDir = std::filesystem::temp_directory_path() /
-                   ("journey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Tests run side by side in separate processes: each gets a folder of its own.
+        stateDir = std::filesystem::temp_directory_path() / ("journey-" + platform::Uuid::NewV4());
         std::filesystem::remove_all(stateDir);
         options.stateDir = stateDir.string();
         options.commitVeto = [this] {

@@ -307,7 +307,8 @@ TEST_F(DurabilityTest, SixteenClientsAtOnceKeepTheStateWhole) {
                 }
                 return reply;
             };
-            while (Clock::now() < end) {
+            // At least a few rounds each, however slow the build: the run is about how many at once, not how fast.
+            for (int rounds = 0; Clock::now() < end || rounds < 15; ++rounds) {
                 const int me = static_cast<int>(random() % kUsers);
                 const std::string& token = users[static_cast<size_t>(me)];
                 switch (random() % 6) {
