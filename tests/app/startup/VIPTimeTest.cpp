@@ -151,6 +151,8 @@ TEST_F(VIPTime, TheStatusReplyReplacesTheCounters) {
 
 TEST_F(VIPTime, LoggingOutEndsTheRunningTimeSoTheNextUserStartsFromZero) {
     engine::Text* bottom = TimerText<RewardBottomVIPTimer>();
+    // The logout's switch to the login scene would destroy the timer this test reads afterwards.
+    engine::DontDestroyOnLoad(bottom->GetObject());
     vip->StartVIPTime(0, 0, 0, 1, false);
     h.Step(1.05);
     ASSERT_EQ(bottom->text, "23:59:58");
