@@ -9,7 +9,6 @@
 #include "account/SignUpPanelPrefab.h"
 #include "account/SocialNetworkingManager.h"
 #include "account/PickerPrefabs.h"
-#include "account/SolidSprite.h"
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/SceneType.h"
 #include "app/screens/ShellLayout.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/Artwork.h"
 #include "ui/PageScroll.h"
 #include "ui/Theme.h"
 
@@ -88,8 +88,8 @@ void BuildLaunchScreen(engine::Object& root) {
     auto* pager = carousel->AddComponent<LaunchScreenPageScroll>();
     pager->panel = contentRect;
     pager->pageDistance = static_cast<int>(LaunchScreen::kBannerSpacing);
-    pager->selectedSprite = SolidSprite::Make("dotSelected", 250, 191, 46);
-    pager->unSelectedSprite = SolidSprite::Make("dotUnselected", 120, 124, 135);
+    pager->selectedSprite = artwork::Sprite("Images/Common/dotSelected", {kDotSize, kDotSize});
+    pager->unSelectedSprite = artwork::Sprite("Images/Common/dotUnselected", {kDotSize, kDotSize});
     screen->contentTransformForCarouselBanners = contentRect;
     screen->launchPageScroll = pager;
 

@@ -35,12 +35,36 @@ using cardgrid::RemotePicture;
 using engine::Object;
 using engine::Vector2;
 
-constexpr float kCollectionW = 320, kCollectionH = 380, kGap = 20;
-constexpr float kGroupW = 500, kGroupH = 300;
+// The browser screens fill the app's screen: the search field under the top bar, the grid from
+// under it to the screen's foot, as wide as the screen less its margins.
+constexpr float kScreenW = ShellLayout::kScreenWidth, kScreenH = ShellLayout::kScreenHeight;
+constexpr float kTop = kScreenH / 2;
+constexpr float kGap = 20;
+constexpr float kSearchW = kScreenW - 120, kSearchY = kTop - 340;
+constexpr float kGridW = kScreenW - 40;
+constexpr float kGridTop = kSearchY - 80, kGridBottom = -kTop + 20;
+constexpr float kGridY = (kGridTop + kGridBottom) / 2, kGridH = kGridTop - kGridBottom;
+// Three collections a line, two groups or teams a line, each cell as wide as its share of the grid.
+constexpr float kCollectionW = (kGridW - 2 * kGap) / 3, kCollectionH = kCollectionW * 1.2f;
+constexpr float kGroupW = (kGridW - kGap) / 2, kGroupH = kGroupW * 0.6f;
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
-constexpr float kSearchY = 620;
-constexpr float kGridY = -200, kGridH = 1480;
-constexpr float kPanelW = 1080, kPanelH = 1100;
+// As many small cards a line as fit the card grid.
+constexpr float kCardGridW = kScreenW - 120;
+constexpr int kCardsPerLine = static_cast<int>((kCardGridW + kCardGap) / (kCardW + kCardGap));
+// A status row spans the grid.
+constexpr float kRowW = kGridW - 40;
+// The card list's three tabs share the width; its search fields sit under them, narrowed by the filter button.
+constexpr float kTabW = (kScreenW - 60) / 3;
+constexpr float kCardSearchY = kTop - 440, kMarkSearchY = kTop - 320;
+constexpr float kFilterX = kScreenW / 2 - 120;
+constexpr float kFilteredSearchLeft = -kScreenW / 2 + 90, kFilteredSearchRight = kFilterX - 130;
+constexpr float kFilteredSearchX = (kFilteredSearchLeft + kFilteredSearchRight) / 2;
+constexpr float kFilteredSearchW = kFilteredSearchRight - kFilteredSearchLeft;
+// The filter panel spans the screen: its section buttons down the left, the chosen section's rows beside them.
+constexpr float kPanelW = kScreenW, kPanelH = 1100;
+constexpr float kEntryX = -kPanelW / 2 + 160;
+constexpr float kSectionLeft = kEntryX + 170, kSectionRight = kPanelW / 2 - 20;
+constexpr float kSectionX = (kSectionLeft + kSectionRight) / 2, kSectionW = kSectionRight - kSectionLeft;
 
 engine::Image* Fill(const std::string& name, Object* parent, Vector2 at, Vector2 size, engine::Color color,
                     bool hit = false) {
@@ -133,7 +157,7 @@ void BuildCollectionCell(Object& root) {
         if (self) self->TapAction();
     });
     CellImage(root, {0, 30}, {kCollectionW - 20, kCollectionH - 80});
-    engine::Image* icon = Fill("Icon", &root, {0, 30}, {200, 200}, theme::kTextOnDark);
+    engine::Image* icon = Fill("Icon", &root, {0, 30}, {kCollectionW * 0.6f, kCollectionW * 0.6f}, theme::kTextOnDark);
     icon->preserveAspect = true;
     cell->iconImage = icon;
     icon->GetObject()->SetActive(false);
@@ -154,32 +178,39 @@ Cell* BuildProgressCell(Object& root) {
     root.AddComponent<engine::Button>()->onClick.Add([self] {
         if (self) self->TapAction();
     });
-    CellImage(root, {-140, 30}, {200, 200});
-    engine::Image* icon = Fill("Icon", &root, {-140, 30}, {120, 120}, theme::kClear);
+    const Vector2 picture{-kGroupW / 2 + kGroupH * 0.37f, kGroupH * 0.1f};
+    const float side = kGroupH * 2 / 3;
+    CellImage(root, picture, {side, side});
+    engine::Image* icon = Fill("Icon", &root, picture, {side * 0.6f, side * 0.6f}, theme::kClear);
     icon->preserveAspect = true;
     cell->iconImage = icon;
     Object* views = ShellLayout::Stretched("Views", &root);
-    Label("NameLabel", views, {-140, 30}, {190, 80}, theme::kSmall, theme::kTextMutedOnDark);
-    cell->collectionNameText = Label("Name", &root, {100, 70}, {270, 90}, theme::kCaption, theme::kTextOnDark);
-    Object* bar = ShellLayout::Box("Bar", &root, {100, -20}, {270, 30});
+    Label("NameLabel", views, picture, {side - 10, 80}, theme::kSmall, theme::kTextMutedOnDark);
+    // The text column runs from beside the picture to the cell's right margin.
+    const float left = picture.x + side / 2 + 20, right = kGroupW / 2 - 20;
+    const float x = (left + right) / 2, w = right - left;
+    cell->collectionNameText = Label("Name", &root, {x, 70}, {w, 90}, theme::kCaption, theme::kTextOnDark);
+    Object* bar = ShellLayout::Box("Bar", &root, {x, -20}, {w, 30});
     cell->loadingBarObject = bar;
-    cell->progressBarBgLeft = Fill("BgLeft", bar, {-68, 0}, {135, 30}, theme::kSurfaceRaised)->GetObject();
-    cell->progressBarBgRight = Fill("BgRight", bar, {67, 0}, {135, 30}, theme::kSurfaceRaised)->GetObject();
-    cell->progressBarBgLeft_vip = Fill("BgLeftVip", bar, {-68, 0}, {135, 30}, theme::kVipSurface)->GetObject();
-    cell->progressBarBgRight_vip = Fill("BgRightVip", bar, {67, 0}, {135, 30}, theme::kVipSurface)->GetObject();
-    engine::Image* fill = Fill("Fill", bar, {0, 0}, {270, 30}, theme::kPrimary);
+    cell->progressBarBgLeft = Fill("BgLeft", bar, {-w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised)->GetObject();
+    cell->progressBarBgRight = Fill("BgRight", bar, {w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised)->GetObject();
+    cell->progressBarBgLeft_vip = Fill("BgLeftVip", bar, {-w / 4, 0}, {w / 2, 30}, theme::kVipSurface)->GetObject();
+    cell->progressBarBgRight_vip = Fill("BgRightVip", bar, {w / 4, 0}, {w / 2, 30}, theme::kVipSurface)->GetObject();
+    engine::Image* fill = Fill("Fill", bar, {0, 0}, {w, 30}, theme::kPrimary);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0;
     cell->loadingImage = fill;
-    cell->totalPercentageText = Label("Percent", &root, {100, -90}, {270, 60}, theme::kCaption, theme::kAccent);
-    cell->shineObject = Fill("Shine", &root, {-140, 30}, {200, 200}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    cell->totalPercentageText = Label("Percent", &root, {x, -90}, {w, 60}, theme::kCaption, theme::kAccent);
+    cell->shineObject = Fill("Shine", &root, picture, {side, side}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
     return cell;
 }
 
 void BuildGroupCell(Object& root) {
     auto* cell = BuildProgressCell<CollectionGroupCell>(root);
-    Object* special = ShellLayout::Box("SpecialTheme", &root, {100, -50}, {270, 12});
+    const Vector2 bar = engine::RectTransform::Of(cell->loadingBarObject.Get())->sizeDelta;
+    const float x = engine::RectTransform::Of(cell->loadingBarObject.Get())->anchoredPosition.x;
+    Object* special = ShellLayout::Box("SpecialTheme", &root, {x, -50}, {bar.x, 12});
     ShellLayout::AddImage(special, theme::kSpecialSurface, false);
     engine::Image* width = Fill("Width", special, {0, 0}, {0, 12}, theme::kSpecialAccent);
     engine::RectTransform::Of(width->GetObject())->pivot = {0, 0.5f};
@@ -199,10 +230,10 @@ void BuildAlbumPanel(Object& root) {
     Object* holder = ShellLayout::Stretched("CollectionView", &root);
     auto* view = holder->AddComponent<CollectionView>();
     engine::Ref<CollectionView> self(view);
-    view->searchField = SearchField(holder, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+    view->searchField = SearchField(holder, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
         if (self) self->OnSearchEnter(v);
     });
-    auto* grid = Grid<GridCollection>(holder, "Grid", {0, kGridY}, {1040, kGridH},
+    auto* grid = Grid<GridCollection>(holder, "Grid", {0, kGridY}, {kGridW, kGridH},
                                       CellPrefab("Prefabs/Album/CollectionCell", BuildCollectionCell), 3, kCollectionW,
                                       kCollectionH, kGap);
     grid->adataObject = view;
@@ -222,16 +253,16 @@ void BuildLevelScreen(Object& root, std::shared_ptr<const engine::Prefab> cell) 
     ShellLayout::AddImage(&root, theme::kBackground, true);
     auto* view = root.AddComponent<View>();
     engine::Ref<View> self(view);
-    view->searchField = SearchField(&root, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+    view->searchField = SearchField(&root, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
         if (self) self->OnSearchEnter(v);
     });
-    auto* grid = Grid<GridT>(&root, "Grid", {0, kGridY}, {1040, kGridH}, std::move(cell), 2, kGroupW, kGroupH, kGap);
+    auto* grid = Grid<GridT>(&root, "Grid", {0, kGridY}, {kGridW, kGridH}, std::move(cell), 2, kGroupW, kGroupH, kGap);
     grid->adataObject = view;
     view->tableView = grid;
     view->collectinoScroll = grid->GetObject();
     grid->GetObject()->SetActive(false);
     view->noCollectionObject = EmptyState(&root, "NoCollections");
-    Object* special = Fill("SpecialTheme", &root, {0, 700}, {1080, 16}, theme::kSpecialAccent)->GetObject();
+    Object* special = Fill("SpecialTheme", &root, {0, kTop - 260}, {kScreenW, 16}, theme::kSpecialAccent)->GetObject();
     view->speicalTheme = special;
     special->SetActive(false);
 }
@@ -254,11 +285,11 @@ std::shared_ptr<const engine::Prefab> CardCell() {
 
 template <class GridT>
 GridT* CardGrid(Object* parent, float y, float h) {
-    return Grid<GridT>(parent, "Grid", {0, y}, {960, h}, CardCell(), 3, kCardW, kCardH, kCardGap);
+    return Grid<GridT>(parent, "Grid", {0, y}, {kCardGridW, h}, CardCell(), kCardsPerLine, kCardW, kCardH, kCardGap);
 }
 
 engine::Button* FilterButton(Object* parent, engine::Ref<CardListView> view) {
-    engine::Button* b = Action("FilterButton", parent, {420, 520}, {180, 100}, "Filter", theme::kSurfaceRaised,
+    engine::Button* b = Action("FilterButton", parent, {kFilterX, kCardSearchY}, {180, 100}, "Filter", theme::kSurfaceRaised,
                                theme::kTextOnDark);
     b->onClick.Add([view] {
         if (view)
@@ -280,20 +311,20 @@ void BuildCardsViewPanel(Object& root) {
     const char* keys[] = {"ALL", "HAVE", "NEED"};
     const char* names[] = {"AllTab", "HaveTab", "NeedTab"};
     for (size_t i = 0; i < 3; ++i) {
-        const float x = -340.0f + 340.0f * static_cast<float>(i);
-        Object* tab = ShellLayout::Box(names[i], tabs, {x, 650}, {320, 100});
+        const float x = (kTabW + kGap) * (static_cast<float>(i) - 1);
+        Object* tab = ShellLayout::Box(names[i], tabs, {x, kTop - 310}, {kTabW, 100});
         ShellLayout::AddImage(tab, theme::kSurface);
         auto* toggle = tab->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
         panel->allTabs[i] = toggle;
-        panel->tabText[i] = Label("Text", tab, {0, 0}, {300, 90}, theme::kBody, theme::kTextOnDark, keys[i], true);
+        panel->tabText[i] = Label("Text", tab, {0, 0}, {kTabW - 20, 90}, theme::kBody, theme::kTextOnDark, keys[i], true);
     }
-    engine::Image* marker = Fill("Selection", tabs, {0, 594}, {320, 10}, theme::kAccent);
+    engine::Image* marker = Fill("Selection", tabs, {0, kTop - 366}, {kTabW, 10}, theme::kAccent);
     panel->tabSelectionTrans = engine::RectTransform::Of(marker->GetObject());
-    engine::Image* special = Fill("ThemeSelection", tabs, {0, 594}, {320, 10}, theme::kSpecialAccent);
+    engine::Image* special = Fill("ThemeSelection", tabs, {0, kTop - 366}, {kTabW, 10}, theme::kSpecialAccent);
     panel->themeSelectionTrans = engine::RectTransform::Of(special->GetObject());
     special->GetObject()->SetActive(false);
-    panel->speicalTheme = Fill("SpecialTheme", tabs, {0, 710}, {1080, 16}, theme::kSpecialAccent)->GetObject();
+    panel->speicalTheme = Fill("SpecialTheme", tabs, {0, kTop - 250}, {kScreenW, 16}, theme::kSpecialAccent)->GetObject();
     panel->speicalTheme->SetActive(false);
 
     for (size_t i = 0; i < 3; ++i) {
@@ -304,7 +335,8 @@ void BuildCardsViewPanel(Object& root) {
         if (i == 1) {
             auto* have = viewObject->AddComponent<SmallHaveCardView>();
             engine::Ref<SmallHaveCardView> self(have);
-            have->searchInputfield = SearchField(viewObject, {-100, 520}, {700, 100}, [self](const std::string& v) {
+            have->searchInputfield = SearchField(viewObject, {kFilteredSearchX, kCardSearchY}, {kFilteredSearchW, 100},
+                                                 [self](const std::string& v) {
                 if (self) self->OnSearchWithFilterEnter(v);
             });
             FilterButton(viewObject, engine::Ref<CardListView>(have));
@@ -313,13 +345,14 @@ void BuildCardsViewPanel(Object& root) {
         } else {
             auto* small = viewObject->AddComponent<SmallCardView>();
             engine::Ref<SmallCardView> self(small);
-            small->searchInputfield = SearchField(viewObject, {0, 520}, {900, 100}, [self](const std::string& v) {
+            small->searchInputfield = SearchField(viewObject, {0, kCardSearchY}, {kSearchW, 100}, [self](const std::string& v) {
                 if (self) self->OnSearchEnter(v);
             });
             (i == 0 ? panel->allCardsTableViewPanel : panel->needCardTableViewPanel) = small;
             list = small;
         }
-        auto* grid = CardGrid<GridExample>(viewObject, -250, 1400);
+        auto* grid = CardGrid<GridExample>(viewObject, (kCardSearchY - 70 + kGridBottom - 10) / 2,
+                                           kCardSearchY - 70 - (kGridBottom - 10));
         grid->tableType = static_cast<int>(i);
         grid->adataObject = panel;
         grid->listView = list;
@@ -335,12 +368,14 @@ void BuildCardsViewPanel(Object& root) {
     Object* viewObject = ShellLayout::Stretched("Panel", holder);
     auto* list = viewObject->AddComponent<BookmarkView>();
     engine::Ref<BookmarkView> self(list);
-    list->searchInputfield = SearchField(viewObject, {-100, 640}, {700, 100}, [self](const std::string& v) {
+    list->searchInputfield = SearchField(viewObject, {kFilteredSearchX, kMarkSearchY}, {kFilteredSearchW, 100},
+                                         [self](const std::string& v) {
         if (self) self->OnSearchWithFilterEnter(v);
     });
     FilterButton(viewObject, engine::Ref<CardListView>(list))->GetComponent<engine::RectTransform>()->anchoredPosition = {
-        420, 640};
-    auto* grid = CardGrid<CollectionBookMarkTable>(viewObject, -190, 1500);
+        kFilterX, kMarkSearchY};
+    auto* grid = CardGrid<CollectionBookMarkTable>(viewObject, (kMarkSearchY - 80 + kGridBottom) / 2,
+                                                   kMarkSearchY - 80 - kGridBottom);
     grid->adataObject = panel;
     grid->bookmarkView = list;
     list->tableView = grid;
@@ -354,8 +389,15 @@ void BuildCardsViewPanel(Object& root) {
 
 // ---- filter panel ----
 
+// Keeps o at its place measured from its parent's left (edge 0) or right (edge 1) side, whatever the parent's width.
+void PinToSide(Object* o, float edge, float x) {
+    auto* rect = engine::RectTransform::Of(o);
+    rect->anchorMin.x = rect->anchorMax.x = edge;
+    rect->anchoredPosition.x = x;
+}
+
 void BuildFilterRow(Object& root, bool multi) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kSectionW, 80};
     ShellLayout::AddImage(&root, theme::kSurfaceRaised);
     auto* row = root.AddComponent<CommonFilterItem>();
     engine::Ref<CommonFilterItem> self(row);
@@ -365,26 +407,32 @@ void BuildFilterRow(Object& root, bool multi) {
     row->isMultiSelectEnabled = multi;
     row->selectColor = theme::kAccent;
     row->unselectColor = theme::kTextOnDark;
-    row->itemText = Label("Text", &root, {-30, 0}, {600, 70}, theme::kCaption, theme::kTextOnDark);
+    row->itemText = Label("Text", &root, {0, 0}, {kSectionW - 140, 70}, theme::kCaption, theme::kTextOnDark);
     row->itemText->alignment = engine::TextAnchor::MiddleLeft;
-    row->selectObject = Fill("Selected", &root, {310, 0}, {40, 40}, theme::kAccent)->GetObject();
+    PinToSide(row->itemText->GetObject(), 0, 20 + (kSectionW - 140) / 2);
+    row->selectObject = Fill("Selected", &root, {0, 0}, {40, 40}, theme::kAccent)->GetObject();
+    PinToSide(row->selectObject.Get(), 1, -40);
     row->selectObject->SetActive(false);
 }
 
 void BuildSortRow(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 80};
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kSectionW, 80};
     ShellLayout::AddImage(&root, theme::kSurfaceRaised);
     auto* row = root.AddComponent<CommonFilterSortItem>();
     engine::Ref<CommonFilterSortItem> self(row);
     root.AddComponent<engine::Button>()->onClick.Add([self] {
         if (self) self->TapAction();
     });
-    row->itemText = Label("Text", &root, {-30, 0}, {600, 70}, theme::kCaption, theme::kTextOnDark);
+    row->itemText = Label("Text", &root, {0, 0}, {kSectionW - 200, 70}, theme::kCaption, theme::kTextOnDark);
     row->itemText->alignment = engine::TextAnchor::MiddleLeft;
-    row->selectObject = Fill("Selected", &root, {250, 0}, {40, 40}, theme::kAccent)->GetObject();
-    row->upSelectObject = Label("Up", &root, {310, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    PinToSide(row->itemText->GetObject(), 0, 20 + (kSectionW - 200) / 2);
+    row->selectObject = Fill("Selected", &root, {0, 0}, {40, 40}, theme::kAccent)->GetObject();
+    PinToSide(row->selectObject.Get(), 1, -100);
+    row->upSelectObject = Label("Up", &root, {0, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    PinToSide(row->upSelectObject.Get(), 1, -40);
     row->upSelectObject->GetComponent<engine::Text>()->text = "^";
-    row->downSelectObject = Label("Down", &root, {310, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    row->downSelectObject = Label("Down", &root, {0, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
+    PinToSide(row->downSelectObject.Get(), 1, -40);
     row->downSelectObject->GetComponent<engine::Text>()->text = "v";
     for (Object* o : {row->selectObject.Get(), row->upSelectObject.Get(), row->downSelectObject.Get()}) o->SetActive(false);
 }
@@ -406,7 +454,7 @@ void BuildFilterPanel(Object& root, bool special) {
     auto* panel = root.AddComponent<CommonFilterAndSort>();
     engine::Ref<CommonFilterAndSort> self(panel);
     // Behind the panel: stops touches reaching the list while it is up.
-    engine::Image* blocker = Fill("TouchBlocker", &root, {0, 1000}, {3000, 3000}, theme::kScrim, true);
+    engine::Image* blocker = Fill("TouchBlocker", &root, {0, 1000}, {2 * kScreenW, 2 * kScreenH}, theme::kScrim, true);
     panel->touchBlocker = blocker->GetObject();
     blocker->GetObject()->SetActive(false);
     const engine::Color surface = special ? theme::kSpecialSurface : theme::kSurface;
@@ -423,7 +471,7 @@ void BuildFilterPanel(Object& root, bool special) {
     const char* sectionNames[] = {"Team", "Collection", "SubCollection", "Position", "Sort", "Lock"};
     for (int i = 0; i < CommonFilterAndSort::kSections; ++i) {
         const float y = 420.0f - 130.0f * static_cast<float>(i);
-        Object* entry = ShellLayout::Box(std::string(sectionNames[i]) + "Entry", filterPart, {-380, y}, {300, 110});
+        Object* entry = ShellLayout::Box(std::string(sectionNames[i]) + "Entry", filterPart, {kEntryX, y}, {300, 110});
         // The selector's look is its sprite, drawn untinted.
         engine::Image* image = ShellLayout::AddImage(entry, engine::Color::White());
         image->sprite = i == 0 ? panel->selectedSprite : panel->normalSprite;
@@ -438,7 +486,8 @@ void BuildFilterPanel(Object& root, bool special) {
                                                              selectorKeys[i], true);
         panel->entries[static_cast<size_t>(i)] = entry;
         if (i == 2) panel->subCollectionButton = button;
-        Object* section = ShellLayout::Box(std::string(sectionNames[i]) + "Panel", filterPart, {160, 60}, {740, 820});
+        Object* section = ShellLayout::Box(std::string(sectionNames[i]) + "Panel", filterPart, {kSectionX, 60},
+                                           {kSectionW, 820});
         panel->selectionPanels[static_cast<size_t>(i)] = section;
         section->SetActive(i == 0);
     }
@@ -451,30 +500,30 @@ void BuildFilterPanel(Object& root, bool special) {
     };
     // Teams, sub-collections, positions and locks take several choices; an album
     // and a collection are one each, as the body holds one collection.
-    rows(0, CommonFilterAndSort::Team, "TeamList", {0, -50}, {740, 700}, true);
-    rows(1, CommonFilterAndSort::AlbumRow, "AlbumList", {0, 250}, {740, 300}, false);
-    rows(1, CommonFilterAndSort::CollectionRow, "CollectionList", {0, -170}, {740, 480}, false);
-    rows(2, CommonFilterAndSort::SubCollection, "SubCollectionList", {0, -50}, {740, 700}, true);
-    rows(3, CommonFilterAndSort::Position, "PositionList", {0, -50}, {740, 700}, true);
-    rows(5, CommonFilterAndSort::Lock, "LockList", {0, -50}, {740, 700}, true);
+    rows(0, CommonFilterAndSort::Team, "TeamList", {0, -50}, {kSectionW, 700}, true);
+    rows(1, CommonFilterAndSort::AlbumRow, "AlbumList", {0, 250}, {kSectionW, 300}, false);
+    rows(1, CommonFilterAndSort::CollectionRow, "CollectionList", {0, -170}, {kSectionW, 480}, false);
+    rows(2, CommonFilterAndSort::SubCollection, "SubCollectionList", {0, -50}, {kSectionW, 700}, true);
+    rows(3, CommonFilterAndSort::Position, "PositionList", {0, -50}, {kSectionW, 700}, true);
+    rows(5, CommonFilterAndSort::Lock, "LockList", {0, -50}, {kSectionW, 700}, true);
     const int selectAllSections[] = {0, 2, 3, 5};
     const int selectAllTypes[] = {CommonFilterAndSort::Team, CommonFilterAndSort::SubCollection,
                                   CommonFilterAndSort::Position, CommonFilterAndSort::Lock};
     for (size_t k = 0; k < 4; ++k) {
         Object* section = panel->selectionPanels[static_cast<size_t>(selectAllSections[k])].Get();
         const int type = selectAllTypes[k];
-        engine::Button* all = Action("SelectAll", section, {0, 360}, {740, 90}, "SelectAll", theme::kSurfaceRaised,
+        engine::Button* all = Action("SelectAll", section, {0, 360}, {kSectionW, 90}, "SelectAll", theme::kSurfaceRaised,
                                      theme::kTextOnDark);
         all->onClick.Add([self, type] {
             if (self) self->SelectAll(type);
         });
-        engine::Image* mark = Fill("Marker", all->GetObject(), {330, 0}, {40, 40}, theme::kAccent);
+        engine::Image* mark = Fill("Marker", all->GetObject(), {kSectionW / 2 - 40, 0}, {40, 40}, theme::kAccent);
         panel->selectAllMarkers[k] = mark->GetObject();
         mark->GetObject()->SetActive(false);
     }
     Object* sortPart = panel->selectionPanels[4].Get();
     panel->sortPart = sortPart;
-    Object* sortRows = RowList(sortPart, "SortList", {0, 0}, {740, 800});
+    Object* sortRows = RowList(sortPart, "SortList", {0, 0}, {kSectionW, 800});
     panel->lists[CommonFilterAndSort::kSortList] = sortRows;
     panel->rowTemplates[CommonFilterAndSort::kSortList] = CellPrefab("Prefabs/Filters/SortRow", BuildSortRow);
 
@@ -502,32 +551,37 @@ void BuildFilterPanel(Object& root, bool special) {
 // ---- status views ----
 
 void BuildStatusRow(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {1000, 180};
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kRowW, 180};
     ShellLayout::AddImage(&root, theme::kSurface);
     auto* row = root.AddComponent<CollectionDetails>();
     engine::Ref<CollectionDetails> self(row);
-    row->collectionAlbumImage = Fill("AlbumImage", &root, {-400, 0}, {150, 150}, engine::Color::White());
+    const float image = -kRowW / 2 + 100, button = kRowW / 2 - 115;
+    // The text column sits between the album's picture and the details button.
+    const float left = image + 95, right = button - 125, x = (left + right) / 2, w = right - left;
+    row->collectionAlbumImage = Fill("AlbumImage", &root, {image, 0}, {150, 150}, engine::Color::White());
     row->collectionAlbumImage->sprite = CardLook::Solid("PendingAlbumImage", theme::kSurfaceRaised);
-    row->collectionCellName = Label("Name", &root, {-10, 45}, {540, 60}, theme::kCaption, theme::kTextOnDark);
-    engine::Image* track = Fill("Track", &root, {-10, -20}, {540, 26}, theme::kSurfaceRaised);
-    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {540, 26}, theme::kPrimary);
+    row->collectionCellName = Label("Name", &root, {x, 45}, {w, 60}, theme::kCaption, theme::kTextOnDark);
+    engine::Image* track = Fill("Track", &root, {x, -20}, {w, 26}, theme::kSurfaceRaised);
+    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {w, 26}, theme::kPrimary);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     row->_fillAmount = fill;
-    row->collectionPercentage = Label("Percent", &root, {-10, -65}, {540, 50}, theme::kCaption, theme::kAccent);
-    engine::Button* details = Action("DetailsButton", &root, {385, 0}, {210, 100}, "Details");
+    row->collectionPercentage = Label("Percent", &root, {x, -65}, {w, 50}, theme::kCaption, theme::kAccent);
+    engine::Button* details = Action("DetailsButton", &root, {button, 0}, {210, 100}, "Details");
     details->onClick.Add([self] {
         if (self) self->OnClickSeeDetailsButton();
     });
-    row->shineObject = Fill("Shine", &root, {-400, 0}, {150, 150}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    row->shineObject = Fill("Shine", &root, {image, 0}, {150, 150}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
     row->shineObject->SetActive(false);
 }
 
 void BuildStatusGroupCell(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {1000, 170};
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kRowW, 170};
     ShellLayout::AddImage(&root, theme::kSurface);
     auto* row = root.AddComponent<SubCollectionDetails>();
-    Object* mask = ShellLayout::Box("PackImageMask", &root, {-400, 0}, {140, 140});
+    const float image = -kRowW / 2 + 100;
+    const float left = image + 90, right = kRowW / 2 - 40, x = (left + right) / 2, w = right - left;
+    Object* mask = ShellLayout::Box("PackImageMask", &root, {image, 0}, {140, 140});
     mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
     ShellLayout::AddImage(mask, theme::kSurfaceRaised, false);
     Object* picture = ShellLayout::Stretched("CollectionPackImage", mask);
@@ -536,14 +590,14 @@ void BuildStatusGroupCell(Object& root) {
     raw->texture = PendingPicture();
     RemotePicture(picture);
     Object* frame = ShellLayout::Stretched("Frame", &root);
-    row->collectionCellName = Label("Name", frame, {80, 40}, {760, 60}, theme::kCaption, theme::kTextOnDark);
-    engine::Image* track = Fill("Track", frame, {80, -20}, {760, 26}, theme::kSurfaceRaised);
-    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {760, 26}, theme::kPrimary);
+    row->collectionCellName = Label("Name", frame, {x, 40}, {w, 60}, theme::kCaption, theme::kTextOnDark);
+    engine::Image* track = Fill("Track", frame, {x, -20}, {w, 26}, theme::kSurfaceRaised);
+    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {w, 26}, theme::kPrimary);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     row->_fillAmount = fill;
-    row->collectionPercentage = Label("Percent", frame, {80, -60}, {760, 46}, theme::kSmall, theme::kAccent);
-    row->shineObject = Fill("Shine", &root, {-400, 0}, {140, 140}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    row->collectionPercentage = Label("Percent", frame, {x, -60}, {w, 46}, theme::kSmall, theme::kAccent);
+    row->shineObject = Fill("Shine", &root, {image, 0}, {140, 140}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
 }
 
 void BuildStatusScreen(Object& root) {
@@ -551,12 +605,12 @@ void BuildStatusScreen(Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground, true);
     auto* view = root.AddComponent<SubCollectionGroupView>();
     engine::Ref<SubCollectionGroupView> self(view);
-    view->searchField = SearchField(&root, {0, kSearchY}, {960, 100}, [self](const std::string& v) {
+    view->searchField = SearchField(&root, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
         if (self) self->OnSearchEnter(v);
     });
-    auto* grid = Grid<GridSubCollection_Mystatus>(&root, "Grid", {0, kGridY}, {1040, kGridH},
+    auto* grid = Grid<GridSubCollection_Mystatus>(&root, "Grid", {0, kGridY}, {kGridW, kGridH},
                                                   CellPrefab("Prefabs/Views/SubCollectionStatusCell", BuildStatusGroupCell),
-                                                  1, 1000, 170, 16);
+                                                  1, kRowW, 170, 16);
     grid->adataObject = view;
     view->tableView = grid;
     view->scrollView = grid->GetObject();

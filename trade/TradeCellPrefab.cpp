@@ -206,4 +206,23 @@ void BuildTradeCell(engine::Object& root) {
         hidden->SetActive(false);
 }
 
+// What lies left of the cell's middle keeps its distance from the left edge, what lies right of it from the
+// right edge, and what spans the middle (the bands, the owner's plate) takes up the extra width.
+void BuildWideTradeCell(engine::Object& root, float width) {
+    BuildTradeCell(root);
+    auto* cellRect = engine::RectTransform::Of(&root);
+    const float extra = width - cellRect->sizeDelta.x;
+    cellRect->sizeDelta.x = width;
+    for (engine::Object* child : root.Children()) {
+        auto* rect = engine::RectTransform::Of(child);
+        if (!rect || rect->anchorMin.x != rect->anchorMax.x) continue;
+        const float left = rect->anchoredPosition.x - rect->sizeDelta.x / 2;
+        const float right = rect->anchoredPosition.x + rect->sizeDelta.x / 2;
+        const float newLeft = left + (left < 0 ? -extra : extra) / 2;
+        const float newRight = right + (right <= 0 ? -extra : extra) / 2;
+        rect->anchoredPosition.x = (newLeft + newRight) / 2;
+        rect->sizeDelta.x = newRight - newLeft;
+    }
+}
+
 }  // namespace tradeprefabs

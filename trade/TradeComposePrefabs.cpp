@@ -39,12 +39,16 @@ namespace {
 using engine::Object;
 using engine::Vector2;
 
-constexpr float kWidth = 1080;
+constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kTopBar = 250;
 constexpr float kSlotW = 220, kSlotH = 300, kSlotPitchY = 320;
 constexpr float kStripH = 340;
 constexpr float kSendBar = 140;  // the send button's strip at the bottom
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
+// Three cards a line in a picker about two rows high: the next page is asked for when the last card of a
+// page is bound, so a first page of eight must not all be in view at rest.
+constexpr int kCardsPerLine = 3;
+constexpr float kPickerHeight = 940;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);
@@ -158,12 +162,12 @@ CardsTableView* Picker(Object* parent, const std::string& name, bool left, Trade
         if (self) self->TextValueChanged();
     });
 
-    Object* list = TopBox("Grid", holder, 0, 110, {kCardW * 3 + kCardGap * 2, height - 110});
+    Object* list = TopBox("Grid", holder, 0, 110, {kCardW * kCardsPerLine + kCardGap * (kCardsPerLine - 1), height - 110});
     engine::ScrollRect* scroll = Scrolled(list, 0);
     auto* grid = list->AddComponent<TradeCardsTableView>();
     grid->scrollRect = scroll;
     grid->cellPrefab = engine::Resources::Get().Load<engine::Prefab>("Prefabs/Album/CardGridCell");
-    grid->cellsPerLine = 3;
+    grid->cellsPerLine = kCardsPerLine;
     grid->cellWidth = kCardW;
     grid->cellHeight = kCardH;
     grid->spacing = kCardGap;
@@ -248,7 +252,7 @@ void BuildOpenTradePanel(Object& root) {
     view->tradeCentralAnimationHandler = icon;
 
     const float pickerTop = kTopBar + 120 + kStripH + 130;
-    const float pickerHeight = 1920 - pickerTop - kSendBar;
+    const float pickerHeight = kPickerHeight;
     Object* pickers = TopBox("Pickers", &root, 0, pickerTop, {kWidth, pickerHeight});
     CardsTableView* left = Picker(pickers, "GivePicker", true, view, 0, pickerHeight);
     CardsTableView* right = Picker(pickers, "WantPicker", false, view, 0, pickerHeight);
@@ -395,7 +399,7 @@ void BuildFriendSelectionPanel(Object& root) {
                                    theme::kTextOnDark),
               "SelectFriend");
     view->toggleGroup = root.AddComponent<engine::ToggleGroup>();
-    TableView* table = ScrollList::Build(&root, "Friends", {0, -160}, {kWidth, 1920 - kTopBar - 320},
+    TableView* table = ScrollList::Build(&root, "Friends", {0, -160}, {kWidth, ShellLayout::kScreenHeight - kTopBar - 320},
                                          Prefab("Prefabs/Views/FriendCell", BuildFriendCell), 190);
     view->tableView = table;
     Object* none = ShellLayout::Box("NoFriends", &root, {0, 0}, {kWidth - 160, 200});

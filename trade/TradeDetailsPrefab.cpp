@@ -36,7 +36,9 @@ engine::Object* TopBox(const std::string& name, engine::Object* parent, float x,
 
 namespace {
 
-constexpr float kWidth = 1080;
+constexpr float kWidth = ShellLayout::kScreenWidth;
+// The panel under the header trade reaches the screen's foot; its rows keep their distance from that foot.
+constexpr float kPanelTop = 540, kPanelH = ShellLayout::kScreenHeight - kPanelTop;
 constexpr engine::Vector2 kSlot{230, 300};
 constexpr engine::Vector2 kSmallSlot{150, 196};
 
@@ -207,19 +209,19 @@ void BuildTradeDetailsPanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<TradeDetailsViewController>();
-    view->tradeCellCache = Template(TradeCell::kPrefab, BuildTradeCell);
+    view->tradeCellCache = Template(TradeCell::kPrefab, [](engine::Object& r) { BuildWideTradeCell(r, kWidth - 40); });
     view->cardCellCache = Template(CardCell::kPrefab, BuildCardCell);
     view->offerCellCache = Template("Prefabs/Views/OfferCell", BuildOfferCell);
     view->animator = root.AddComponent<engine::Animator>();
     view->share = root.AddComponent<SocialShare>();
 
-    view->tradeCellPosition = engine::RectTransform::Of(Top("TradeCellPosition", &root, 0, 260, {1040, 260}));
-    engine::Object* panel = Top("Panel", &root, 0, 540, {kWidth, 1380});
+    view->tradeCellPosition = engine::RectTransform::Of(Top("TradeCellPosition", &root, 0, 260, {kWidth - 40, 260}));
+    engine::Object* panel = Top("Panel", &root, 0, kPanelTop, {kWidth, kPanelH});
     view->panelTrans = engine::RectTransform::Of(panel);
-    view->tradecCellWithMsg = Reference("WithMessage", &root, 580, {kWidth, 1340});
-    view->tradeCellWithoutMsg = Reference("WithoutMessage", &root, 540, {kWidth, 1380});
-    view->tradecCellWithMsg->anchoredPosition.y = -580;
-    view->tradeCellWithoutMsg->anchoredPosition.y = -540;
+    view->tradecCellWithMsg = Reference("WithMessage", &root, kPanelTop + 40, {kWidth, kPanelH - 40});
+    view->tradeCellWithoutMsg = Reference("WithoutMessage", &root, kPanelTop, {kWidth, kPanelH});
+    view->tradecCellWithMsg->anchoredPosition.y = -(kPanelTop + 40);
+    view->tradeCellWithoutMsg->anchoredPosition.y = -kPanelTop;
 
     engine::Object* running = ShellLayout::Stretched("TradeRunningPanel", panel);
     view->tradeRunningPanel = running;
@@ -230,24 +232,24 @@ void BuildTradeDetailsPanel(engine::Object& root) {
     left->SetInitial(true);
     view->proposedCardButton = right;
 
-    view->tradeCellsWithOffer = Reference("SlotsWithOffer", running, 110, {kWidth, 640});
-    view->tradeCellsWithoutOffer = Reference("SlotsWithoutOffer", running, 110, {kWidth, 1250});
-    view->tradeCellsWithOfferWithMsg = Reference("SlotsWithOfferWithMessage", running, 110, {kWidth, 600});
+    view->tradeCellsWithOffer = Reference("SlotsWithOffer", running, 110, {kWidth, kPanelH - 740});
+    view->tradeCellsWithoutOffer = Reference("SlotsWithoutOffer", running, 110, {kWidth, kPanelH - 130});
+    view->tradeCellsWithOfferWithMsg = Reference("SlotsWithOfferWithMessage", running, 110, {kWidth, kPanelH - 780});
     for (engine::RectTransform* ref : {view->tradeCellsWithOffer.Get(), view->tradeCellsWithoutOffer.Get(),
                                        view->tradeCellsWithOfferWithMsg.Get()})
         ref->anchoredPosition.y = -110;
-    view->tradeCellsScrollRef = Scroll("TradeCells", running, 110, {kWidth, 1250}, kSlot, false, view->tradeCellsContent);
+    view->tradeCellsScrollRef = Scroll("TradeCells", running, 110, {kWidth, kPanelH - 130}, kSlot, false, view->tradeCellsContent);
     engine::Object* none = Top("NoCards", running, 0, 300, {kWidth - 120, 120});
     ShellLayout::Localize(ShellLayout::AddText(none, theme::kHeading, theme::kTextMutedOnDark), "NoCardsWanted", false);
     none->SetActive(false);
     view->noCardsObject = none;
 
-    engine::Object* middle = Top("MiddleAnimSet", running, 0, 760, {kWidth, 6});
+    engine::Object* middle = Top("MiddleAnimSet", running, 0, kPanelH - 620, {kWidth, 6});
     ShellLayout::AddImage(middle, theme::kDivider, false);
     middle->SetActive(false);
     view->middleAnimSet = middle;
     engine::Ref<engine::RectTransform> offersContent;
-    engine::ScrollRect* offers = Scroll("Offers", running, 780, {kWidth, 400}, {1000, 120}, false, offersContent);
+    engine::ScrollRect* offers = Scroll("Offers", running, kPanelH - 600, {kWidth, 400}, {1000, 120}, false, offersContent);
     view->offersScrollRef = offers;
     view->offersScrollContent = offersContent;
     offers->GetObject()->SetActive(false);
@@ -255,26 +257,26 @@ void BuildTradeDetailsPanel(engine::Object& root) {
     group->allowSwitchOff = true;
     view->toggleGroup = group;
     engine::Ref<engine::RectTransform> bidCards;
-    engine::ScrollRect* bidArea = Scroll("OfferCards", running, 930, {kWidth, 230}, kSmallSlot, true, bidCards);
+    engine::ScrollRect* bidArea = Scroll("OfferCards", running, kPanelH - 450, {kWidth, 230}, kSmallSlot, true, bidCards);
     view->offerCardsScrollRef = bidArea;
     view->offerCardsScrollContent = bidCards;
     bidArea->GetObject()->SetActive(false);
 
-    engine::Object* accept = Top("AcceptPanel", running, 0, 1210, {kWidth, 130});
+    engine::Object* accept = Top("AcceptPanel", running, 0, kPanelH - 170, {kWidth, 130});
     view->acceptPanel = accept;
     engine::Button* acceptButton = ActionButton("Accept", accept, -220, theme::kPrimary, theme::kTextOnPrimary, "Accept");
     engine::Button* rejectButton = ActionButton("Reject", accept, 220, theme::kDanger, theme::kTextOnDanger, "Reject");
     accept->SetActive(false);
-    engine::Object* withdrawRow = Top("WithdrawPanel", running, 0, 1210, {kWidth, 130});
+    engine::Object* withdrawRow = Top("WithdrawPanel", running, 0, kPanelH - 170, {kWidth, 130});
     engine::Button* withdraw = ActionButton("Withdraw", withdrawRow, 0, theme::kDanger, theme::kTextOnDanger, "Withdraw");
     view->withdrawButton = withdrawRow;
     withdrawRow->SetActive(false);
 
     // The cards a completed trade brought in.
-    engine::Object* received = Top("NewCards", panel, 0, 0, {kWidth, 1100});
+    engine::Object* received = Top("NewCards", panel, 0, 0, {kWidth, kPanelH - 280});
     view->newCardContent = engine::RectTransform::Of(received);
-    view->newCardsText = Label(received, "Title", {0, 500}, {kWidth - 80, 80}, theme::kTitle, theme::kTextOnDark);
-    engine::Object* grid = ShellLayout::Box("Grid", received, {0, -60}, {kWidth, 980});
+    view->newCardsText = Label(received, "Title", {0, (kPanelH - 280) / 2 - 50}, {kWidth - 80, 80}, theme::kTitle, theme::kTextOnDark);
+    engine::Object* grid = ShellLayout::Box("Grid", received, {0, -60}, {kWidth, kPanelH - 400});
     auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = kSlot;
     layout->spacing = {16, 16};

@@ -33,15 +33,17 @@
 #include "ui/ToolkitShell.h"
 
 namespace {
-constexpr float kWidth = 1080;
+constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kTabHeight = 120;
 // The scene's top bar covers this much of the screen's top.
 constexpr float kTopBar = 250;
 constexpr int kCellPitch = 300;
 // Under the list: the trades' end note and the filter panel's bar.
 constexpr float kListFoot = 210;
-// The list's own height: the recycling list reads its size, not its anchors.
-constexpr float kListHeight = 1920 - (kTopBar + kTabHeight + 10) - 240 - kListFoot;
+// The list's own height: the recycling list reads its size, not its anchors. It shows about three and a half
+// rows, whatever the screen's height: a page is asked for when row 6 is bound during a fling, so that row
+// must lie out of view at rest.
+constexpr float kListHeight = 1090;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);
@@ -117,8 +119,12 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     auto cell = std::make_shared<engine::Prefab>();
     cell->path = TradeCell::kPrefab;
     cell->name = "TradeCell";
-    cell->build = tradeprefabs::BuildTradeCell;
+    cell->build = [](engine::Object& r) { tradeprefabs::BuildWideTradeCell(r, kWidth - 40); };
     LoadMoreTableView* table = ScrollList::BuildPaged(holder, "Table", {0, 0}, {kWidth, kListHeight}, cell, kCellPitch);
+    // The list hangs from the top of its place, under the search field.
+    auto* tableRect = engine::RectTransform::Of(table->GetObject());
+    tableRect->anchorMin = tableRect->anchorMax = tableRect->pivot = {0.5f, 1};
+    tableRect->anchoredPosition = {0, 0};
     table->GetObject()->AddComponent<engine::CanvasGroup>();
     list->tableView = table;
 

@@ -107,6 +107,27 @@ TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBa
     EXPECT_EQ(pager->pageDots[2]->sprite, pager->unSelectedSprite);
 }
 
+// The page dots are the drawn round ones: clear in their corners, filled in their middle.
+TEST_F(LaunchScreenTest, ThePageDotsAreRound) {
+    WriteBanners(2);
+    LaunchScreen* screen = Landed();
+    ASSERT_NE(screen, nullptr);
+    LaunchScreenPageScroll* pager = screen->launchPageScroll.Get();
+    for (const auto& sprite : {pager->selectedSprite, pager->unSelectedSprite}) {
+        ASSERT_TRUE(sprite && sprite->texture);
+        SCOPED_TRACE(sprite->name);
+        const engine::Texture& t = *sprite->texture;
+        ASSERT_GT(t.width, 2);
+        ASSERT_GT(t.height, 2);
+        auto alpha = [&t](int x, int y) { return t.pixels[(static_cast<size_t>(y) * t.width + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(alpha(t.width - 1, 0), 0);
+        EXPECT_EQ(alpha(0, t.height - 1), 0);
+        EXPECT_EQ(alpha(t.width - 1, t.height - 1), 0);
+        EXPECT_GT(alpha(t.width / 2, t.height / 2), 200);
+    }
+}
+
 TEST_F(LaunchScreenTest, WithoutATopBarOrABannerFolderTheLandingStillShows) {
     LaunchScreen* screen = Landed();
     ASSERT_NE(screen, nullptr);

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "AlbumFixture.h"
+#include "app/screens/ShellLayout.h"
+#include "cards/AlbumView.h"
 #include "cards/CardViewPanel.h"
+#include "cards/CollectionStatusViews.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace cardtest {
@@ -175,5 +179,59 @@ TEST_F(AlbumBrowser, ATeamTapAsksForTheCatalogueThenTheUserCardsAndOpensOnHave) 
     EXPECT_FALSE(spinnerShown) << "the chain's spinner stops when the tabs are built";
 }
 
+struct Box {
+    float left, bottom, right, top;
+};
+Box WorldBox(engine::Object* o) {
+    engine::Vector3 c[4];
+    engine::RectTransform::Of(o)->GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const engine::Vector3& p : c) {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::min(b.bottom, p.y);
+        b.top = std::max(b.top, p.y);
+    }
+    return b;
+}
+
+// Each browser screen on the app's screen: its search field and its list span the screen's width
+// (less margins), the list runs down to the screen's foot, and both lie under the top bar.
+TEST_F(AlbumBrowser, EachBrowserScreenFillsTheAppsScreen) {
+    const struct {
+        const char* prefab;
+        const char* search;
+        const char* grid;
+    } screens[] = {
+        {AlbumView::kPrefab, "CollectionView/Search", "CollectionView/Grid"},
+        {CollectionGroupView::kPrefab, "Search", "Grid"},
+        {CollectionTeamView::kPrefab, "Search", "Grid"},
+        {SubCollectionGroupView::kPrefab, "Search", "Grid"},
+        {CardViewPanel::kPrefab, "TabPanel/AllTabView/View/Search", "TabPanel/AllTabView/View/Grid"},
+        {CardViewPanel::kPrefab, "BookmarkPanel/AllCardTableView/Panel/Search", "BookmarkPanel/AllCardTableView/Panel/Grid"},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::string(s.prefab) + " " + s.grid);
+        auto* screen = Spawn<engine::RectTransform>(s.prefab);
+        ASSERT_NE(screen, nullptr);
+        const Box whole = WorldBox(screen->GetObject());
+        ASSERT_FLOAT_EQ(whole.right - whole.left, ShellLayout::kScreenWidth);
+        ASSERT_FLOAT_EQ(whole.top - whole.bottom, ShellLayout::kScreenHeight);
+        engine::Object* search = screen->GetObject()->Find(s.search);
+        engine::Object* grid = screen->GetObject()->Find(s.grid);
+        ASSERT_TRUE(search && grid);
+        const float width = whole.right - whole.left;
+        for (engine::Object* o : {search, grid}) {
+            const Box b = WorldBox(o);
+            EXPECT_GE(b.right - b.left, 0.75f * width) << o->Name();
+            EXPECT_GE(b.left, whole.left) << o->Name();
+            EXPECT_LE(b.right, whole.right) << o->Name();
+            EXPECT_LE(b.top, whole.top - 240) << o->Name() << " under the top bar";
+        }
+        EXPECT_LE(WorldBox(grid).bottom - whole.bottom, 40) << "the list reaches the screen's foot";
+        engine::Destroy(screen->GetObject());
+        h.Frame();
+    }
+}
 }  // namespace
 }  // namespace cardtest

@@ -12,11 +12,15 @@
 namespace {
 using cardtest::CardViewTest;
 
+// The screen's centre in the picture, which is painted a pixel a unit.
+constexpr int kCx = static_cast<int>(ShellLayout::kScreenWidth) / 2, kCy = static_cast<int>(ShellLayout::kScreenHeight) / 2;
+
 // The card views painted on a phone-sized screen and written as a PNG.
 class CardPicturesTest : public CardViewTest {
 protected:
     CardPicturesTest() {
-        renderer = std::make_unique<engine::Renderer>(1080, 1920);
+        renderer = std::make_unique<engine::Renderer>(static_cast<int>(ShellLayout::kScreenWidth),
+                                                      static_cast<int>(ShellLayout::kScreenHeight));
         renderer->background = engine::Color(0.95f, 0.95f, 0.97f, 1);
         renderer->Attach(h.Engine());
     }
@@ -78,9 +82,9 @@ TEST_F(CardPicturesTest, SmallCellsShowOwnedGroupedNotOwnedAndChosenCards) {
     CellAt({0, -100})->LoadNew(Sample("Eli", "Saar", true), 4, false, nullptr, true, nullptr, "u1", "T1");
 
     engine::Texture picture = Paint("small_cells");
-    // Screen centre is (540, 960); y grows downwards in the picture.
-    int ownedLight = Brightness(picture, 540 - 350, 960 - 400 - 60);
-    int missingLight = Brightness(picture, 540 + 350, 960 - 400 - 60);
+    // y grows downwards in the picture.
+    int ownedLight = Brightness(picture, kCx - 350, kCy - 400 - 60);
+    int missingLight = Brightness(picture, kCx + 350, kCy - 400 - 60);
     EXPECT_LT(missingLight + 150, ownedLight) << "the overlay dims a card not owned";
 }
 
@@ -100,7 +104,7 @@ TEST_F(CardPicturesTest, BigCardViewAndItsBack) {
     h.Step(1.5);
     engine::Texture front = Paint("big_card");
     // The trade and share buttons are drawn below the card.
-    EXPECT_GT(Brightness(front, 540 - 330, 960 + 470), 300);
+    EXPECT_GT(Brightness(front, kCx - 330, kCy + 470), 300);
 
     auto* view = topCanvas->Find("AlbumCardPanel(Clone)")->GetComponent<BigCardView>();
     CardBackDetail detail;
@@ -120,7 +124,7 @@ TEST_F(CardPicturesTest, BigCardViewAndItsBack) {
     view->FlipAction();
     h.Step(0.6);
     engine::Texture back = Paint("big_card_back");
-    EXPECT_NE(Brightness(back, 540, 960 - 220), Brightness(front, 540, 960 - 220));
+    EXPECT_NE(Brightness(back, kCx, kCy - 220), Brightness(front, kCx, kCy - 220));
 }
 
 TEST_F(CardPicturesTest, CopiesViewInATrade) {
@@ -138,7 +142,7 @@ TEST_F(CardPicturesTest, CopiesViewInATrade) {
     h.Step(0.3);
     engine::Texture picture = Paint("copies_view");
     // Cells are drawn inside the frame: the first cell's face is lighter than the frame.
-    EXPECT_GT(Brightness(picture, 540 - 324, 960 - 420), Brightness(picture, 540, 960 + 740) + 100);
+    EXPECT_GT(Brightness(picture, kCx - 324, kCy - 420), Brightness(picture, kCx, kCy + 740) + 100);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/screens/SceneController.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/screens/ShellLayout.h"
 #include "cards/CardPrefabs.h"
 #include "cards/CardViewLauncher.h"
 #include "cards/TradeTutorialController.h"
@@ -67,7 +68,7 @@ public:
 class CardViewTest : public ::testing::Test {
 protected:
     CardViewTest() {
-        engine::Screen::SetSize(1080, 1920);
+        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
         ShellRoot::Reset();
         ShellRoot::ResetHome();
         ShellRoot::ResetTopBar();
@@ -83,7 +84,7 @@ protected:
         RegisterCardPrefabs(h.Engine().GetResources());
         LocalizationManager::Instance().SetLanguague("English");
         canvas = engine::Object::Create("Canvas");
-        engine::RectTransform::Ensure(canvas)->sizeDelta = {1080, 1920};
+        engine::RectTransform::Ensure(canvas)->sizeDelta = {ShellLayout::kScreenWidth, ShellLayout::kScreenHeight};
         canvas->AddComponent<engine::Canvas>();
         topCanvas = engine::Object::Create("TopCanvas", canvas);
         engine::RectTransform::Ensure(topCanvas)->Stretch();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -85,6 +87,25 @@ TEST(Artwork, CardPackAndBoxArtArePicturesOfTheAskedSize) {
     // A refused size gives no picture rather than a broken one.
     EXPECT_TRUE(artwork::CardFrontPng(face, 0, 360).empty());
     EXPECT_TRUE(artwork::PackPng("Q", "T", {0, 0, 0}, 5000, 10).empty());
+}
+
+// A badge's ring and its disc are two colours a person tells apart, also for names whose two
+// hashed hues land close ("LEGENDS" came out one flat blue).
+TEST(Artwork, EveryBadgesRingStandsApartFromItsDisc) {
+    for (const char* name : {"LEGENDS", "CLASSIC", "CLUB", "QORV", "REDHAVEN CITY", "Northbay Rovers", "a", ""}) {
+        SCOPED_TRACE(name);
+        auto badge = platform::ImageDecoder::Decode(artwork::BadgePng(name, 100, 100));
+        ASSERT_TRUE(badge);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * 100 + static_cast<size_t>(x)) * 4;
+            return std::array<int, 3>{badge->pixels[i], badge->pixels[i + 1], badge->pixels[i + 2]};
+        };
+        const auto ring = at(50, 9), disc = at(22, 50);  // the ring's band at the top; the disc left of the star
+        int apart = 0;
+        for (size_t c = 0; c < 3; ++c) apart += std::abs(ring[c] - disc[c]);
+        EXPECT_GE(apart, 120) << "ring " << ring[0] << "," << ring[1] << "," << ring[2] << " disc " << disc[0] << ","
+                              << disc[1] << "," << disc[2];
+    }
 }
 
 }  // namespace

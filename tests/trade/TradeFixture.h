@@ -15,6 +15,7 @@
 #include "app/root/GameManager.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneController.h"
+#include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
 #include "app/startup/StartupFixture.h"
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "net/LocalClock.h"
@@ -66,6 +68,8 @@ inline platform::Json TradeJson(const std::string& id, const std::string& owner,
 class TradeTest : public StartupTest {
 protected:
     void SetUp() override {
+        // The trade screens are laid out on the app's own screen.
+        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
         StartupTest::SetUp();
         AppConfig::Instance()->remoteConfigURLForTrade = backend.Url("/trade/");
         localNow_ = 1000;
@@ -91,6 +95,11 @@ protected:
         client->SetCurrentTimestamp(kNow);
         UIManager::Instance()->alertViewController->ClearAlertQueue();
         logStart_ = platform::Services::Sandbox().engagement.Log().Calls().size();
+    }
+
+    void TearDown() override {
+        StartupTest::TearDown();
+        engine::Screen::SetSize(screenWidth_, screenHeight_);
     }
 
     // Opens the trade scene with that scene data and waits for its screen.
@@ -135,6 +144,8 @@ protected:
         return names;
     }
     size_t logStart_ = 0;
+    // The screen size the other tests expect back.
+    float screenWidth_ = engine::Screen::width, screenHeight_ = engine::Screen::height;
     // Local seconds pass (the server clock follows).
     void Pass(double seconds) {
         localNow_ += seconds;

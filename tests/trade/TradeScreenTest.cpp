@@ -3,7 +3,9 @@
 // compose-tab guard, the list requests, paging, stale and failed replies, the
 // flip of the own rows and taps.
 
+#include <algorithm>
 #include <any>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -391,6 +393,48 @@ TEST_F(TradeScreenTest, ATapWhileDraggingIsRefusedAndATapOpensTheRowsOwnTrade) {
 
 namespace tradetest {
 namespace {
+
+// On the app's screen the tabs, the list and its rows span the screen's width, the list hangs right
+// under the search field, and a row's buttons keep to the row's right edge, its picture to the left.
+TEST_F(TradeScreenTest, TheListAndItsRowsSpanTheAppsScreen) {
+    backend.On("PUT", "/trade/v1/trade", FakeReply::Ok(Page(2)));
+    TradeViewController* view = OpenTrade();
+    ASSERT_NE(view, nullptr);
+    TradesList* list = ListOf(view, 0);
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 2; }));
+    h.Step(0.1);
+    auto box = [](engine::Object* o) {
+        engine::Vector3 c[4];
+        engine::RectTransform::Of(o)->GetWorldCorners(c);
+        float l = c[0].x, r = c[0].x, b = c[0].y, t = c[0].y;
+        for (const engine::Vector3& p : c) {
+            l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
+        }
+        return std::array<float, 4>{l, b, r, t};
+    };
+    const auto screen = box(view->GetObject());
+    const float width = screen[2] - screen[0];
+    ASSERT_FLOAT_EQ(width, ShellLayout::kScreenWidth);
+    const auto tabs = box(view->GetObject()->Find("Tabs"));
+    EXPECT_FLOAT_EQ(tabs[2] - tabs[0], width);
+    const auto table = box(list->tableView->GetObject());
+    EXPECT_GE(table[2] - table[0], 0.95f * width);
+    const auto search = box(view->tabViews[0]->Find("Search"));
+    EXPECT_GE(search[1] - table[3], 0);
+    EXPECT_LE(search[1] - table[3], 40) << "the list hangs under the search field";
+    const std::vector<TradeCell*> rows = Rows(list);
+    ASSERT_FALSE(rows.empty());
+    for (TradeCell* row : rows) {
+        const auto cell = box(row->GetObject());
+        EXPECT_GE(cell[2] - cell[0], 0.95f * width);
+        EXPECT_GE(cell[0], screen[0]);
+        EXPECT_LE(cell[2], screen[2]);
+        const auto buttons = box(row->normalSearchButton->GetObject());
+        EXPECT_LE(cell[2] - buttons[2], 40) << "the buttons keep to the row's right edge";
+        const auto picture = box(row->playerImage->GetObject());
+        EXPECT_LE(picture[0] - cell[0], 60) << "the picture keeps to the row's left edge";
+    }
+}
 
 TEST_F(TradeScreenTest, AFreshCopyOfAListedTradeUpdatesItsRow) {
     backend.On("PUT", "/trade/v1/trade", FakeReply::Ok(Page(2)));

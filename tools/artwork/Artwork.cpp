@@ -10,6 +10,8 @@ namespace artwork {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// How far apart (degrees) a name's two hues must be to read as two colours.
+constexpr int kMinHueApart = 90;
 using namespace palette;
 
 void Set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
@@ -692,15 +694,30 @@ const std::vector<Picture>& Icons() {
 
 std::string RenderPng(const Picture& picture) { return PngOf(DrawPicture(picture)); }
 
-Rgb ColourOf(const std::string& name) {
+namespace {
+int HueOf(const std::string& name) {
     uint32_t hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-    // A hue from the name at a fixed saturation and value, so every colour is strong.
-    const double h = (hash % 360) / 60.0, s = 0.65, v = 0.78;
+    return static_cast<int>(hash % 360);
+}
+
+// The hue at a fixed saturation and value, so every colour is strong.
+Rgb FromHue(int hue) {
+    const double h = (hue % 360) / 60.0, s = 0.65, v = 0.78;
     const double c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - c;
     const int sector = static_cast<int>(h) % 6;
     const double rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
     return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
+}
+}  // namespace
+
+Rgb ColourOf(const std::string& name) { return FromHue(HueOf(name)); }
+
+Rgb SecondColourOf(const std::string& name) {
+    // Two hashed hues land close now and then (a badge all one blue); such a pair takes the opposite hue.
+    const int first = HueOf(name), second = HueOf(name + "/away");
+    const int apart = std::abs(first - second) % 360;
+    return FromHue(std::min(apart, 360 - apart) < kMinHueApart ? first + 180 : second);
 }
 
 namespace {
@@ -972,7 +989,7 @@ std::string ArtPng(Art kind, const std::string& name, int width, int height) {
         }
         cairo_scale(cr, width / 100.0, height / 100.0);
         switch (kind) {
-            case Art::Badge: TeamBadge(cr, 50, 50, 46, colour, ColourOf(name + "/away")); break;
+            case Art::Badge: TeamBadge(cr, 50, 50, 46, colour, SecondColourOf(name)); break;
             case Art::Avatar: Avatar(cr, colour); break;
             case Art::Emblem: Emblem(cr, colour); break;
             case Art::Coins: Coins(cr, name); break;

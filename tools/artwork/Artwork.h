@@ -80,5 +80,8 @@ std::string ArtPng(Art kind, const std::string& name, int width, int height);
 std::string BadgePng(const std::string& teamName, int width, int height);
 // A stable colour for a name, from the palette's saturated range.
 Rgb ColourOf(const std::string& name);
+// The name's second colour (a club's away colour): as stable, and of a hue far enough from
+// ColourOf(name) that the two tell apart on a badge or a card.
+Rgb SecondColourOf(const std::string& name);
 
 }  // namespace artwork

@@ -42,7 +42,7 @@ artwork::CardFace FaceOf(const CardMeta& meta) {
     face.position = position == kShort.end() ? meta.position : position->second;
     face.teamName = meta.teamName;
     face.teamPrimary = artwork::ColourOf(meta.teamName);
-    face.teamSecondary = artwork::ColourOf(meta.teamName + "/away");
+    face.teamSecondary = artwork::SecondColourOf(meta.teamName);
     int run = 0;
     for (char c : meta.printRun) run = c >= '0' && c <= '9' && run < 1000000 ? run * 10 + (c - '0') : run;
     face.printRun = run >= 99999 ? 0 : run;
