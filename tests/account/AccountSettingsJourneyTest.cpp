@@ -42,18 +42,14 @@ constexpr const char* kSettingsList = "Canvas/MainCanvas/SettingsPanel(Clone)/Se
 
 class AccountSettingsJourney : public test::DemoJourney {
 protected:
-    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
-
     // The side menu's SETTINGS, from whichever scene shows the top bar.
     void OpenSettings() {
-        TopPanel* bar = test::AppJourney::Live<TopPanel>();
+        TopPanel* bar = Live<TopPanel>();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(TapObject(bar->leftButton->GetObject())) << "the side menu button is covered";
         ModuleCell* entry = nullptr;
         ASSERT_TRUE(Await([&] {
-            for (ModuleCell* cell : engine::Object::FindObjectsOfType<ModuleCell>(false))
-                if (cell->GetObject()->ActiveInHierarchy() && cell->model.nm == "SETTINGS") entry = cell;
-            return entry != nullptr;
+            return (entry = Live<ModuleCell>([](ModuleCell& cell) { return cell.model.nm == "SETTINGS"; })) != nullptr;
         })) << "no SETTINGS in the side menu";
         Settle(0.6);
         ASSERT_TRUE(TapObject(entry->GetObject()));
@@ -67,7 +63,7 @@ protected:
     // Taps the shown alert's button with that label; false when no alert shows one.
     bool TapAlertButton(const std::string& label) {
         AlertView* alert = nullptr;
-        Await([&] { return (alert = UIManager::Instance()->alertViewController->CurrentAlertView()) != nullptr; }, 5);
+        Await([&] { return (alert = ShownAlert()) != nullptr; }, 5);
         if (!alert) return false;
         Settle(0.3);
         if (alert->rightButtonText && alert->rightButtonText->text == label) return TapObject(alert->rightButton->GetObject());
@@ -76,7 +72,7 @@ protected:
         return false;
     }
     std::string Shown(const std::string& title) {
-        AlertView* alert = UIManager::Instance()->alertViewController->CurrentAlertView();
+        AlertView* alert = ShownAlert();
         return alert && alert->titleText->text == title ? alert->descriptionText->text : "";
     }
     static std::string Text(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
@@ -108,7 +104,7 @@ protected:
     void ExpectHomeShows(const std::string& coins, const std::string& team) {
         HomeView* home = nullptr;
         EXPECT_TRUE(Await([&] {
-            home = test::AppJourney::Live<HomeView>();
+            home = Live<HomeView>();
             return home && home->coinsText->text == coins && home->teamNameText->text == team;
         })) << (home ? home->coinsText->text + " " + home->teamNameText->text : std::string("no home view"));
     }
@@ -123,16 +119,16 @@ TEST_F(GuestSignUpJourney, AGuestSignsUpFromSettingsKeepsTheProgressThenDeletesT
     const std::string coinText = Utils::CoinText(coins);
     ExpectHomeShows(coinText, "KINGSPORT FC");
     // The guest's sign-up prompt, its buttons in words; the guest goes on as a guest.
-    ASSERT_TRUE(Await([&] { return UIManager::Instance()->alertViewController->CurrentAlertView() != nullptr; }))
+    ASSERT_TRUE(Await([&] { return ShownAlert() != nullptr; }))
         << "no sign-up prompt";
     Settle(0.5);
     Shot("account-1-guest-home");
-    AlertView* prompt = UIManager::Instance()->alertViewController->CurrentAlertView();
+    AlertView* prompt = ShownAlert();
     EXPECT_EQ(prompt->leftButtonText->text, Text("GuestUser"));
     EXPECT_NE(prompt->leftButtonText->text, "GuestUser");
     EXPECT_EQ(prompt->rightButtonText->text, Text("SignUp"));
     ASSERT_TRUE(TapAlertButton(Text("GuestUser")));
-    ASSERT_TRUE(Await([&] { return UIManager::Instance()->alertViewController->CurrentAlertView() == nullptr; }));
+    ASSERT_TRUE(Await([&] { return ShownAlert() == nullptr; }));
 
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
     Settle(0.5);
@@ -164,7 +160,7 @@ TEST_F(GuestSignUpJourney, AGuestSignsUpFromSettingsKeepsTheProgressThenDeletesT
     Settle(0.3);
     Shot("account-4-registered");
     // The registration's success alert, if one shows, is dismissed by its button.
-    if (AlertView* alert = UIManager::Instance()->alertViewController->CurrentAlertView()) {
+    if (AlertView* alert = ShownAlert()) {
         ASSERT_TRUE(TapAlertButton(alert->rightButtonText->text));
     }
     Settle(0.3);
@@ -205,7 +201,7 @@ TEST_F(GuestSignUpJourney, AGuestSignsUpFromSettingsKeepsTheProgressThenDeletesT
     Settle(0.3);
     Shot("account-9-delete-confirm");
     ASSERT_TRUE(TapAlertButton("Delete"));
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && test::AppJourney::Live<LaunchScreen>(); }))
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && Live<LaunchScreen>(); }))
         << "not back at the landing";
     Settle(0.5);
     Shot("account-10-landing");
@@ -220,7 +216,7 @@ TEST_F(GuestSignUpJourney, AGuestSignsUpFromSettingsKeepsTheProgressThenDeletesT
 // The seeded demo user, signed in by e-mail.
 class SettingsPagesJourney : public AccountSettingsJourney {
 protected:
-    static constexpr const char* kDemoUser = "5f1a0c0de0000000000000a1";
+    static constexpr const char* kDemoUser = test::DemoBackend::kDemoUserId;
     static constexpr const char* kChen = "5f1a0c0de00000000000d00f";
     static std::vector<BlockedUserItem*> Rows() {
         std::vector<BlockedUserItem*> rows;
@@ -283,13 +279,13 @@ TEST_F(SettingsPagesJourney, APromoCodeCreditsItsCoinsOnce) {
     Shot("settings-journey-promo-redeemed");
     EXPECT_EQ(engine::Object::FindObjectOfType<PromoCodeView>(true), nullptr) << "the panel closes";
     EXPECT_EQ(Coins(*Held(kDemoUser)), before + 100);
-    ASSERT_TRUE(TapAlertButton(UIManager::Instance()->alertViewController->CurrentAlertView()->rightButtonText->text));
+    ASSERT_TRUE(TapAlertButton(ShownAlert()->rightButtonText->text));
     Settle(0.3);
 
     // The same code again: refused, nothing credited, the panel stays for another code.
     PromoCodeView* again = Redeem("WELCOME100");
     ASSERT_NE(again, nullptr);
-    ASSERT_TRUE(Await([&] { return UIManager::Instance()->alertViewController->CurrentAlertView() != nullptr ||
+    ASSERT_TRUE(Await([&] { return ShownAlert() != nullptr ||
                                    again->errorMessageText->GetObject()->ActiveSelf(); }))
         << "the refusal did not show";
     Settle(0.3);

@@ -7,16 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "TapObject.h"
-#include "app/permissions/StoragePermissionFlow.h"
-#include "app/root/GameManager.h"
-#include "app/root/ShellRoot.h"
-#include "app/screens/SceneController.h"
-#include "app/screens/ShellLayout.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
@@ -26,53 +19,14 @@
 #include "cards/CardViewPanel.h"
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
-#include "game/RegisterGame.h"
-#include "model/AppConfig.h"
-#include "net/LocalClock.h"
-#include "net/ShellHooks.h"
-#include "net/TokenFiles.h"
-#include "platform/Files.h"
-#include "platform/image/PngWriter.h"
-#include "platform/services/Services.h"
-#include "support/AppJourney.h"
-#include "support/DemoBackend.h"
-#include "support/Harness.h"
-#include "support/UiDriver.h"
-#include "tools/backend/BackendServer.h"
-#include "tools/backend/PointedConfig.h"
+#include "support/DemoJourney.h"
 
 namespace {
 
-class AlbumJourney : public ::testing::Test {
+class AlbumJourney : public test::DemoJourney {
 protected:
-    void SetUp() override {
-        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn());
-        shots = test::DemoBackend::ShotsDir();
-    }
-    void TearDown() override { test::DemoBackend::Stop(server); }
-
-    bool Await(const std::function<bool()>& pred, double seconds = 20) { return h.RunUntilReal(pred, seconds); }
-    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 768, 1366)) << shots;
-    }
-    bool TapObject(engine::Object* o) { return cardtest::TapObject(h, o); }
-    template <class Cell, class Pred>
-    Cell* FindCell(Pred pred) {
-        for (Cell* cell : engine::Object::FindObjectsOfType<Cell>(false))
-            if (cell->GetObject()->ActiveInHierarchy() && pred(*cell)) return cell;
-        return nullptr;
-    }
     // Backs out of every sub-screen, to the collection grid.
     void BackToAlbum() {
         for (int i = 0; i < 6 && UIManager::Instance()->GetSubViewCount() > 0; ++i) {
@@ -80,17 +34,10 @@ protected:
             Settle(0.3);
         }
     }
-
-    test::Harness h;
-    std::unique_ptr<backend::BackendServer> server;
-    std::string shots;
 };
 
 TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookmarkList) {
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+    ASSERT_TRUE(StartHome()) << "the demo user did not land home";
     Settle(0.5);
 
     // The side menu's MY COLLECTION opens the album scene.
@@ -98,7 +45,7 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(TapObject(bar->leftButton->GetObject()));
     Settle(0.6);
-    ModuleCell* entry = FindCell<ModuleCell>([](ModuleCell& c) { return c.model.nm == "MY COLLECTION"; });
+    ModuleCell* entry = Live<ModuleCell>([](ModuleCell& c) { return c.model.nm == "MY COLLECTION"; });
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(TapObject(entry->GetObject()));
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::AlbumScene); })) << "the album did not open";
@@ -108,11 +55,11 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     ASSERT_TRUE(Await([&] {
         collections = engine::Object::FindObjectOfType<CollectionView>(false);
         return collections && collections->viewLoaded && collections->tabView->ActiveSelf() &&
-               FindCell<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
+               Live<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
     })) << "the collection grid did not fill";
     // The pictures of the collections in view arrive: their loading labels go.
     EXPECT_TRUE(Await([&] {
-        return !FindCell<CollectionCell>([](CollectionCell& c) {
+        return !Live<CollectionCell>([](CollectionCell& c) {
             engine::Object* label = c.GetObject()->Find("Views/NameLabel");
             return label && label->ActiveSelf();
         });
@@ -125,16 +72,16 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     Shot("album");
 
     // A collection, its first group, its first team.
-    CollectionCell* first = FindCell<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
+    CollectionCell* first = Live<CollectionCell>([](CollectionCell& c) { return c.index == 3; });
     ASSERT_TRUE(TapObject(first->GetObject()));
     CollectionGroupCell* group = nullptr;
-    ASSERT_TRUE(Await([&] { return (group = FindCell<CollectionGroupCell>([](auto& c) { return c.index == 0; })); }));
+    ASSERT_TRUE(Await([&] { return (group = Live<CollectionGroupCell>([](auto& c) { return c.index == 0; })); }));
     Settle(0.4);
     Shot("album-groups");
     EXPECT_FALSE(collections->GetObject()->ActiveSelf()) << "the grid below stays hidden under the group list";
     ASSERT_TRUE(TapObject(group->GetObject()));
     CollectionTeamCell* team = nullptr;
-    ASSERT_TRUE(Await([&] { return (team = FindCell<CollectionTeamCell>([](auto& c) { return c.index == 0; })); }));
+    ASSERT_TRUE(Await([&] { return (team = Live<CollectionTeamCell>([](auto& c) { return c.index == 0; })); }));
     Settle(0.4);
     Shot("album-teams");
     const CollectionTeam chosen = team->Item;
@@ -160,7 +107,7 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     Shot("team-all");
 
     // An owned card of one copy, not yet bookmarked; its big card's bookmark toggle.
-    SmallCardCell* cell = FindCell<SmallCardCell>([](SmallCardCell& c) {
+    SmallCardCell* cell = Live<SmallCardCell>([](SmallCardCell& c) {
         const Card& card = c.Item();
         return c.HasItem() && card.haveIt && card.CardCount() == 1 && !card.BookMarked() && !SmallCardCell::IsLocked(card);
     });
@@ -189,7 +136,7 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     BackToAlbum();
     ASSERT_TRUE(Await([&] { return collections->GetObject()->ActiveSelf(); }));
     Settle(0.5);
-    CollectionCell* bookmarks = FindCell<CollectionCell>([](CollectionCell& c) { return c.collectionName == "bookMark"; });
+    CollectionCell* bookmarks = Live<CollectionCell>([](CollectionCell& c) { return c.collectionName == "bookMark"; });
     ASSERT_NE(bookmarks, nullptr);
     ASSERT_TRUE(TapObject(bookmarks->GetObject()));
     BookmarkView* list = nullptr;

@@ -6,80 +6,27 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "app/alerts/AlertView.h"
-#include "app/alerts/AlertViewController.h"
 #include "app/root/GameManager.h"
-#include "app/screens/ShellLayout.h"
-#include "app/screens/UIManager.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/RegisterGame.h"
 #include "net/APIHandler.h"
 #include "store/DailyBonusData.h"
 #include "store/RewardData.h"
 #include "store/SandboxAdPanel.h"
 #include "store/StoreView.h"
 #include "store/TapJoyView.h"
-#include "support/AppJourney.h"
-#include "support/DemoBackend.h"
-#include "support/Harness.h"
-#include "tools/backend/BackendServer.h"
+#include "support/DemoJourney.h"
 
 namespace {
 
-class DailyBonusJourney : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn());
-        shots = test::DemoBackend::ShotsDir();
-    }
-    void TearDown() override { test::DemoBackend::Stop(server); }
-    bool Await(const std::function<bool()>& pred, double seconds = 20) { return h.RunUntilReal(pred, seconds); }
-    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", 768, 1366)) << shots;
-    }
-    template <class T>
-    static T* Live() {
-        return test::AppJourney::Live<T>();
-    }
-    // The demo user's record as the backend holds it now.
-    UserDetailsResponseModel BackendRecord() {
-        UserDetailsResponseModel record;
-        bool answered = false;
-        API::APIHandler::FindOrCreate()->GetUserDetails([&](bool ok, const UserDetailsResponseModel& r) {
-            EXPECT_TRUE(ok);
-            record = r;
-            answered = true;
-        });
-        EXPECT_TRUE(Await([&] { return answered; }));
-        return record;
-    }
-    AlertView* ShownAlert() {
-        UIManager* ui = UIManager::Instance();
-        return ui && ui->alertViewController ? ui->alertViewController->currentView.Get() : nullptr;
-    }
-
-    test::Harness h;
-    std::unique_ptr<backend::BackendServer> server;
-    std::string shots;
-};
+using DailyBonusJourney = test::DemoJourney;
 
 TEST_F(DailyBonusJourney, TheDemoUserClaimsTheBonusOnceAndThenTheOfferWallsCoins) {
-    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
-    RegisterGame(h.Engine());
-    SandboxAdPanel::Install(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return test::AppJourney::ActiveIs(h, SceneType::HomeScene); })) << "the demo user did not land home";
+    ASSERT_TRUE(StartHome(SandboxAdPanel::Install)) << "the demo user did not land home";
     RewardData* panel = nullptr;
     ASSERT_TRUE(Await([&] {
         panel = Live<RewardData>();
@@ -89,7 +36,7 @@ TEST_F(DailyBonusJourney, TheDemoUserClaimsTheBonusOnceAndThenTheOfferWallsCoins
     Shot("home_reward_panel");
 
     const int coinsBefore = BackendRecord().score.coins;
-    ASSERT_TRUE(test::AppJourney::TapObject(h, panel->claimButton->GetObject()));
+    ASSERT_TRUE(TapObject(panel->claimButton->GetObject()));
     panel->RewardsTapAction();  // a second tap while the claim is out
     DailyBonusData* popup = nullptr;
     ASSERT_TRUE(Await([&] { return (popup = Live<DailyBonusData>()) != nullptr; }));
@@ -114,24 +61,23 @@ TEST_F(DailyBonusJourney, TheDemoUserClaimsTheBonusOnceAndThenTheOfferWallsCoins
     Settle(0.3);
 
     // The store's free coins: the panel, the wall's stand-in, and the claim of its balance.
-    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::StoreScene);
     StoreView* store = nullptr;
-    ASSERT_TRUE(Await([&] { return test::AppJourney::ActiveIs(h, SceneType::StoreScene) && (store = Live<StoreView>()); }));
+    ASSERT_TRUE(OpenScene(SceneType::StoreScene, [&] { return (store = Live<StoreView>()) != nullptr; }));
     Settle(0.5);
-    ASSERT_TRUE(test::AppJourney::TapObject(h, store->freeCoins.Get()));
+    ASSERT_TRUE(TapObject(store->freeCoins.Get()));
     TapJoyView* freeCoins = nullptr;
     ASSERT_TRUE(Await([&] { return (freeCoins = Live<TapJoyView>()) != nullptr; }));
     Settle(0.5);
     Shot("free_coins_panel");
-    ASSERT_TRUE(test::AppJourney::TapObject(h, freeCoins->GetObject()->Find("Frame/OfferWallButton")));
+    ASSERT_TRUE(TapObject(freeCoins->GetObject()->Find("Frame/OfferWallButton")));
     SandboxAdPanel* wall = nullptr;
     ASSERT_TRUE(Await([&] { return (wall = Live<SandboxAdPanel>()) != nullptr; }));
     Settle(0.2);
     Shot("offer_wall_panel");
-    ASSERT_TRUE(test::AppJourney::TapObject(h, wall->closeButton->GetObject()));
+    ASSERT_TRUE(TapObject(wall->closeButton->GetObject()));
     ASSERT_TRUE(Await([&] { return Live<SandboxAdPanel>() == nullptr; }));
 
-    ASSERT_TRUE(test::AppJourney::TapObject(h, freeCoins->claimButton->GetObject()));
+    ASSERT_TRUE(TapObject(freeCoins->claimButton->GetObject()));
     AlertView* offer = nullptr;
     ASSERT_TRUE(Await([&] { return (offer = ShownAlert()) != nullptr; }));
     EXPECT_NE(offer->Model()->description.find(" 120 "), std::string::npos) << offer->Model()->description;

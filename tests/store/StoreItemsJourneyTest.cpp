@@ -11,9 +11,6 @@
 #include <string>
 
 #include "app/alerts/AlertView.h"
-#include "app/alerts/AlertViewController.h"
-#include "app/root/GameManager.h"
-#include "app/screens/SceneController.h"
 #include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
@@ -21,9 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "game/RegisterGame.h"
-#include "net/APIHandler.h"
 #include "store/Box.h"
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
@@ -31,38 +25,14 @@
 #include "store/StorePackItem.h"
 #include "store/StoreVIPItem.h"
 #include "store/StoreView.h"
-#include "support/AppJourney.h"
 #include "support/DemoJourney.h"
-#include "support/Harness.h"
-#include "tools/backend/BackendServer.h"
 
 namespace {
 
 class StoreItemsJourney : public test::DemoJourney {
 protected:
-    bool Tap(engine::Object* o) { return o && test::AppJourney::TapObject(h, o); }
-    template <class T>
-    std::vector<T*> Live() {
-        std::vector<T*> out;
-        for (T* t : engine::Object::FindObjectsOfType<T>(false))
-            if (t->GetObject()->ActiveInHierarchy()) out.push_back(t);
-        return out;
-    }
-    BrandItem* Brand(const std::string& name) {
-        for (BrandItem* b : Live<BrandItem>())
-            if (b->detail.nm == name) return b;
-        return nullptr;
-    }
-    // The backend's own score of the demo user.
-    Score BackendScore() {
-        Score score;
-        bool done = false;
-        API::APIHandler::FindOrCreate()->GetUserDetails([&](bool ok, const UserDetailsResponseModel& user) {
-            if (ok) score = user.score;
-            done = true;
-        });
-        Await([&] { return done; });
-        return score;
+    static BrandItem* Brand(const std::string& name) {
+        return Live<BrandItem>([&](const BrandItem& b) { return b.detail.nm == name; });
     }
     // The grid lays its cells from its own left edge; both columns together
     // sit in the middle of the screen, inside it.
@@ -85,33 +55,33 @@ protected:
 TEST_F(StoreItemsJourney, BrandAndPackRowsShowTheirPictures) {
     ASSERT_TRUE(StartHome()) << "the demo user did not land home";
     Settle(0.5);
-    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::StoreScene);
-    ASSERT_TRUE(Await([&] { return Brand("Classic") != nullptr; })) << "the packs tab shows no brands";
+    ASSERT_TRUE(OpenScene(SceneType::StoreScene, [&] { return Brand("Classic") != nullptr; }))
+        << "the packs tab shows no brands";
     auto size = [](engine::Behaviour* cell, const char* path) {
         engine::Object* o = cell->GetObject()->Find(path);
         auto* raw = o ? o->GetComponent<engine::RawImage>() : nullptr;
         return raw && raw->texture ? std::pair{raw->texture->width, raw->texture->height} : std::pair{0, 0};
     };
     ASSERT_TRUE(Await([&] {
-        for (BrandItem* brand : Live<BrandItem>())
+        for (BrandItem* brand : AllLive<BrandItem>())
             if (size(brand, "Views/PlaceholderIcon").first <= 1) return false;
         return true;
     })) << "a brand row's mark did not arrive";
-    for (BrandItem* brand : Live<BrandItem>()) {
+    for (BrandItem* brand : AllLive<BrandItem>()) {
         SCOPED_TRACE(brand->detail.nm);
         EXPECT_EQ(size(brand, "Views/PlaceholderIcon"), (std::pair{256, 256}));
         EXPECT_FALSE(brand->shineObject->ActiveSelf());
     }
     Settle(0.3);
     Shot("store-packs-tab");
-    ASSERT_TRUE(Tap(Brand("Classic")->GetObject()));
-    ASSERT_TRUE(Await([&] { return !Live<StorePackItem>().empty(); })) << "the brand shows no packs";
+    ASSERT_TRUE(TapObject(Brand("Classic")->GetObject()));
+    ASSERT_TRUE(Await([&] { return !AllLive<StorePackItem>().empty(); })) << "the brand shows no packs";
     ASSERT_TRUE(Await([&] {
-        for (StorePackItem* cell : Live<StorePackItem>())
+        for (StorePackItem* cell : AllLive<StorePackItem>())
             if (size(cell, "Views/Icon").first <= 1 || size(cell, "Views/Icon/FlipPanel/Icon").first <= 1) return false;
         return true;
     })) << "a pack row's pictures did not arrive";
-    for (StorePackItem* cell : Live<StorePackItem>()) {
+    for (StorePackItem* cell : AllLive<StorePackItem>()) {
         SCOPED_TRACE(cell->_packData._id);
         EXPECT_EQ(size(cell, "Views/Icon"), (std::pair{256, 360})) << "the pack";
         EXPECT_EQ(size(cell, "Views/Icon/FlipPanel/Icon"), (std::pair{256, 256})) << "its emblem";
@@ -124,29 +94,25 @@ TEST_F(StoreItemsJourney, BrandAndPackRowsShowTheirPictures) {
 TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins) {
     ASSERT_TRUE(StartHome()) << "the demo user did not land home";
     Settle(0.5);
-    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::StoreScene);
     StoreView* store = nullptr;
-    ASSERT_TRUE(Await([&] {
-        auto views = Live<StoreView>();
-        store = views.empty() ? nullptr : views.front();
-        return store && store->storeShown && test::AppJourney::ActiveIs(h, SceneType::StoreScene);
-    })) << "the store did not open";
+    ASSERT_TRUE(OpenScene(SceneType::StoreScene, [&] { return (store = Live<StoreView>()) && store->storeShown; }))
+        << "the store did not open";
 
     store->SelectTab(2);
-    ASSERT_TRUE(Await([&] { return Live<StoreCoinsItem>().size() == 3; })) << "the coins tab shows no bundles";
+    ASSERT_TRUE(Await([&] { return AllLive<StoreCoinsItem>().size() == 3; })) << "the coins tab shows no bundles";
     Settle(0.5);
     Shot("store-coins-tab");
-    ExpectColumnsCentred(Live<StoreCoinsItem>(), "coin bundles");
+    ExpectColumnsCentred(AllLive<StoreCoinsItem>(), "coin bundles");
     store->SelectTab(3);
     ASSERT_TRUE(Await([&] { return Brand("Club Elite") != nullptr; }));
     Settle(0.3);
     Shot("store-vip-tab");
-    ASSERT_TRUE(Tap(Brand("Club Elite")->GetObject()));
-    ASSERT_TRUE(Await([&] { return Live<StoreVIPItem>().size() == 3; })) << "the VIP brand shows its boxes and pack";
+    ASSERT_TRUE(TapObject(Brand("Club Elite")->GetObject()));
+    ASSERT_TRUE(Await([&] { return AllLive<StoreVIPItem>().size() == 3; })) << "the VIP brand shows its boxes and pack";
     Settle(0.5);
     Shot("store-vip-items");
-    ExpectColumnsCentred(Live<StoreVIPItem>(), "VIP items");
-    EXPECT_EQ(Live<StoreVIPItem>().front()->itemType, "BOXES") << "boxes come first";
+    ExpectColumnsCentred(AllLive<StoreVIPItem>(), "VIP items");
+    EXPECT_EQ(AllLive<StoreVIPItem>().front()->itemType, "BOXES") << "boxes come first";
     UIManager::Instance()->BackToPreviousScreen();
     Settle(0.5);
 
@@ -154,27 +120,27 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     ASSERT_TRUE(Await([&] { return Brand("Classic") != nullptr; }));
     Settle(0.3);
     Shot("store-boxes-tab");
-    ASSERT_TRUE(Tap(Brand("Classic")->GetObject()));
+    ASSERT_TRUE(TapObject(Brand("Classic")->GetObject()));
     StoreBoxItem* cell = nullptr;
     ASSERT_TRUE(Await([&] {
-        for (StoreBoxItem* b : Live<StoreBoxItem>())
+        for (StoreBoxItem* b : AllLive<StoreBoxItem>())
             if (b->_boxData._id == "bx_stadium") cell = b;
         return cell != nullptr;
     })) << "the boxes sub-screen did not list the stadium box";
     Settle(0.5);
     Shot("store-box-items");
 
-    const Score before = BackendScore();
-    ASSERT_TRUE(Tap(cell->GetObject()->Find("Views/BuyButton")));
+    const Score before = BackendRecord().score;
+    ASSERT_TRUE(TapObject(cell->GetObject()->Find("Views/BuyButton")));
     AlertView* confirm = nullptr;
-    ASSERT_TRUE(Await([&] { return (confirm = UIManager::Instance()->alertViewController->currentView.Get()) != nullptr; }));
+    ASSERT_TRUE(Await([&] { return (confirm = ShownAlert()) != nullptr; }));
     Settle(0.3);
     Shot("store-box-confirmation");
-    ASSERT_TRUE(Tap(confirm->rightButton->GetObject()));
+    ASSERT_TRUE(TapObject(confirm->rightButton->GetObject()));
     ASSERT_TRUE(Await([&] { return engine::Object::FindObjectOfType<Box>() != nullptr; })) << "the box did not open";
     h.Frame();
     Shot("store-box-opening");
-    const Score after = BackendScore();
+    const Score after = BackendRecord().score;
     EXPECT_EQ(after.coins, before.coins - 2000);
     EXPECT_EQ(after.packs, before.packs + 5);
 }

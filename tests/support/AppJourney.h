@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/root/GameManager.h"
 #include "app/screens/SceneController.h"
@@ -38,11 +39,24 @@ public:
         if (picture) *picture = std::move(painted);
         return written;
     }
+    // The live components of type T on active objects.
+    template <class T>
+    static std::vector<T*> AllLive() {
+        std::vector<T*> shown;
+        for (T* t : engine::Object::FindObjectsOfType<T>(false))
+            if (t->GetObject()->ActiveInHierarchy()) shown.push_back(t);
+        return shown;
+    }
     // The first live component of type T on an active object; null when none.
     template <class T>
     static T* Live() {
+        return Live<T>([](const T&) { return true; });
+    }
+    // The first such one that `pred` takes; null when none.
+    template <class T, class Pred>
+    static T* Live(Pred pred) {
         for (T* t : engine::Object::FindObjectsOfType<T>(false))
-            if (t->GetObject()->ActiveInHierarchy()) return t;
+            if (t->GetObject()->ActiveInHierarchy() && pred(*t)) return t;
         return nullptr;
     }
     // Taps the object's centre; false when it is hidden or something else lies on top there.

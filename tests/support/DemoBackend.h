@@ -23,6 +23,8 @@ namespace test {
 // journeys that run as a seeded user (link the test with the backend library).
 class DemoBackend {
 public:
+    static constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
+
     // Fresh shell state, the backend on a free port, the app's configuration on it
     // and storage granted. Use with ASSERT_NO_FATAL_FAILURE.
     static void Start(std::unique_ptr<backend::BackendServer>& server) {

@@ -13,23 +13,17 @@
 
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
-#include "app/screens/SceneController.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/UIManager.h"
 #include "cards/ConsolidatedCardCell.h"
 #include "cards/ConsolidatedCardsView.h"
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "game/RegisterGame.h"
-#include "support/AppJourney.h"
-#include "support/DemoBackend.h"
-#include "support/Harness.h"
-#include "tools/backend/BackendServer.h"
+#include "support/DemoJourney.h"
 #include "trade/CardsTableView.h"
 #include "trade/DurationCell.h"
 #include "trade/FriendSelectionViewContoller.h"
@@ -41,22 +35,14 @@
 
 namespace {
 
-constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
+constexpr const char* kDemoUserId = test::DemoBackend::kDemoUserId;
 constexpr const char* kOtherUserId = "5f1a0c0de0000000000000c1";  // WingWizard
 
-class TradeComposeJourney : public ::testing::Test {
+class TradeComposeJourney : public test::DemoJourney {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
-        shots = test::DemoBackend::ShotsDir();
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn(false));
-    }
-    void TearDown() override { test::DemoBackend::Stop(server); }
-
-    bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
-    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
-    void Shot(const std::string& name) { EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png")) << shots; }
+    TradeComposeJourney() : DemoJourney(false) {}
+    // Painted at the harness's own screen size.
+    void Shot(const std::string& name) { DemoJourney::Shot(name, 540, 960); }
 
     template <class T>
     static T* SubScreen() {
@@ -102,13 +88,6 @@ protected:
         Settle(0.5);
         return picker->Selection().size() > before;
     }
-    int64_t BackendCoins() {
-        int64_t coins = -1;
-        server->WithState([&](backend::BackendState& state) {
-            coins = state.FindUser(kDemoUserId)->record["score"].value("coins", int64_t{0});
-        });
-        return coins;
-    }
     std::string FirstCollection() {
         std::string id;
         server->WithState([&](backend::BackendState& state) { id = state.cards.collections.front().id; });
@@ -123,25 +102,17 @@ protected:
         h.Frame();
         return TapObject(duration->GetObject()->Find("Panel/SendButton"));
     }
-
-    test::Harness h;
-    std::unique_ptr<backend::BackendServer> server;
-    std::string shots;
 };
 
 TEST_F(TradeComposeJourney, TheDemoUserListsAFeaturedOpenTradeAndSendsADirectOne) {
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return test::AppJourney::ActiveIs(h, SceneType::HomeScene); })) << "the demo user did not land home";
+    Launch();
+    ASSERT_TRUE(AwaitHome()) << "the demo user did not land home";
     GameManager* root = GameManager::GetInstance();
     Settle(1.0);
-    root->sceneController->SwitchScene(SceneType::TradeScene, DataTable{{"loadTab", 2}});
     TradeViewController* screen = nullptr;
-    ASSERT_TRUE(Await([&] {
-        return test::AppJourney::ActiveIs(h, SceneType::TradeScene) &&
-               (screen = engine::Object::FindObjectOfType<TradeViewController>());
-    }));
+    ASSERT_TRUE(OpenScene(
+        SceneType::TradeScene, [&] { return (screen = engine::Object::FindObjectOfType<TradeViewController>()) != nullptr; },
+        DataTable{{"loadTab", 2}}));
     Settle(0.8);
     Shot("trade-create-tab");
     ASSERT_TRUE(TapObject(screen->GetObject()->Find("CreateTab/OpenTradeButton")));

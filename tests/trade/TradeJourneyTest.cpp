@@ -7,49 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/alerts/AlertView.h"
-#include "app/alerts/AlertViewController.h"
-#include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/GameManager.h"
-#include "app/root/ShellRoot.h"
-#include "app/screens/SceneController.h"
-#include "app/screens/ShellLayout.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/RegisterGame.h"
-#include "home/HomeView.h"
-#include "model/AppConfig.h"
-#include "net/LocalClock.h"
-#include "net/ShellHooks.h"
-#include "net/TokenFiles.h"
-#include "platform/Files.h"
-#include "platform/image/PngWriter.h"
-#include "platform/services/Services.h"
-#include "support/AppJourney.h"
-#include "support/DemoBackend.h"
-#include "support/Harness.h"
+#include "support/DemoJourney.h"
 #include "support/UiDriver.h"
 #include "tools/backend/SignedClient.h"
 #include "trade/CardCell.h"
-#include "trade/OfferCell.h"
-#include "tools/backend/BackendServer.h"
-#include "tools/backend/PointedConfig.h"
 #include "trade/HomeTradeViewController.h"
+#include "trade/OfferCell.h"
 #include "trade/TradeCell.h"
 #include "trade/TradeDetailsViewController.h"
 #include "trade/TradeViewController.h"
@@ -58,20 +33,17 @@
 
 namespace {
 
-constexpr const char* kDemoUserId = "5f1a0c0de0000000000000a1";
+constexpr const char* kDemoUserId = test::DemoBackend::kDemoUserId;
 constexpr const char* kOtherUserId = "5f1a0c0de0000000000000c1";  // WingWizard
 constexpr int kOtherTrades = 13;
 
-class TradeJourney : public ::testing::Test {
+class TradeJourney : public test::DemoJourney {
 protected:
+    TradeJourney() : DemoJourney(false) {}
     void SetUp() override {
-        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::Start(server));
-        shots = test::DemoBackend::ShotsDir();
+        ASSERT_NO_FATAL_FAILURE(DemoJourney::SetUp());
         SeedTrades();
-        ASSERT_NO_FATAL_FAILURE(test::DemoBackend::SignIn(false));
     }
-    void TearDown() override { test::DemoBackend::Stop(server); }
 
     // The other user's open trades and one running trade of the demo user, of
     // their own free copies.
@@ -105,29 +77,15 @@ protected:
         });
     }
 
-    bool Await(const std::function<bool()>& pred, double seconds = 15) { return h.RunUntilReal(pred, seconds); }
-    void Settle(double seconds) { h.RunUntilReal([] { return false; }, seconds); }
-    bool ActiveIs(SceneType scene) { return test::AppJourney::ActiveIs(h, scene); }
-    bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
-    void Shot(const std::string& name, int width = 768, int height = 1366) {
-        EXPECT_TRUE(test::AppJourney::Paint(shots + "/" + name + ".png", width, height)) << shots;
-    }
     static std::string PathOf(const engine::Object* o) {
         std::string path = o->Name();
         for (const engine::Object* p = o->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
         return path;
     }
-
-    test::Harness h;
-    std::unique_ptr<backend::BackendServer> server;
-    std::string shots;
 };
 
 TEST_F(TradeJourney, TheDemoUserFollowsItsTradeFromHomeAndPagesThroughAllTrades) {
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+    ASSERT_TRUE(StartHome()) << "the demo user did not land home";
 
     // The home widget: the user's running trade, counting down.
     HomeTradeViewController* widget = nullptr;
@@ -207,10 +165,7 @@ TEST_F(TradeJourney, AnAcceptedBidSwapsTheTwoUsersCards) {
                   .Status(),
               200);
 
-    RegisterGame(h.Engine());
-    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
-    h.Frame();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not land home";
+    ASSERT_TRUE(StartHome()) << "the demo user did not land home";
     Settle(2.5);
 
     // The root object's routine opens the trade's details, as a notification would.
@@ -235,7 +190,7 @@ TEST_F(TradeJourney, AnAcceptedBidSwapsTheTwoUsersCards) {
 
     ASSERT_TRUE(TapObject(details->acceptPanel->Find("Accept")));
     AlertView* alert = nullptr;
-    ASSERT_TRUE(Await([&] { return (alert = UIManager::Instance()->alertViewController->CurrentAlertView()) != nullptr; }));
+    ASSERT_TRUE(Await([&] { return (alert = ShownAlert()) != nullptr; }));
     alert->RightButtonAction();
     ASSERT_TRUE(Await([&] { return details->tradeDetails->status == "successful" && !details->IsAnswering(); }));
     Settle(1.0);
