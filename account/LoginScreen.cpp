@@ -4,27 +4,17 @@
 
 #include "account/LaunchScreen.h"
 #include "account/LoginValidation.h"
-#include "account/ProfilePicSelectionController.h"
-#include "account/SocialLoginBody.h"
 #include "account/SocialNetworkingManager.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
-#include "app/root/ShellRoot.h"
-#include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
-#include "app/screens/TopPanel.h"
-#include "app/screens/UIManager.h"
 #include "app/social/FBManager.h"
-#include "app/sound/PlaySoundManager.h"
 #include "app/util/SpriteReturn.h"
-#include "engine/Engine.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,19 +30,8 @@
 
 namespace {
 
-std::string Localized(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
-std::string Upper(const std::string& key) { return platform::Text::ToUpper(Localized(key)); }
-
-void SetActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* object = o.Get()) object->SetActive(active);
-}
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-    if (C* component = c.Get()) component->GetObject()->SetActive(active);
-}
-
-std::string TypedText(const engine::Ref<engine::InputField>& field) {
-    return field ? field->GetText() : std::string();
+std::string Upper(const std::string& key) {
+    return platform::Text::ToUpper(LocalizationManager::Instance().GetText(key));
 }
 
 // The analytics name of a network's sign-in; none for Apple.
@@ -84,10 +63,6 @@ UserDetailsResponseModel Applied(UserDetailsResponseModel record, const std::str
     return record;
 }
 
-void Switch(GameManager* root, SceneType scene) {
-    if (root && root->sceneController) root->sceneController->SwitchScene(scene);
-}
-
 }  // namespace
 
 bool LoginScreen::IsValidEmail(const std::string& email) { return LoginValidation::IsValidEmail(email); }
@@ -101,18 +76,14 @@ void LoginScreen::Awake() {
 }
 
 void LoginScreen::Start() {
-    gameManager = GameManager::GetInstance();
-    SetActive(appleButtonObject, false);
-    if (engine::RectTransform* row = socialbuttonsSize.Get()) row->sizeDelta = {400, 100};
-    AnalyticsManager::FirePage("LOGIN");
-    AnalyticsManager::FireActivity("login");
+    StartForm("LOGIN", "login");
     StopSpinner();
 
-    if (emailPlaceHolderText) str_PlaceHolderTextForEmailField = emailPlaceHolderText->text;
-    if (passwordPlaceHolderText) str_PlaceHolderTextForPasswordField = passwordPlaceHolderText->text;
+    RememberPlaceholder(emailPlaceHolderText, str_PlaceHolderTextForEmailField);
+    RememberPlaceholder(passwordPlaceHolderText, str_PlaceHolderTextForPasswordField);
     str_PlaceHolderTextForNickName = Localized("EnterNickname");
 
-    launchScreenObj = engine::Object::FindObjectOfType<LaunchScreen>(true);
+    AttachToLaunchScreen();
     engine::Ref<LoginScreen> self(this);
     if (engine::Button* button = newUserButton.Get())
         button->onClick.Add([self] {
@@ -120,12 +91,6 @@ void LoginScreen::Start() {
         });
     SetActive(warningText, false);
     SetActive(go_NickNamePanel, false);
-    if (LaunchScreen* launch = launchScreenObj.Get())
-        if (TopPanel* bar = launch->topPanel.Get())
-            if (UIManager* ui = UIManager::Instance()) {
-                ui->SetNavigationalTopPanel(bar);
-                ui->SetNavigationalTopCanvas(bar->GetObject()->Parent());
-            }
     ResetToDefaults();
     StartCheck();
 }
@@ -159,22 +124,13 @@ void LoginScreen::OpenNickNamePanel(API::ELoginType kind, ESocialNetworkType net
 }
 
 void LoginScreen::Update() {
-    FollowPlaceholder(emailInputField.Get(), emailPlaceHolderText.Get(), str_PlaceHolderTextForEmailField, false);
+    FollowPlaceholder(emailInputField.Get(), emailPlaceHolderText.Get(), str_PlaceHolderTextForEmailField, warningText);
     FollowPlaceholder(passwordInputField.Get(), passwordPlaceHolderText.Get(), str_PlaceHolderTextForPasswordField,
-                      false);
-    FollowPlaceholder(nickNameInputField.Get(), nickNamePlaceHolderText.Get(), str_PlaceHolderTextForNickName, true);
-}
-
-void LoginScreen::FollowPlaceholder(engine::InputField* field, engine::Text* placeholder, const std::string& text,
-                                    bool isNickName) {
-    if (!field || !placeholder) return;
-    if (field->IsFocused()) {
-        placeholder->text.clear();
-        SetActive(warningText, false);
-        if (isNickName) StopAttention();
-    } else if (field->GetText().empty()) {
-        placeholder->text = text;
-    }
+                      warningText);
+    // Every input hides the form's warning line here, the nickname's too.
+    if (FollowPlaceholder(nickNameInputField.Get(), nickNamePlaceHolderText.Get(), str_PlaceHolderTextForNickName,
+                          warningText))
+        StopAttention();
 }
 
 void LoginScreen::LoginOrSendButtonAction(engine::Text*) {
@@ -183,17 +139,11 @@ void LoginScreen::LoginOrSendButtonAction(engine::Text*) {
     else OnClickLogin();
 }
 
-void LoginScreen::ShowWarning(engine::Text* line, const std::string& key) {
-    if (!line) return;
-    line->text = Localized(key);
-    line->GetObject()->SetActive(true);
-}
-
 void LoginScreen::OnClickLogin() {
-    const std::string email = TypedText(emailInputField);
-    const std::string password = TypedText(passwordInputField);
+    const std::string email = Typed(emailInputField);
+    const std::string password = Typed(passwordInputField);
     if (std::string key = LoginValidation::LoginWarning(email, password); !key.empty()) {
-        ShowWarning(warningText.Get(), key);
+        ShowWarning(warningText.Get(), Localized(key));
         return;
     }
     GameManager* root = gameManager.Get();
@@ -215,8 +165,8 @@ void LoginScreen::OnClickLogin() {
             if (record) {
                 if (!record->nick_name.empty() && record->source == "Guest") {
                     self->OpenNickNamePanel(API::ELoginType::Email, ESocialNetworkType::None, true);
-                } else if (GameManager* root = self->gameManager.Get()) {
-                    Switch(root, SceneType::HomeScene);
+                } else {
+                    self->SwitchTo(SceneType::HomeScene);
                 }
                 self->FireLoginEvent("Email", true, record->user_id, email);
             }
@@ -255,9 +205,9 @@ void LoginScreen::ShowForgotPasswordScreen() {
 }
 
 void LoginScreen::ForgotPasswordSendButtonAction() {
-    const std::string email = TypedText(emailInputField);
+    const std::string email = Typed(emailInputField);
     if (std::string key = LoginValidation::ForgotWarning(email); !key.empty()) {
-        ShowWarning(warningText.Get(), key);
+        ShowWarning(warningText.Get(), Localized(key));
         return;
     }
     GameManager* root = gameManager.Get();
@@ -304,53 +254,31 @@ void LoginScreen::CancelButtonAction() {
     if (SocialNetworkingManager* social = SocialNetworkingManager::Instance()) social->Logout();
 }
 
-void LoginScreen::OnFBLogin() { StartSocialLogin(static_cast<int>(VeltraSN::Veltra_FB)); }
-void LoginScreen::OnGPlusLogin() { StartSocialLogin(static_cast<int>(VeltraSN::Veltra_GPlus)); }
-void LoginScreen::OnAppleLogin() { StartSocialLogin(static_cast<int>(VeltraSN::Veltra_Apple)); }
-
-void LoginScreen::StartSocialLogin(int network) {
-    SocialNetworkingManager* social = SocialNetworkingManager::Ensure();
-    if (!social) return;
-    social->currentActiveSN = static_cast<VeltraSN>(network);
-    StartSpinner();
-    social->Login(GetObject(), login, true);
-}
+void LoginScreen::OnFBLogin() { StartSocialSignIn(VeltraSN::Veltra_FB, login, true); }
+void LoginScreen::OnGPlusLogin() { StartSocialSignIn(VeltraSN::Veltra_GPlus, login, true); }
+void LoginScreen::OnAppleLogin() { StartSocialSignIn(VeltraSN::Veltra_Apple, login, true); }
 
 void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const SocialUserInfo* info) {
-    socialNetworkType = type;
+    const std::optional<API::SocialLoginModel> body = SocialLoginFor(type, info);
+    if (!body) return;
     GameManager* root = gameManager.Get();
-    if (!info || !root || !root->apiHandler) {
-        StopSpinner();
-        return;
-    }
-    const API::SocialLoginModel body = SocialLoginBody::From(*info, API::TokenFiles::ReadToken());
-    engine::Ref<LoginScreen> self(this);
-    auto showPicture = [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (self && sprite)
-            if (engine::Image* avatar = self->profileImage.Get()) avatar->sprite = sprite;
-    };
     if (const auto* facebook = std::get_if<FacebookUserInfo>(info); facebook && facebook->profilePicture) {
-        if (root->dataHandler && root->dataHandler->userDataModel)
-            root->dataHandler->userDataModel->profile_picture = facebook->profilePicURL;
-        root->SetProfilePic(facebook->profilePicURL, ESocialNetworkType::Facebook, showPicture);
+        ShowSocialPicture(facebook->profilePicURL, ESocialNetworkType::Facebook);
         selectedProfilePic = facebook->profilePicURL;
     } else if (const auto* google = std::get_if<SNUserInfo>(info); google && !google->profilePicURL.empty()) {
         if (const AppConfig* config = AppConfig::Instance())
             root->DownloadFile(google->profilePicURL, config->SocialImagesPath(),
-                               SpriteReturn::getOnlyProfilePicFileName(google->profilePicURL), nullptr, showPicture);
+                               SpriteReturn::getOnlyProfilePicFileName(google->profilePicURL), nullptr, ShowAvatar());
         selectedProfilePic = google->profilePicURL;
     }
     userSocialData = *info;
     StartSpinner();
-    const std::string userName = body.username, firstName = body.firstName, lastName = body.lastName;
-    root->apiHandler->UserLogin(
-        API::ELoginType::Social, body, [self, type, userName, firstName, lastName](bool ok, const API::TokenModel& reply) {
-            if (!self) return;
-            const bool stored = ok && API::TokenFiles::StoreSocialLogin(reply, userName, type, firstName, lastName);
-            self->FetchAfterLogin(stored, LoginThrough(type), [self, type](const UserDetailsResponseModel* record) {
-                if (self) self->OnSocialRecord(type, record);
-            });
+    engine::Ref<LoginScreen> self(this);
+    SendSocialLogin(type, *body, [self, type](bool stored) {
+        self->FetchAfterLogin(stored, LoginThrough(type), [self, type](const UserDetailsResponseModel* record) {
+            if (self) self->OnSocialRecord(type, record);
         });
+    });
 }
 
 void LoginScreen::FetchAfterLogin(bool stored, const char* through,
@@ -379,7 +307,7 @@ void LoginScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsRespo
     root->dataHandler->SetLocalUserDetails(record);
     if (record.nick_name.empty() || record.source != "Guest") {
         if (record.on_boarding == 0) root->LoadOnboardingSteps(record);
-        else Switch(root, SceneType::HomeScene);
+        else SwitchTo(SceneType::HomeScene);
     } else {
         OpenNickNamePanel(API::ELoginType::Social, type, true);
     }
@@ -387,51 +315,14 @@ void LoginScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsRespo
     StopSpinner();
 }
 
-void LoginScreen::StopAttention() {
-    if (engine::Animator* attention = go_ProfilePicImage.Get()) {
-        attention->SetEnabled(false);
-        engine::RectTransform::Ensure(attention->GetObject())->localScale = {1, 1, 1};
-    }
-    if (engine::Image* avatar = profileImage.Get()) avatar->color = engine::Color::White();
-}
-
 void LoginScreen::ProfileImageButtonAction() {
-    StopAttention();
-    engine::Engine* eng = engine::Engine::Current();
-    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(ProfilePicSelectionController::kPrefab) : nullptr;
-    if (!prefab) return;
-    engine::Object* view = engine::Instantiate(*prefab, GetObject());
-    auto* picker = view ? view->GetComponent<ProfilePicSelectionController>() : nullptr;
-    if (!picker) return;
-    GameManager* root = gameManager.Get();
-    std::string current;
-    if (root && root->dataHandler && root->dataHandler->userDataModel)
-        current = SpriteReturn::getOnlyProfilePicFileName(root->dataHandler->userDataModel->profile_picture);
-    engine::Ref<LoginScreen> self(this);
-    picker->SetDefaultProfilePic(current, [self](const std::string& choice) {
-        if (!self) return;
-        self->selectedProfilePic = choice;
-        SetActive(self->nickNameWarningText, false);
-        if (choice.empty()) return;
-        if (GameManager* root = self->gameManager.Get())
-            root->GetProfilePic(choice, true, "", [self](std::shared_ptr<engine::Sprite> sprite) {
-                if (self && sprite)
-                    if (engine::Image* avatar = self->profileImage.Get()) avatar->sprite = sprite;
-            });
-    });
+    const UserDetailsResponseModel* record = HeldRecord();
+    OpenAvatarPicker(record ? record->profile_picture : "", false);
 }
 
 void LoginScreen::SaveButtonAction() {
     PlayTap();
-    if (TypedText(nickNameInputField).empty()) {
-        ShowWarning(nickNameWarningText.Get(), "NicknameShouldNotBeEmpty");
-        return;
-    }
-    if (selectedProfilePic.empty()) {
-        ShowWarning(nickNameWarningText.Get(), "ChooseAvatarImage");
-        if (engine::Animator* attention = go_ProfilePicImage.Get()) attention->SetEnabled(true);
-        return;
-    }
+    if (!NickNameTyped() || !AvatarChosen(!selectedProfilePic.empty())) return;
     LoadHomeView(loginType);
 }
 
@@ -466,8 +357,8 @@ std::string LoginScreen::SocialAttributes() const {
 
     using Keys = UserDetailsRequestKeys;
     platform::Json a = platform::Json::object();
-    a[Keys::nick_name] = TypedText(nickNameInputField);
-    if (std::string code = TypedText(referralCodeInputField); !code.empty())
+    a[Keys::nick_name] = Typed(nickNameInputField);
+    if (std::string code = Typed(referralCodeInputField); !code.empty())
         a[Keys::referred_uname] = platform::Text::ToLower(code);
     if (names) {
         a[Keys::first_name] = first;
@@ -499,9 +390,9 @@ void LoginScreen::LoadHomeView(API::ELoginType kind) {
         UserDetailsResponseModel record;
         if (root->dataHandler && root->dataHandler->userDataModel) record = *root->dataHandler->userDataModel;
         const UserDetailsForm form = UserDetailsForm::NicknameAfterEmailLogin(
-            TypedText(nickNameInputField), token ? token->firstName : "", token ? token->lastName : "",
+            Typed(nickNameInputField), token ? token->firstName : "", token ? token->lastName : "",
             token ? token->email : "", record.on_boarding, record.on_boarding_stage, record.on_boarding_step_count,
-            record.score.coins, TypedText(referralCodeInputField), link ? link->token : "");
+            record.score.coins, Typed(referralCodeInputField), link ? link->token : "");
         const std::string attributes = form.AttributesText();
         StartSpinner();
         engine::Ref<LoginScreen> self(this);
@@ -551,23 +442,5 @@ void LoginScreen::OnSaved(API::ELoginType kind, const std::string& attributes, c
     }
     platform::PlayerPrefs::Save();
     engine::Destroy(GetObject());
-    Switch(root, linked ? SceneType::HomeScene : SceneType::LoginScene);
-}
-
-void LoginScreen::StartSpinner() {
-    GameManager* root = gameManager.Get();
-    if (!root) return;
-    engine::Object* parent = GetObject()->Parent();
-    if (LaunchScreen* launch = launchScreenObj.Get())
-        if (TopPanel* bar = launch->topPanel.Get())
-            if (engine::Object* barParent = bar->GetObject()->Parent()) parent = barParent;
-    root->StartLoadingSpinner(parent);
-}
-
-void LoginScreen::StopSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StopLoadingSpinner();
-}
-
-void LoginScreen::PlayTap() {
-    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
+    SwitchTo(linked ? SceneType::HomeScene : SceneType::LoginScene);
 }

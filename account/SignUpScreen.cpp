@@ -4,28 +4,14 @@
 
 #include "account/LaunchScreen.h"
 #include "account/LoginValidation.h"
-#include "account/ProfilePicSelectionController.h"
-#include "account/SocialLoginBody.h"
 #include "account/SocialNetworkingManager.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
-#include "app/root/ShellRoot.h"
-#include "app/screens/SceneController.h"
 #include "app/screens/SceneType.h"
-#include "app/screens/TopPanel.h"
-#include "app/screens/UIManager.h"
 #include "app/social/FBManager.h"
-#include "app/sound/PlaySoundManager.h"
-#include "app/util/SpriteReturn.h"
-#include "engine/Engine.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/account/LoginRecords.h"
 #include "model/account/RequestKeys.h"
@@ -36,18 +22,6 @@
 #include "platform/text/Text.h"
 
 namespace {
-
-std::string Localized(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
-
-void SetActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* object = o.Get()) object->SetActive(active);
-}
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool active) {
-    if (C* component = c.Get()) component->GetObject()->SetActive(active);
-}
-
-std::string Typed(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
 
 const char* Through(ESocialNetworkType type) {
     switch (type) {
@@ -66,14 +40,6 @@ std::string ProfileEmail(const SocialUserInfo* info) {
     return "";
 }
 
-void Switch(GameManager* root, SceneType scene) {
-    if (root && root->sceneController) root->sceneController->SwitchScene(scene);
-}
-
-UserDetailsResponseModel* Record(GameManager* root) {
-    return root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel : nullptr;
-}
-
 }  // namespace
 
 bool SignUpScreen::ValidatePassword(const std::string& password, std::string& errorMessage) {
@@ -90,41 +56,28 @@ void SignUpScreen::Awake() {
 }
 
 void SignUpScreen::Start() {
-    gameManager = GameManager::GetInstance();
-    SetActive(appleButtonObject, false);
-    if (engine::RectTransform* row = socialbuttonsSize.Get()) row->sizeDelta = {400, 100};
-    AnalyticsManager::FirePage("SIGNUP");
-    AnalyticsManager::FireActivity("signUp");
+    StartForm("SIGNUP", "signUp");
     StopAttention();
     StopSpinner();
-    auto remember = [](const engine::Ref<engine::Text>& placeholder, std::string& into) {
-        if (placeholder) into = placeholder->text;
-    };
-    remember(firstNamePlaceHolderText, str_PlaceHolderTextForFirstNameField);
-    remember(lastNamePlaceHolderText, str_PlaceHolderTextForLastNameField);
-    remember(emailPlaceHolderText, str_PlaceHolderTextForEmailField);
-    remember(passwordPlaceHolderText, str_PlaceHolderTextForPasswordField);
-    remember(confirmPasswordPlaceHolderText, str_PlaceHolderTextForConfirmPassword);
-    remember(nickNamePlaceHolderText, str_PlaceHolderTextForNickName);
+    RememberPlaceholder(firstNamePlaceHolderText, str_PlaceHolderTextForFirstNameField);
+    RememberPlaceholder(lastNamePlaceHolderText, str_PlaceHolderTextForLastNameField);
+    RememberPlaceholder(emailPlaceHolderText, str_PlaceHolderTextForEmailField);
+    RememberPlaceholder(passwordPlaceHolderText, str_PlaceHolderTextForPasswordField);
+    RememberPlaceholder(confirmPasswordPlaceHolderText, str_PlaceHolderTextForConfirmPassword);
+    RememberPlaceholder(nickNamePlaceHolderText, str_PlaceHolderTextForNickName);
     SetActive(go_NickNamePanel, false);
     SetActive(warningText, false);
-    launchScreenObj = engine::Object::FindObjectOfType<LaunchScreen>(true);
-    if (LaunchScreen* launch = launchScreenObj.Get())
-        if (TopPanel* bar = launch->topPanel.Get()) {
-            canvasUI = bar->GetObject()->Parent();
-            if (UIManager* ui = UIManager::Instance()) {
-                ui->SetNavigationalTopPanel(bar);
-                ui->SetNavigationalTopCanvas(bar->GetObject()->Parent());
-            }
-        }
+    if (engine::Object* barCanvas = AttachToLaunchScreen()) canvasUI = barCanvas;
 }
 
 void SignUpScreen::Update() {
-    Follow(firstNameInputField.Get(), firstNamePlaceHolderText.Get(), str_PlaceHolderTextForFirstNameField);
-    Follow(lastNameInputField.Get(), lastNamePlaceHolderText.Get(), str_PlaceHolderTextForLastNameField);
+    FollowPlaceholder(firstNameInputField.Get(), firstNamePlaceHolderText.Get(), str_PlaceHolderTextForFirstNameField,
+                      warningText);
+    FollowPlaceholder(lastNameInputField.Get(), lastNamePlaceHolderText.Get(), str_PlaceHolderTextForLastNameField,
+                      warningText);
 
     engine::InputField* email = emailInputField.Get();
-    Follow(email, emailPlaceHolderText.Get(), str_PlaceHolderTextForEmailField);
+    FollowPlaceholder(email, emailPlaceHolderText.Get(), str_PlaceHolderTextForEmailField, warningText);
     auto checkEmail = [&] {
         if (email && !email->IsFocused() && !email->GetText().empty() && !IsValidEmail(email->GetText()))
             ShowWarning(warningText.Get(), "Please enter a valid email");
@@ -132,36 +85,20 @@ void SignUpScreen::Update() {
     checkEmail();
 
     engine::InputField* password = passwordInputField.Get();
-    Follow(password, passwordPlaceHolderText.Get(), str_PlaceHolderTextForPasswordField);
+    FollowPlaceholder(password, passwordPlaceHolderText.Get(), str_PlaceHolderTextForPasswordField, warningText);
     std::string message;
     if (password && password->IsFocused()) checkEmail();
     else if (password && !password->GetText().empty() && !ValidatePassword(password->GetText(), message))
         ShowWarning(warningText.Get(), message);
 
     engine::InputField* confirm = confirmPasswordInputField.Get();
-    Follow(confirm, confirmPasswordPlaceHolderText.Get(), str_PlaceHolderTextForConfirmPassword);
+    FollowPlaceholder(confirm, confirmPasswordPlaceHolderText.Get(), str_PlaceHolderTextForConfirmPassword, warningText);
     if (confirm && confirm->IsFocused() && !ValidatePassword(Typed(passwordInputField), message))
         ShowWarning(warningText.Get(), message);
 
-    engine::InputField* nick = nickNameInputField.Get();
-    Follow(nick, nickNamePlaceHolderText.Get(), str_PlaceHolderTextForNickName);
-    if (nick && nick->IsFocused()) StopAttention();
-}
-
-void SignUpScreen::Follow(engine::InputField* field, engine::Text* placeholder, const std::string& text) {
-    if (!field || !placeholder) return;
-    if (field->IsFocused()) {
-        placeholder->text.clear();
-        SetActive(field == nickNameInputField.Get() ? nickNameWarningText : warningText, false);
-    } else if (field->GetText().empty()) {
-        placeholder->text = text;
-    }
-}
-
-void SignUpScreen::ShowWarning(engine::Text* line, const std::string& message) {
-    if (!line) return;
-    line->text = message;
-    line->GetObject()->SetActive(true);
+    if (FollowPlaceholder(nickNameInputField.Get(), nickNamePlaceHolderText.Get(), str_PlaceHolderTextForNickName,
+                          nickNameWarningText))
+        StopAttention();
 }
 
 void SignUpScreen::SignUpButtonAction() {
@@ -224,60 +161,36 @@ void SignUpScreen::ExistingUserButtonAction() {
 
 void SignUpScreen::CancelButtonAction(bool) {
     // The guest goes on playing; the session files stay as they are.
-    Switch(gameManager.Get(), SceneType::HomeScene);
+    SwitchTo(SceneType::HomeScene);
 }
 
-void SignUpScreen::OnFBLogin() { StartSocial(static_cast<int>(VeltraSN::Veltra_FB)); }
-void SignUpScreen::OnGPlusLogin() { StartSocial(static_cast<int>(VeltraSN::Veltra_GPlus)); }
-void SignUpScreen::OnAppleLogin() { StartSocial(static_cast<int>(VeltraSN::Veltra_Apple)); }
-
-void SignUpScreen::StartSocial(int network) {
-    SocialNetworkingManager* social = SocialNetworkingManager::Ensure();
-    if (!social) return;
-    social->currentActiveSN = static_cast<VeltraSN>(network);
-    StartSpinner();
-    social->Login(GetObject(), signUp, false);
-}
+void SignUpScreen::OnFBLogin() { StartSocialSignIn(VeltraSN::Veltra_FB, signUp, false); }
+void SignUpScreen::OnGPlusLogin() { StartSocialSignIn(VeltraSN::Veltra_GPlus, signUp, false); }
+void SignUpScreen::OnAppleLogin() { StartSocialSignIn(VeltraSN::Veltra_Apple, signUp, false); }
 
 void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const SocialUserInfo* info) {
-    socialNetworkType = type;
-    GameManager* root = gameManager.Get();
-    if (!info || !root || !root->apiHandler) {
-        StopSpinner();
-        return;
-    }
-    const API::SocialLoginModel body = SocialLoginBody::From(*info, API::TokenFiles::ReadToken());
-    engine::Ref<SignUpScreen> self(this);
-    auto showPicture = [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (self && sprite)
-            if (engine::Image* avatar = self->profileImage.Get()) avatar->sprite = sprite;
-    };
+    const std::optional<API::SocialLoginModel> body = SocialLoginFor(type, info);
+    if (!body) return;
     if (const auto* fb = std::get_if<FacebookUserInfo>(info); fb && fb->profilePicture) {
-        if (UserDetailsResponseModel* record = Record(root)) record->profile_picture = fb->profilePicURL;
-        root->SetProfilePic(fb->profilePicURL, type, showPicture);
+        ShowSocialPicture(fb->profilePicURL, type);
         selectedProfilePic = fb->profilePicURL;
     } else if (const auto* g = std::get_if<SNUserInfo>(info); g && g->profilePicture) {
-        if (UserDetailsResponseModel* record = Record(root)) record->profile_picture = g->profilePicURL;
-        root->SetProfilePic(g->profilePicURL, type, showPicture);
+        ShowSocialPicture(g->profilePicURL, type);
     }
     userSocialData = *info;
     const std::string email = ProfileEmail(info);
-    const std::string userName = body.username, firstName = body.firstName, lastName = body.lastName;
-    root->apiHandler->UserLogin(
-        API::ELoginType::Social, body,
-        [self, type, email, userName, firstName, lastName](bool ok, const API::TokenModel& reply) {
-            if (!self) return;
-            const bool stored = ok && API::TokenFiles::StoreSocialLogin(reply, userName, type, firstName, lastName);
-            self->FireSignUp(Through(type), email, stored);
-            GameManager* root = self->gameManager.Get();
-            if (!stored || !root || !root->dataHandler) {
-                self->StopSpinner();
-                return;
-            }
-            root->dataHandler->GetUpdatedUserDetails([self, type](const UserDetailsResponseModel* record) {
-                if (self) self->OnSocialRecord(type, record);
-            });
+    engine::Ref<SignUpScreen> self(this);
+    SendSocialLogin(type, *body, [self, type, email](bool stored) {
+        self->FireSignUp(Through(type), email, stored);
+        GameManager* root = self->gameManager.Get();
+        if (!stored || !root || !root->dataHandler) {
+            self->StopSpinner();
+            return;
+        }
+        root->dataHandler->GetUpdatedUserDetails([self, type](const UserDetailsResponseModel* record) {
+            if (self) self->OnSocialRecord(type, record);
         });
+    });
 }
 
 void SignUpScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsResponseModel* record) {
@@ -285,7 +198,7 @@ void SignUpScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsResp
     if (record && root && root->dataHandler) {
         root->dataHandler->SetLocalUserDetails(*record);
         if (record->nick_name.empty() || record->source != "Guest") {
-            Switch(root, record->fav_team.empty() ? SceneType::LoginScene : SceneType::HomeScene);
+            SwitchTo(record->fav_team.empty() ? SceneType::LoginScene : SceneType::HomeScene);
         } else {
             loginType = API::ELoginType::Social;
             socialNetworkType = type;
@@ -299,55 +212,22 @@ void SignUpScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsResp
     StopSpinner();
 }
 
-void SignUpScreen::StopAttention() {
-    if (engine::Animator* attention = go_ProfilePicImage.Get()) {
-        attention->SetEnabled(false);
-        engine::RectTransform::Ensure(attention->GetObject())->localScale = {1, 1, 1};
-    }
-    if (engine::Image* avatar = profileImage.Get()) avatar->color = engine::Color::White();
-}
-
 void SignUpScreen::ProfileImageButtonAction() {
-    StopAttention();
-    engine::Engine* eng = engine::Engine::Current();
-    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(ProfilePicSelectionController::kPrefab) : nullptr;
-    engine::Object* view = prefab ? engine::Instantiate(*prefab, GetObject()) : nullptr;
-    auto* picker = view ? view->GetComponent<ProfilePicSelectionController>() : nullptr;
-    if (!picker) return;
-    GameManager* root = gameManager.Get();
     std::string current = selectedProfilePic;
     if (current.empty())
-        if (const UserDetailsResponseModel* record = Record(root)) current = record->profile_picture;
-    engine::Ref<SignUpScreen> self(this);
-    picker->SetDefaultProfilePic(SpriteReturn::getOnlyProfilePicFileName(current), [self](const std::string& choice) {
-        if (!self) return;
-        self->selectedProfilePic = choice;
-        SetActive(self->nickNameWarningText, false);
-        if (choice.empty()) return;
-        GameManager* root = self->gameManager.Get();
-        const UserDetailsResponseModel* record = Record(root);
-        if (root)
-            root->GetProfilePic(choice, true, record ? record->nick_name : "", [self](std::shared_ptr<engine::Sprite> sprite) {
-                if (self && sprite)
-                    if (engine::Image* avatar = self->profileImage.Get()) avatar->sprite = sprite;
-            });
-    });
+        if (const UserDetailsResponseModel* record = HeldRecord()) current = record->profile_picture;
+    OpenAvatarPicker(current, true);
 }
 
 void SignUpScreen::SaveButtonAction() {
     PlayTap();
-    if (Typed(nickNameInputField).empty()) {
-        ShowWarning(nickNameWarningText.Get(), Localized("NicknameShouldNotBeEmpty"));
+    if (!NickNameTyped()) {
         StopSpinner();
         return;
     }
-    const UserDetailsResponseModel* record = Record(gameManager.Get());
+    const UserDetailsResponseModel* record = HeldRecord();
     // The picker writes the chosen picture into the record; a fresh choice counts too.
-    if ((!record || record->profile_picture.empty()) && selectedProfilePic.empty()) {
-        ShowWarning(nickNameWarningText.Get(), Localized("ChooseAvatarImage"));
-        if (engine::Animator* attention = go_ProfilePicImage.Get()) attention->SetEnabled(true);
-        return;
-    }
+    if (!AvatarChosen((record && !record->profile_picture.empty()) || !selectedProfilePic.empty())) return;
     LoadHomeView(loginType);
 }
 
@@ -404,7 +284,7 @@ void SignUpScreen::LoadHomeView(API::ELoginType kind) {
     GameManager* root = gameManager.Get();
     if (kind != API::ELoginType::Social || !root || !root->apiHandler || saveInFlight_) return;
     UserDetailsResponseModel record;
-    if (const UserDetailsResponseModel* held = Record(root)) record = *held;
+    if (const UserDetailsResponseModel* held = HeldRecord()) record = *held;
     if (!selectedProfilePic.empty() && socialNetworkType != ESocialNetworkType::Facebook)
         record.profile_picture = selectedProfilePic;
     const std::string attributes =
@@ -435,21 +315,8 @@ void SignUpScreen::LoadHomeView(API::ELoginType kind) {
                 text(UserDetailsRequestKeys::last_name, saved.last_name);
             }
             if (root->dataHandler) root->dataHandler->SetLocalUserDetails(saved);
-            Switch(root, SceneType::HomeScene);
+            self->SwitchTo(SceneType::HomeScene);
         });
 }
 
-void SignUpScreen::StartSpinner() {
-    GameManager* root = gameManager.Get();
-    if (!root) return;
-    engine::Object* parent = canvasUI ? canvasUI.Get() : GetObject()->Parent();
-    root->StartLoadingSpinner(parent);
-}
-
-void SignUpScreen::StopSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StopLoadingSpinner();
-}
-
-void SignUpScreen::PlayTap() {
-    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-}
+engine::Object* SignUpScreen::SpinnerParent() { return canvasUI ? canvasUI.Get() : GetObject()->Parent(); }
