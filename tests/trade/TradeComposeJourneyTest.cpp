@@ -41,7 +41,7 @@ constexpr const char* kOtherUserId = "5f1a0c0de0000000000000c1";  // WingWizard
 class TradeComposeJourney : public test::DemoJourney {
 protected:
     TradeComposeJourney() : DemoJourney(false) {}
-    // Painted at the harness's own screen size.
+    // Pictures at half the 1080 x 1920 screen this journey runs on.
     void Shot(const std::string& name) { DemoJourney::Shot(name, 540, 960); }
 
     template <class T>
