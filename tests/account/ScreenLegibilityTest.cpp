@@ -111,6 +111,13 @@ protected:
         ASSERT_TRUE(API::TokenFiles::WriteToken(session));
     }
 
+    void ReachHome() {
+        SignInAsDemoUser();
+        Start();
+        ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not reach home";
+        Settle(4.0);
+    }
+
     // Paints the screen twice, with and without its texts; a pixel that changed is a glyph's,
     // and the second picture holds what lies behind it.
     std::vector<Finding> Read(const std::string& screen) {
@@ -203,42 +210,62 @@ TEST_F(ScreenLegibility, TheLandingReadsClearly) {
     EXPECT_GE(textsRead, 2) << "the landing's two buttons were read";
 }
 
-TEST_F(ScreenLegibility, EveryMainScreenSubScreenAndTheSideMenuReadClearly) {
-    SignInAsDemoUser();
-    Start();
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the demo user did not reach home";
-    Settle(4.0);
-    std::vector<Finding> all;
-    auto add = [&all](std::vector<Finding> more) { all.insert(all.end(), more.begin(), more.end()); };
-    add(Read("home"));
+TEST_F(ScreenLegibility, HomeAndTheSideMenuReadClearly) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    std::vector<Finding> all = Read("home");
+    EXPECT_GE(textsRead, 10) << "home's texts were read";
 
-    // The side menu, slid in.
     TopPanel* bar = engine::Object::FindObjectOfType<TopPanel>(true);
     ASSERT_NE(bar, nullptr);
     bar->HomeButtonAnimation();
     Settle(1.5);
-    add(Read("side menu"));
-    bar->HomeButtonAnimation();
-    Settle(1.0);
+    std::vector<Finding> menu = Read("side menu");
+    all.insert(all.end(), menu.begin(), menu.end());
+    EXPECT_TRUE(all.empty()) << Describe(all);
+    EXPECT_EQ(screensRead, 2);
+}
 
-    // Every other registered view, as a sub-screen over home.
+// The registered views are read as sub-screens over home, in shards that run side by side.
+constexpr int kSubScreenShards = 4;
+
+class SubScreenLegibility : public ScreenLegibility, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SubScreenLegibility, EverySubScreenOverHomeReadsClearly) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
     std::vector<std::string> mainScreens;
     for (int i = 0; i < kSceneTypeCount; ++i)
         if (auto screen = SceneHandler::MainScreenOf(static_cast<SceneType>(i)))
             mainScreens.push_back(std::string(SceneHandler::kViewsFolder) + screen->name);
-    for (const std::string& path : h.Engine().GetResources().PrefabPaths()) {
-        if (path.rfind(SceneHandler::kViewsFolder, 0) != 0) continue;
-        if (std::find(mainScreens.begin(), mainScreens.end(), path) != mainScreens.end()) continue;
+    std::vector<std::string> views;
+    for (const std::string& path : h.Engine().GetResources().PrefabPaths())
+        if (path.rfind(SceneHandler::kViewsFolder, 0) == 0 &&
+            std::find(mainScreens.begin(), mainScreens.end(), path) == mainScreens.end())
+            views.push_back(path);
+    std::sort(views.begin(), views.end());
+    ASSERT_GE(views.size(), static_cast<size_t>(kSubScreenShards)) << "every shard has views to read";
+
+    std::vector<Finding> all;
+    int opened = 0;
+    for (size_t i = static_cast<size_t>(GetParam()); i < views.size(); i += kSubScreenShards) {
         UIManager* ui = UIManager::Instance();
         ASSERT_NE(ui, nullptr);
-        if (!ui->CreateSubScreen(path, 0, std::nullopt, false)) continue;
+        if (!ui->CreateSubScreen(views[i], 0, std::nullopt, false)) continue;
+        ++opened;
         Settle(1.5);
-        add(Read(path));
+        std::vector<Finding> more = Read(views[i]);
+        all.insert(all.end(), more.begin(), more.end());
         ui->DismissAllSubviews();
         Settle(1.0);
     }
+    EXPECT_TRUE(all.empty()) << Describe(all);
+    EXPECT_GE(opened, 1) << "a view of this shard opened as a sub-screen";
+}
 
-    // Every other scene whose main screen is registered.
+INSTANTIATE_TEST_SUITE_P(Shards, SubScreenLegibility, ::testing::Range(0, kSubScreenShards));
+
+TEST_F(ScreenLegibility, EveryOtherMainScreenReadsClearly) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    std::vector<Finding> all;
     for (int i = 0; i < kSceneTypeCount; ++i) {
         const auto scene = static_cast<SceneType>(i);
         auto screen = SceneHandler::MainScreenOf(scene);
@@ -251,11 +278,11 @@ TEST_F(ScreenLegibility, EveryMainScreenSubScreenAndTheSideMenuReadClearly) {
             continue;
         }
         Settle(3.0);
-        add(Read(screen->name));
+        std::vector<Finding> more = Read(screen->name);
+        all.insert(all.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(all.empty()) << Describe(all);
-    EXPECT_GE(screensRead, 2);
-    EXPECT_GE(textsRead, 10) << "home's texts were read";
+    EXPECT_GE(screensRead, 4) << "the album, store, trade and other main screens were read";
 }
 
 }  // namespace
