@@ -1,5 +1,6 @@
 #include "store/StorePackItem.h"
 #include "store/StoreTour.h"
+#include "store/HuntCovers.h"
 
 #include <cctype>
 #include <cmath>
@@ -30,6 +31,24 @@
 #include "ui/ISelectCell.h"
 
 using namespace StoreCellKit;
+
+namespace {
+// The hunt's counters take the backend's counts after the purchase; when those
+// cannot be had, its own counts grow by the covers just bought.
+void TellHuntOfCovers(const PackDetail& pack, int count) {
+    HuntCovers& hunt = HuntCovers::Current();
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!hunt.Present() || !api) return;
+    CoversDetails grown = hunt.covers ? hunt.covers() : CoversDetails{};
+    if (pack.b_cvrs > 0) grown.b_cvrs += pack.b_cvrs * count;
+    else if (pack.i_cvrs > 0) grown.i_cvrs += pack.i_cvrs * count;
+    api->GetUserCovers([grown](bool ok, const CoversDetails& held) {
+        HuntCovers& now = HuntCovers::Current();
+        if (now.setCovers) now.setCovers(ok ? held : grown);
+    });
+}
+
+}  // namespace
 
 void StorePackItem::Start() { SetMinus(false); }
 
@@ -322,6 +341,7 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
             if (GameManager* root = GameManager::GetInstance(); root && root->dataHandler)
                 root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)),
                                                      false);
+            TellHuntOfCovers(pack, count);
             AnalyticsManager::FireAnalyticsEvent(
                 "CoverPurchase", {{"CoverName", pack.nm}, {"Price", Number(pack.price)}, {"Quantity", count}});
             cell->SetMinus(false);

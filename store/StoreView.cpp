@@ -241,9 +241,11 @@ void StoreView::Start() {
     engine::Ref<StoreView> self(this);
     StoreTour& tour = StoreTour::Current();
     if (inTour && !(tour.hasView && tour.hasView())) {
-        brandLoaded = true;
+        LoadTourPack();
         StartTour();
     } else {
+        if (!inTour)
+            if (StorePackItem* dummy = onboaringDummyPackObject.Get()) engine::Destroy(dummy->GetObject());
         api->GetAllBrands(true, "0", "100", [self](bool ok, int32_t status, const BrandData& data) {
             if (self) self->OnBrands(ok, status, data);
         });
@@ -275,12 +277,65 @@ void StoreView::StartTour() {
     });
 }
 
+void StoreView::LoadTourPack() {
+    engine::Ref<StoreView> self(this);
+    API::APIHandler::FindOrCreate()->GetAllBrands(true, "0", "10", [self](bool ok, int32_t status, const BrandData& data) {
+        if (!self) return;
+        const std::vector<BrandDetail> brands =
+            ok ? StoreCatalogue::WithIds(data.brands, data.pack_brand_ids) : std::vector<BrandDetail>{};
+        if (brands.empty()) return self->OnTourPack(status, std::nullopt);
+        API::APIHandler::FindOrCreate()->GetPacks(
+            true, "0", brands.front()._id, "1", "false",
+            [self](bool found, int32_t packStatus, const std::vector<PackDetail>& packs) {
+                if (!self) return;
+                if (found && !packs.empty()) self->OnTourPack(packStatus, packs.front());
+                else self->OnTourPack(packStatus, std::nullopt);
+            });
+    });
+}
+
+// Without a pack brand, a pack or a reply, the tab stays without the stand-in
+// and the store still opens: the tour brings its own pack later.
+void StoreView::OnTourPack(int32_t status, const std::optional<PackDetail>& pack) {
+    if (status == 401) {
+        DataLoaded(true);
+        return;
+    }
+    if (pack) {
+        onboaringDummyPack = *pack;
+        if (StorePackItem* dummy = onboaringDummyPackObject.Get())
+            dummy->SetData(*pack, "", nullptr, nullptr, true, EPackType::Regular);
+        ShowDummyPack(dummyPackWanted_);
+    }
+    brandLoaded = true;
+    DataLoaded(false);
+}
+
+void StoreView::ShowDummyPack(bool wanted) {
+    dummyPackWanted_ = wanted;
+    if (StorePackItem* dummy = onboaringDummyPackObject.Get())
+        dummy->GetObject()->SetActive(wanted && onboaringDummyPack.has_value());
+}
+
+bool StoreView::TourWithoutView() const {
+    const StoreTour& tour = StoreTour::Current();
+    return ShellRoot::OnBoarding() == 0 && !(tour.hasView && tour.hasView());
+}
+
 engine::Routine StoreView::ShowOnboardingView() {
     engine::Ref<StoreView> self(this);
     currentTab = 0;
     if (engine::Object* tapJoy = tapJoyPanel.Get()) tapJoy->SetActive(false);
     co_await engine::Wait(1);
     if (!self) co_return;
+    GameManager* root = GameManager::GetInstance();
+    const auto* record = root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel
+                                                                                         : nullptr;
+    // The store's own part of the first step: the packs tab with its stand-in pack under the tour.
+    if (record && record->on_boarding_stage == 2 && record->on_boarding_step_count == 0) {
+        ShowDummyPack(true);
+        ActivateTab(0);
+    }
     StoreTour& tour = StoreTour::Current();
     SceneHandler* handler = GetSceneHandler();
     engine::Engine* eng = engine::Engine::Current();
@@ -390,6 +445,8 @@ void StoreView::ActivateTab(int tab) {
 void StoreView::SelectTab(int tab) {
     if (tab < 0 || tab > 3) return;
     currentTab = tab;
+    if (tab == 0 && TourWithoutView()) ShowDummyPack(true);
+    else if (tab == 2) ShowDummyPack(false);
     ActivateTab(tab);
     AnalyticsManager::FirePage(kPages[tab]);
     AnalyticsManager::FireActivity(kPages[tab]);

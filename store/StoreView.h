@@ -25,6 +25,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class SceneHandler;
+class StorePackItem;
 
 // The catalogue's pure rules, apart from the screen that shows them.
 namespace StoreCatalogue {
@@ -144,6 +145,9 @@ public:
     engine::Ref<StoreBrandScrollView> packsTableView, boxesTableView, vipTableView;
     engine::Ref<StoreCoinsScrollView> coinsTableView;
     engine::Ref<engine::Object> xpPanel, freeCoins, tapJoyPanel, specialTheme;
+    // The packs tab's stand-in pack while the tour runs with no tour view up.
+    engine::Ref<StorePackItem> onboaringDummyPackObject;
+    std::optional<PackDetail> onboaringDummyPack;
     std::string drivenFrom;
     std::vector<BrandDetail> packsList, boxesList, vipList;
     std::optional<std::vector<CoinsBundle>> coinsBundleList;
@@ -169,6 +173,13 @@ public:
 
 private:
     void StartTour();
+    // The first pack of the first pack brand, for the tour's packs tab.
+    void LoadTourPack();
+    void OnTourPack(int32_t status, const std::optional<PackDetail>& pack);
+    // Shown only while wanted and filled: an empty cell is never put up.
+    void ShowDummyPack(bool wanted);
+    bool TourWithoutView() const;
+    bool dummyPackWanted_ = false;
     void OnBrands(bool ok, int32_t status, const BrandData& data);
     void OnCoins(bool ok, int32_t status, const std::vector<CoinsBundle>& bundles);
     void DataLoaded(bool expired);

@@ -148,6 +148,14 @@ void BuildStorePanel(engine::Object& root) {
 
     engine::Object* lists = ShellLayout::Box("Lists", &root, {0, kListTop - kListHeight / 2}, {kWidth, kListHeight});
     view->packsTableView = BrandTable("PacksTable", lists);
+    // The tour's stand-in pack, at the head of the packs tab; hidden until the store fills it.
+    engine::Object* dummy = engine::Object::Create("TourPack", view->packsTableView->GetObject());
+    BuildPackItem(*dummy);
+    auto* dummyRect = engine::RectTransform::Ensure(dummy);
+    dummyRect->anchorMin = dummyRect->anchorMax = dummyRect->pivot = {0.5f, 0.5f};
+    dummyRect->anchoredPosition = {0, kListHeight / 2 - kPackHeight / 2 - kItemSpacing};
+    view->onboaringDummyPackObject = dummy->GetComponent<StorePackItem>();
+    dummy->SetActive(false);
     view->boxesTableView = BrandTable("BoxesTable", lists);
     view->vipTableView = BrandTable("VipTable", lists);
     engine::Object* coinsTable = ShellLayout::Box("CoinsTable", lists, {0, 0}, {kWidth, kListHeight});

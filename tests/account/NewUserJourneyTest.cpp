@@ -165,6 +165,20 @@ protected:
         ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
         Settle(0.5);
     }
+    // A new guest whose tour stopped in the store at a step, back in the store.
+    void GuestInStoreAt(int step) {
+        ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
+        GameManager* root = GameManager::GetInstance();
+        platform::Json attributes = {{"on_boarding", 0}, {"on_boarding_stage", 2}, {"on_boarding_step_count", step},
+                                     {"source", "Guest"}};
+        bool saved = false;
+        root->apiHandler->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "",
+                                            [&](bool ok) { saved = ok; });
+        ASSERT_TRUE(Await([&] { return saved; }));
+        root->dataHandler->userDataModel->on_boarding_stage = 2;
+        root->dataHandler->userDataModel->on_boarding_step_count = step;
+        ShellRoot::SwitchScene(SceneType::StoreScene);
+    }
     // The account as the backend holds it.
     std::optional<UserDetailsResponseModel> Fetched() {
         GameManager* root = GameManager::GetInstance();
@@ -580,17 +594,7 @@ TEST_P(StoreTourResume, TheStoreGoesOnAtTheStoredStep) {
     struct Restore {
         ~Restore() { engine::Screen::SetSize(1080, 1920); }
     } restore;
-    ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
-    GameManager* root = GameManager::GetInstance();
-    platform::Json attributes = {{"on_boarding", 0}, {"on_boarding_stage", 2},
-                                 {"on_boarding_step_count", row.storedStep}, {"source", "Guest"}};
-    bool saved = false;
-    root->apiHandler->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "",
-                                        [&](bool ok) { saved = ok; });
-    ASSERT_TRUE(Await([&] { return saved; }));
-    root->dataHandler->userDataModel->on_boarding_stage = 2;
-    root->dataHandler->userDataModel->on_boarding_step_count = row.storedStep;
-    ShellRoot::SwitchScene(SceneType::StoreScene);
+    ASSERT_NO_FATAL_FAILURE(GuestInStoreAt(row.storedStep));
     auto tour = [] { return engine::Object::FindObjectOfType<OnBoardingView>(true); };
     auto inView = [&] {
         OnBoardingView* t = tour();
@@ -627,5 +631,141 @@ INSTANTIATE_TEST_SUITE_P(Steps, StoreTourResume,
                                            StoreResumeCase{"Revealed", 5, 5, "side menu"},
                                            StoreResumeCase{"SideMenu", 6, 6, "home"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A save the backend cannot keep at any of the store's steps leaves the step
+// on offer: its bubble, the skip button and its control come back (a purchase
+// offers the pack again); the retry saves and the tour goes on.
+enum class Control { CoinsButton, Bundle, PacksButton, TourPack, RevealClose, SideMenu, HomeButton, HomeScene };
+struct RetryCase {
+    const char* name;
+    friend void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
+    int storedStep;
+    Control before;   // walked through first, when it is not the failing control itself
+    Control failing;  // whose save (or purchase) fails, then is retried
+    Control next;     // in view once the retry went through
+    int savedStage, savedStep;  // the backend's position after the retry
+};
+class StoreTourRetry : public NewUserJourney, public ::testing::WithParamInterface<RetryCase> {
+protected:
+    static OnBoardingView* Tour() { return engine::Object::FindObjectOfType<OnBoardingView>(true); }
+    static engine::Object* ItemCell() {
+        OnBoardingView* t = Tour();
+        return t && t->go_StoreItemCell ? t->go_StoreItemCell.Get() : nullptr;
+    }
+    static engine::Object* ControlObject(Control c) {
+        OnBoardingView* t = Tour();
+        if (!t) return nullptr;
+        switch (c) {
+            case Control::CoinsButton: return t->go_CoinsButton.Get();
+            case Control::PacksButton: return t->go_PacksButton.Get();
+            case Control::SideMenu: return t->go_SideMenuButton.Get();
+            case Control::HomeButton: return t->go_HomeButton.Get();
+            case Control::Bundle: {
+                engine::Object* item = ItemCell();
+                return item && item->GetComponent<StoreCoinsItem>() ? item->Find("Views/Buy") : nullptr;
+            }
+            case Control::TourPack: {
+                engine::Object* item = ItemCell();
+                if (!item || !item->GetComponent<StorePackItem>()) return nullptr;
+                for (engine::Button* b : item->GetComponentsInChildren<engine::Button>(false))
+                    if (b->GetObject()->Name() == "BuyButton") return b->GetObject();
+                return nullptr;
+            }
+            case Control::RevealClose: {
+                auto* reveal = engine::Object::FindObjectOfType<StorePackAnimationHandler>(true);
+                return reveal && reveal->go_BottomSet && reveal->go_BottomSet->ActiveInHierarchy()
+                           ? reveal->GetObject()->Find("BottomSet/CloseButton")
+                           : nullptr;
+            }
+            case Control::HomeScene: return nullptr;
+        }
+        return nullptr;
+    }
+    bool InView(Control c) {
+        if (c == Control::HomeScene) return ActiveIs(SceneType::HomeScene);
+        engine::Object* o = ControlObject(c);
+        if (!o || !o->ActiveInHierarchy()) return false;
+        auto* button = o->GetComponent<engine::Button>();
+        return !button || button->interactable;
+    }
+    static bool BubbleAndSkip() {
+        OnBoardingView* t = Tour();
+        return t && t->go_BubbleGuide->ActiveInHierarchy() && t->go_SkipButton->ActiveInHierarchy();
+    }
+};
+
+TEST_P(StoreTourRetry, AFailedSaveOffersTheStepAgainAndTheRetryGoesOn) {
+    const RetryCase& row = GetParam();
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+    struct Restore {
+        ~Restore() { engine::Screen::SetSize(1080, 1920); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(GuestInStoreAt(row.storedStep));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::StoreScene) && InView(row.before); })) << "the step did not show";
+    Settle(0.5);
+    if (row.before != row.failing) {
+        ASSERT_TRUE(TapObject(ControlObject(row.before)));
+        ASSERT_TRUE(Await([&] { return InView(row.failing); })) << "the failing step did not come";
+        Settle(0.5);
+    }
+    auto start = Fetched();
+    ASSERT_TRUE(start.has_value());
+    const int stepBefore = Tour()->stepCount;
+
+    FailWriteAfter(0);
+    ASSERT_TRUE(TapObject(ControlObject(row.failing)));
+    ASSERT_NO_FATAL_FAILURE(CloseAlert(std::string("tour-retry-") + row.name + "-refused"));
+    ASSERT_TRUE(Await([&] {
+        Control offered = row.failing == Control::RevealClose ? Control::SideMenu : row.failing;
+        return writesBeforeFailure.load() < 0 && InView(offered) && BubbleAndSkip();
+    })) << "a failed save left no way on";
+    Settle(0.5);
+    Shot(std::string("tour-retry-") + row.name + "-offered");
+    auto kept = Fetched();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->on_boarding_stage, start->on_boarding_stage) << "nothing was saved";
+    EXPECT_EQ(kept->on_boarding_step_count, start->on_boarding_step_count);
+    EXPECT_EQ(kept->score.coins, start->score.coins) << "nothing was credited or charged";
+    EXPECT_EQ(kept->score.cards, start->score.cards);
+    if (row.failing != Control::RevealClose) {
+        EXPECT_EQ(Tour()->stageIndex, 2);
+        EXPECT_EQ(Tour()->stepCount, stepBefore) << "the tour stands where the step began";
+    }
+
+    // The retry: the reveal's end offers the side-menu button, whose tap saves the next step.
+    const Control retried = row.failing == Control::RevealClose ? Control::SideMenu : row.failing;
+    ASSERT_TRUE(TapObject(ControlObject(retried)));
+    ASSERT_TRUE(Await([&] { return InView(row.next); })) << "the retry did not go on";
+    auto done = Fetched();
+    ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->on_boarding, 0);
+    EXPECT_EQ(done->on_boarding_stage, row.savedStage);
+    EXPECT_EQ(done->on_boarding_step_count, row.savedStep);
+    if (row.failing == Control::Bundle) {
+        EXPECT_GT(done->score.coins, start->score.coins) << "the claim was credited";
+    }
+    if (row.failing == Control::TourPack) {
+        EXPECT_GT(done->score.cards, start->score.cards) << "the pack was bought once it went through";
+        EXPECT_LT(done->score.coins, start->score.coins);
+    }
+    Settle(0.5);
+    Shot(std::string("tour-retry-") + row.name + "-next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoreTourRetry,
+    ::testing::Values(
+        RetryCase{"CoinsButton", 0, Control::CoinsButton, Control::CoinsButton, Control::Bundle, 2, 1},
+        RetryCase{"Claim", 1, Control::Bundle, Control::Bundle, Control::PacksButton, 2, 2},
+        RetryCase{"PacksButton", 2, Control::PacksButton, Control::PacksButton, Control::TourPack, 2, 3},
+        RetryCase{"TourPack", 3, Control::TourPack, Control::TourPack, Control::RevealClose, 2, 3},
+        RetryCase{"RevealEnd", 3, Control::TourPack, Control::RevealClose, Control::HomeButton, 2, 6},
+        RetryCase{"SideMenu", 5, Control::SideMenu, Control::SideMenu, Control::HomeButton, 2, 6},
+        RetryCase{"HomeButton", 6, Control::HomeButton, Control::HomeButton, Control::HomeScene, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

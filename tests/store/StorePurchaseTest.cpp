@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "model/AppConfig.h"
+#include "store/HuntCovers.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
 #include "store/StorePackItem.h"
@@ -387,5 +390,71 @@ TEST_F(StorePurchaseTest, ClosingASpecialBrandBringsBackTheRegularLook) {
     h.Step(0.1);
     EXPECT_EQ(static_cast<int>(root->themeType), 1);
 }
+
+// A cover purchase tells the card hunt, when there is one, the counts the
+// backend holds afterwards, once; its own counts grown by the purchase when the
+// backend's cannot be had. A refused purchase tells it nothing.
+struct CoverCase {
+    const char* name;
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+    bool huntPresent;
+    FakeReply purchase;
+    FakeReply held;
+    int told;  // times the hunt heard of it
+    CoversDetails counts;
+};
+class CoverPurchase : public StorePurchaseTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverPurchase, TellsTheHuntItsCounts) {
+    const CoverCase& c = GetParam();
+    AppConfig::Instance()->purchaseCover = backend.Url("/hunt/purchase");
+    AppConfig::Instance()->GetUserCovers = backend.Url("/hunt/covers");
+    backend.On("POST", "/hunt/purchase", c.purchase);
+    backend.On("GET", "/hunt/covers", c.held);
+    Coins(1000);
+    std::vector<CoversDetails> told;
+    if (c.huntPresent) {
+        HuntCovers::Current().covers = [] { return CoversDetails{.b_cvrs = 3, .i_cvrs = 1}; };
+        HuntCovers::Current().setCovers = [&](const CoversDetails& counts) { told.push_back(counts); };
+    }
+    // A cell of the covers store, filled as its list fills it (the covers' price kind copied over).
+    auto prefab = h.Engine().GetResources().Load<engine::Prefab>(StorePackItem::kPrefab);
+    ASSERT_NE(prefab, nullptr);
+    engine::Object* shown = engine::Instantiate(*prefab, topCanvas);
+    engine::RectTransform::Of(shown)->anchoredPosition = {0, 0};
+    auto* cell = shown->GetComponent<StorePackItem>();
+    ASSERT_NE(cell, nullptr);
+    auto pack = platform::FromJson<PackDetail>(platform::DumpJson(
+        Json{{"_id", "cv1"}, {"nm", "Sleeves"}, {"price", 50}, {"price_typ", 1}, {"b_cvrs", 2}, {"desc", "Two sleeves"}}));
+    ASSERT_TRUE(pack.has_value());
+    cell->SetData(*pack, "", ShellRoot::GetSceneHandler(), nullptr, false, EPackType::CardHunterPacks);
+    h.Step(0.2);
+    ASSERT_TRUE(Tap(cell, "Plus"));
+    ASSERT_EQ(cell->quantity, 2);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("POST", "/hunt/purchase") == 1 && !cell->InFlight(); }));
+    h.RunUntilReal([] { return false; }, 0.5);
+    EXPECT_EQ(backend.LastTo("POST", "/hunt/purchase").body,
+              R"({"attributes":{"item_id":"cv1","type":"combo","purchase_type":"coins","quantity":2}})");
+    ASSERT_EQ(static_cast<int>(told.size()), c.told);
+    EXPECT_EQ(backend.CountTo("GET", "/hunt/covers"), c.huntPresent && c.told > 0 ? 1u : 0u)
+        << "no hunt, or nothing bought: nothing to ask";
+    if (!told.empty()) {
+        EXPECT_EQ(told[0].b_cvrs, c.counts.b_cvrs);
+        EXPECT_EQ(told[0].i_cvrs, c.counts.i_cvrs);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CoverPurchase,
+    ::testing::Values(CoverCase{"Bought", true, FakeReply::Ok(), FakeReply::Ok(Json{{"b_cvrs", 9}, {"i_cvrs", 1}}), 1,
+                                {.b_cvrs = 9, .i_cvrs = 1}},
+                      CoverCase{"BoughtCountsUnavailable", true, FakeReply::Ok(), FakeReply::Dropped(), 1,
+                                {.b_cvrs = 3 + 2 * 2, .i_cvrs = 1}},
+                      CoverCase{"Refused", true, FakeReply::Status(400, "You do not have enough coins."),
+                                FakeReply::Ok(Json{{"b_cvrs", 9}, {"i_cvrs", 1}}), 0, {}},
+                      CoverCase{"NoHunt", false, FakeReply::Ok(), FakeReply::Ok(Json{{"b_cvrs", 9}, {"i_cvrs", 1}}), 0,
+                                {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
