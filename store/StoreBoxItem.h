@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "model/store/StoreRecords.h"
 #include "store/StoreCellKit.h"
@@ -28,12 +26,11 @@ public:
     void OnPlusAction();
     void OnMinusAction();
 
+protected:
+    Stock ShownStock() override { return {_boxData.cnt, _boxData.sold_cnt, _boxData.used_cnt, remainingBoxs}; }
+    bool CoinsShort(int count) const override;
+    void ReopenPicker() override;
+
 private:
-    bool CoinsShort(int count) const;
-    void Proceed(const BoxData& box, int count);
-    void OnCoinPurchase(const BoxData& box, int count, bool ok, const std::vector<PackDetail>& packs,
-                        const std::optional<BoxPurchaseResponse>& refusal);
-    void BoxOpening(const BoxData& box, int count, const std::vector<PackDetail>& packs, int32_t vipSeconds);
-    void SoldOutCheck(int stockBefore, int count);
     void Analytics(const BoxData& box, int count, const std::string& status);
 };

@@ -1,5 +1,6 @@
 #include "store/StoreCellKit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -19,10 +20,12 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonRecord.h"
 #include "store/Box.h"
-#include "store/StorePackItem.h"
+#include "ui/ISelectCell.h"
 
 namespace StoreCellKit {
 
@@ -106,6 +109,13 @@ std::string PurchaseBody(const std::string& itemId, const char* type, int quanti
     return platform::DumpJson(body);
 }
 
+void AddPurchaseRewards(const PurchasePackData& data) {
+    GameManager* root = GameManager::GetInstance();
+    if (!root || !root->dataHandler) return;
+    if (data.achievement.xp > 0) root->dataHandler->AddLocalUserScore(ScoreType::Xp, data.achievement.xp, false);
+    if (data.achievement.coin > 0) root->dataHandler->AddLocalUserScore(ScoreType::Coins, data.achievement.coin, false);
+}
+
 void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, const std::string& colour,
              int32_t vipSeconds, SceneHandler* handler) {
     engine::Ref<SceneHandler> where(handler);
@@ -137,6 +147,32 @@ void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, 
 using namespace StoreCellKit;
 
 void StoreQuantityCell::Start() { SetMinus(false); }
+
+std::string StoreQuantityCell::ShortDescription(const std::string& desc) {
+    std::string piece = desc.substr(0, std::min(desc.size(), kDescriptionLength));
+    size_t blank = piece.rfind(' ');
+    if (blank == std::string::npos) return desc;
+    return piece.substr(0, blank) + "...";
+}
+
+std::string StoreQuantityCell::VipBadgeText(int64_t hours, int32_t bonus) {
+    if (hours < 1) return "";
+    if (hours < 24) {
+        if (bonus > 0) {
+            std::string text = Upper(Loc("VIPAccessWithHoursAndCoins"));
+            if (size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, std::to_string(hours));
+            if (size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(bonus) + "%");
+            return text;
+        }
+        return Loc("VipAccessFor") + " <color=#FFE673FF>" + std::to_string(hours) + " " + Loc("Hours") + "</color>";
+    }
+    const int64_t days = hours / 24;
+    std::string text = Loc("VipAccessFor") + " <color=#FFE673FF>" + std::to_string(days) + " " +
+                       Loc(hours < 48 ? "Day" : "Days") + "</color>";
+    if (bonus >= 1)
+        text += "& " + Loc("Get") + "<color=#FFE673FF> " + std::to_string(bonus) + "% </color> " + Loc("MoreCoins");
+    return text;
+}
 
 void StoreQuantityCell::ShowMessage(const std::string& text) {
     Write(popupText, text);
@@ -174,6 +210,13 @@ void StoreQuantityCell::ResetDisplay() {
     if (engine::Button* buy = buyButton.Get()) buy->interactable = true;
 }
 
+void StoreQuantityCell::StartFilling(const std::string& drivenFrom, SceneHandler* handler, ISelectCell* selectCell) {
+    _drivenFrom = drivenFrom;
+    _sceneHandler = handler;
+    iSelectCell = selectCell;
+    ResetDisplay();
+}
+
 void StoreQuantityCell::ShowPrice(bool coins, double price, const std::string& moneyText, int64_t vipHours,
                                   int32_t bonus) {
     if (engine::Text* money = pricePurchaseValueText.Get()) money->GetObject()->SetActive(!coins);
@@ -189,7 +232,7 @@ void StoreQuantityCell::ShowPrice(bool coins, double price, const std::string& m
     purchaseType = PurchaseType::IAP;
     SetPicker(false);
     Write(pricePurchaseValueText, moneyText);
-    vipAccessText_Localised = StorePackItem::VipBadgeText(vipHours, bonus);
+    vipAccessText_Localised = VipBadgeText(vipHours, bonus);
     SetShown(vipBonusImage, !vipAccessText_Localised.empty());
     Write(vipText, vipAccessText_Localised);
 }
@@ -198,4 +241,189 @@ void StoreQuantityCell::ShowNotForSale() {
     canPurchase = false;
     SetPicker(false);
     if (engine::Button* buy = buyButton.Get()) buy->interactable = false;
+}
+
+bool StoreQuantityCell::ShowStock(bool onOffer, bool oneTime, double price) {
+    SetShown(offerPanel, onOffer);
+    SetShown(oneTimeofferPanel, oneTime);
+    if (oneTime) SetPicker(false);
+    const Stock stock = ShownStock();
+    if (stock.sold + stock.used >= stock.created) {
+        ShowSoldOut();
+        return false;
+    }
+    if (price > static_cast<double>(UserCoins())) SetPicker(false);
+    return true;
+}
+
+bool StoreQuantityCell::WarnIfShort(const std::string& text) {
+    if (!CoinsShort(quantity)) return false;
+    ShowMessage(text);
+    SetPlus(false);
+    return true;
+}
+
+std::string StoreQuantityCell::NotAvailableText(const std::string& unit) {
+    return Upper(Loc("Requiredquantityof")) + " " + unit + " " + Upper(Loc("isnotavailable")) + ".";
+}
+
+void StoreQuantityCell::Raise(bool atLimit, const std::string& limitText, const std::string& unit,
+                              const std::string& shortText) {
+    const int left = ShownStock().left;
+    if (left >= 1 && quantity < left && !atLimit) {
+        ++quantity;
+        WarnIfShort(shortText);
+        SetMinus(true);
+    } else {
+        if (atLimit) ShowMessage(limitText);
+        else if (quantity >= left) ShowMessage(NotAvailableText(unit));
+        SetPlus(false);
+    }
+    WriteQuantity();
+}
+
+void StoreQuantityCell::Lower(bool stockLeft) {
+    if (stockLeft && quantity > 1) {
+        --quantity;
+        SetPlus(true);
+        if (!CoinsShort(quantity)) HideMessage();
+    }
+    if (quantity <= 1) SetMinus(false);
+    WriteQuantity();
+}
+
+void StoreQuantityCell::TakeStock(int32_t created, int32_t sold, int32_t used) {
+    const Stock stock = ShownStock();
+    stock.created = created;
+    stock.sold = sold;
+    stock.used = used;
+    stock.left = created - sold - used;
+}
+
+void StoreQuantityCell::AfterSale(int stockBefore, int count) {
+    if (stockBefore - count <= 0) {
+        ShowSoldOut();
+        return;
+    }
+    const Stock stock = ShownStock();
+    TakeStock(stock.created, stock.sold + count, stock.used);
+    if (ShellRoot::OnBoarding() == 0) return;
+    quantity = 1;
+    WriteQuantity();
+    ReopenPicker();
+}
+
+void StoreQuantityCell::ReopenCoinPicker(const std::string& shortText) {
+    SetPlus(true);
+    SetMinus(false);
+    HideMessage();
+    WarnIfShort(shortText);
+}
+
+void StoreQuantityCell::Confirm(const std::string& titleKey, const std::string& text,
+                                std::function<void(bool proceed)> answer) {
+    tapped = true;
+    scoreCoins = UserCoins();
+    engine::Ref<StoreQuantityCell> self(this);
+    StoreAlert(Upper(Loc(titleKey)), text, AlertType::Confirmation, {Upper(Loc("Cancel")), Upper(Loc("Proceed"))},
+               [self, answer = std::move(answer)](bool proceed) {
+                   StoreQuantityCell* cell = self.Get();
+                   if (!cell) return;
+                   cell->tapped = false;
+                   answer(proceed);
+               });
+}
+
+void StoreQuantityCell::ChargeCoins(double price, int count) {
+    if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->dataHandler)
+        root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(price)), false);
+}
+
+bool StoreQuantityCell::SettlePackCoins(bool ok, const std::optional<PackPurchaseResponse>& reply, double price,
+                                        int count) {
+    inFlight_ = false;
+    if (!ok) {
+        if (reply)
+            TakeStock(reply->error_object.pack_count, reply->error_object.pack_sold_count,
+                      reply->error_object.pack_used_count);
+        return false;
+    }
+    ChargeCoins(price, count);
+    if (reply) AddPurchaseRewards(reply->data);
+    return true;
+}
+
+API::APIHandler* StoreQuantityCell::CoinPurchaseClient(double total, const std::string& shortText) {
+    if (total > static_cast<double>(UserCoins())) {
+        ShellRoot::StopLoadingSpinner();
+        StoreAlert(Loc("insufficientcoins"), shortText, AlertType::Information, {Upper(Loc("Ok"))}, nullptr);
+        return nullptr;
+    }
+    API::APIHandler* api = API::APIHandler::FindOrCreate();
+    if (!api) ShellRoot::StopLoadingSpinner();
+    else inFlight_ = true;
+    return api;
+}
+
+Purchase* StoreQuantityCell::MoneyPurchaseClient() {
+    Purchase* purchase = Purchase::Instance();
+    if (!purchase) ShellRoot::StopLoadingSpinner();
+    else inFlight_ = true;
+    return purchase;
+}
+
+void StoreQuantityCell::BuyBox(const BoxSale& box, int count, const std::string& shortText) {
+    if (inFlight_) return;
+    ShellRoot::StartLoadingSpinner();
+    engine::Ref<StoreQuantityCell> self(this);
+    if (box.coins) {
+        if (API::APIHandler* api = CoinPurchaseClient(box.price * count, shortText))
+            api->PurchaseBoxWithCoins(true, PurchaseBody(box.id, "box", count),
+                                      [self, box, count](bool ok, const std::vector<PackDetail>& packs,
+                                                         const std::optional<BoxPurchaseResponse>& refusal) {
+                                          ShellRoot::StopLoadingSpinner();
+                                          if (StoreQuantityCell* cell = self.Get())
+                                              cell->OnBoxCoinAnswer(box, count, ok, packs, refusal);
+                                      });
+        return;
+    }
+    Purchase* purchase = MoneyPurchaseClient();
+    if (!purchase) return;
+    purchase->PurchaseProduct(box.productId, box.id,
+                              [self, box](bool ok, const std::string& reply, const std::string&) {
+                                  ShellRoot::StopLoadingSpinner();
+                                  StoreQuantityCell* cell = self.Get();
+                                  if (!cell) return;
+                                  cell->inFlight_ = false;
+                                  auto parsed = ok ? platform::FromJson<BoxPurchaseResponse>(reply) : std::nullopt;
+                                  if (!parsed) {
+                                      box.analytics(1, "Fail");
+                                      return;
+                                  }
+                                  const PurchaseUserInfo& info = parsed->data.user_info;
+                                  cell->OpenBoughtBox(box, 1, parsed->data.pack_info, info.exp_at - info.start_at);
+                              });
+}
+
+void StoreQuantityCell::OnBoxCoinAnswer(const BoxSale& box, int count, bool ok, const std::vector<PackDetail>& packs,
+                                        const std::optional<BoxPurchaseResponse>& refusal) {
+    inFlight_ = false;
+    if (!ok) {
+        if (refusal)
+            TakeStock(refusal->error_object.box_created_count, refusal->error_object.box_sold_count,
+                      refusal->error_object.box_used_count);
+        box.analytics(count, "Fail");
+        return;
+    }
+    ChargeCoins(box.price, count);
+    OpenBoughtBox(box, count, packs, 0);
+}
+
+void StoreQuantityCell::OpenBoughtBox(const BoxSale& box, int count, const std::vector<PackDetail>& packs,
+                                      int32_t vipSeconds) {
+    box.analytics(count, "Success");
+    OpenBox(packs, box.imageUrl, box.colour, vipSeconds, HandlerOr(_sceneHandler));
+    AfterSale(box.stockBefore, count);
 }

@@ -1,33 +1,26 @@
 #include "store/StorePackItem.h"
-#include "store/StoreTour.h"
-#include "store/HuntCovers.h"
 
-#include <cctype>
-#include <cmath>
 #include <memory>
 
-#include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
-#include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
-#include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
-#include "engine/Engine.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
 #include "store/Box.h"
+#include "store/HuntCovers.h"
 #include "store/PackReveal.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
+#include "store/StoreTour.h"
 #include "ui/ISelectCell.h"
 
 using namespace StoreCellKit;
@@ -50,79 +43,19 @@ void TellHuntOfCovers(const PackDetail& pack, int count) {
 
 }  // namespace
 
-void StorePackItem::Start() { SetMinus(false); }
-
-std::string StorePackItem::ShortDescription(const std::string& desc) {
-    std::string piece = desc.substr(0, std::min(desc.size(), kDescriptionLength));
-    size_t blank = piece.rfind(' ');
-    if (blank == std::string::npos) return desc;
-    return piece.substr(0, blank) + "...";
-}
-
-std::string StorePackItem::VipBadgeText(int64_t hours, int32_t bonus) {
-    if (hours < 1) return "";
-    if (hours < 24) {
-        if (bonus > 0) {
-            std::string text = Upper(Loc("VIPAccessWithHoursAndCoins"));
-            if (size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, std::to_string(hours));
-            if (size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(bonus) + "%");
-            return text;
-        }
-        return Loc("VipAccessFor") + " <color=#FFE673FF>" + std::to_string(hours) + " " + Loc("Hours") + "</color>";
-    }
-    const int64_t days = hours / 24;
-    std::string text = Loc("VipAccessFor") + " <color=#FFE673FF>" + std::to_string(days) + " " +
-                       Loc(hours < 48 ? "Day" : "Days") + "</color>";
-    if (bonus >= 1)
-        text += "& " + Loc("Get") + "<color=#FFE673FF> " + std::to_string(bonus) + "% </color> " + Loc("MoreCoins");
-    return text;
-}
-
 std::string StorePackItem::MoneyPrice(const PackDetail& pack) {
     return StoreCellKit::MoneyPrice(pack.app_bndle_id, pack.price);
 }
 
-int64_t StorePackItem::Coins() const {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
-    return root->dataHandler->userDataModel->score.coins;
-}
-
-void StorePackItem::ShowMessage(const std::string& text) {
-    Write(popupText, text);
-    SetShown(popup, true);
-}
-void StorePackItem::HideMessage() { SetShown(popup, false); }
-void StorePackItem::SetPlus(bool on) {
-    if (engine::Button* b = plus.Get()) b->interactable = on;
-}
-void StorePackItem::SetMinus(bool on) {
-    if (engine::Button* b = minus.Get()) b->interactable = on;
-}
-void StorePackItem::SetPicker(bool on) {
-    SetPlus(on);
-    SetMinus(on && quantity > 1);
-}
-void StorePackItem::WriteQuantity() { Write(quatityText, std::to_string(quantity)); }
-
-void StorePackItem::ShowSoldOut() {
-    SetShown(soldOutPanel, true);
-    canPurchase = false;
-    SetPicker(false);
-    if (engine::Text* q = quatityText.Get()) q->GetObject()->SetActive(false);
-}
+bool StorePackItem::CoinsShort(int count) const { return _packData.price * count > static_cast<double>(UserCoins()); }
 
 void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFrom, SceneHandler* handler,
                             ISelectCell* selectCell, bool, EPackType type) {
     _packData = data;
-    _drivenFrom = drivenFrom;
-    _sceneHandler = handler;
-    iSelectCell = selectCell;
     packType = type;
-    canPurchase = true;
-    quantity = 1;
+    StartFilling(drivenFrom, handler, selectCell);
     remainingPacks = data.cnt - data.sold_cnt - data.used_cnt;
-    const int64_t coins = Coins();
+    const int64_t coins = UserCoins();
 
     Write(packName, data.nm);
     Write(offerTag, std::to_string(data.disc_pct) + "% " + Upper(Loc("Off")));
@@ -130,54 +63,23 @@ void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFro
     Write(cardsText, Upper(Loc("Cards")));
     Write(descriptionText, ShortDescription(data.desc));
     Write(longDescriptionText, data.l_desc);
-    HideMessage();
-    SetPlus(true);
-    SetMinus(false);
-    if (engine::Text* q = quatityText.Get()) q->GetObject()->SetActive(true);
-    WriteQuantity();
-    SetShown(soldOutPanel, false);
 
-    if (data.price_typ == 1) {
-        purchaseType = PurchaseType::Coins;
-        if (engine::Text* money = pricePurchaseValueText.Get()) money->GetObject()->SetActive(false);
-        SetShown(coinPanel, true);
-        SetShown(vipBonusImage, false);
-        if (data.price == 0) {
-            SetPicker(false);
-            SetShown(coinIcon, false);
-            if (isFreePackClaimed) canPurchase = false;
-            Write(coinPurchaseValueText, Upper(Loc(isFreePackClaimed ? "Claimed" : "Free")));
-        } else {
-            SetShown(coinIcon, true);
-            Write(coinPurchaseValueText, Number(data.price));
-            if (data.price * quantity > static_cast<double>(coins)) ShowMessage(Upper(Loc("DontHaveEnoughMoney")));
-            if (data.price * (quantity + 1) > static_cast<double>(coins)) SetPlus(false);
-        }
-    } else {
-        purchaseType = PurchaseType::IAP;
-        SetPicker(false);
-        SetShown(coinPanel, false);
-        if (engine::Text* money = pricePurchaseValueText.Get()) {
-            money->GetObject()->SetActive(true);
-            money->text = MoneyPrice(data);
-        }
-        vipAccessText_Localised = VipBadgeText(data.duration, data.bonus_percentage);
-        SetShown(vipBonusImage, !vipAccessText_Localised.empty());
-        Write(vipText, vipAccessText_Localised);
+    const bool coinPrice = data.price_typ == 1;
+    ShowPrice(coinPrice, data.price, MoneyPrice(data), data.duration, data.bonus_percentage);
+    if (coinPrice && data.price == 0 && isFreePackClaimed) {
+        canPurchase = false;
+        Write(coinPurchaseValueText, Upper(Loc("Claimed")));
+    } else if (coinPrice && data.price != 0) {
+        if (CoinsShort(quantity)) ShowMessage(Upper(Loc("DontHaveEnoughMoney")));
+        if (CoinsShort(quantity + 1)) SetPlus(false);
     }
 
     SetShown(offerPanel, true);
     SetShown(oneTimeofferPanel, true);
     if (type == EPackType::Regular) {
-        SetShown(offerPanel, data.on_offer == 1);
-        if (data.one_time_per_user) SetPicker(false);
-        else SetShown(oneTimeofferPanel, false);
-        if (data.sold_cnt + data.used_cnt < data.cnt) {
-            if (data.price > static_cast<double>(coins)) SetPicker(false);
-        } else {
+        if (!ShowStock(data.on_offer == 1, data.one_time_per_user, data.price)) {
             SetShown(offerPanel, false);
             SetShown(oneTimeofferPanel, false);
-            ShowSoldOut();
         }
     } else if (type == EPackType::CardHunterPacks) {
         if (data.price > static_cast<double>(coins)) SetPicker(false);
@@ -200,14 +102,12 @@ void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFro
 }
 
 void StorePackItem::OnPlusAction() {
-    const int64_t coins = Coins();
+    const int64_t coins = UserCoins();
     const double price = _packData.price;
     auto limitMessage = [this] {
         if (quantity >= MaxQuantity)
             ShowMessage(Loc("maximumPurchaselimit") + " " + std::to_string(MaxQuantity) + " " + Upper(Loc("Packs")) + ".");
-        else if (quantity >= remainingPacks)
-            ShowMessage(Upper(Loc("Requiredquantityof")) + " " + Upper(Loc("Packs")) + " " + Upper(Loc("isnotavailable")) +
-                        ".");
+        else if (quantity >= remainingPacks) ShowMessage(NotAvailableText(Upper(Loc("Packs"))));
         SetPlus(false);
     };
     if (packType == EPackType::Regular) {
@@ -245,16 +145,7 @@ void StorePackItem::OnPlusAction() {
     WriteQuantity();
 }
 
-void StorePackItem::OnMinusAction() {
-    const bool canLower = packType == EPackType::CardHunterPacks || remainingPacks >= 1;
-    if (canLower && quantity > 1) {
-        --quantity;
-        SetPlus(true);
-        if (_packData.price * quantity <= static_cast<double>(Coins())) HideMessage();
-    }
-    if (quantity <= 1) SetMinus(false);
-    WriteQuantity();
-}
+void StorePackItem::OnMinusAction() { Lower(packType == EPackType::CardHunterPacks || remainingPacks >= 1); }
 
 void StorePackItem::FlipButtonAction() {
     isFlipped = !isFlipped;
@@ -271,13 +162,11 @@ void StorePackItem::FlipBack() {
 void StorePackItem::BuyButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     // One buy per cell at a time: a confirmation open or a purchase under way.
-    if (!canPurchase || tapped || inFlight_) return;
+    if (!canPurchase || InFlight()) return;
     if (ShellRoot::OnBoarding() == 0) {
         TourPurchase(_packData);
         return;
     }
-    tapped = true;
-    scoreCoins = Coins();
     const PackDetail pack = _packData;
     const int count = quantity;
     std::string text;
@@ -288,40 +177,31 @@ void StorePackItem::BuyButtonAction() {
                Number(pack.price * count) + " " + Loc("Coins");
     else
         text = Loc("youareabouttobuy") + "\n\"" + pack.nm + "\" " + Loc("forfree");
-    engine::Ref<StorePackItem> self(this);
-    StoreAlert(Upper(Loc("BuyPack")), text, AlertType::Confirmation, {Upper(Loc("Cancel")), Upper(Loc("Proceed"))},
-               [self, pack, count](bool proceed) {
-                   StorePackItem* cell = self.Get();
-                   if (!cell) return;
-                   cell->tapped = false;
-                   if (proceed) cell->Proceed(pack, count);
-                   else cell->Analytics(pack, count, "Cancel");
-               });
+    Confirm("BuyPack", text, [this, pack, count](bool proceed) {
+        if (proceed) Proceed(pack, count);
+        else Analytics(pack, count, "Cancel");
+    });
 }
 
 void StorePackItem::Proceed(const PackDetail& pack, int count) {
     if (inFlight_) return;
     const bool coins = pack.price_typ == 1;
-    if (coins && pack.price * count > static_cast<double>(Coins())) {
+    if (coins && pack.price * count > static_cast<double>(UserCoins())) {
         StoreAlert(Loc("insufficientcoins"), Upper(Loc("DontHaveEnoughMoney")) + "!", AlertType::Information,
                    {Upper(Loc("Ok"))}, nullptr);
         return;
     }
     engine::Ref<StorePackItem> self(this);
     if (coins && packType == EPackType::Regular) {
-        platform::Json body = platform::Json::object();
-        body["attributes"] = platform::Json::object();
-        body["attributes"]["item_id"] = pack._id;
-        body["attributes"]["type"] = "pack";
-        body["attributes"]["quantity"] = count;
         inFlight_ = true;
         ShellRoot::StartLoadingSpinner();
         API::APIHandler* api = API::APIHandler::FindOrCreate();
         if (!api) return;
-        api->PurchasePackWithCoins(platform::DumpJson(body),
+        api->PurchasePackWithCoins(PurchaseBody(pack._id, "pack", count),
                                    [self, pack, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
                                        ShellRoot::StopLoadingSpinner();
-                                       if (StorePackItem* cell = self.Get()) cell->OnCoinPurchase(pack, count, ok, reply);
+                                       if (StorePackItem* cell = self.Get())
+                                           cell->OnCoinPurchase(pack, count, ok, reply);
                                    });
     } else if (coins && packType == EPackType::CardHunterPacks) {
         inFlight_ = true;
@@ -415,26 +295,9 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
 
 void StorePackItem::OnCoinPurchase(const PackDetail& pack, int count, bool ok,
                                    const std::optional<PackPurchaseResponse>& reply) {
-    inFlight_ = false;
-    if (!ok) {
-        if (reply) {
-            // The backend's own stock, so the picker's next limits are its numbers.
-            _packData.cnt = reply->error_object.pack_count;
-            _packData.sold_cnt = reply->error_object.pack_sold_count;
-            _packData.used_cnt = reply->error_object.pack_used_count;
-            remainingPacks = _packData.cnt - _packData.sold_cnt - _packData.used_cnt;
-            Analytics(pack, count, "Fail");
-        }
+    if (!SettlePackCoins(ok, reply, pack.price, count)) {
+        if (reply) Analytics(pack, count, "Fail");
         return;
-    }
-    if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) {
-        DataHandler& data = *root->dataHandler;
-        data.AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)), false);
-        if (reply && reply->data.achievement.xp > 0) data.AddLocalUserScore(ScoreType::Xp, reply->data.achievement.xp, false);
-        if (reply && reply->data.achievement.coin > 0)
-            data.AddLocalUserScore(ScoreType::Coins, reply->data.achievement.coin, false);
     }
     AfterPurchase(pack, count, reply ? reply->data : PurchasePackData{}, 0);
 }
@@ -508,46 +371,29 @@ void StorePackItem::OnPopUpOption(int option, int count, const PackDetail& pack,
 }
 
 void StorePackItem::SoldOutCheck(int stockBefore, int count) {
-    if (packType != EPackType::Regular) return;
-    // Sold out when what was left is gone, whatever the quantity.
-    if (stockBefore - count <= 0) {
-        ShowSoldOut();
-        return;
-    }
-    _packData.sold_cnt += count;
-    remainingPacks = _packData.cnt - _packData.sold_cnt - _packData.used_cnt;
-    if (ShellRoot::OnBoarding() == 0) return;
-    quantity = 1;
-    WriteQuantity();
+    if (packType == EPackType::Regular) AfterSale(stockBefore, count);
+}
+
+void StorePackItem::ReopenPicker() {
     if (_packData.price_typ != 1) return;
     if (_packData.price == 0) {
         canPurchase = !isFreePackClaimed;
         Write(coinPurchaseValueText, Upper(Loc(isFreePackClaimed ? "Claimed" : "Free")));
         return;
     }
-    SetPlus(true);
-    SetMinus(false);
-    HideMessage();
-    if (_packData.price * quantity > static_cast<double>(Coins())) {
-        ShowMessage(Loc("DontHaveEnoughMoney"));
-        SetPlus(false);
-    }
+    ReopenCoinPicker(Loc("DontHaveEnoughMoney"));
 }
 
 void StorePackItem::Analytics(const PackDetail& pack, int count, const std::string& status) {
     const bool contest = pack.typ == "Contest" || pack.typ == "3";
-    GameManager* root = GameManager::GetInstance();
-    const int level = root && root->dataHandler && root->dataHandler->userDataModel
-                          ? root->dataHandler->userDataModel->score.level
-                          : 0;
     AnalyticsManager::FireAnalyticsEvent(contest ? "ContestPackPurchase" : "Pack",
                                          {{"StoreDrivenFrom", _drivenFrom},
                                           {contest ? "ContestPackName" : "PackName", pack.nm},
                                           {"Price", Number(pack.price * count)},
-                                          {"CurrentLevel", level},
+                                          {"CurrentLevel", UserLevel()},
                                           {"isOfferedPack", pack.on_offer},
                                           {"Status", status},
-                                          {"isGuestUser", ShellRoot::IsRegisteredUser() ? "False" : "True"},
+                                          {"isGuestUser", GuestFlag()},
                                           {"Quantity", count}});
     if (status != "Success") return;
     AnalyticsManager::FireActivity("PurchasedPacks");
@@ -556,6 +402,6 @@ void StorePackItem::Analytics(const PackDetail& pack, int count, const std::stri
                                                           {"ProductType", "Pack"},
                                                           {"ProductName", pack.nm},
                                                           {"Price", Number(pack.price)},
-                                                          {"CoinBalance", static_cast<int32_t>(Coins())},
-                                                          {"isGuestUser", ShellRoot::IsRegisteredUser() ? "False" : "True"}});
+                                                          {"CoinBalance", static_cast<int32_t>(UserCoins())},
+                                                          {"isGuestUser", GuestFlag()}});
 }

@@ -20,7 +20,6 @@
 #include "platform/json/JsonRecord.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
-#include "store/StorePackItem.h"
 #include "ui/ISelectCell.h"
 
 using namespace StoreCellKit;
@@ -84,13 +83,12 @@ bool StoreVIPItem::AtLimit() const {
     return IsBox() ? quantity * _vipData.cnt >= MaxQuantity : quantity >= MaxQuantity;
 }
 
+std::string StoreVIPItem::ShortText() const { return Loc("Donthaveenoughcoinstobuy") + " " + itemType + "."; }
+
 void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, SceneHandler* handler,
                            ISelectCell* selectCell) {
     _vipData = data;
-    _drivenFrom = drivenFrom;
-    _sceneHandler = handler;
-    iSelectCell = selectCell;
-    ResetDisplay();
+    StartFilling(drivenFrom, handler, selectCell);
     itemType = IsBox() ? "BOXES" : "PACKS";
     Write(offerTag, std::to_string(data.disc_pct) + "% " + Upper(Loc("Off")));
     const bool coins = data.price_typ == 1;
@@ -100,10 +98,7 @@ void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, S
         quantity = 1;
         WriteQuantity();
     } else if (coins) {
-        if (CoinsShort(quantity)) {
-            ShowMessage(Loc("Donthaveenoughcoinstobuy") + " " + itemType + ".");
-            SetPlus(false);
-        }
+        WarnIfShort(ShortText());
         if (data.price * (quantity + 1) > static_cast<double>(UserCoins())) SetPlus(false);
     }
     Write(cardCountText, std::to_string(data.cnt));
@@ -120,58 +115,26 @@ void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, S
         Write(cardText, Upper(Loc("Cards")));
         Write(perpackText, Upper(Loc("PerPack")));
         Write(longDescriptionText, data.l_desc);
-        Write(descriptionText, StorePackItem::ShortDescription(data.desc));
+        Write(descriptionText, ShortDescription(data.desc));
         isFlipped = data.isFlipped;
         SetShown(flipObject, !isFlipped);
         SetShown(flipBackObject, isFlipped);
         SetShown(infoObject, true);
     }
     remainingVIPPacks = data.total_count - data.sold_cnt - data.used_cnt;
-    SetShown(offerPanel, data.on_offer == 1);
-    if (data.one_time_per_user == 1) {
-        SetShown(oneTimeofferPanel, true);
-        SetPicker(false);
-    } else {
-        SetShown(oneTimeofferPanel, false);
-    }
-    if (data.sold_cnt + data.used_cnt < data.total_count) {
-        if (data.price > static_cast<double>(UserCoins())) SetPicker(false);
-    } else {
-        ShowSoldOut();
-    }
+    ShowStock(data.on_offer == 1, data.one_time_per_user == 1, data.price);
     // An unreadable pack count would lift the pack limit: such a box is not sold.
     if (IsBox() && data.cnt < 1) ShowNotForSale();
     SetShown(highlight, data.isHighlight);
 }
 
 void StoreVIPItem::OnPlusAction() {
-    if (remainingVIPPacks >= 1 && quantity < remainingVIPPacks && !AtLimit()) {
-        ++quantity;
-        if (CoinsShort(quantity)) {
-            ShowMessage(Loc("Donthaveenoughcoinstobuy") + " " + itemType + ".");
-            SetPlus(false);
-        }
-        SetMinus(true);
-    } else {
-        if (AtLimit())
-            ShowMessage(Loc("maximumPurchaselimit") + " " + std::to_string(IsBox() ? quantity : MaxQuantity) + itemType +
-                        ".");
-        else if (quantity >= remainingVIPPacks)
-            ShowMessage(Upper(Loc("Requiredquantityof")) + " " + itemType + " " + Upper(Loc("isnotavailable")) + ".");
-        SetPlus(false);
-    }
-    WriteQuantity();
+    Raise(AtLimit(),
+          Loc("maximumPurchaselimit") + " " + std::to_string(IsBox() ? quantity : MaxQuantity) + itemType + ".",
+          itemType, ShortText());
 }
 
-void StoreVIPItem::OnMinusAction() {
-    if (remainingVIPPacks >= 1 && quantity >= 2) {
-        --quantity;
-        SetPlus(true);
-        if (!CoinsShort(quantity)) HideMessage();
-    }
-    if (quantity <= 1) SetMinus(false);
-    WriteQuantity();
-}
+void StoreVIPItem::OnMinusAction() { Lower(remainingVIPPacks >= 1); }
 
 std::string StoreVIPItem::ConfirmationText(const VIPData& item, int count) const {
     const std::string money = MoneyPrice(item.app_bundle_identifier, item.price, "$ ");
@@ -198,77 +161,44 @@ void StoreVIPItem::BuyButtonAction() {
     }
     if (!IsBox())
         if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-    tapped_ = true;
-    scoreCoins = UserCoins();
     const VIPData item = _vipData;
     const int count = quantity;
-    engine::Ref<StoreVIPItem> self(this);
-    StoreAlert(Upper(Loc(IsBox() ? "BuyBox" : "BuyPack")), ConfirmationText(item, count), AlertType::Confirmation,
-               {Upper(Loc("Cancel")), Upper(Loc("Proceed"))}, [self, item, count](bool proceed) {
-                   StoreVIPItem* cell = self.Get();
-                   if (!cell) return;
-                   cell->tapped_ = false;
-                   if (proceed) cell->Proceed(item, count);
-                   else cell->Analytics(item, count, "Cancel");
-               });
+    Confirm(IsBox() ? "BuyBox" : "BuyPack", ConfirmationText(item, count), [this, item, count](bool proceed) {
+        if (proceed) Proceed(item, count);
+        else Analytics(item, count, "Cancel");
+    });
 }
 
 void StoreVIPItem::Proceed(const VIPData& item, int count) {
+    if (item.type == StoreItemType::Boxes) {
+        BuyBox({.id = item._id, .productId = item.app_bundle_identifier, .imageUrl = item.box_image_url,
+                .colour = item.color, .price = item.price, .coins = item.price_typ == 1,
+                .stockBefore = item.total_count - item.sold_cnt - item.used_cnt,
+                .analytics = [this, item](int bought, const std::string& status) { Analytics(item, bought, status); }},
+               count, Loc("YouDonthaveEnoughCoinsToBuyBox"));
+        return;
+    }
     if (inFlight_) return;
     ShellRoot::StartLoadingSpinner();
     engine::Ref<StoreVIPItem> self(this);
-    const bool box = item.type == StoreItemType::Boxes;
     if (item.price_typ == 1) {
-        if (item.price * count > static_cast<double>(UserCoins())) {
-            ShellRoot::StopLoadingSpinner();
-            StoreAlert(Loc("insufficientcoins"),
-                       box ? Loc("YouDonthaveEnoughCoinsToBuyBox") : Upper(Loc("DontHaveEnoughMoney")) + "!",
-                       AlertType::Information, {Upper(Loc("Ok"))}, nullptr);
-            return;
-        }
-        API::APIHandler* api = API::APIHandler::FindOrCreate();
-        if (!api) {
-            ShellRoot::StopLoadingSpinner();
-            return;
-        }
-        inFlight_ = true;
-        if (box)
-            api->PurchaseBoxWithCoins(true, PurchaseBody(item._id, "box", count),
-                                      [self, item, count](bool ok, const std::vector<PackDetail>& packs,
-                                                          const std::optional<BoxPurchaseResponse>& refusal) {
-                                          ShellRoot::StopLoadingSpinner();
-                                          if (StoreVIPItem* cell = self.Get()) cell->OnBoxAnswer(item, count, ok, packs, refusal);
-                                      });
-        else
+        if (API::APIHandler* api = CoinPurchaseClient(item.price * count, Upper(Loc("DontHaveEnoughMoney")) + "!"))
             api->PurchasePackWithCoins(PurchaseBody(item._id, "pack", count),
                                        [self, item, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
                                            ShellRoot::StopLoadingSpinner();
-                                           if (StoreVIPItem* cell = self.Get()) cell->OnPackAnswer(item, count, ok, reply);
+                                           if (StoreVIPItem* cell = self.Get())
+                                               cell->OnPackAnswer(item, count, ok, reply);
                                        });
         return;
     }
-    Purchase* purchase = Purchase::Instance();
-    if (!purchase) {
-        ShellRoot::StopLoadingSpinner();
-        return;
-    }
-    inFlight_ = true;
+    Purchase* purchase = MoneyPurchaseClient();
+    if (!purchase) return;
     purchase->PurchaseProduct(item.app_bundle_identifier, item._id,
                               [self, item](bool ok, const std::string& reply, const std::string&) {
                                   ShellRoot::StopLoadingSpinner();
                                   StoreVIPItem* cell = self.Get();
                                   if (!cell) return;
                                   cell->inFlight_ = false;
-                                  if (item.type == StoreItemType::Boxes) {
-                                      auto parsed = ok ? platform::FromJson<BoxPurchaseResponse>(reply) : std::nullopt;
-                                      if (!parsed) return cell->Analytics(item, 1, "Fail");
-                                      const PurchaseUserInfo& info = parsed->data.user_info;
-                                      cell->Analytics(item, 1, "Success");
-                                      OpenBox(parsed->data.pack_info, item.box_image_url, item.color,
-                                              info.exp_at - info.start_at, HandlerOr(cell->_sceneHandler));
-                                      cell->SoldOutCheck(item.total_count - item.sold_cnt - item.used_cnt, 1);
-                                      return;
-                                  }
                                   auto parsed = ok ? platform::FromJson<PackPurchaseResponse>(reply) : std::nullopt;
                                   if (!parsed) return cell->Analytics(item, 1, "Fail");
                                   const PurchaseUserInfo& info = parsed->data.user_info;
@@ -276,49 +206,8 @@ void StoreVIPItem::Proceed(const VIPData& item, int count) {
                               });
 }
 
-void StoreVIPItem::OnBoxAnswer(const VIPData& item, int count, bool ok, const std::vector<PackDetail>& packs,
-                               const std::optional<BoxPurchaseResponse>& refusal) {
-    inFlight_ = false;
-    if (!ok) {
-        if (refusal) {
-            _vipData.total_count = refusal->error_object.box_created_count;
-            _vipData.sold_cnt = refusal->error_object.box_sold_count;
-            _vipData.used_cnt = refusal->error_object.box_used_count;
-            remainingVIPPacks = _vipData.total_count - _vipData.sold_cnt - _vipData.used_cnt;
-        }
-        Analytics(item, count, "Fail");
-        return;
-    }
-    if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler)
-        root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(item.price)), false);
-    Analytics(item, count, "Success");
-    OpenBox(packs, item.box_image_url, item.color, 0, HandlerOr(_sceneHandler));
-    SoldOutCheck(item.total_count - item.sold_cnt - item.used_cnt, count);
-}
-
 void StoreVIPItem::OnPackAnswer(const VIPData& item, int count, bool ok, const std::optional<PackPurchaseResponse>& reply) {
-    inFlight_ = false;
-    if (!ok) {
-        if (reply) {
-            _vipData.total_count = reply->error_object.pack_count;
-            _vipData.sold_cnt = reply->error_object.pack_sold_count;
-            _vipData.used_cnt = reply->error_object.pack_used_count;
-            remainingVIPPacks = _vipData.total_count - _vipData.sold_cnt - _vipData.used_cnt;
-        }
-        Analytics(item, count, "Fail");
-        return;
-    }
-    if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) {
-        DataHandler& data = *root->dataHandler;
-        data.AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(item.price)), false);
-        if (reply && reply->data.achievement.xp > 0) data.AddLocalUserScore(ScoreType::Xp, reply->data.achievement.xp, false);
-        if (reply && reply->data.achievement.coin > 0)
-            data.AddLocalUserScore(ScoreType::Coins, reply->data.achievement.coin, false);
-    }
+    if (!SettlePackCoins(ok, reply, item.price, count)) return Analytics(item, count, "Fail");
     AfterPackPurchase(item, count, reply ? reply->data : PurchasePackData{}, 0);
 }
 
@@ -339,7 +228,7 @@ void StoreVIPItem::AfterPackPurchase(const VIPData& item, int count, const Purch
                            count);
         }
     }
-    SoldOutCheck(item.total_count - item.sold_cnt - item.used_cnt, count);
+    AfterSale(item.total_count - item.sold_cnt - item.used_cnt, count);
 }
 
 void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds) {
@@ -379,25 +268,9 @@ void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& 
     }
 }
 
-void StoreVIPItem::SoldOutCheck(int stockBefore, int count) {
-    // Sold out when what was left is gone, whatever the quantity.
-    if (stockBefore - count <= 0) {
-        ShowSoldOut();
-        return;
-    }
-    _vipData.sold_cnt += count;
-    remainingVIPPacks = _vipData.total_count - _vipData.sold_cnt - _vipData.used_cnt;
-    if (ShellRoot::OnBoarding() == 0) return;
-    quantity = 1;
-    WriteQuantity();
+void StoreVIPItem::ReopenPicker() {
     if (_vipData.price_typ != 1 || _vipData.price == 0 || _vipData.one_time_per_user == 1) return;
-    SetPlus(true);
-    SetMinus(false);
-    HideMessage();
-    if (CoinsShort(quantity)) {
-        ShowMessage(Loc("Donthaveenoughcoinstobuy") + " " + itemType + ".");
-        SetPlus(false);
-    }
+    ReopenCoinPicker(ShortText());
 }
 
 void StoreVIPItem::FlipButtonAction() {

@@ -39,17 +39,21 @@ public:
     void OnFlipAnimEvent();
     void OnFlipBackAnimEvent();
 
+protected:
+    Stock ShownStock() override {
+        return {_vipData.total_count, _vipData.sold_cnt, _vipData.used_cnt, remainingVIPPacks};
+    }
+    bool CoinsShort(int count) const override;
+    void ReopenPicker() override;
+
 private:
     bool IsBox() const { return _vipData.type == StoreItemType::Boxes; }
-    bool CoinsShort(int count) const;
     bool AtLimit() const;
+    std::string ShortText() const;
     std::string ConfirmationText(const VIPData& item, int count) const;
     void Proceed(const VIPData& item, int count);
-    void OnBoxAnswer(const VIPData& item, int count, bool ok, const std::vector<PackDetail>& packs,
-                     const std::optional<BoxPurchaseResponse>& refusal);
     void OnPackAnswer(const VIPData& item, int count, bool ok, const std::optional<PackPurchaseResponse>& reply);
     void AfterPackPurchase(const VIPData& item, int count, const PurchasePackData& data, int32_t vipSeconds);
     void OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds);
-    void SoldOutCheck(int stockBefore, int count);
     void Analytics(const VIPData& item, int count, const std::string& status);
 };
