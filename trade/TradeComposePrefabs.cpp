@@ -47,9 +47,12 @@ constexpr float kSendBar = 140;  // the send button's strip at the bottom
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
 // Three cards a line (the trade tour points at the first card of the last line of three).
 constexpr int kCardsPerLine = 3;
-// The pickers sit under the strip and reach down to the send button's strip.
+// The pickers sit under the strip and reach down to the top of their filter panel, which rests below them
+// (the shared filter panel is 1100 high, placed by its centre in the layer above the send button's strip).
 constexpr float kPickerTop = kTopBar + 120 + kStripH + 130;
-constexpr float kPickerHeight = ShellLayout::kScreenHeight - kPickerTop - kSendBar;
+constexpr float kFilterPanelH = 1100;
+constexpr float kPickerFoot = (ShellLayout::kScreenHeight - kSendBar) / 2 - (CardsTableView::kFilterY + kFilterPanelH / 2);
+constexpr float kPickerHeight = kPickerFoot - kPickerTop;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);

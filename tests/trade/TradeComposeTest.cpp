@@ -8,6 +8,7 @@
 #include "TradeFixture.h"
 #include "account/OnBoardingView.h"
 #include "app/root/DataHandler.h"
+#include "cards/CommonFilterAndSort.h"
 #include "cards/SmallCardCell.h"
 #include "cards/TradeTutorialController.h"
 #include "engine/ui/InputField.h"
@@ -369,10 +370,10 @@ TEST_F(BidTest, TheTourPicksTheFirstCardOfTheLastRow) {
         EXPECT_EQ(OnBoardingView::TourCardIndex(cells), index) << cells << " cells";
     struct Row {
         int cards;
-        size_t cells;  // the picker shows four rows
+        size_t cells;  // the picker shows three rows
         const char* chosen;  // "" for none
     };
-    for (const Row& row : {Row{14, 12, "c9"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
+    for (const Row& row : {Row{14, 9, "c6"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
                            Row{0, 0, ""}}) {
         SCOPED_TRACE(row.cards);
         backend.On("POST", "/cards/meta", CardPage(Cards(row.cards), false));
@@ -469,20 +470,25 @@ TEST_F(ComposeTest, AShortListInViewAsksForEachNextPageWhenItsLastCellIsBoundAnd
     EXPECT_EQ(Sent("POST", "/cards/meta").size(), 3u) << "no page after the last";
 }
 
-TEST_F(ComposeTest, BothPickersReachDownToTheSendButtonsStrip) {
+TEST_F(ComposeTest, BothPickersReachDownToTheTopOfTheirFilterPanel) {
     TradeCreateViewController* compose = OpenComposer();
     ASSERT_NE(compose, nullptr);
-    auto bottom = [](engine::Object* o) {
+    auto edges = [](engine::Object* o) {
         engine::Vector3 c[4];
         engine::RectTransform::Of(o)->GetWorldCorners(c);
-        return std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+        return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
     };
-    const float foot = bottom(compose->GetObject());
+    const float screenFoot = edges(compose->GetObject()).first;
+    // The give side in front has built its filter panel; the want side's waits until it is shown.
+    compose->OnRightPanelClickAction(true);
+    h.Step(0.5);
     for (CardsTableView* picker : {compose->bottomCardsTableViewLeft.Get(), compose->bottomCardsTableViewRight.Get()}) {
         ASSERT_NE(picker, nullptr);
-        const float gap = bottom(picker->tradeCardsTableView->GetObject()) - foot;
-        EXPECT_GE(gap, 100) << "the send button stays clear";
-        EXPECT_LE(gap, 160) << "the grid stops short of the screen's foot";
+        ASSERT_NE(picker->filterHandler.Get(), nullptr) << picker->GetObject()->Name();
+        const float gridFoot = edges(picker->tradeCardsTableView->GetObject()).first;
+        const float filterTop = edges(picker->filterHandler->GetObject()).second;
+        EXPECT_NEAR(gridFoot, filterTop, 2) << "the grid ends where the resting filter panel begins";
+        EXPECT_GT(filterTop - screenFoot, 140) << "the filter panel's top lies above the send button's strip";
     }
 }
 
