@@ -1,5 +1,7 @@
 #include "trade/TradeCardsTableView.h"
 
+#include <cmath>
+
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,7 +36,10 @@ void TradeCardsTableView::UpdateCellViewsHolder(MyCellViewsHolder& holder) {
     const float speed = scroll ? scroll->Velocity().y : 0;
     const bool nearEnd = index != 0 && index == count - kPagingLead && speed > kPagingVelocity;
     const bool shortList = count <= kPagingLead - 1 && index == count - 1;
-    if (nearEnd || shortList)
+    // Cells in view at rest are bound once: when the grid shows the end of its cards without
+    // moving, no fling would bind that cell again, so a cell near the end shown at rest pages too.
+    const bool endInViewAtRest = index >= count - kPagingLead && std::fabs(speed) < kRestVelocity;
+    if (nearEnd || shortList || endInViewAtRest)
         if (CardsTableView* picker = adataObject.Get()) picker->OnAPICall();
 }
 

@@ -14,6 +14,8 @@ class TradeCardsTableView : public GridAdapter<MyCellViewsHolder> {
 public:
     static constexpr int kPagingLead = 12;
     static constexpr float kPagingVelocity = 10;
+    // Slower than this the grid is at rest (the scroll view stops below it).
+    static constexpr float kRestVelocity = 1;
 
     LazyList<Card> Data;
     engine::Ref<CardsTableView> adataObject;

@@ -45,10 +45,14 @@ constexpr float kSlotW = 220, kSlotH = 300, kSlotPitchY = 320;
 constexpr float kStripH = 340;
 constexpr float kSendBar = 140;  // the send button's strip at the bottom
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
-// Three cards a line in a picker about two rows high: the next page is asked for when the last card of a
-// page is bound, so a first page of eight must not all be in view at rest.
+// Three cards a line (the trade tour points at the first card of the last line of three).
 constexpr int kCardsPerLine = 3;
-constexpr float kPickerHeight = 940;
+// The pickers sit under the strip and reach down to the top of their filter panel, which rests below them
+// (the shared filter panel is 1100 high, placed by its centre in the layer above the send button's strip).
+constexpr float kPickerTop = kTopBar + 120 + kStripH + 130;
+constexpr float kFilterPanelH = 1100;
+constexpr float kPickerFoot = (ShellLayout::kScreenHeight - kSendBar) / 2 - (CardsTableView::kFilterY + kFilterPanelH / 2);
+constexpr float kPickerHeight = kPickerFoot - kPickerTop;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);
@@ -251,11 +255,9 @@ void BuildOpenTradePanel(Object& root) {
     icon->tradeViewCntrll = view;
     view->tradeCentralAnimationHandler = icon;
 
-    const float pickerTop = kTopBar + 120 + kStripH + 130;
-    const float pickerHeight = kPickerHeight;
-    Object* pickers = TopBox("Pickers", &root, 0, pickerTop, {kWidth, pickerHeight});
-    CardsTableView* left = Picker(pickers, "GivePicker", true, view, 0, pickerHeight);
-    CardsTableView* right = Picker(pickers, "WantPicker", false, view, 0, pickerHeight);
+    Object* pickers = TopBox("Pickers", &root, 0, kPickerTop, {kWidth, kPickerHeight});
+    CardsTableView* left = Picker(pickers, "GivePicker", true, view, 0, kPickerHeight);
+    CardsTableView* right = Picker(pickers, "WantPicker", false, view, 0, kPickerHeight);
     right->GetObject()->SetActive(false);
     view->bottomCardsTableViewLeft = left;
     view->bottomCardsTableViewRight = right;

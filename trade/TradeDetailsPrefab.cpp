@@ -22,6 +22,7 @@
 #include "trade/TradeCell.h"
 #include "trade/TradeCellPrefab.h"
 #include "trade/TradeDetailsViewController.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace tradeprefabs {
@@ -40,6 +41,9 @@ constexpr float kWidth = ShellLayout::kScreenWidth;
 // The panel under the header trade reaches the screen's foot; its rows keep their distance from that foot.
 constexpr float kPanelTop = 540, kPanelH = ShellLayout::kScreenHeight - kPanelTop;
 constexpr engine::Vector2 kSlot{230, 300};
+// The two side tabs, and the count badge on each.
+constexpr float kSideW = kWidth / 2 - 30, kSideH = 96;
+constexpr float kBadgeSize = 64;
 constexpr engine::Vector2 kSmallSlot{150, 196};
 
 engine::Object* Top(const std::string& name, engine::Object* parent, float x, float y, engine::Vector2 size) {
@@ -93,9 +97,9 @@ engine::ScrollRect* Scroll(const std::string& name, engine::Object* parent, floa
 // A side toggle with its title and count badge.
 engine::Toggle* Side(engine::Object* parent, engine::ToggleGroup* group, const std::string& name, float x,
                      engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& badge) {
-    engine::Object* tab = Top(name, parent, x, 0, {kWidth / 2 - 30, 96});
+    engine::Object* tab = Top(name, parent, x, 0, {kSideW, kSideH});
     engine::Image* background = ShellLayout::AddImage(tab, theme::kSurface);
-    engine::Image* on = ShellLayout::AddImage(ShellLayout::Box("On", tab, {0, 0}, {kWidth / 2 - 30, 96}),
+    engine::Image* on = ShellLayout::AddImage(ShellLayout::Box("On", tab, {0, 0}, {kSideW, kSideH}),
                                               theme::kSurfaceRaised, false);
     auto* toggle = tab->AddComponent<engine::Toggle>();
     toggle->targetGraphic = background;
@@ -103,8 +107,12 @@ engine::Toggle* Side(engine::Object* parent, engine::ToggleGroup* group, const s
     toggle->SetGroup(group);
     title = Label(tab, "Title", {-40, 0}, {380, 70}, theme::kCaption, theme::kTextOnDark);
     title->fontStyle = engine::FontStyle::Bold;
-    engine::Image* count = ShellLayout::AddImage(ShellLayout::Box("Badge", tab, {200, 0}, {84, 60}), theme::kDanger, false);
-    badge = Label(count->GetObject(), "Text", {0, 0}, {80, 56}, theme::kSmall, theme::kTextOnDanger);
+    // The count sits on the tab's top edge by its right corner, as the top bar's badge does.
+    engine::Object* count =
+        ShellLayout::Box("Badge", tab, {kSideW / 2 - kBadgeSize / 2 + 12, kSideH / 2}, {kBadgeSize, kBadgeSize});
+    ShellLayout::AddImage(count, theme::kPicture, false)->sprite =
+        artwork::Sprite("Images/Common/badge", {kBadgeSize, kBadgeSize});
+    badge = Label(count, "Text", {0, 0}, {kBadgeSize - 8, kBadgeSize - 8}, theme::kSmall, theme::kTextOnDanger);
     return toggle;
 }
 

@@ -38,12 +38,14 @@ constexpr float kTabHeight = 120;
 // The scene's top bar covers this much of the screen's top.
 constexpr float kTopBar = 250;
 constexpr int kCellPitch = 300;
+// The tab contents start this far under the tab row.
+constexpr float kTabGap = 10;
+// A list tab's sub-tabs and search field, above its list.
+constexpr float kListTop = 240;
 // Under the list: the trades' end note and the filter panel's bar.
 constexpr float kListFoot = 210;
-// The list's own height: the recycling list reads its size, not its anchors. It shows about three and a half
-// rows, whatever the screen's height: a page is asked for when row 6 is bound during a fling, so that row
-// must lie out of view at rest.
-constexpr float kListHeight = 1090;
+// The list's own height, down to its foot: the recycling list reads its size, not its anchors.
+constexpr float kListHeight = ShellLayout::kScreenHeight - kTopBar - kTabHeight - kTabGap - kListTop - kListFoot;
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);
@@ -108,7 +110,7 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     field->placeholder = engine::Ref<engine::Graphic>(placeholder);
 
     engine::Object* slide = ShellLayout::Stretched("Slide", content);
-    InsetTop(slide, 240);
+    InsetTop(slide, kListTop);
     // The filter panel waits below the list with only its bar in view; the tab's edge hides the rest.
     slide->AddComponent<engine::Mask>()->showMaskGraphic = false;
     ShellLayout::AddImage(slide, theme::kMaskShape, false);
@@ -177,7 +179,7 @@ void BuildTradeViewPanel(engine::Object& root) {
 
     auto content = [&](const char* name) {
         engine::Object* o = ShellLayout::Stretched(name, &root);
-        InsetTop(o, kTopBar + kTabHeight + 10);
+        InsetTop(o, kTopBar + kTabHeight + kTabGap);
         o->SetActive(false);
         view->tabViews.emplace_back(o);
         return o;

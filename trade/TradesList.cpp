@@ -1,5 +1,6 @@
 #include "trade/TradesList.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/root/GameManager.h"
@@ -126,6 +127,7 @@ void TradesList::GetTradesList() {
     trades.clear();
     allTrades.clear();
     timestamp = 0;
+    morePages_ = false;
     GameManager* root = GameManager::GetInstance();
     ShowLoading(!(root && root->IsLoaderIsRunning()));
     if (engine::Object* empty = noTradesObject.Get()) empty->SetActive(false);
@@ -150,9 +152,9 @@ void TradesList::Request(bool firstPage) {
     const uint64_t generation = generation_;
     const int32_t limit = tableView ? tableView->limit : 10;
     engine::Ref<TradesList> self(this);
-    auto reply = [self, generation, firstPage](bool, const std::optional<std::vector<TradeResponse>>& list,
-                                               ETradeSubTabType subTab, const std::string&) {
-        if (TradesList* view = self.Get()) view->OnReply(generation, firstPage, list, subTab);
+    auto reply = [self, generation, firstPage, limit](bool, const std::optional<std::vector<TradeResponse>>& list,
+                                                      ETradeSubTabType subTab, const std::string&) {
+        if (TradesList* view = self.Get()) view->OnReply(generation, firstPage, limit, list, subTab);
     };
     API::APIHandler* client = API::APIHandler::FindOrCreate();
     if (tradeFilterType == ETradeCellType::Alerts && selectedSubTabType == ETradeSubTabType::Need) {
@@ -173,8 +175,8 @@ TradesList::TradeList& TradesList::KeptList(ETradeSubTabType subTab) {
     return allSubTrades;
 }
 
-void TradesList::OnReply(uint64_t generation, bool firstPage, const std::optional<std::vector<TradeResponse>>& list,
-                         ETradeSubTabType subTab) {
+void TradesList::OnReply(uint64_t generation, bool firstPage, int32_t limit,
+                         const std::optional<std::vector<TradeResponse>>& list, ETradeSubTabType subTab) {
     // Replies to an older first page (another text, filter or sub-tab) are dropped.
     if (generation != generation_) return;
     pageInFlight_ = false;
@@ -184,6 +186,10 @@ void TradesList::OnReply(uint64_t generation, bool firstPage, const std::optiona
     if (list)
         for (const TradeResponse& trade : *list) page.push_back(std::make_shared<TradeResponse>(trade));
     LoadMoreTableView* table = tableView.Get();
+    // The cursor moves before the rows are bound: a row in view at rest may ask for the next page at once.
+    if (!page.empty())
+        timestamp = tradeFilterType == ETradeCellType::Alerts ? page.back()->updated_at : page.back()->expires_at;
+    morePages_ = limit > 0 && static_cast<int>(page.size()) >= limit;
     if (firstPage) {
         KeptList(subTab) = page;
         trades = page;
@@ -195,8 +201,6 @@ void TradesList::OnReply(uint64_t generation, bool firstPage, const std::optiona
     }
     if (engine::Object* empty = noTradesObject.Get()) empty->SetActive(trades.empty());
     if (engine::Text* expiry = tradeExpiryText.Get()) expiry->GetObject()->SetActive(!trades.empty());
-    if (!page.empty())
-        timestamp = tradeFilterType == ETradeCellType::Alerts ? page.back()->updated_at : page.back()->expires_at;
     if (table) table->DisableLoadMore();
 }
 
@@ -204,14 +208,23 @@ void TradesList::LoadNextPage(int index) {
     LoadMoreTableView* table = tableView.Get();
     if (!table || index == 0) return;
     const int limit = table->limit;
+    engine::ScrollRect* scroll = table->ScrollViewRect();
+    if (!scroll) return;
+    const int n = static_cast<int>(trades.size());
+    // Rows in view at rest are bound once: on a list tall enough to show the end of its pages no fling
+    // would bind a row again, so a row near the end shown at rest asks for the next page.
+    if (std::fabs(scroll->Velocity().y) < kRestVelocity) {
+        if (!morePages_ || pageInFlight_ || index < n - kPageLead) return;
+        table->ClearCache();
+        OnAPICallTradeList();
+        return;
+    }
     // A page of kPageLead rows or fewer leaves no step to page by.
     if (limit <= kPageLead) return;
-    engine::ScrollRect* scroll = table->ScrollViewRect();
-    if (!scroll || scroll->Velocity().y <= kPagingVelocity) return;
+    if (scroll->Velocity().y <= kPagingVelocity) return;
     const int step = limit - kPageLead;
     if (index % step != 0) return;
     const int q = index / step;
-    const int n = static_cast<int>(trades.size());
     if (q * limit < n - kPageLead || q * limit > n) return;
     table->ClearCache();
     OnAPICallTradeList();

@@ -40,6 +40,8 @@ public:
     // Rows ahead of the end at which the next page is asked for.
     static constexpr int kPageLead = 6;
     static constexpr float kPagingVelocity = 10;
+    // Slower than this the list is at rest (the scroll view stops below it).
+    static constexpr float kRestVelocity = 1;
 
     engine::Ref<LoadMoreTableView> tableView;
     engine::Ref<engine::Object> noTradesObject;
@@ -96,8 +98,8 @@ public:
 
 private:
     void Request(bool firstPage);
-    void OnReply(uint64_t generation, bool firstPage, const std::optional<std::vector<TradeResponse>>& list,
-                 ETradeSubTabType subTab);
+    void OnReply(uint64_t generation, bool firstPage, int32_t limit,
+                 const std::optional<std::vector<TradeResponse>>& list, ETradeSubTabType subTab);
     TradeList& KeptList(ETradeSubTabType subTab);
     void BindTable(bool on);
     void BuildFilterPanel();
@@ -106,4 +108,6 @@ private:
     // Moves on with every first page: a reply of an older text, filter or sub-tab is dropped.
     uint64_t generation_ = 0;
     bool pageInFlight_ = false;
+    // The last reply was a full page, so another may follow.
+    bool morePages_ = false;
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/FontFallback.h"
 
 #include "engine/ui/TrueType.h"
 
@@ -49,9 +50,11 @@ GlyphCache::FontEntry* GlyphCache::EntryFor(const std::shared_ptr<const Font>& f
 const GlyphCache::Glyph* GlyphCache::Get(const std::shared_ptr<const Font>& font, uint32_t codepoint, float pixelSize,
                                          float subpixel) {
     if (!font) return nullptr;
-    FontEntry* e = EntryFor(font);
+    // A glyph the font lacks is drawn from the fallback, as the layout measured it.
+    const std::shared_ptr<const Font>& source = UsesFallback(*font, codepoint) ? FallbackFont() : font;
+    FontEntry* e = EntryFor(source);
     if (!e->ok) return nullptr;
-    int glyph = font->GlyphIndex(codepoint);
+    int glyph = source->GlyphIndex(codepoint);
     int sizeSteps = std::clamp(static_cast<int>(std::lround(pixelSize * kSteps)), 1, static_cast<int>(kMaxPixelSize * kSteps));
     int shiftSteps = std::clamp(static_cast<int>(subpixel * kSteps), 0, kSteps - 1);
     uint64_t key = static_cast<uint64_t>(e->id) << 48 | static_cast<uint64_t>(glyph & 0xffff) << 32 |

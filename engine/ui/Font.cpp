@@ -1,8 +1,10 @@
 #include "engine/ui/Font.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "engine/ui/FontFallback.h"
 #include "engine/ui/TrueType.h"
 
 #ifndef QORV_DEFAULT_FONT
@@ -73,7 +75,10 @@ float Font::Advance(uint32_t codepoint, float size) const {
     if (it != advances_.end()) {
         adv = it->second;
     } else {
-        if (info_) {
+        if (UsesFallback(*this, codepoint)) {
+            // Kept in this font's units, so the cache serves borrowed glyphs as fast as own ones.
+            adv = static_cast<int>(std::lround(FallbackFont()->Advance(codepoint, static_cast<float>(unitsPerEm_))));
+        } else if (info_) {
             int lsb = 0;
             stbtt_GetGlyphHMetrics(&info_->font, GlyphIndex(codepoint), &adv, &lsb);
         } else {
@@ -92,7 +97,13 @@ float Font::Kerning(uint32_t left, uint32_t right, float size) const {
     if (it != kerns_.end()) {
         k = it->second;
     } else {
-        k = stbtt_GetGlyphKernAdvance(&info_->font, GlyphIndex(left), GlyphIndex(right));
+        const bool borrowedLeft = UsesFallback(*this, left), borrowedRight = UsesFallback(*this, right);
+        if (borrowedLeft && borrowedRight)
+            k = static_cast<int>(std::lround(FallbackFont()->Kerning(left, right, static_cast<float>(unitsPerEm_))));
+        else if (borrowedLeft || borrowedRight)
+            k = 0;  // no kerning between glyphs of two fonts
+        else
+            k = stbtt_GetGlyphKernAdvance(&info_->font, GlyphIndex(left), GlyphIndex(right));
         kerns_.emplace(key, k);
     }
     return static_cast<float>(k) * Scale(size);

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontFallback.h"
 #include "engine/ui/Text.h"
 
 namespace rendertest {
@@ -139,6 +144,66 @@ TEST_F(TextRenderTest, TextColourTintAndGroupAlphaCombine) {
     }
     EXPECT_NEAR(maxR, 128, 3);
     EXPECT_EQ(maxG, 0);
+}
+
+// The text of a key in a language file the app ships.
+std::string ShippedText(const std::string& language, const std::string& key) {
+    std::ifstream in(std::string(QORV_TEST_RESOURCES_DIR) + "/Localization/" + language + ".json");
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_discarded()) return {};
+    const auto& keys = file["Keys"];
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return file["Values"][i].get<std::string>();
+    return {};
+}
+
+// Pixels whose brightness differs by more than a quarter between two pictures.
+int DifferingPixels(const Texture& a, const Texture& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.pixels.size() && i + 3 < b.pixels.size(); i += 4)
+        if (std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i])) > 64) ++n;
+    return n;
+}
+
+TEST_F(TextRenderTest, ChineseTextsDrawTheirOwnGlyphsWhereTheyWereMeasured) {
+    ASSERT_TRUE(engine::FallbackFont()) << "the Droid Sans Fallback font is needed";
+    const std::string ok = ShippedText("Chinese", "Ok");  // two characters
+    const std::string offline = ShippedText("Chinese", "NoInternet");
+    ASSERT_EQ(ok.size(), 6u) << ok;
+    ASSERT_FALSE(offline.empty());
+
+    // Each character on its own, and one no font has: that one is the missing-glyph box.
+    Text* t = MakeText(ok.substr(0, 3), {10, 10}, {80, 80}, 60);
+    Texture first = Paint();
+    t->text = ok.substr(3, 3);
+    Texture second = Paint();
+    t->text = "\U0010FFFD";
+    Texture box = Paint();
+    for (const Texture* img : {&first, &second, &box}) EXPECT_TRUE(FindInk(*img).Any());
+    EXPECT_GT(DifferingPixels(first, second), 100) << "two characters drawn alike";
+    EXPECT_GT(DifferingPixels(first, box), 100) << "the first character is a box";
+    EXPECT_GT(DifferingPixels(second, box), 100) << "the second character is a box";
+
+    // A whole text: its ink fills the advances the layout measured for it.
+    t->fontSize = 16;
+    t->text = offline;
+    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    Texture line = Paint();
+    const engine::TextLayout& layout = t->Layout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_FALSE(layout.glyphs.empty());
+    const float left = 10 + layout.glyphs.front().x;
+    const float right = 10 + layout.glyphs.back().x + layout.glyphs.back().advance;
+    float widths = 0;
+    for (const auto& g : layout.glyphs) widths += engine::FallbackFont()->Advance(g.codepoint, 16);
+    EXPECT_NEAR(t->PreferredWidth(), widths, 0.05);
+    EXPECT_GT(widths, 0.9f * 16 * static_cast<float>(layout.glyphs.size()));  // full-width characters
+    Ink ink = FindInk(line);
+    ASSERT_TRUE(ink.Any());
+    EXPECT_GE(ink.x0, left - 1);
+    EXPECT_LE(ink.x0, left + 3);
+    EXPECT_LE(ink.x1 + 1, right + 1);
+    EXPECT_GE(ink.x1 + 1, right - 3);
 }
 
 TEST_F(TextRenderTest, EmptyAndWhitespaceTextDrawNothing) {

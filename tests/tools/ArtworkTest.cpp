@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/image/ImageDecoder.h"
 #include "tools/artwork/Artwork.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -105,6 +108,34 @@ TEST(Artwork, EveryBadgesRingStandsApartFromItsDisc) {
         for (size_t c = 0; c < 3; ++c) apart += std::abs(ring[c] - disc[c]);
         EXPECT_GE(apart, 120) << "ring " << ring[0] << "," << ring[1] << "," << ring[2] << " disc " << disc[0] << ","
                               << disc[1] << "," << disc[2];
+    }
+}
+
+// The landing's page dots lie on the lower band of its banners: an unselected dot has a part (its ring or its
+// middle) at 3:1 or more against every backdrop there, and against the landing's own background.
+TEST(Artwork, TheUnselectedPageDotStandsOutOnTheLandingAndItsBanners) {
+    const artwork::Picture* dot = nullptr;
+    for (const artwork::Picture& picture : artwork::Icons())
+        if (picture.path == "Images/Common/dotUnselected") dot = &picture;
+    ASSERT_NE(dot, nullptr);
+    auto drawn = platform::ImageDecoder::Decode(artwork::RenderPng(*dot));
+    ASSERT_TRUE(drawn);
+    auto colourAt = [](const engine::Texture& t, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+        return theme::Rgb(t.pixels[i], t.pixels[i + 1], t.pixels[i + 2]);
+    };
+    const int mid = drawn->width / 2;
+    const engine::Color middle = colourAt(*drawn, mid, mid);
+    const engine::Color ring = colourAt(*drawn, mid + drawn->width / 3, mid);  // a third of the width out
+    std::vector<engine::Color> backdrops{theme::kBackground};
+    for (const char* name : {"landing-1", "landing-2", "landing-3", "welcome", "LEGENDS", ""}) {
+        auto banner = platform::ImageDecoder::Decode(artwork::ArtPng(artwork::Art::Banner, name, 400, 160));
+        ASSERT_TRUE(banner) << name;
+        for (int x = 0; x < banner->width; x += 20) backdrops.push_back(colourAt(*banner, x, banner->height * 9 / 10));
+    }
+    for (const engine::Color& behind : backdrops) {
+        const float best = std::max(theme::Contrast(ring, behind), theme::Contrast(middle, behind));
+        EXPECT_GE(best, 3.0f) << "behind " << behind.r * 255 << "," << behind.g * 255 << "," << behind.b * 255;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "TradeFixture.h"
 #include "account/OnBoardingView.h"
 #include "app/root/DataHandler.h"
+#include "cards/CommonFilterAndSort.h"
 #include "cards/SmallCardCell.h"
 #include "cards/TradeTutorialController.h"
 #include "engine/ui/InputField.h"
@@ -369,10 +370,11 @@ TEST_F(BidTest, TheTourPicksTheFirstCardOfTheLastRow) {
         EXPECT_EQ(OnBoardingView::TourCardIndex(cells), index) << cells << " cells";
     struct Row {
         int cards;
-        size_t cells;  // the picker shows two rows
+        size_t cells;  // the picker shows three rows
         const char* chosen;  // "" for none
     };
-    for (const Row& row : {Row{9, 6, "c3"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"}, Row{0, 0, ""}}) {
+    for (const Row& row : {Row{14, 9, "c6"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
+                           Row{0, 0, ""}}) {
         SCOPED_TRACE(row.cards);
         backend.On("POST", "/cards/meta", CardPage(Cards(row.cards), false));
         TradeCreateViewController* compose = OpenBid("pending", nullptr);
@@ -445,7 +447,7 @@ void ScrollTo(TradeCardsTableView* grid, int index, float speed) {
     grid->UpdateVisible();
 }
 
-TEST_F(ComposeTest, AShortListAsksForTheNextPageWhenItsLastCellIsBoundAndEndsOnTheLastPage) {
+TEST_F(ComposeTest, AShortListInViewAsksForEachNextPageWhenItsLastCellIsBoundAndEndsOnTheLastPage) {
     std::atomic<int> pages{0};
     backend.On("POST", "/cards/meta", [&pages](const test::FakeRequest&) {
         const int n = pages++;
@@ -454,20 +456,56 @@ TEST_F(ComposeTest, AShortListAsksForTheNextPageWhenItsLastCellIsBoundAndEndsOnT
     TradeCreateViewController* compose = OpenComposer();
     ASSERT_NE(compose, nullptr);
     CardsTableView* give = compose->bottomCardsTableViewLeft.Get();
-    EXPECT_EQ(Sent("POST", "/cards/meta").size(), 1u) << "the 8th cell is not bound yet";
-    ScrollTo(give->tradeCardsTableView.Get(), 7, 0);
-    Await([&] { return give->UserCards().size() >= 10 && !give->IsRequesting(); });
-    auto sent = Sent("POST", "/cards/meta");
-    ASSERT_GE(sent.size(), 2u);
-    EXPECT_NE(sent[1].target.find("p=1"), std::string::npos);
-    ScrollTo(give->tradeCardsTableView.Get(), 9, 0);
+    // The full-height picker shows all eight at rest: binding the last asks for the next page, and so on.
     Await([&] { return give->UserCards().size() >= 12 && !give->IsRequesting(); });
     h.Step(0.2);
+    auto sent = Sent("POST", "/cards/meta");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[1].target.find("p=1"), std::string::npos);
+    EXPECT_NE(sent[2].target.find("p=2"), std::string::npos);
     EXPECT_EQ(give->UserCards().size(), 12u);
     EXPECT_TRUE(give->isPagingOver);
     ScrollTo(give->tradeCardsTableView.Get(), 11, 0);
     h.Step(0.2);
     EXPECT_EQ(Sent("POST", "/cards/meta").size(), 3u) << "no page after the last";
+}
+
+TEST_F(ComposeTest, BothPickersReachDownToTheTopOfTheirFilterPanel) {
+    TradeCreateViewController* compose = OpenComposer();
+    ASSERT_NE(compose, nullptr);
+    auto edges = [](engine::Object* o) {
+        engine::Vector3 c[4];
+        engine::RectTransform::Of(o)->GetWorldCorners(c);
+        return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+    };
+    const float screenFoot = edges(compose->GetObject()).first;
+    // The give side in front has built its filter panel; the want side's waits until it is shown.
+    compose->OnRightPanelClickAction(true);
+    h.Step(0.5);
+    for (CardsTableView* picker : {compose->bottomCardsTableViewLeft.Get(), compose->bottomCardsTableViewRight.Get()}) {
+        ASSERT_NE(picker, nullptr);
+        ASSERT_NE(picker->filterHandler.Get(), nullptr) << picker->GetObject()->Name();
+        const float gridFoot = edges(picker->tradeCardsTableView->GetObject()).first;
+        const float filterTop = edges(picker->filterHandler->GetObject()).second;
+        EXPECT_NEAR(gridFoot, filterTop, 2) << "the grid ends where the resting filter panel begins";
+        EXPECT_GT(filterTop - screenFoot, 140) << "the filter panel's top lies above the send button's strip";
+    }
+}
+
+TEST_F(ComposeTest, SixtyCardsWhoseEndComesToRestInViewAskForTheNextPageOnce) {
+    backend.On("POST", "/cards/meta", CardPage(Cards(60), true));
+    TradeCreateViewController* compose = OpenComposer();
+    ASSERT_NE(compose, nullptr);
+    CardsTableView* give = compose->bottomCardsTableViewLeft.Get();
+    TradeCardsTableView* grid = give->tradeCardsTableView.Get();
+    h.Step(0.2);
+    EXPECT_EQ(Sent("POST", "/cards/meta").size(), 1u) << "the first lines at rest are far from the end";
+    ScrollTo(grid, 48, 0);
+    ScrollTo(grid, 51, 0);  // bound again while the page is on its way
+    Await([&] { return give->UserCards().size() >= 120 && !give->IsRequesting(); }, 2);
+    h.Step(0.2);
+    ASSERT_EQ(Sent("POST", "/cards/meta").size(), 2u);
+    EXPECT_NE(Sent("POST", "/cards/meta")[1].target.find("p=1"), std::string::npos);
 }
 
 TEST_F(ComposeTest, SixtyCardsAskForTheNextPageTwelveBeforeTheEndOnlyWhileFlung) {

@@ -118,19 +118,19 @@ TEST_F(TradeJourney, TheDemoUserFollowsItsTradeFromHomeAndPagesThroughAllTrades)
     Settle(0.6);
     Shot("trade-my-trades");
 
-    // All trades: a page of ten, then the rest by a fling.
+    // All trades: a page of ten, whose end is in view on the full-height list, so the rest follows at once.
     ASSERT_TRUE(TapObject(screen->tabs[0]->GetObject()));
     TradesList* all = nullptr;
     ASSERT_TRUE(Await([&] {
         all = screen->tabViews[0]->GetComponentInChildren<TradesList>();
-        return all && all->trades.size() == 10;
-    })) << "the all-trades list did not fill";
+        return all && all->trades.size() == kOtherTrades && !all->IsPageInFlight();
+    })) << "the all-trades list did not fill with both pages";
     Settle(0.8);
     Shot("trade-all");
     test::UiDriver ui(h);
     ASSERT_TRUE(ui.Drag(PathOf(all->tableView->GetObject()), {0, 700}, 0.15));
-    ASSERT_TRUE(Await([&] { return all->trades.size() == kOtherTrades; })) << "the next page did not come";
     Settle(1.5);
+    EXPECT_EQ(all->trades.size(), static_cast<size_t>(kOtherTrades)) << "a short page ends paging";
     Shot("trade-all-paged");
     for (const auto& trade : all->trades) EXPECT_EQ(trade->user_info.user_id, kOtherUserId);
 }

@@ -256,32 +256,65 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestRow{"MineRejected", 3, 2, "GET", "/trade/v2/myTrades/rejected", "?t=0&l=10", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pages of ten from the cursor of the last trade received, then a short page.
+test::FakeReply PagesOfTen(const test::FakeRequest& r, int pages) {
+    for (int page = 0; page < pages; ++page) {
+        const int32_t cursor = page == 0 ? 0 : kNow + 7200 + (page * 10 - 1) * 10;
+        if (r.target.find("?t=" + std::to_string(cursor) + "&") != std::string::npos) return test::FakeReply::Ok(Page(10, page * 10));
+    }
+    return test::FakeReply::Ok(Page(7, pages * 10));
+}
+
 TEST_F(TradeScreenTest, FlingingDownPagesWithTheLastTradesCursorOnePageAtATime) {
-    backend.On("PUT", "/trade/v1/trade", [](const test::FakeRequest& r) {
-        return FakeReply::Ok(r.target.find("t=0&") != std::string::npos ? Page(10) : Page(7, 10));
-    });
+    backend.On("PUT", "/trade/v1/trade", [](const test::FakeRequest& r) { return PagesOfTen(r, 2); });
     TradeViewController* view = OpenTrade();
     TradesList* list = ListOf(view, 0);
-    ASSERT_TRUE(Await([&] { return list->trades.size() == 10; }));
+    // The first page's end is in view at rest: the second page follows without a fling, the third waits for one.
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 20 && !list->IsPageInFlight(); }));
     h.Step(0.2);
-    EXPECT_EQ(Sent("PUT", "/trade/v1/trade").size(), 1u);  // row 4 shown at rest asks for nothing
+    auto sent = Sent("PUT", "/trade/v1/trade");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[1].target.find("?t=" + std::to_string(kNow + 7200 + 90) + "&l=10"), std::string::npos);
     EXPECT_FALSE(list->tableView->loadMore && list->tableView->loadMore->GetObject()->ActiveSelf());
     const std::string table = PathOf(list->tableView->GetObject());
     ui.Drag(table, {0, 700}, 0.15);
-    ASSERT_TRUE(Await([&] { return list->trades.size() == 17; }));
-    const auto sent = Sent("PUT", "/trade/v1/trade");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(sent[1].target.find("?t=" + std::to_string(kNow + 7200 + 90) + "&l=10"), std::string::npos);
-    // A short page ends paging: flinging on asks for nothing more.
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 27; }));
+    sent = Sent("PUT", "/trade/v1/trade");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[2].target.find("?t=" + std::to_string(kNow + 7200 + 190) + "&l=10"), std::string::npos);
+    // A short page ends paging: flinging on and coming to rest at the end asks for nothing more.
     ui.Drag(table, {0, 900}, 0.15);
     ui.Drag(table, {0, 900}, 0.15);
-    h.Step(1.0);
-    EXPECT_EQ(Sent("PUT", "/trade/v1/trade").size(), 2u);
+    h.Step(2.0);
+    EXPECT_EQ(Sent("PUT", "/trade/v1/trade").size(), 3u);
     // While a page is on its way a second one is not asked for.
     list->OnAPICallTradeList();
     list->OnAPICallTradeList();
     ASSERT_TRUE(Await([&] { return !list->IsPageInFlight(); }));
-    EXPECT_EQ(Sent("PUT", "/trade/v1/trade").size(), 3u);
+    EXPECT_EQ(Sent("PUT", "/trade/v1/trade").size(), 4u);
+}
+
+TEST_F(TradeScreenTest, AFullHeightListLoadsItsSecondPageAtRestOnce) {
+    backend.On("PUT", "/trade/v1/trade", [](const test::FakeRequest& r) {
+        test::FakeReply reply = PagesOfTen(r, 1);
+        reply.delaySeconds = 0.3;  // rows bound again meanwhile must not ask twice
+        return reply;
+    });
+    TradeViewController* view = OpenTrade();
+    TradesList* list = ListOf(view, 0);
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 10; }));
+    EXPECT_EQ(list->tableView->ScrollViewRect()->Velocity().y, 0) << "nothing moved the list";
+    // The rows of the first page in view reach its last six.
+    int last = -1;
+    for (TradeCell* row : Rows(list)) last = std::max(last, row->index);
+    EXPECT_GE(last, 4);
+    EXPECT_TRUE(list->IsPageInFlight());
+    list->tableView->ReloadLoadMore();  // the rows in view are bound again while the page is on its way
+    ASSERT_TRUE(Await([&] { return list->trades.size() == 17 && !list->IsPageInFlight(); }));
+    h.Step(1.0);
+    const auto sent = Sent("PUT", "/trade/v1/trade");
+    ASSERT_EQ(sent.size(), 2u) << "one first page and one second";
+    EXPECT_NE(sent[1].target.find("?t=" + std::to_string(kNow + 7200 + 90) + "&l=10"), std::string::npos);
 }
 
 TEST_F(TradeScreenTest, APageSizeOfSixOrLessNeverPagesByScrolling) {
@@ -422,6 +455,7 @@ TEST_F(TradeScreenTest, TheListAndItsRowsSpanTheAppsScreen) {
     const auto search = box(view->tabViews[0]->Find("Search"));
     EXPECT_GE(search[1] - table[3], 0);
     EXPECT_LE(search[1] - table[3], 40) << "the list hangs under the search field";
+    EXPECT_LE(table[1] - screen[1], 260) << "the list reaches down to its foot note";
     const std::vector<TradeCell*> rows = Rows(list);
     ASSERT_FALSE(rows.empty());
     for (TradeCell* row : rows) {

@@ -303,8 +303,18 @@ void Swords(cairo_t* cr) {
 }
 // A dot of a pager: the selected one in the accent, the others muted.
 void Dot(cairo_t* cr, bool selected) {
-    cairo_arc(cr, 50, 50, selected ? 42 : 34, 0, 2 * kPi);
-    Set(cr, selected ? kAccent : kDivider);
+    if (selected) {
+        cairo_arc(cr, 50, 50, 42, 0, 2 * kPi);
+        Set(cr, kAccent);
+        cairo_fill(cr);
+        return;
+    }
+    // A light disc in a dark ring stands out on dark and light banners alike.
+    cairo_arc(cr, 50, 50, 38, 0, 2 * kPi);
+    Set(cr, kInk);
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 50, 28, 0, 2 * kPi);
+    Set(cr, kLight);
     cairo_fill(cr);
 }
 // One half of an on/off switch (200 x 100): rounded on its outer side.
