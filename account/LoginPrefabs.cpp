@@ -105,14 +105,14 @@ void BuildLaunchScreen(engine::Object& root) {
     engine::Text* label = nullptr;
     engine::Button* newUser = ShellLayout::MakeButton("NewUserButton", panel, {0, -520}, {900, 150}, &label);
     if (engine::Graphic* face = newUser->targetGraphic.Get()) face->color = kGold;
-    label->text = "NEW USER";
+    ShellLayout::Localize(label, "NewUser");
     label->color = kInk;
     // The landing's new-user button always starts a fresh guest.
     newUser->onClick.Add([self] {
         if (self) self->NewUserButtonAction(true);
     });
     engine::Button* existing = ShellLayout::MakeButton("ExistingUserButton", panel, {0, -720}, {900, 150}, &label);
-    label->text = "EXISTING USER";
+    ShellLayout::Localize(label, "ExistingUser");
     existing->onClick.Add([self] {
         if (self) self->ExistingUserButtonAction();
     });

@@ -609,7 +609,7 @@ void BuildDailyReward(engine::Object& root) {
         ShellLayout::AddText(ShellLayout::Box("Timer", &root, {380, 0}, {400, 100}), theme::kTitle, theme::kTextOnDark);
     engine::Text* label = nullptr;
     engine::Button* claim = ShellLayout::MakeButton("Claim", &root, {380, 0}, {400, 110}, &label);
-    label->text = "CLAIM";
+    ShellLayout::Localize(label, "Claim");
     claim->GetObject()->SetActive(false);
     panel->claimButton = claim;
     engine::Ref<RewardData> self(panel);
@@ -716,11 +716,11 @@ void BuildHomePanel(engine::Object& root) {
     ShellLayout::MakeButton("StoreButton", &root, {-380, -1289}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenStore();
     });
-    label->text = "STORE";
+    ShellLayout::Localize(label, "STORE");
     ShellLayout::MakeButton("ProfileButton", &root, {380, -1289}, {640, 150}, &label)->onClick.Add([self] {
         if (self) self->OpenProfileView();
     });
-    label->text = "PROFILE";
+    ShellLayout::Localize(label, "Profile");
 }
 }  // namespace
 
