@@ -139,7 +139,12 @@ TEST_F(InventoryTest, AFailedOpenKeepsThePackAndTheCount) {
     Open(Packs({"p1"}, 1));
     backend.On("PUT", kOpenPath, test::FakeReply::Status(400, "This pack is not yours."));
     ASSERT_TRUE(TapPack(0));
-    ASSERT_TRUE(h.RunUntilReal([&] { return backend.CountTo("PUT", kOpenPath) == 1 && !spinnerShown; }, 5));
+    ASSERT_TRUE(Cells()[0]->IsOpening());
+    // The refusal has been handled once the cell is no longer opening.
+    ASSERT_TRUE(h.RunUntilReal([&] {
+        const std::vector<InventoryPackItem*> cells = Cells();
+        return backend.CountTo("PUT", kOpenPath) == 1 && !cells.empty() && !cells[0]->IsOpening();
+    }, 5));
     h.Step(0.2);
     EXPECT_EQ(h.Find(kPopUp), nullptr);
     EXPECT_EQ(Cells().size(), 1u);
