@@ -333,8 +333,10 @@ TEST_F(StoreItemCellsTest, ABundleIsBoughtOnceAndGrantsOnlyRealVipTime) {
 TEST_F(StoreItemCellsTest, TheTourClaimCreditsOnlyAfterItsSave) {
     for (bool saved : {false, true}) {
         SCOPED_TRACE(saved);
-        backend.On("PUT", "/users/v2/user",
-                   saved ? FakeReply::Ok(Json{{"user_id", "u1"}, {"on_boarding", 0}}) : FakeReply::Status(500, "down"));
+        FakeReply save =
+            saved ? FakeReply::Ok(Json{{"user_id", "u1"}, {"on_boarding", 0}}) : FakeReply::Status(500, "down");
+        save.delaySeconds = 0.5;  // the second tap comes before the answer however slow the build
+        backend.On("PUT", "/users/v2/user", save);
         root->dataHandler->userDataModel->on_boarding = 0;
         int claims = 0, successes = 0;
         StoreTour::Current().hasView = [] { return true; };

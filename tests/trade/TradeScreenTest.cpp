@@ -415,8 +415,7 @@ TEST_F(TradeScreenTest, ATapWhileDraggingIsRefusedAndATapOpensTheRowsOwnTrade) {
     EXPECT_TRUE(SubScreens().empty());
     list->OnEndDrag();
     ASSERT_TRUE(ui.Tap(PathOf(row->GetObject()) + "/PlayerInfo") || (row->OnSelectCell(), true));
-    h.Step(0.2);
-    ASSERT_NE(Details(), nullptr);
+    ASSERT_TRUE(Await([&] { return Details() != nullptr; })) << "the row's details opened";
     EXPECT_EQ(Details()->tradeDetails, row->tradeModel);  // one object: the row sees what the details write
     EXPECT_FALSE(view->tabViews[0]->ActiveSelf());  // hidden under the sub-screen
 }
