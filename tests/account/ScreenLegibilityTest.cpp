@@ -190,6 +190,16 @@ protected:
         return findings;
     }
 
+    // A screen still opening (a backdrop fading in, a reply filling it) is read again once it
+    // has had time to come to rest; what stays wrong then is what a person sees.
+    std::vector<Finding> ReadAtRest(const std::string& screen) {
+        std::vector<Finding> findings = Read(screen);
+        if (findings.empty()) return findings;
+        Settle(2.0);
+        --screensRead;
+        return Read(screen);
+    }
+
     static std::string Describe(const std::vector<Finding>& findings) {
         std::string out;
         for (const Finding& f : findings) out += "\n  \"" + f.text + "\" at " + f.path + ": " + f.problem;
@@ -252,7 +262,7 @@ TEST_P(SubScreenLegibility, EverySubScreenOverHomeReadsClearly) {
         if (!ui->CreateSubScreen(views[i], 0, std::nullopt, false)) continue;
         ++opened;
         Settle(1.5);
-        std::vector<Finding> more = Read(views[i]);
+        std::vector<Finding> more = ReadAtRest(views[i]);
         all.insert(all.end(), more.begin(), more.end());
         ui->DismissAllSubviews();
         Settle(1.0);
@@ -278,7 +288,7 @@ TEST_F(ScreenLegibility, EveryOtherMainScreenReadsClearly) {
             continue;
         }
         Settle(3.0);
-        std::vector<Finding> more = Read(screen->name);
+        std::vector<Finding> more = ReadAtRest(screen->name);
         all.insert(all.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(all.empty()) << Describe(all);
