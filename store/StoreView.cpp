@@ -239,8 +239,7 @@ void StoreView::Start() {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
     engine::Ref<StoreView> self(this);
-    StoreTour& tour = StoreTour::Current();
-    if (inTour && !(tour.hasView && tour.hasView())) {
+    if (TourWithoutView()) {
         LoadTourPack();
         StartTour();
     } else {
