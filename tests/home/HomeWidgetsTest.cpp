@@ -603,7 +603,9 @@ TEST_F(HomeRootTest, AFailedSaveStillOffersTheStoreButtonWhoseTapRetries) {
 
     // The store button's save fails too: back at 1/1 with the button, nothing switched.
     tour->StoreButtonAction();
-    ASSERT_TRUE(h.RunUntilReal([this] { return UserUpdates().size() == 2; }, 5));
+    ASSERT_FALSE(tour->storeButton->interactable);  // held while the save is out
+    // The button comes back only once the refusal is handled.
+    ASSERT_TRUE(h.RunUntilReal([this, tour] { return UserUpdates().size() == 2 && tour->storeButton->interactable; }, 5));
     h.Step(0.2);
     EXPECT_TRUE(switchedTo.empty());
     EXPECT_EQ(tour->stageIndex, 1);
