@@ -2,14 +2,11 @@
 
 #include "app/root/ShellRoot.h"
 #include "engine/Object.h"
-#include "engine/ui/Text.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
 
 void MyStorePackViewsHolder::CollectViews() {
     engine::RectTransform* rect = root.Get();
-    engine::Object* name = rect ? rect->GetObject()->Find("Views/Name") : nullptr;
-    nameText = name ? name->GetComponent<engine::Text>() : nullptr;
     engine::Object* o = rect ? rect->GetObject() : nullptr;
     auto* cell = o ? o->GetComponent<StorePackItem>() : nullptr;
     frame.Find(o, "Views/Icon", nullptr);
@@ -38,13 +35,18 @@ void GridStorePack::Refresh(bool contentPanelEndEdgeStationary, bool keepVelocit
 void GridStorePack::UpdateCellViewsHolder(MyStorePackViewsHolder& holder) {
     const int index = holder.ItemIndex;
     if (index < 0 || index >= Data.Count()) return;
-    if (engine::Text* name = holder.nameText.Get()) name->text = Data[index].nm;
     StorePackScrollView* list = storePackScrollView.Get();
     StorePackItem* cell = holder.root ? holder.root->GetObject()->GetComponent<StorePackItem>() : nullptr;
     if (!cell || !list) return;
     const PackDetail& pack = Data[index];
     if (list->packType == EPackType::Regular || list->packType == EPackType::CardHunterPacks)
+    {
         cell->SetData(pack, list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
+        engine::Ref<GridStorePack> grid(this);
+        cell->storeFlipped = [grid, index](bool flipped) {
+            if (grid && index < grid->Data.Count()) grid->Data[index].isFlipped = flipped;
+        };
+    }
     holder.frame.Load(pack.a_shp_img);
     holder.icon.Load(list->packType == EPackType::CardHunterPacks ? pack.a_img : pack.a_bnr_img);
 }

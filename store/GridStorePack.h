@@ -6,15 +6,11 @@
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 
-namespace engine {
-class Text;
-}
 class StorePackScrollView;
 
 // The views of one pack cell, found under the cell's "Views".
 class MyStorePackViewsHolder : public BaseItemViewsHolder {
 public:
-    engine::Ref<engine::Text> nameText;  // "Views/Name"
     StoreCellPicture frame, icon;         // "Views/Icon", "Views/Icon/FlipPanel/Icon"
     void CollectViews() override;
 };

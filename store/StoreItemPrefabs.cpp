@@ -1,6 +1,7 @@
 #include "store/StoreItemPrefabs.h"
 
 #include "engine/ui/RectTransform.h"
+#include "store/FlipAnimationHelper.h"
 #include "store/StoreBoxItem.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StoreItemLists.h"
@@ -66,6 +67,7 @@ void BuildVIPItem(engine::Object& root) {
     info->onClick.Add([self] {
         if (self) self->FlipButtonAction();
     });
+    FlipAnimationHelper::AddTo(views, cell->flipAnimator)->vipItem = cell;
     Highlight(root, cell->highlight, kItemWidth, -kItemHeight / 2 + 10);
 }
 

@@ -10,18 +10,21 @@
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
 #include "store/Box.h"
+#include "store/FlipAnimationHelper.h"
 #include "store/HuntCovers.h"
 #include "store/PackReveal.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
 #include "store/StoreTour.h"
 #include "ui/ISelectCell.h"
+#include "ui/RemoteImageBehaviour.h"
 
 using namespace StoreCellKit;
 
@@ -50,8 +53,9 @@ std::string StorePackItem::MoneyPrice(const PackDetail& pack) {
 bool StorePackItem::CoinsShort(int count) const { return _packData.price * count > static_cast<double>(UserCoins()); }
 
 void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFrom, SceneHandler* handler,
-                            ISelectCell* selectCell, bool, EPackType type) {
+                            ISelectCell* selectCell, bool isOnBoarding, EPackType type) {
     _packData = data;
+    storeFlipped = nullptr;
     packType = type;
     StartFilling(drivenFrom, handler, selectCell);
     remainingPacks = data.cnt - data.sold_cnt - data.used_cnt;
@@ -95,10 +99,23 @@ void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFro
         SetPicker(false);
         quantity = 1;
     }
+    FlipAnimationHelper::Settle(flipAnimator.Get());
     isFlipped = data.isFlipped;
     SetShown(flipObject, !isFlipped);
     SetShown(flipBackObject, isFlipped);
+    if (isOnBoarding) LoadTourPictures(data);
     SetShown(highlight, data.isHighlight);
+}
+
+void StorePackItem::LoadTourPictures(const PackDetail& pack) {
+    if (RemoteImageBehaviour* frame = itemFrameImage.Get()) frame->Load(pack.a_shp_img, true);
+    RemoteImageBehaviour* icon = itemIconImage.Get();
+    if (!icon) return;
+    SetShown(shineObject, true);
+    engine::Ref<engine::Object> shine = shineObject;
+    icon->Load(pack.a_bnr_img, true, [shine](bool, bool ok) {
+        if (ok && shine) shine->SetActive(false);
+    });
 }
 
 void StorePackItem::OnPlusAction() {
@@ -147,16 +164,48 @@ void StorePackItem::OnPlusAction() {
 
 void StorePackItem::OnMinusAction() { Lower(packType == EPackType::CardHunterPacks || remainingPacks >= 1); }
 
+void StorePackItem::Awake() {
+    StoreQuantityCell::Awake();
+    RegisterMessage("OnFlipAnimEvent", [this](const std::any&) { OnFlipAnimEvent(); });
+    RegisterMessage("OnFlipBackAnimEvent", [this](const std::any&) { OnFlipBackAnimEvent(); });
+}
+
 void StorePackItem::FlipButtonAction() {
-    isFlipped = !isFlipped;
-    _packData.isFlipped = isFlipped;
-    SetShown(flipObject, !isFlipped);
-    SetShown(flipBackObject, isFlipped);
-    SetShown(offerPanel, !isFlipped && _packData.on_offer == 1);
+    if (isFlipped) {
+        FlipBack();
+        return;
+    }
+    // One pack of a list shows its back at a time; the tour's pack is alone.
+    if (ShellRoot::OnBoarding() != 0)
+        if (engine::Object* parent = GetObject()->Parent())
+            for (StorePackItem* other : parent->GetComponentsInChildren<StorePackItem>(false))
+                if (other != this) other->FlipBack();
+    SetFlipped(true);
+    if (!FlipAnimationHelper::Turn(flipAnimator.Get(), true)) OnFlipAnimEvent();
 }
 
 void StorePackItem::FlipBack() {
-    if (isFlipped) FlipButtonAction();
+    if (!isFlipped) return;
+    SetFlipped(false);
+    if (!FlipAnimationHelper::Turn(flipAnimator.Get(), false)) OnFlipBackAnimEvent();
+}
+
+void StorePackItem::SetFlipped(bool flipped) {
+    isFlipped = flipped;
+    _packData.isFlipped = flipped;
+    if (storeFlipped) storeFlipped(flipped);
+}
+
+void StorePackItem::OnFlipAnimEvent() {
+    SetShown(flipObject, false);
+    SetShown(flipBackObject, true);
+    SetShown(offerPanel, false);
+}
+
+void StorePackItem::OnFlipBackAnimEvent() {
+    SetShown(offerPanel, _packData.on_offer == 1);
+    SetShown(flipObject, true);
+    SetShown(flipBackObject, false);
 }
 
 void StorePackItem::BuyButtonAction() {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "model/store/PackKinds.h"
 #include "model/store/StoreRecords.h"
 #include "store/StoreCellKit.h"
+
+namespace engine {
+class Animator;
+}
+class RemoteImageBehaviour;
 
 // The store's cell for one pack: price, stock, badges and the quantity picker,
 // and the buy flow (confirm, buy with coins or money, local score, pop-up).
@@ -18,6 +24,11 @@ public:
 
     engine::Ref<engine::Text> packName, longDescriptionText, cardsText;
     engine::Ref<engine::Object> flipObject, flipBackObject;
+    engine::Ref<engine::Animator> flipAnimator;
+    // Filled by the cell itself only in the tour; the store's grids load the same pictures for their rows.
+    engine::Ref<RemoteImageBehaviour> itemIconImage, itemFrameImage;
+    // Keeps the turned side in the list's own record, so a recycled row comes back on its side.
+    std::function<void(bool flipped)> storeFlipped;
 
     PackDetail _packData;
     EPackType packType = EPackType::Regular;
@@ -32,6 +43,11 @@ public:
     void OnMinusAction();
     void FlipButtonAction();
     void FlipBack();
+    // Called by the flip animation when the faces swap.
+    void OnFlipAnimEvent();
+    void OnFlipBackAnimEvent();
+
+    void Awake() override;
 
     // Coins: the number; money: the store's localized price or "$" and the price.
     static std::string MoneyPrice(const PackDetail& pack);
@@ -42,6 +58,8 @@ protected:
     void ReopenPicker() override;
 
 private:
+    void SetFlipped(bool flipped);
+    void LoadTourPictures(const PackDetail& pack);
     void Proceed(const PackDetail& pack, int count);
     // The tour's own purchase of its one pack, opened at once.
     void TourPurchase(const PackDetail& pack);

@@ -2,6 +2,7 @@
 #include "store/StoreHooks.h"
 
 #include <memory>
+#include <string>
 
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/ShellLayout.h"
@@ -23,29 +24,7 @@
 
 namespace {
 constexpr engine::Color kInk = theme::kTextOnLight;
-constexpr float kCellWidth = 430, kCellHeight = 520, kCellSpacing = 20;
-
-// One pack: "Views/Icon" and "Views/Name".
-void BuildStorePackCell(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kCellWidth, kCellHeight};
-    ShellLayout::AddImage(&root, theme::kLight, false);
-    engine::Object* views = ShellLayout::Stretched("Views", &root);
-    ShellLayout::AddImage(ShellLayout::Box("Icon", views, {0, 40}, {320, 380}), theme::kLightShade,
-                          false);
-    engine::Text* name = ShellLayout::AddText(ShellLayout::Box("Name", views, {0, -210}, {400, 80}), theme::kCaption, kInk);
-    name->resizeTextForBestFit = true;
-}
-
-std::shared_ptr<const engine::Prefab> StorePackCell() {
-    static auto prefab = [] {
-        auto p = std::make_shared<engine::Prefab>();
-        p->path = "Prefabs/Store/StorePackCell";
-        p->name = "StorePackCell";
-        p->build = BuildStorePackCell;
-        return p;
-    }();
-    return prefab;
-}
+constexpr float kCellSpacing = 20;
 
 // A dimmed backdrop and a "Frame" holding "Pattern", "Mask/Scroll" (the pack
 // grid), "Mask/WipText", "Title" and "CloseButton". Frame, pattern, mask and
@@ -81,10 +60,10 @@ void BuildStorePopUpPanel(engine::Object& root) {
 
     auto* grid = scroll->AddComponent<GridStorePack>();
     grid->scrollRect = scrollRect;
-    grid->cellPrefab = StorePackCell();
+    grid->cellPrefab = CompactPackCell();
     grid->cellsPerLine = 2;
-    grid->cellWidth = kCellWidth;
-    grid->cellHeight = kCellHeight;
+    grid->cellWidth = kCompactPackWidth;
+    grid->cellHeight = kCompactPackHeight;
     grid->spacing = kCellSpacing;
     grid->storePackScrollView = view;
     view->gridStorePack = grid;
@@ -103,7 +82,7 @@ void BuildStorePopUpPanel(engine::Object& root) {
     engine::Button* close = ShellLayout::MakeButton("CloseButton", frame, {-70, -60}, {100, 100}, &closeLabel);
     auto* closeRect = engine::RectTransform::Of(close->GetObject());
     closeRect->anchorMin = closeRect->anchorMax = {1, 1};
-    closeLabel->text = "X";
+    closeLabel->text = std::string("X");
     engine::Ref<StorePackScrollView> self(view);
     close->onClick.Add([self] {
         if (self) self->OnCloseButtonAction();

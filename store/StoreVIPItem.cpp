@@ -13,11 +13,13 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "platform/json/JsonRecord.h"
+#include "store/FlipAnimationHelper.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
 #include "ui/ISelectCell.h"
@@ -103,6 +105,7 @@ void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, S
     }
     Write(cardCountText, std::to_string(data.cnt));
     Write(packName, data.nm);
+    FlipAnimationHelper::Settle(flipAnimator.Get());
     if (IsBox()) {
         SetShown(flipBackObject, false);
         Write(descriptionText, data.desc);
@@ -283,8 +286,15 @@ void StoreVIPItem::FlipButtonAction() {
     }
     isFlipped = !isFlipped;
     _vipData.isFlipped = isFlipped;
+    if (FlipAnimationHelper::Turn(flipAnimator.Get(), isFlipped)) return;
     if (isFlipped) OnFlipAnimEvent();
     else OnFlipBackAnimEvent();
+}
+
+void StoreVIPItem::Awake() {
+    StoreQuantityCell::Awake();
+    RegisterMessage("OnFlipAnimEvent", [this](const std::any&) { OnFlipAnimEvent(); });
+    RegisterMessage("OnFlipBackAnimEvent", [this](const std::any&) { OnFlipBackAnimEvent(); });
 }
 
 void StoreVIPItem::FlipBack() {

@@ -10,6 +10,7 @@
 #include "store/StoreCellKit.h"
 
 namespace engine {
+class Animator;
 class Image;
 struct Sprite;
 }  // namespace engine
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::Text> packName, longDescriptionText, cardText, perpackText;
     engine::Ref<engine::Image> itemFrameImage, itemImage;
     engine::Ref<engine::Object> infoObject, flipObject, flipBackObject;
+    engine::Ref<engine::Animator> flipAnimator;
 
     std::string itemType;  // "BOXES" or "PACKS", as the messages show it
     VIPData _vipData;
@@ -38,6 +40,8 @@ public:
     void FlipBack();
     void OnFlipAnimEvent();
     void OnFlipBackAnimEvent();
+
+    void Awake() override;
 
 protected:
     Stock ShownStock() override {

@@ -1,5 +1,6 @@
 #include "store/StoreViewPrefabs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/screens/ShellLayout.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "store/FlipAnimationHelper.h"
 #include "store/GridStorePack.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
@@ -47,16 +49,16 @@ void BuildBrandItem(engine::Object& root) {
     });
 }
 
-void BuildPackItem(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kPackWidth, kPackHeight};
-    ShellLayout::AddImage(&root, theme::kLight);
+// The pack cell's views, laid out on a kPackWidth x kPackHeight "Views".
+void BuildPackViews(engine::Object& root, engine::Object* views) {
     auto* cell = root.AddComponent<StorePackItem>();
-    engine::Object* views = ShellLayout::Stretched("Views", &root);
     // The pack's picture ("Icon", pack-shaped) with its icon on the pack's foot; the grid loads both.
-    engine::Object* frame = Picture("Icon", views, {0, 180}, {300, 420}, nullptr)->GetObject();
+    RemoteImageBehaviour* framePicture = Picture("Icon", views, {0, 180}, {300, 420}, nullptr);
+    cell->itemFrameImage = framePicture;
+    engine::Object* frame = framePicture->GetObject();
     engine::Object* flipPanel = ShellLayout::Stretched("FlipPanel", frame);
     engine::Object* shine = nullptr;
-    Picture("Icon", flipPanel, {0, -130}, {120, 120}, &shine);
+    cell->itemIconImage = Picture("Icon", flipPanel, {0, -130}, {120, 120}, &shine);
     cell->shineObject = shine;
     engine::Object* front = ShellLayout::Stretched("Front", views);
     cell->flipObject = front;
@@ -80,6 +82,25 @@ void BuildPackItem(engine::Object& root) {
     flip->onClick.Add([self] {
         if (self) self->FlipButtonAction();
     });
+
+    FlipAnimationHelper::AddTo(views, cell->flipAnimator)->pack = cell;
+}
+
+void BuildPackItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kPackWidth, kPackHeight};
+    ShellLayout::AddImage(&root, theme::kLight);
+    BuildPackViews(root, ShellLayout::Stretched("Views", &root));
+}
+
+// The same cell in the pack pop-up's smaller slot: its views drawn scaled down
+// whole, so every control stays where the full cell has it.
+void BuildCompactPackItem(engine::Object& root) {
+    engine::RectTransform::Ensure(&root)->sizeDelta = {kCompactPackWidth, kCompactPackHeight};
+    ShellLayout::AddImage(&root, theme::kLight);
+    engine::Object* views = ShellLayout::Box("Views", &root, {0, 0}, {kPackWidth, kPackHeight});
+    const float scale = std::min(kCompactPackWidth / kPackWidth, kCompactPackHeight / kPackHeight);
+    engine::RectTransform::Of(views)->localScale = {scale, scale, 1};
+    BuildPackViews(root, views);
 }
 
 std::shared_ptr<const engine::Prefab> BrandCell() {
@@ -184,9 +205,15 @@ void BuildPacksScrollPanel(engine::Object& root) {
 }
 }  // namespace
 
+std::shared_ptr<const engine::Prefab> CompactPackCell() {
+    static auto p = MakePrefab(kCompactPackPrefab, "StorePackCell", BuildCompactPackItem);
+    return p;
+}
+
 void RegisterStoreViewPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(StoreView::kPrefab, BuildStorePanel);
     resources.RegisterPrefab(BrandItem::kPacksPanel, BuildPacksScrollPanel);
     resources.RegisterPrefab(BrandItem::kPrefab, BuildBrandItem);
     resources.RegisterPrefab(StorePackItem::kPrefab, BuildPackItem);
+    resources.RegisterPrefab(kCompactPackPrefab, BuildCompactPackItem);
 }

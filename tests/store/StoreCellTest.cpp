@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "store/StorePackScrollView.h"
 #include "store/StoreView.h"
 #include "support/UiDriver.h"
+#include "ui/RemoteImageBehaviour.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/app/root/RootSvcFixture.h"
 
 namespace {
@@ -59,6 +62,63 @@ protected:
     }
     test::UiDriver ui{h};
 };
+
+// One pack of a list shows its back at a time, except in the tour, where each
+// cell turns on its own. Two cells of one parent, one above the other.
+struct FlipCase {
+    const char* name;
+    friend void PrintTo(const FlipCase& c, std::ostream* os) { *os << c.name; }
+    int onBoarding;
+    bool firstStaysTurned;
+};
+class Flip : public StoreCellTest, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(Flip, TurningASecondPackTurnsTheFirstBackOutsideTheTour) {
+    root->dataHandler->userDataModel->on_boarding = GetParam().onBoarding;
+    StorePackItem* first = Cell(CoinPack(10, 5), 1000);
+    StorePackItem* second = Cell(CoinPack(10, 5), 1000);
+    first->GetObject()->SetName("First");
+    second->GetObject()->SetName("Second");
+    engine::RectTransform::Of(first->GetObject())->anchoredPosition = {0, 480};
+    engine::RectTransform::Of(second->GetObject())->anchoredPosition = {0, -480};
+    h.Frame();
+    ASSERT_TRUE(ui.Tap(PathOf(first->GetObject()) + "/Views/FlipButton"));
+    h.Step(0.5);
+    ASSERT_TRUE(first->flipBackObject->ActiveSelf());
+    ASSERT_TRUE(ui.Tap(PathOf(second->GetObject()) + "/Views/FlipButton"));
+    h.Step(0.5);
+    EXPECT_TRUE(second->flipBackObject->ActiveSelf());
+    EXPECT_FALSE(second->flipObject->ActiveSelf());
+    EXPECT_EQ(first->flipBackObject->ActiveSelf(), GetParam().firstStaysTurned);
+    EXPECT_EQ(first->flipObject->ActiveSelf(), !GetParam().firstStaysTurned);
+    EXPECT_EQ(first->isFlipped, GetParam().firstStaysTurned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, Flip,
+                         ::testing::Values(FlipCase{"Registered", 1, false}, FlipCase{"InTheTour", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tour's pack loads its own frame and icon; a list's cell leaves that to its grid.
+TEST_F(StoreCellTest, OnlyTheTourPackLoadsItsOwnPictures) {
+    backend.On("GET", "/art/frame.png", FakeReply::Raw(200, Fixture("banner.png"), "image/png"));
+    backend.On("GET", "/art/icon.png", FakeReply::Raw(200, Fixture("banner.png"), "image/png"));
+    PackDetail pack = CoinPack(10, 5);
+    pack.a_shp_img = backend.Url("/art/frame.png");
+    pack.a_bnr_img = backend.Url("/art/icon.png");
+
+    StorePackItem* listed = Cell(pack, 1000);
+    h.RunUntilReal([] { return false; }, 0.3);
+    EXPECT_EQ(backend.CountTo("GET", "/art/frame.png"), 0u);
+    EXPECT_EQ(backend.CountTo("GET", "/art/icon.png"), 0u);
+    EXPECT_TRUE(listed->shineObject->ActiveSelf());
+
+    listed->SetData(pack, "OnBoarding", nullptr, nullptr, true, EPackType::Regular);
+    ASSERT_TRUE(h.RunUntilReal([&] { return !listed->shineObject->ActiveSelf(); }, 5)) << "the shine goes once the icon is in";
+    EXPECT_EQ(backend.CountTo("GET", "/art/frame.png"), 1u);
+    EXPECT_EQ(backend.CountTo("GET", "/art/icon.png"), 1u);
+    EXPECT_EQ(listed->itemIconImage->_CurrentRequestedURL, pack.a_bnr_img);
+    EXPECT_EQ(listed->itemFrameImage->_CurrentRequestedURL, pack.a_shp_img);
+}
 
 // The picker stops at the stock, at twenty, or at what the coins pay for, and says which.
 struct PickerCase {

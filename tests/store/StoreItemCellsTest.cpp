@@ -409,6 +409,37 @@ TEST_F(StoreItemCellsTest, AVipItemIsForVipMembersAndStopsAtTwenty) {
     ASSERT_TRUE(Answer(false));
 }
 
+// A VIP pack turns to its back once the turn is edge-on, and back again; a box
+// has no back and does not turn.
+TEST_F(StoreItemCellsTest, AVipPackTurnsToItsBackAndABoxDoesNot) {
+    auto* cell = Spawn<StoreVIPItem>(StoreVIPItem::kPrefab);
+    ASSERT_NE(cell, nullptr);
+    VIPData pack = VipPack(5);
+    pack.l_desc = "Six cards for members";
+    cell->SetData(pack, "Store", nullptr, nullptr);
+    h.Frame();
+    ASSERT_TRUE(Tap(cell->GetObject(), "Views/FlipButton"));
+    EXPECT_TRUE(cell->flipObject->ActiveSelf()) << "the front shows until the turn is edge-on";
+    h.Step(0.5);
+    EXPECT_FALSE(cell->flipObject->ActiveSelf());
+    EXPECT_TRUE(cell->flipBackObject->ActiveSelf());
+    EXPECT_EQ(TextOf(cell->GetObject(), "Views/Back/LongDescription"), "Six cards for members");
+    ASSERT_TRUE(Tap(cell->GetObject(), "Views/FlipButton"));
+    h.Step(0.5);
+    EXPECT_TRUE(cell->flipObject->ActiveSelf());
+    EXPECT_FALSE(cell->flipBackObject->ActiveSelf());
+
+    VIPData box = VipPack(5);
+    box.type = StoreItemType::Boxes;
+    cell->SetData(box, "Store", nullptr, nullptr);
+    h.Frame();
+    EXPECT_FALSE(Shown(cell->GetObject(), "Views/FlipButton"));
+    cell->FlipButtonAction();
+    h.Step(0.5);
+    EXPECT_FALSE(cell->isFlipped);
+    EXPECT_FALSE(cell->flipBackObject->ActiveSelf());
+}
+
 // Adding VIP packs to the collection counts them and their cards only once the
 // backend opened them; a refused opening counts nothing.
 TEST_F(StoreItemCellsTest, VipPacksAddedToTheCollectionCountOnceOpened) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "model/AppConfig.h"
+#include "store/GridStorePack.h"
 #include "store/HuntCovers.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
@@ -167,6 +168,45 @@ TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) 
     EXPECT_FALSE(PopUp()->OpenObject->ActiveSelf());
     EXPECT_TRUE(PopUp()->sendToInventoryObject->ActiveSelf());
     EXPECT_EQ(Text(cell, &StorePackItem::quatityText), "1");
+}
+
+// A pack turns to its back once the turn is edge-on, its offer badge going with
+// the front; the list keeps the side, so a redrawn row comes back turned.
+TEST_F(StorePurchaseTest, APackTurnsToItsBackAndTheListKeepsTheSide) {
+    Json offered = Pack(100, 10, 0);
+    offered["on_offer"] = 1;
+    offered["l_desc"] = "Five cards of the league's legends";
+    Catalogue(offered);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->offerPanel->ActiveSelf());
+    engine::RectTransform* views = engine::RectTransform::Of(cell->GetObject()->Find("Views"));
+
+    ASSERT_TRUE(Tap(cell, "FlipButton"));
+    EXPECT_TRUE(cell->flipObject->ActiveSelf()) << "the front shows until the turn is edge-on";
+    h.Step(0.1);
+    EXPECT_LT(views->localScale.x, 0.9f) << "turning";
+    h.Step(0.4);
+    EXPECT_FALSE(cell->flipObject->ActiveSelf());
+    EXPECT_TRUE(cell->flipBackObject->ActiveSelf());
+    EXPECT_FALSE(cell->offerPanel->ActiveSelf());
+    EXPECT_EQ(cell->longDescriptionText->text, "Five cards of the league's legends");
+    EXPECT_FLOAT_EQ(views->localScale.x, 1.0f);
+
+    auto* list = engine::Object::FindObjectOfType<StorePackScrollView>();
+    ASSERT_NE(list, nullptr);
+    list->gridStorePack->Refresh();
+    h.Step(0.1);
+    auto cells = engine::Object::FindObjectsOfType<StorePackItem>();
+    ASSERT_EQ(cells.size(), 1u);
+    cell = cells[0];
+    EXPECT_TRUE(cell->flipBackObject->ActiveSelf()) << "redrawn on its back";
+
+    ASSERT_TRUE(Tap(cell, "FlipButton"));
+    h.Step(0.5);
+    EXPECT_TRUE(cell->flipObject->ActiveSelf());
+    EXPECT_FALSE(cell->flipBackObject->ActiveSelf());
+    EXPECT_TRUE(cell->offerPanel->ActiveSelf());
 }
 
 // A brand's pack grid on the app's screen: the title, the back button and every

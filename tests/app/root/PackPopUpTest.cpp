@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RootSvcFixture.h"
+#include "app/alerts/AlertView.h"
 #include "app/screens/AndroidBack.h"
 #include "app/root/ShellRoot.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "model/hunt/HuntRecords.h"
 #include "platform/text/Text.h"
 #include "store/GridStorePack.h"
+#include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
 #include "support/UiDriver.h"
 
@@ -45,6 +47,12 @@ protected:
         engine::Object* popup = PopUp();
         return popup && !popup->IsDestroying() ? popup->GetComponent<StorePackScrollView>() : nullptr;
     }
+    StorePackItem* Cell(int index) {
+        StorePackScrollView* list = List();
+        GridStorePack* grid = list ? list->gridStorePack.Get() : nullptr;
+        MyStorePackViewsHolder* holder = grid ? grid->GetItemViewsHolderIfVisible(index) : nullptr;
+        return holder && holder->root ? holder->root->GetObject()->GetComponent<StorePackItem>() : nullptr;
+    }
     // The names the pack cells show, in list order.
     std::vector<std::string> ShownNames() {
         std::vector<std::string> names;
@@ -52,8 +60,7 @@ protected:
         GridStorePack* grid = list ? list->gridStorePack.Get() : nullptr;
         if (!grid) return names;
         for (int i = 0; i < grid->GetItemsCount(); ++i)
-            if (MyStorePackViewsHolder* cell = grid->GetItemViewsHolderIfVisible(i); cell && cell->nameText)
-                names.push_back(cell->nameText->text);
+            if (StorePackItem* cell = Cell(i); cell && cell->packName) names.push_back(cell->packName->text);
         return names;
     }
     void ServeChasePacks(const Json& packs) { backend.On("GET", "/store/packMeta", FakeReply::Ok(packs)); }
@@ -155,6 +162,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverRow{"HardCovers", CoverType::insertCover, {"Hard", "Both"}, "Covers"},
                       CoverRow{"All", CoverType::none, {"Sleeve", "Hard", "Both", "Neither"}, "Covers"}),
     [](const auto& info) { return info.param.name; });
+
+// The covers store's cells are the store's own pack cells: each sits inside
+// the pop-up, and its picker and buy button buy the covers from there.
+TEST_F(PackPopUp, CoversAreBoughtFromThePopUpCellsWithTheChosenQuantity) {
+    AppConfig::Instance()->purchaseCover = backend.Url("/hunt/purchase");
+    backend.On("POST", "/hunt/purchase", FakeReply::Ok());
+    Json sleeve = Pack("Sleeve", 2, 0);
+    sleeve["price_type"] = 1;
+    sleeve["price"] = 50;
+    ServeCovers(Json::array({sleeve, Pack("Hard", 0, 1)}));
+    root->dataHandler->userDataModel->score.coins = 1000;
+    Open(EPackType::CardHunterPacks, CoverType::baseCover);
+    ASSERT_TRUE(Answered());
+    h.Step(0.5);
+    StorePackItem* cell = Cell(0);
+    ASSERT_NE(cell, nullptr);
+    // The whole cell, buy button included, lies inside the pop-up's frame.
+    engine::RectTransform* frame = engine::RectTransform::Of(PopUp()->Find("Frame"));
+    for (const char* part : {"Views/BuyButton", "Views/Plus", "Views/FlipButton"}) {
+        engine::Vector3 corners[4];
+        engine::RectTransform::Of(cell->GetObject()->Find(part))->GetWorldCorners(corners);
+        for (const engine::Vector3& c : corners) EXPECT_TRUE(frame->ContainsScreenPoint({c.x, c.y})) << part;
+    }
+    EXPECT_EQ(cell->coinPurchaseValueText->text, "50");
+
+    test::UiDriver ui(h);
+    const std::string at = test::PathOf(cell->GetObject());
+    ASSERT_TRUE(ui.Tap(at + "/Views/Plus"));
+    EXPECT_EQ(cell->quatityText->text, "2");
+    ASSERT_TRUE(ui.Tap(at + "/Views/BuyButton"));
+    AlertViewController& alerts = *UIManager::Instance()->alertViewController;
+    ASSERT_TRUE(Await([&] { return alerts.currentView.Get() != nullptr; }));
+    h.Step(0.3);
+    ASSERT_TRUE(ui.Tap(test::PathOf(alerts.currentView->GetObject()) + "/Panel/RightButton"));
+    ASSERT_TRUE(Await([&] { return backend.CountTo("POST", "/hunt/purchase") == 1 && !cell->InFlight(); }));
+    EXPECT_EQ(backend.LastTo("POST", "/hunt/purchase").body,
+              R"({"attributes":{"item_id":"id-Sleeve","type":"combo","purchase_type":"coins","quantity":2}})");
+    EXPECT_EQ(cell->quatityText->text, "1");
+}
 
 struct FailureRow {
     std::string name;
