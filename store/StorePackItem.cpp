@@ -242,10 +242,10 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
     }
     engine::Ref<StorePackItem> self(this);
     if (coins && packType == EPackType::Regular) {
-        inFlight_ = true;
-        ShellRoot::StartLoadingSpinner();
         API::APIHandler* api = API::APIHandler::FindOrCreate();
         if (!api) return;
+        inFlight_ = true;
+        ShellRoot::StartLoadingSpinner();
         api->PurchasePackWithCoins(PurchaseBody(pack._id, "pack", count),
                                    [self, pack, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
                                        ShellRoot::StopLoadingSpinner();
@@ -253,10 +253,10 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
                                            cell->OnCoinPurchase(pack, count, ok, reply);
                                    });
     } else if (coins && packType == EPackType::CardHunterPacks) {
-        inFlight_ = true;
-        ShellRoot::StartLoadingSpinner();
         API::APIHandler* api = API::APIHandler::FindOrCreate();
         if (!api) return;
+        inFlight_ = true;
+        ShellRoot::StartLoadingSpinner();
         api->PurchaseCover(pack._id, count, [self, pack, count](bool ok, const CoverPurchaseResponse&) {
             ShellRoot::StopLoadingSpinner();
             StorePackItem* cell = self.Get();

@@ -72,7 +72,7 @@ void BuildPackViews(engine::Object& root, engine::Object* views) {
     cell->longDescriptionText = Label("LongDescription", back, {0, 100}, {620, 500}, theme::kBody, theme::kTextOnLight);
     back->SetActive(false);
 
-    BuildBuyParts(cell, root, views);
+    cell->buyButton = BuildBuyParts(cell, root, views);
 
     engine::Text* flipLabel = nullptr;
     engine::Button* flip = ShellLayout::MakeButton("FlipButton", views, {280, 180}, {100, 100}, &flipLabel);
