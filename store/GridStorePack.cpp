@@ -43,8 +43,14 @@ void GridStorePack::UpdateCellViewsHolder(MyStorePackViewsHolder& holder) {
     {
         cell->SetData(pack, list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
         engine::Ref<GridStorePack> grid(this);
-        cell->storeFlipped = [grid, index](bool flipped) {
-            if (grid && index < grid->Data.Count()) grid->Data[index].isFlipped = flipped;
+        engine::Ref<StorePackScrollView> owner(list);
+        const std::string id = pack._id;
+        // Both the grid's copy and the list's own record: the grid rebuilds its copies from the list.
+        cell->storeFlipped = [grid, owner, index, id](bool flipped) {
+            if (grid && index < grid->Data.Count() && grid->Data[index]._id == id) grid->Data[index].isFlipped = flipped;
+            if (StorePackScrollView* l = owner.Get(); l && index < static_cast<int>(l->items.size()) &&
+                                                        l->items[static_cast<size_t>(index)]._id == id)
+                l->items[static_cast<size_t>(index)].isFlipped = flipped;
         };
     }
     holder.frame.Load(pack.a_shp_img);

@@ -1,7 +1,6 @@
 #include "store/StoreCellKit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -18,12 +17,16 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/text/Text.h"
+#include "platform/text/Utf8.h"
 #include "store/Box.h"
 #include "ui/ISelectCell.h"
 
@@ -31,10 +34,7 @@ namespace StoreCellKit {
 
 std::string Loc(const std::string& key) { return LocalizationManager::Instance().GetText(key); }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string Upper(std::string text) { return platform::Text::ToUpper(text); }
 
 void SetShown(const engine::Ref<engine::Object>& o, bool on) {
     if (engine::Object* obj = o.Get()) obj->SetActive(on);
@@ -149,7 +149,10 @@ using namespace StoreCellKit;
 void StoreQuantityCell::Start() { SetMinus(false); }
 
 std::string StoreQuantityCell::ShortDescription(const std::string& desc) {
-    std::string piece = desc.substr(0, std::min(desc.size(), kDescriptionLength));
+    // Characters, not bytes: a cut inside a letter would leave broken text.
+    size_t end = 0;
+    for (size_t count = 0; end < desc.size() && count < kDescriptionLength; ++count) platform::Utf8::Next(desc, end);
+    std::string piece = desc.substr(0, end);
     size_t blank = piece.rfind(' ');
     if (blank == std::string::npos) return desc;
     return piece.substr(0, blank) + "...";
@@ -272,6 +275,7 @@ void StoreQuantityCell::Raise(bool atLimit, const std::string& limitText, const 
     const int left = ShownStock().left;
     if (left >= 1 && quantity < left && !atLimit) {
         ++quantity;
+        PunchQuantity();
         WarnIfShort(shortText);
         SetMinus(true);
     } else {
@@ -285,11 +289,21 @@ void StoreQuantityCell::Raise(bool atLimit, const std::string& limitText, const 
 void StoreQuantityCell::Lower(bool stockLeft) {
     if (stockLeft && quantity > 1) {
         --quantity;
+        PunchQuantity();
         SetPlus(true);
         if (!CoinsShort(quantity)) HideMessage();
     }
     if (quantity <= 1) SetMinus(false);
     WriteQuantity();
+}
+
+void StoreQuantityCell::PunchQuantity() {
+    engine::Text* text = quatityText.Get();
+    engine::RectTransform* rect = text ? engine::RectTransform::Of(text->GetObject()) : nullptr;
+    if (!rect) return;
+    // A punch still under way ends first, so taps in a row never grow the text.
+    engine::Tweens::Kill(rect, true);
+    engine::Tweens::PunchScale(rect, {1, 1, 0}, 0.15f, 1, 1.0f);
 }
 
 void StoreQuantityCell::TakeStock(int32_t created, int32_t sold, int32_t used) {
@@ -322,8 +336,10 @@ void StoreQuantityCell::ReopenCoinPicker(const std::string& shortText) {
 
 void StoreQuantityCell::Confirm(const std::string& titleKey, const std::string& text,
                                 std::function<void(bool proceed)> answer) {
-    tapped = true;
     scoreCoins = UserCoins();
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;  // no confirmation can open: the tap buys nothing and locks nothing
+    tapped = true;
     engine::Ref<StoreQuantityCell> self(this);
     StoreAlert(Upper(Loc(titleKey)), text, AlertType::Confirmation, {Upper(Loc("Cancel")), Upper(Loc("Proceed"))},
                [self, answer = std::move(answer)](bool proceed) {

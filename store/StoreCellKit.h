@@ -126,6 +126,8 @@ protected:
     void SetMinus(bool enabled);
     void SetPicker(bool enabled);
     void WriteQuantity();
+    // The quantity text's punch when a tap changes the quantity.
+    void PunchQuantity();
     void ShowSoldOut();
     // Clears the display before a record is shown.
     void ResetDisplay();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/AnalyticsVocabulary.h"
 #include "app/billing/Purchase.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
@@ -16,6 +17,7 @@
 #include "net/APIHandler.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/services/Services.h"
 #include "store/Box.h"
 #include "store/FlipAnimationHelper.h"
 #include "store/HuntCovers.h"
@@ -91,7 +93,8 @@ void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFro
         Write(cardsText, Upper(Loc("Covers")));
         SetShown(offerPanel, false);
         SetShown(oneTimeofferPanel, false);
-        Write(cardCountText, std::to_string(data.b_cvrs > 0 ? data.b_cvrs : data.i_cvrs));
+        if (data.b_cvrs > 0) Write(cardCountText, std::to_string(data.b_cvrs));
+        else if (data.i_cvrs > 0) Write(cardCountText, std::to_string(data.i_cvrs));
         SetMinus(false);
         if (data.price * quantity > static_cast<double>(coins)) ShowMessage(Upper(Loc("DonthaveEnoughcoinsforCovers")));
     }
@@ -103,6 +106,7 @@ void StorePackItem::SetData(const PackDetail& data, const std::string& drivenFro
     isFlipped = data.isFlipped;
     SetShown(flipObject, !isFlipped);
     SetShown(flipBackObject, isFlipped);
+    if (isFlipped) SetShown(offerPanel, false);  // the badge belongs to the front
     if (isOnBoarding) LoadTourPictures(data);
     SetShown(highlight, data.isHighlight);
 }
@@ -134,6 +138,7 @@ void StorePackItem::OnPlusAction() {
                 SetPlus(false);
             } else {
                 ++quantity;
+                PunchQuantity();
                 if (price * (quantity + 1) > static_cast<double>(coins)) {
                     ShowMessage(Upper(Loc("DontHaveEnoughMoney")));
                     SetPlus(false);
@@ -145,13 +150,19 @@ void StorePackItem::OnPlusAction() {
             limitMessage();
         }
     } else if (packType == EPackType::CardHunterPacks) {
-        if (price * (quantity + 1) > static_cast<double>(coins)) {
-            ShowMessage(Upper(Loc("DonthaveEnoughcoinsforCovers")));
+        const std::string shortText = Upper(Loc("DonthaveEnoughcoinsforCovers"));
+        if (price * quantity > static_cast<double>(coins)) {
+            ShowMessage(shortText);
             SetPlus(false);
         } else if (quantity < MaxQuantity) {
             ++quantity;
-            SetMinus(true);
+            PunchQuantity();
+            if (price * (quantity + 1) > static_cast<double>(coins)) {
+                ShowMessage(shortText);
+                SetPlus(false);
+            }
         }
+        SetMinus(true);
         if (quantity >= MaxQuantity) {
             ShowMessage(Loc("maximumPurchaselimit") + " " + std::to_string(MaxQuantity) + " " + Upper(Loc("Covers")));
             SetPlus(false);
@@ -235,7 +246,8 @@ void StorePackItem::BuyButtonAction() {
 void StorePackItem::Proceed(const PackDetail& pack, int count) {
     if (inFlight_) return;
     const bool coins = pack.price_typ == 1;
-    if (coins && pack.price * count > static_cast<double>(UserCoins())) {
+    const bool coinKind = packType == EPackType::Regular || packType == EPackType::CardHunterPacks;
+    if (coins && coinKind && pack.price * count > static_cast<double>(UserCoins())) {
         StoreAlert(Loc("insufficientcoins"), Upper(Loc("DontHaveEnoughMoney")) + "!", AlertType::Information,
                    {Upper(Loc("Ok"))}, nullptr);
         return;
@@ -305,7 +317,8 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
     inFlight_ = true;
     ShellRoot::StartLoadingSpinner();
     // The tour takes the cell away before the purchase goes out: what follows holds no cell.
-    tour.packItemAction([pack] {
+    engine::Ref<StorePackItem> self(this);
+    tour.packItemAction([pack, self] {
         platform::Json body = platform::Json::object();
         body["attributes"] = platform::Json::object();
         body["attributes"]["item_id"] = pack._id;
@@ -313,9 +326,13 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
         body["attributes"]["is_opn"] = 1;
         body["attributes"]["step_cnt"] = 2;
         API::APIHandler* api = API::APIHandler::FindOrCreate();
-        if (!api) return ShellRoot::StopLoadingSpinner();
-        api->PurchasePackWithCoins(platform::DumpJson(body), [pack](bool ok, const std::optional<PackPurchaseResponse>& reply) {
+        if (!api) {
+            if (StorePackItem* cell = self.Get()) cell->inFlight_ = false;
+            return ShellRoot::StopLoadingSpinner();
+        }
+        api->PurchasePackWithCoins(platform::DumpJson(body), [pack, self](bool ok, const std::optional<PackPurchaseResponse>& reply) {
             ShellRoot::StopLoadingSpinner();
+            if (StorePackItem* cell = self.Get()) cell->inFlight_ = false;
             StoreTour& t = StoreTour::Current();
             if (!ok || !reply) {
                 if (t.packPurchaseFailed) t.packPurchaseFailed();
@@ -355,7 +372,8 @@ void StorePackItem::AfterPurchase(const PackDetail& pack, int count, const Purch
     engine::Object* o = CreateOnTopCanvas(kPurchasePopUp);
     if (pack.price_typ == 1 && pack.price == 0) isFreePackClaimed = true;
     Analytics(pack, count, "Success");
-    SoldOutCheck(pack.cnt - pack.sold_cnt - pack.used_cnt, count);
+    // A row recycled while the purchase was out shows another pack now: its stock is not this sale's.
+    if (_packData._id == pack._id) SoldOutCheck(pack.cnt - pack.sold_cnt - pack.used_cnt, count);
     auto* popup = o ? o->GetComponent<PurchaseSuccessPopUp>() : nullptr;
     const auto vip = static_cast<int>(vipSeconds);
     if (!popup) {
@@ -446,6 +464,9 @@ void StorePackItem::Analytics(const PackDetail& pack, int count, const std::stri
                                           {"Quantity", count}});
     if (status != "Success") return;
     AnalyticsManager::FireActivity("PurchasedPacks");
+    platform::Services::InstallAttribution().TrackEvent(
+        AttributionEvents::pack_purchased,
+        {{"af_Qty", "1"}, {"af_Price", Number(pack.price)}, {"af_isOfferedPack", std::to_string(pack.on_offer)}});
     if (pack.price_typ != 1)
         AnalyticsManager::FireAnalyticsEvent("Purchase", {{"StoreDrivenFrom", _drivenFrom},
                                                           {"ProductType", "Pack"},

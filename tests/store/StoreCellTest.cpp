@@ -44,12 +44,12 @@ PackDetail CoinPack(double price, int cnt, int sold = 0) {
 // The registered pack cell on the main canvas, tapped like a person would.
 class StoreCellTest : public RootSvcTest {
 protected:
-    StorePackItem* Cell(const PackDetail& pack, int64_t coins) {
+    StorePackItem* Cell(const PackDetail& pack, int64_t coins, EPackType type = EPackType::Regular) {
         root->dataHandler->userDataModel->score.coins = coins;
         auto prefab = h.Engine().GetResources().Load<engine::Prefab>(StorePackItem::kPrefab);
         engine::Object* o = engine::Instantiate(*prefab, mainCanvas);
         auto* cell = o->GetComponent<StorePackItem>();
-        cell->SetData(pack, "Home", nullptr, nullptr, false, EPackType::Regular);
+        cell->SetData(pack, "Home", nullptr, nullptr, false, type);
         h.Step(0.1);
         return cell;
     }
@@ -129,12 +129,13 @@ struct PickerCase {
     int taps;
     int quantity;
     std::string (*message)();
+    EPackType type = EPackType::Regular;
 };
 class Picker : public StoreCellTest, public ::testing::WithParamInterface<PickerCase> {};
 
 TEST_P(Picker, StopsAtTheFirstLimit) {
     const PickerCase& c = GetParam();
-    StorePackItem* cell = Cell(CoinPack(c.price, c.stock), c.coins);
+    StorePackItem* cell = Cell(CoinPack(c.price, c.stock), c.coins, c.type);
     Plus(cell, c.taps);
     EXPECT_EQ(cell->quatityText->text, std::to_string(c.quantity));
     EXPECT_EQ(Message(cell), c.message());
@@ -151,13 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         PickerCase{"Stock30", 10, 30, 100000, 25, 20,
                    [] { return Loc("maximumPurchaselimit") + " 20 " + Upper(Loc("Packs")) + "."; }},
-        PickerCase{"CoinsForTwo", 100, 30, 200, 3, 2, [] { return Upper(Loc("DontHaveEnoughMoney")); }}),
+        PickerCase{"CoinsForTwo", 100, 30, 200, 3, 2, [] { return Upper(Loc("DontHaveEnoughMoney")); }},
+        // Covers know no stock: coins and twenty decide.
+        PickerCase{"CoversCoinsForTwo", 100, 0, 200, 1, 2, [] { return Upper(Loc("DonthaveEnoughcoinsforCovers")); },
+                   EPackType::CardHunterPacks},
+        PickerCase{"CoversTwenty", 1, 0, 100000, 25, 20,
+                   [] { return Loc("maximumPurchaselimit") + " 20 " + Upper(Loc("Covers")); }, EPackType::CardHunterPacks}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Minus brings the quantity down to one and the coin message goes once it is paid for.
 TEST_F(StoreCellTest, MinusComesBackToOne) {
     StorePackItem* cell = Cell(CoinPack(100, 30), 200);
-    Plus(cell, 2);
+    engine::RectTransform* quantity = engine::RectTransform::Of(cell->quatityText->GetObject());
+    Plus(cell, 1);
+    EXPECT_GT(quantity->localScale.x, 1.01f) << "the quantity punches as it changes";
+    h.Step(0.3);
+    EXPECT_FLOAT_EQ(quantity->localScale.x, 1.0f);
+    Plus(cell, 1);
     ui.Tap(PathOf(cell->GetObject()) + "/Views/Minus");
     EXPECT_EQ(cell->quatityText->text, "1");
     EXPECT_EQ(Message(cell), "");
@@ -211,6 +222,8 @@ TEST(StorePackTexts, ShortDescription) {
         {"Five cards", "Five..."},
         {"Legendary", "Legendary"},
         {"", ""},
+        // Thirty-five letters, not bytes: the Cyrillic text is cut at its last blank within them.
+        {"Пять карточек легенд игры, подписанных игроками", "Пять карточек легенд игры,..."},
     };
     for (const auto& c : cases) EXPECT_EQ(StorePackItem::ShortDescription(c.desc), c.shown) << c.desc;
 }

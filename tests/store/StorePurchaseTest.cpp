@@ -5,6 +5,7 @@
 
 #include "app/alerts/AlertView.h"
 #include "app/root/DataHandler.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/AndroidBack.h"
 #include "cards/ConsolidatedCardsView.h"
 #include "app/screens/ShellLayout.h"
@@ -21,6 +22,7 @@
 #include "store/StorePackScrollView.h"
 #include "store/StoreView.h"
 #include "platform/Files.h"
+#include "platform/services/Services.h"
 #include "support/AppJourney.h"
 #include "ui/Theme.h"
 #include "support/UiDriver.h"
@@ -168,6 +170,38 @@ TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) 
     EXPECT_FALSE(PopUp()->OpenObject->ActiveSelf());
     EXPECT_TRUE(PopUp()->sendToInventoryObject->ActiveSelf());
     EXPECT_EQ(Text(cell, &StorePackItem::quatityText), "1");
+    const platform::CallLog& attribution = platform::Services::Sandbox().attribution.Log();
+    ASSERT_GT(attribution.Count("TrackEvent"), 0u);
+    const auto& bought = attribution.Last("TrackEvent");
+    EXPECT_EQ(bought.args[0], "pack_purchased");
+    EXPECT_EQ(bought.payload["af_Qty"], "1") << "one, whatever the quantity";
+    EXPECT_EQ(bought.payload["af_Price"], "150.7");
+    EXPECT_EQ(bought.payload["af_isOfferedPack"], "0");
+}
+
+// A row the grid refilled with another pack while its purchase was out keeps
+// that pack's stock: the sale sold out the pack bought, not the one shown now.
+TEST_F(StorePurchaseTest, ARowRefilledDuringItsPurchaseKeepsTheNewPacksStock) {
+    Catalogue(Pack(100, 10, 9));  // the last one
+    FakeReply reply = FakeReply::Ok(Bought(1, 5));
+    reply.delaySeconds = 0.5;
+    backend.On("POST", kBuyPath, reply);
+    Coins(1000);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    Json other = Pack(100, 10, 0);
+    other["_id"] = "pk2";
+    other["nm"] = "Rookies";
+    auto refill = platform::FromJson<PackDetail>(platform::DumpJson(other));
+    ASSERT_TRUE(refill.has_value());
+    cell->SetData(*refill, "", ShellRoot::GetSceneHandler(), nullptr, false, EPackType::Regular);
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    EXPECT_EQ(cell->packName->text, "Rookies");
+    EXPECT_FALSE(cell->soldOutPanel->ActiveSelf());
+    EXPECT_TRUE(cell->canPurchase);
+    EXPECT_EQ(cell->remainingPacks, 10);
 }
 
 // A pack turns to its back once the turn is edge-on, its offer badge going with
@@ -201,6 +235,15 @@ TEST_F(StorePurchaseTest, APackTurnsToItsBackAndTheListKeepsTheSide) {
     ASSERT_EQ(cells.size(), 1u);
     cell = cells[0];
     EXPECT_TRUE(cell->flipBackObject->ActiveSelf()) << "redrawn on its back";
+    EXPECT_FALSE(cell->offerPanel->ActiveSelf()) << "the badge belongs to the front";
+    // The grid rebuilds its rows from the list when it comes back: the side is the list's.
+    list->gridStorePack->GetObject()->SetActive(false);
+    list->gridStorePack->GetObject()->SetActive(true);
+    h.Step(0.1);
+    cells = engine::Object::FindObjectsOfType<StorePackItem>();
+    ASSERT_EQ(cells.size(), 1u);
+    cell = cells[0];
+    EXPECT_TRUE(cell->flipBackObject->ActiveSelf()) << "shown again on its back";
 
     ASSERT_TRUE(Tap(cell, "FlipButton"));
     h.Step(0.5);
