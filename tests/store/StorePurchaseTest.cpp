@@ -93,6 +93,15 @@ protected:
         h.Step(0.2);
         return cell;
     }
+    // The store open on the pack's brand with 1000 coins; the purchase answers after half a second.
+    StorePackItem* OpenPackBuyingSlowly(Json pack, Json bought) {
+        Catalogue(std::move(pack));
+        FakeReply reply = FakeReply::Ok(std::move(bought));
+        reply.delaySeconds = 0.5;
+        backend.On("POST", kBuyPath, reply);
+        Coins(1000);
+        return OpenPack();
+    }
     bool Tap(StorePackItem* cell, const std::string& child) { return ui.Tap(PathOf(cell->GetObject()) + "/Views/" + child); }
     AlertView* Alert() {
         AlertViewController& alerts = *UIManager::Instance()->alertViewController;
@@ -143,12 +152,7 @@ Shown Corners(engine::Object* o) {
 // tapped while the confirmation and the request are open; the list hears of it
 // before three whole prices leave the balance, and the pop-up offers two options.
 TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) {
-    Catalogue(Pack(150.7, 10, 2));
-    FakeReply reply = FakeReply::Ok(Bought(3, 15));
-    reply.delaySeconds = 0.5;
-    backend.On("POST", kBuyPath, reply);
-    Coins(1000);
-    StorePackItem* cell = OpenPack();
+    StorePackItem* cell = OpenPackBuyingSlowly(Pack(150.7, 10, 2), Bought(3, 15));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(Tap(cell, "Plus"));
     ASSERT_TRUE(Tap(cell, "Plus"));
@@ -182,12 +186,7 @@ TEST_F(StorePurchaseTest, BuyingThreePacksSendsOneRequestAndTakesTheWholePrice) 
 // A row the grid refilled with another pack while its purchase was out keeps
 // that pack's stock: the sale sold out the pack bought, not the one shown now.
 TEST_F(StorePurchaseTest, ARowRefilledDuringItsPurchaseKeepsTheNewPacksStock) {
-    Catalogue(Pack(100, 10, 9));  // the last one
-    FakeReply reply = FakeReply::Ok(Bought(1, 5));
-    reply.delaySeconds = 0.5;
-    backend.On("POST", kBuyPath, reply);
-    Coins(1000);
-    StorePackItem* cell = OpenPack();
+    StorePackItem* cell = OpenPackBuyingSlowly(Pack(100, 10, 9), Bought(1, 5));  // the last one
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(Tap(cell, "BuyButton"));
     ASSERT_TRUE(Answer(true));
