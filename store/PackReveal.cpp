@@ -16,6 +16,8 @@ using SpriteRef = std::shared_ptr<const engine::Sprite>;
 
 std::string Folder(const char* name) { return platform::Files::TemporaryCachePath() + name; }
 
+void FetchThumbnails(const std::shared_ptr<PackRevealRequest>& shared, size_t next);
+
 // Calls back once with the picture, or none when there is no address or nothing came.
 void Fetch(const std::string& url, const std::string& name, std::function<void(SpriteRef)> done) {
     if (url.empty() || !platform::SafeJoin(Folder("/PackImages"), name)) {
@@ -49,11 +51,21 @@ void StartPackReveal(PackRevealRequest request) {
         if (auto path = platform::SafeJoin(Folder("/PackImages"), request.imageName + suffix))
             platform::Files::Remove(*path);
     ShellRoot::StartLoadingSpinner();
-    for (const std::string& url : request.cardPictures) {
-        const std::string name = ShellRoot::CacheFileName(url);
-        if (!url.empty() && !name.empty()) ShellRoot::DownloadFile(url, Folder("/TBImages"), name, [](SpriteRef) {});
-    }
     auto shared = std::make_shared<PackRevealRequest>(std::move(request));
+    // The cards' thumbnails one after another into the cache the reveal reads them from, then the pack's two
+    // halves; a picture that does not come only leaves its placeholder.
+    FetchThumbnails(shared, 0);
+}
+
+namespace {
+void FetchThumbnails(const std::shared_ptr<PackRevealRequest>& shared, size_t next) {
+    for (; next < shared->cardPictures.size(); ++next) {
+        const std::string& url = shared->cardPictures[next];
+        const std::string name = ShellRoot::CacheFileName(url);
+        if (url.empty() || name.empty()) continue;
+        ShellRoot::DownloadFile(url, Folder("/TBImages"), name, [shared, next](SpriteRef) { FetchThumbnails(shared, next + 1); });
+        return;
+    }
     Fetch(shared->bottomUrl, shared->imageName + "_b", [shared](SpriteRef bottom) {
         Fetch(shared->topUrl, shared->imageName + "_t", [shared, bottom](SpriteRef top) {
             ShellRoot::StopLoadingSpinner();
@@ -64,3 +76,4 @@ void StartPackReveal(PackRevealRequest request) {
         });
     });
 }
+}  // namespace

@@ -405,6 +405,46 @@ TEST_F(StorePurchaseTest, OpenNowRevealsTheCardsAndCountsThemOnce) {
     EXPECT_EQ(Coins(), 400);
 }
 
+// The reveal waits for the cards' thumbnails, fetched one after another, and
+// only then fetches the pack's two halves and plays.
+TEST_F(StorePurchaseTest, TheRevealFetchesTheThumbnailsFirstOneAtATime) {
+    Json pack = Pack(100, 10, 0);
+    pack["a_btm_img"] = backend.Url("/art/bottom.png");
+    pack["a_tp_img"] = backend.Url("/art/top.png");
+    Catalogue(pack);
+    Json bought = Bought(1, 2);
+    for (int i = 0; i < 2; ++i) bought["cards"][i]["thmb_img"] = backend.Url("/art/thumb" + std::to_string(i) + ".png");
+    backend.On("POST", kBuyPath, FakeReply::Ok(bought));
+    backend.On("PUT", kOpenPath, FakeReply::Ok(bought["cards"]));
+    for (const char* path : {"/art/thumb0.png", "/art/thumb1.png"}) {
+        FakeReply slow = FakeReply::Raw(200, Fixture("banner.png"), "image/png");
+        slow.delaySeconds = 1.5;  // well past the look below, however slow the run
+        backend.On("GET", path, slow);
+    }
+    for (const char* path : {"/art/bottom.png", "/art/top.png"})
+        backend.On("GET", path, FakeReply::Raw(200, Fixture("banner.png"), "image/png"));
+    Coins(500);
+    StorePackItem* cell = OpenPack();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell, "BuyButton"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
+    h.Step(0.2);
+    ASSERT_TRUE(ui.Tap(PathOf(PopUp()->OpenObject.Get()) + "/Button"));
+    auto pictures = [&] {
+        std::vector<std::string> asked;
+        for (const test::FakeRequest& request : backend.Requests())
+            if (request.target.rfind("/art/", 0) == 0) asked.push_back(request.target);
+        return asked;
+    };
+    ASSERT_TRUE(h.RunUntilReal([&] { return !pictures().empty(); }, 5));
+    h.RunUntilReal([] { return false; }, 0.3);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"/art/thumb0.png"})) << "the first thumbnail is still on its way";
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty());
+    ASSERT_TRUE(Await([&] { return !engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }));
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"/art/thumb0.png", "/art/thumb1.png", "/art/bottom.png", "/art/top.png"}));
+}
+
 // The back key closes the pop-up: the packs are counted in the inventory, nothing is opened.
 TEST_F(StorePurchaseTest, TheBackKeyKeepsThePacksInTheInventory) {
     Catalogue(Pack(100, 10, 0));
