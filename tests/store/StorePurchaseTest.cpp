@@ -102,6 +102,12 @@ protected:
         Coins(1000);
         return OpenPack();
     }
+    // Buys through the confirmation and waits for the purchase pop-up to settle.
+    bool BuyOnce(StorePackItem* cell) {
+        if (!Tap(cell, "BuyButton") || !Answer(true) || !Await([&] { return PopUp() != nullptr; })) return false;
+        h.Step(0.2);
+        return true;
+    }
     bool Tap(StorePackItem* cell, const std::string& child) { return ui.Tap(PathOf(cell->GetObject()) + "/Views/" + child); }
     AlertView* Alert() {
         AlertViewController& alerts = *UIManager::Instance()->alertViewController;
@@ -314,10 +320,7 @@ TEST_F(StorePurchaseTest, LaterCountsThePacksInTheInventory) {
     ASSERT_NE(cell, nullptr);
     Picture("store-packs.png");
     ASSERT_TRUE(Tap(cell, "Plus"));
-    ASSERT_TRUE(Tap(cell, "BuyButton"));
-    ASSERT_TRUE(Answer(true));
-    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
-    h.Step(0.2);
+    ASSERT_TRUE(BuyOnce(cell));
     Picture("store-purchase-popup.png");
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->sendToInventoryObject.Get()) + "/Button"));
     ASSERT_TRUE(Await([&] { return engine::Object::FindObjectsOfType<StorePackAnimationHandler>().size() == 1; }));
@@ -389,10 +392,7 @@ TEST_F(StorePurchaseTest, OpenNowRevealsTheCardsAndCountsThemOnce) {
     const int32_t cards = root->dataHandler->userDataModel->score.cards;
     StorePackItem* cell = OpenPack();
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(Tap(cell, "BuyButton"));
-    ASSERT_TRUE(Answer(true));
-    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
-    h.Step(0.2);
+    ASSERT_TRUE(BuyOnce(cell));
     ASSERT_TRUE(PopUp()->OpenObject->ActiveSelf());
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->OpenObject.Get()) + "/Button"));
     ASSERT_TRUE(Await([&] { return !engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }));
@@ -426,10 +426,7 @@ TEST_F(StorePurchaseTest, TheRevealFetchesTheThumbnailsFirstOneAtATime) {
     Coins(500);
     StorePackItem* cell = OpenPack();
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(Tap(cell, "BuyButton"));
-    ASSERT_TRUE(Answer(true));
-    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
-    h.Step(0.2);
+    ASSERT_TRUE(BuyOnce(cell));
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->OpenObject.Get()) + "/Button"));
     auto pictures = [&] {
         std::vector<std::string> asked;
@@ -452,10 +449,7 @@ TEST_F(StorePurchaseTest, TheBackKeyKeepsThePacksInTheInventory) {
     Coins(500);
     StorePackItem* cell = OpenPack();
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(Tap(cell, "BuyButton"));
-    ASSERT_TRUE(Answer(true));
-    ASSERT_TRUE(Await([&] { return PopUp() != nullptr; }));
-    h.Step(0.2);
+    ASSERT_TRUE(BuyOnce(cell));
     ui.PressBack();
     ASSERT_TRUE(Await([&] { return PopUp() == nullptr; }));
     EXPECT_EQ(root->inventoryPacksCount, 1);
