@@ -1,10 +1,15 @@
 #include "store/StoreItemLists.h"
 
+#include <memory>
+
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/root/ScoreUpdateHandler.h"
 #include "app/screens/SceneHandler.h"
+#include "app/screens/ThemeUIHandler.h"
+#include "app/screens/TopPanel.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "store/StoreBoxItem.h"
@@ -24,15 +29,32 @@ void StoreItemList::Store(std::string from, SceneHandler* handler, engine::Objec
     if (theme && ShellRoot::IsSpecialTheme()) theme->SetActive(true);
 }
 
-void StoreItemList::OnSelectCell(TableViewCell*, const Card*, bool selected) {
-    if (!selected) return;
+void StoreHud::Play(engine::Object* xpPanel) {
     GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+    ScoreUpdateHandler* hud = root && root->dataHandler ? root->dataHandler->StartHudAnimation(0, 0) : nullptr;
+    // Without an animation there is nothing to make room for.
+    if (!hud) return;
+    // The listener takes itself off, so the panel comes back even when the
+    // list that reported the purchase is gone by then.
+    auto subscription = std::make_shared<engine::EventSubscription>();
+    engine::Ref<engine::Object> xp(xpPanel);
+    *subscription = hud->OnAnimationCompleted.Add([subscription, xp] {
+        subscription->Remove();
+        if (engine::Object* panel = xp.Get()) panel->SetActive(true);
+    });
+    if (xpPanel) xpPanel->SetActive(false);
+}
+
+void StoreItemList::OnSelectCell(TableViewCell*, const Card*, bool selected) {
+    if (selected) StoreHud::Play(xpPanel.Get());
 }
 
 void StoreItemList::OnDestroy() {
     if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
     if (engine::Object* theme = speiclaTheme.Get()) theme->SetActive(false);
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
+    if (bar && bar->themeUiHandler) bar->themeUiHandler->SetEnabled(false);
 }
 
 void StoreBoxScrollView::SetData(std::vector<BoxData> boxes, std::string from, SceneHandler* handler, engine::Object* xp,

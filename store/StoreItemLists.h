@@ -39,6 +39,12 @@ protected:
                const std::string& noData);
 };
 
+// The top bar's coin and experience animation after a purchase, with the
+// screen's XP panel hidden until it has played.
+namespace StoreHud {
+void Play(engine::Object* xpPanel);
+}  // namespace StoreHud
+
 class StoreBoxScrollView : public StoreItemList {
 public:
     std::vector<BoxData> items;

@@ -75,7 +75,8 @@ engine::ScrollRect* ScrollArea(engine::Object* parent, engine::Vector2 at, engin
 }
 
 engine::Text* TitleBar(engine::Object& root) {
-    engine::Text* title = Label("Title", &root, {0, 1000}, {1000, 110}, theme::kTitle, theme::kTextOnDark);
+    // Left of centre: the store's balance stays in view on the right.
+    engine::Text* title = Label("Title", &root, {-140, 1000}, {720, 110}, theme::kTitle, theme::kTextOnDark);
     engine::Text* backLabel = nullptr;
     engine::Button* back = ShellLayout::MakeButton("BackButton", &root, {-640, 1000}, {200, 110}, &backLabel);
     backLabel->text = "<";

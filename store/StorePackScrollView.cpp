@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "store/StoreCellKit.h"
+#include "store/StoreItemLists.h"
 
 void StorePackScrollView::SetData(std::vector<PackDetail> packs, std::string _drivenFrom, SceneHandler* handler,
                                   engine::Object* _xpPanel, EPackType type, std::function<void()> callback,
@@ -68,6 +69,5 @@ std::string StorePackScrollView::NoDataText(EPackType type) {
 
 void StorePackScrollView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
     if (!selected || ShellRoot::CurrentSceneType() != SceneType::StoreScene) return;
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+    StoreHud::Play(xpPanel.Get());
 }

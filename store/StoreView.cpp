@@ -27,6 +27,9 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/tween/Tweens.h"
+#include "app/root/ScoreUpdateHandler.h"
+#include "app/screens/ShellLayout.h"
 #include "model/account/UserDetailsForm.h"
 
 namespace StoreCatalogue {
@@ -60,7 +63,8 @@ std::vector<BrandDetail> VipBrands(const BrandData& data) {
 namespace {
 constexpr const char* kPages[] = {"PACKS", "BOXES", "COINS", "VIP"};
 constexpr const char* kScreens[] = {"Packs", "Boxes", "Coins", "VIP"};
-constexpr float kTabWidth = 1536.0f / 4;
+constexpr float kScreenWidth = ShellLayout::kScreenWidth;
+constexpr float kTabWidth = kScreenWidth / 4;
 
 int64_t UserCoins() {
     GameManager* root = GameManager::GetInstance();
@@ -88,9 +92,7 @@ void StoreCoinsScrollView::SetData(std::vector<CoinsBundle> bundles, std::string
 }
 
 void StoreCoinsScrollView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
-    if (!selected) return;
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+    if (selected) StoreHud::Play(xpPanel.Get());
 }
 
 void BrandItem::SetData(const BrandDetail& brand, const std::string& from, SceneHandler* handler, StoreItemType kind,
@@ -112,6 +114,7 @@ void BrandItem::OnDestroy() {
 void BrandItem::TapAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     if (GameManager* root = GameManager::GetInstance()) root->SetThemeType(detail.theme.empty() ? "1" : detail.theme);
+    if (ShellRoot::IsSpecialTheme()) SetThemeInventoryIcon();
     if (storeType == StoreItemType::Boxes) return OpenBoxes();
     if (storeType == StoreItemType::VIP) return OpenVip();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
@@ -126,7 +129,8 @@ void BrandItem::TapAction() {
                       ShellRoot::StopLoadingSpinner();
                       if (!ok) return;
                       std::vector<PackDetail> packs = reply;
-                      if (!wanted.empty()) StoreCatalogue::Highlight(packs, wanted);
+                      // Only a contest sends the user to a pack it wants in front.
+                      if (from == "ClickOnContest" && !wanted.empty()) StoreCatalogue::Highlight(packs, wanted);
                       UIManager* ui = UIManager::Instance();
                       engine::Object* panel = ui ? ui->CreateSubScreen(kPacksPanel, 2, std::nullopt, true) : nullptr;
                       auto* list = panel ? panel->GetComponentInChildren<StorePackScrollView>() : nullptr;
@@ -138,6 +142,13 @@ void BrandItem::TapAction() {
                           list->gridStorePack->Refresh();
                       }
                   });
+}
+
+void BrandItem::SetThemeInventoryIcon() {
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    GameManager* root = GameManager::GetInstance();
+    if (handler && handler->topPanel && root)
+        handler->topPanel->SetImage(ButtonSide::Right, TopBarImages::Inventory, root->inventoryPacksCount);
 }
 
 void BrandViewsHolder::CollectViews() { cell = root ? root->GetObject()->GetComponent<BrandItem>() : nullptr; }
@@ -207,28 +218,58 @@ StoreBrandScrollView* StoreView::BrandTable(int tab) const {
     }
 }
 
+std::optional<int> StoreView::LoadTab() const {
+    const OptionalTable& data = ViewData();
+    if (!data) return std::nullopt;
+    auto it = data->find("loadTab");
+    if (it == data->end()) return std::nullopt;
+    if (const int* tab = std::any_cast<int>(&it->second)) return *tab;
+    return std::nullopt;
+}
+
+void StoreView::ShowBalance(int64_t coins) {
+    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(coins);
+}
+
 void StoreView::Start() {
     VeltraBase::Start();
     currentTab = 0;
-    if (const OptionalTable& data = ViewData()) {
-        if (auto it = data->find("loadTab"); it != data->end())
-            if (const int* tab = std::any_cast<int>(&it->second)) currentTab = *tab;
+    // The link's payload comes only with the tab it opens.
+    if (std::optional<int> tab = LoadTab()) {
+        currentTab = *tab;
+        const OptionalTable& data = ViewData();
         if (auto it = data->find("Data"); it != data->end())
             if (const Others* link = std::any_cast<Others>(&it->second)) deepLinkData = *link;
     }
     ShellRoot::StopLoadingSpinner();
     GameManager* root = GameManager::GetInstance();
     if (root) drivenFrom = root->storeDriven;
+    SceneHandler* sceneHandler = GetSceneHandler();
+    if (!sceneHandler) sceneHandler = ShellRoot::GetSceneHandler();
+    if (auto* bar = sceneHandler ? dynamic_cast<TopPanel*>(sceneHandler->topPanel.Get()) : nullptr)
+        if (engine::Object* ticker = bar->go_TextScroll.Get()) ticker->SetActive(false);
+    engine::Ref<StoreView> self(this);
     if (root && root->dataHandler) {
-        engine::Ref<StoreView> self(this);
         scoreSubscription_ = engine::ScopedSubscription(root->dataHandler->OnScoreUpdate.Add(
             [self](ScoreType kind, int32_t value, bool flag) {
                 if (self) self->UpdateScore(kind, value, flag);
             }));
+        if (root->dataHandler->userDataModel) {
+            ShowBalance(UserCoins());
+        } else {
+            ShowBalance(0);
+            root->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* fresh) {
+                if (self && fresh) self->ShowBalance(fresh->score.coins);
+            });
+        }
+    } else {
+        ShowBalance(UserCoins());
     }
-    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(UserCoins());
     if (engine::Text* wip = wipText.Get()) wip->GetObject()->SetActive(false);
+    if (sceneHandler && sceneHandler->topPanel && root)
+        sceneHandler->topPanel->SetImage(ButtonSide::Right, TopBarImages::Inventory, root->inventoryPacksCount);
     ActivateTab(currentTab);
+    MoveTabSelection(currentTab, false);
     const bool inTour = ShellRoot::OnBoarding() == 0;
     // Only the tour's own controls answer while it runs.
     if (inTour) {
@@ -238,7 +279,6 @@ void StoreView::Start() {
 
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
-    engine::Ref<StoreView> self(this);
     if (TourWithoutView()) {
         LoadTourPack();
         StartTour();
@@ -254,7 +294,10 @@ void StoreView::Start() {
     });
 }
 
-void StoreView::OnDestroy() { scoreSubscription_.Reset(); }
+void StoreView::OnDestroy() {
+    scoreSubscription_.Reset();
+    VeltraBase::OnDestroy();
+}
 
 void StoreView::StartTour() {
     GameManager* root = GameManager::GetInstance();
@@ -325,6 +368,12 @@ engine::Routine StoreView::ShowOnboardingView() {
     engine::Ref<StoreView> self(this);
     currentTab = 0;
     if (engine::Object* tapJoy = tapJoyPanel.Get()) tapJoy->SetActive(false);
+    // The coins list sits at the head of its area; our area keeps its own height.
+    if (StoreCoinsScrollView* coins = coinsTableView.Get())
+        if (auto* rect = coins->GetObject()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+    if (SceneHandler* handler = GetSceneHandler())
+        if (auto* bar = dynamic_cast<TopPanel*>(handler->topPanel.Get()))
+            if (engine::Object* ticker = bar->go_TextScroll.Get()) ticker->SetActive(false);
     co_await engine::Wait(1);
     if (!self) co_return;
     GameManager* root = GameManager::GetInstance();
@@ -369,9 +418,11 @@ void StoreView::OnBrands(bool ok, int32_t status, const BrandData& reply) {
     if (auto* t = boxesTableView.Get()) t->SetData(boxesList, drivenFrom, handler, StoreItemType::Boxes, xpPanel.Get(), specialTheme.Get());
     if (auto* t = vipTableView.Get()) t->SetData(vipList, drivenFrom, handler, StoreItemType::VIP, xpPanel.Get(), specialTheme.Get());
     brandLoaded = true;
-    if (ok && deepLinkData && deepLinkData->t != "store_coins") {
+    // The linked tab opens even over a catalogue that did not come; only a brand to open needs it.
+    if (deepLinkData && deepLinkData->t != "store_coins") {
+        currentTab = LoadTab().value_or(currentTab);
         SelectTab(currentTab);
-        if (!deepLinkData->pId.empty() && !deepLinkData->bId.empty()) {
+        if (ok && !deepLinkData->pId.empty() && !deepLinkData->bId.empty()) {
             engine::Ref<StoreView> self(this);
             Invoke("OpenBrand", 0.05, [self] {
                 if (self) self->OpenBrand();
@@ -391,7 +442,10 @@ void StoreView::OnCoins(bool ok, int32_t status, const std::vector<CoinsBundle>&
     if (coinsLink && !deepLinkData->pId.empty()) StoreCatalogue::Highlight(list, deepLinkData->pId);
     coinsBundleList = list;
     if (auto* t = coinsTableView.Get()) t->SetData(list, drivenFrom, GetSceneHandler(), xpPanel.Get());
-    if (coinsLink) SelectTab(currentTab);
+    if (coinsLink) {
+        currentTab = LoadTab().value_or(currentTab);
+        SelectTab(currentTab);
+    }
     coinsLoaded = true;
     DataLoaded(false);
 }
@@ -411,8 +465,25 @@ void StoreView::ShowStore() {
     AnalyticsManager::FirePage(currentTab == 0 ? "PACKS" : currentTab == 1 ? "BOXES" : "COINS");
     ActivateTab(currentTab);
     engine::Ref<StoreView> self(this);
-    Invoke("RefreshTableView", 0.0, [self] {
-        if (self) self->RefreshTableView();
+    auto refresh = [self] {
+        if (self)
+            self->Invoke("RefreshTableView", 0.0, [self] {
+                if (self) self->RefreshTableView();
+            });
+    };
+    Purchase* purchase = Purchase::Instance();
+    GameManager* root = GameManager::GetInstance();
+    if ((purchase && purchase->IsInitialized()) || !root) {
+        refresh();
+        return;
+    }
+    // Prices come from the billing catalogue: the cells wait for it under a spinner on the top bar.
+    SceneHandler* handler = GetSceneHandler();
+    auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
+    if (bar) root->StartLoadingSpinner(bar->GetObject());
+    root->InitializeIAP([refresh](bool) {
+        if (GameManager* gm = GameManager::GetInstance()) gm->StopLoadingSpinner();
+        refresh();
     });
 }
 
@@ -437,8 +508,15 @@ void StoreView::ActivateTab(int tab) {
         wip->text = LocalizationManager::Instance().GetText("Coinsnotavailable");
         wip->GetObject()->SetActive(empty);
     }
-    if (engine::RectTransform* line = tabSelectionTrans.Get())
-        line->anchoredPosition = {-1536.0f / 2 + kTabWidth * (static_cast<float>(tab) + 0.5f), line->anchoredPosition.y};
+}
+
+void StoreView::MoveTabSelection(int tab, bool animated) {
+    engine::RectTransform* line = tabSelectionTrans.Get();
+    if (!line) return;
+    const engine::Vector2 to{-kScreenWidth / 2 + kTabWidth * (static_cast<float>(tab) + 0.5f), line->anchoredPosition.y};
+    engine::Tweens::Kill(line);
+    if (animated) engine::Tweens::AnchorPos(line, to, 0.2f);
+    else line->anchoredPosition = to;
 }
 
 void StoreView::SelectTab(int tab) {
@@ -450,6 +528,7 @@ void StoreView::SelectTab(int tab) {
     AnalyticsManager::FirePage(kPages[tab]);
     AnalyticsManager::FireActivity(kPages[tab]);
     AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", kScreens[tab]}});
+    MoveTabSelection(tab, true);
     engine::Ref<StoreView> self(this);
     Invoke("RefreshTableView", 0.0, [self] {
         if (self) self->RefreshTableView();
@@ -478,21 +557,33 @@ void StoreView::UpdateScore(ScoreType kind, int32_t value, bool) {
     if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(value);
 }
 
+void StoreView::ShowMenu(bool shown) {
+    engine::Object* screen = GetObject();
+    if (engine::Object* menu = screen->GetChild(1)) menu->SetActive(shown);
+    if (StoreCoinsScrollView* coins = coinsTableView.Get())
+        if (engine::Object* parent = coins->GetObject()->Parent(); parent && parent != screen) parent->SetActive(shown);
+}
+
 void StoreView::FreeCoinButtonAction() {
+    ShowMenu(false);
     UIManager* ui = UIManager::Instance();
     if (ui) ui->CreateSubScreen("Prefabs/Store/TapJoyPanel", 2, std::nullopt, true);
     AnalyticsManager::FireAnalyticsEvent("TapOnFreeCoins");
 }
 
 void StoreView::OnAddSubView() {
+    if (engine::Object* menu = GetObject()->GetChild(1)) menu->SetActive(false);
     if (StoreBrandScrollView* t = BrandTable(currentTab)) t->GetObject()->SetActive(false);
-    if (StoreCoinsScrollView* c = coinsTableView.Get(); c && currentTab == 2) c->GetObject()->SetActive(false);
+    if (currentTab == 2)
+        if (StoreCoinsScrollView* c = coinsTableView.Get())
+            if (engine::Object* parent = c->GetObject()->Parent()) parent->SetActive(false);
 }
 
-void StoreView::OnRemoveLastSubView() { ActivateTab(currentTab); }
+void StoreView::OnRemoveLastSubView() {
+    ShowMenu(true);
+    ActivateTab(currentTab);
+}
 
 void StoreView::OnSelectCell(TableViewCell*, const Card*, bool selected) {
-    if (!selected) return;
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler) root->dataHandler->StartHudAnimation(0, 0);
+    if (selected) StoreHud::Play(xpPanel.Get());
 }

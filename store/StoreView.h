@@ -96,6 +96,8 @@ public:
     void SetData(const BrandDetail& brand, const std::string& from, SceneHandler* handler, StoreItemType kind,
                  engine::Object* xp, engine::Object* theme);
     void TapAction();
+    // The top bar's right button in the special look: the themed inventory icon with the pack count.
+    void SetThemeInventoryIcon();
     void OnDestroy() override;
 
 private:
@@ -185,6 +187,14 @@ private:
     void DataLoaded(bool expired);
     void ShowStore();
     void ActivateTab(int tab);
+    // Puts the underline under a tab; over 0.2 s when animated.
+    void MoveTabSelection(int tab, bool animated);
+    // The scene data's "loadTab"; none when it holds none.
+    std::optional<int> LoadTab() const;
+    // The balance on the header in the coin format.
+    void ShowBalance(int64_t coins);
+    // The screen's second child and the coins table's parent, hidden under sub-screens.
+    void ShowMenu(bool shown);
     StoreBrandScrollView* BrandTable(int tab) const;
     engine::ScopedSubscription scoreSubscription_;
 };

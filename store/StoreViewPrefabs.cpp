@@ -28,6 +28,8 @@ using namespace StoreLayout;
 constexpr float kWidth = ShellLayout::kScreenWidth;
 constexpr float kBrandWidth = 1400;
 constexpr float kPackWidth = kItemWidth, kPackHeight = kItemHeight;
+constexpr float kXpPanelWidth = 500, kXpPanelX = kWidth / 2 - kXpPanelWidth / 2 - 30;
+constexpr float kSpecialBand = 16, kTopBarHeight = 240;
 
 void BuildBrandItem(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 300};
@@ -128,27 +130,53 @@ StoreBrandScrollView* BrandTable(const std::string& name, engine::Object* parent
     return view;
 }
 
-// The balance, four tabs with their underline, and each tab's list.
+// The tabs' lists first, then the tab row with the free-coins entry (hidden
+// under sub-screens), then the balance and the special look's frame, which
+// stay over the sub-screens that are put in before the last child.
 void BuildStorePanel(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<StoreView>();
+    engine::Ref<StoreView> self(view);
 
-    engine::Object* header = ShellLayout::Box("Header", &root, {0, 1010}, {kWidth, 150});
+    engine::Object* lists = ShellLayout::Box("Lists", &root, {0, kListTop - kListHeight / 2}, {kWidth, kListHeight});
+    view->packsTableView = BrandTable("PacksTable", lists);
+    // The tour's stand-in pack, at the head of the packs tab; hidden until the store fills it.
+    engine::Object* dummy = engine::Object::Create("TourPack", view->packsTableView->GetObject());
+    BuildPackItem(*dummy);
+    auto* dummyRect = engine::RectTransform::Ensure(dummy);
+    dummyRect->anchorMin = dummyRect->anchorMax = dummyRect->pivot = {0.5f, 0.5f};
+    dummyRect->anchoredPosition = {0, kListHeight / 2 - kPackHeight / 2 - kItemSpacing};
+    view->onboaringDummyPackObject = dummy->GetComponent<StorePackItem>();
+    dummy->SetActive(false);
+    view->boxesTableView = BrandTable("BoxesTable", lists);
+    view->vipTableView = BrandTable("VipTable", lists);
+    engine::Object* coinsPanel = ShellLayout::Stretched("CoinsPanel", lists);
+    engine::Object* coinsTable = ShellLayout::Box("CoinsTable", coinsPanel, {0, 0}, {kWidth, kListHeight});
+    auto* coins = coinsTable->AddComponent<StoreCoinsScrollView>();
+    auto* grid = TwoColumnGrid<GridStoreCoins>(coinsTable, {0, 0}, kListHeight, StoreCoinsCellPrefab(), {680, 600},
+                                               kItemSpacing);
+    grid->holder = coins;
+    coins->grid = grid;
+    view->coinsTableView = coins;
+    view->wipText = Label("WipText", lists, {0, 400}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
+    view->wipText->GetObject()->SetActive(false);
+
+    engine::Object* menu = ShellLayout::Stretched("Menu", &root);
+    engine::Object* header = ShellLayout::Box("Header", menu, {0, 1010}, {kWidth, 150});
     ShellLayout::AddImage(header, theme::kSurface, false);
-    ShellLayout::AddImage(ShellLayout::Box("CoinIcon", header, {-620, 0}, {90, 90}), theme::kPicture, false)->sprite =
-        artwork::Sprite("Images/Common/coins", {90, 90});
-    view->totalCoinsText = Label("TotalCoins", header, {-330, 0}, {440, 110}, theme::kTitle, theme::kTextAccentOnDark);
+    // The offer wall's entry.
+    engine::Object* tapJoy = ShellLayout::Box("TapJoyPanel", header, {-400, 0}, {560, 150});
+    view->tapJoyPanel = tapJoy;
     engine::Text* freeLabel = nullptr;
-    engine::Button* free = ShellLayout::MakeButton("FreeCoins", header, {500, 0}, {440, 110}, &freeLabel);
+    engine::Button* free = ShellLayout::MakeButton("FreeCoins", tapJoy, {0, 0}, {560, 110}, &freeLabel);
     ShellLayout::Localize(freeLabel, "FreeCoins");
     view->freeCoins = free->GetObject();
-    engine::Ref<StoreView> self(view);
     free->onClick.Add([self] {
         if (self) self->FreeCoinButtonAction();
     });
 
-    engine::Object* tabs = ShellLayout::Box("Tabs", &root, {0, 860}, {kWidth, 140});
+    engine::Object* tabs = ShellLayout::Box("Tabs", menu, {0, 860}, {kWidth, 140});
     ShellLayout::AddImage(tabs, theme::kSurface, false);
     const char* tabKeys[] = {"Packs", "Boxes", "Coins", "VIP"};
     for (int i = 0; i < 4; ++i) {
@@ -167,27 +195,27 @@ void BuildStorePanel(engine::Object& root) {
     ShellLayout::AddImage(underline, theme::kAccent, false);
     view->tabSelectionTrans = engine::RectTransform::Of(underline);
 
-    engine::Object* lists = ShellLayout::Box("Lists", &root, {0, kListTop - kListHeight / 2}, {kWidth, kListHeight});
-    view->packsTableView = BrandTable("PacksTable", lists);
-    // The tour's stand-in pack, at the head of the packs tab; hidden until the store fills it.
-    engine::Object* dummy = engine::Object::Create("TourPack", view->packsTableView->GetObject());
-    BuildPackItem(*dummy);
-    auto* dummyRect = engine::RectTransform::Ensure(dummy);
-    dummyRect->anchorMin = dummyRect->anchorMax = dummyRect->pivot = {0.5f, 0.5f};
-    dummyRect->anchoredPosition = {0, kListHeight / 2 - kPackHeight / 2 - kItemSpacing};
-    view->onboaringDummyPackObject = dummy->GetComponent<StorePackItem>();
-    dummy->SetActive(false);
-    view->boxesTableView = BrandTable("BoxesTable", lists);
-    view->vipTableView = BrandTable("VipTable", lists);
-    engine::Object* coinsTable = ShellLayout::Box("CoinsTable", lists, {0, 0}, {kWidth, kListHeight});
-    auto* coins = coinsTable->AddComponent<StoreCoinsScrollView>();
-    auto* grid = TwoColumnGrid<GridStoreCoins>(coinsTable, {0, 0}, kListHeight, StoreCoinsCellPrefab(), {680, 600},
-                                               kItemSpacing);
-    grid->holder = coins;
-    coins->grid = grid;
-    view->coinsTableView = coins;
-    view->wipText = Label("WipText", lists, {0, 400}, {1200, 240}, theme::kTitle, theme::kTextMutedOnDark);
-    view->wipText->GetObject()->SetActive(false);
+    // The balance, left in view over a brand's items; hidden while the top bar counts a purchase in.
+    engine::Object* overlay = ShellLayout::Stretched("Overlay", &root);
+    engine::Object* xp = ShellLayout::Box("XPPanel", overlay, {kXpPanelX, 1010}, {kXpPanelWidth, 130});
+    ShellLayout::AddImage(xp, theme::kSurfaceRaised, false);
+    ShellLayout::AddImage(ShellLayout::Box("CoinIcon", xp, {-kXpPanelWidth / 2 + 70, 0}, {90, 90}), theme::kPicture,
+                          false)
+        ->sprite = artwork::Sprite("Images/Common/coins", {90, 90});
+    view->totalCoinsText = Label("TotalCoins", xp, {55, 0}, {kXpPanelWidth - 170, 110}, theme::kTitle,
+                                 theme::kTextAccentOnDark);
+    view->xpPanel = xp;
+
+    // The special look's frame: bands along the top and the foot, clear of the content.
+    engine::Object* special = ShellLayout::Stretched("SpecialTheme", overlay);
+    const float top = ShellLayout::kScreenHeight / 2 - kTopBarHeight - kSpecialBand / 2;
+    ShellLayout::AddImage(ShellLayout::Box("TopBand", special, {0, top}, {kWidth, kSpecialBand}), theme::kSpecialAccent,
+                          false);
+    ShellLayout::AddImage(ShellLayout::Box("FootBand", special, {0, -ShellLayout::kScreenHeight / 2 + kSpecialBand / 2},
+                                           {kWidth, kSpecialBand}),
+                          theme::kSpecialAccent, false);
+    view->specialTheme = special;
+    special->SetActive(false);
 }
 
 // A brand's packs: a title bar with a back button and the pack grid.

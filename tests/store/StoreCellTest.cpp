@@ -307,8 +307,17 @@ protected:
     StoreView* view = nullptr;
 };
 
-TEST_F(StoreLinkTest, ABrandLinkOpensThatBrandWithTheItemInFront) {
+// A pack link opens its brand; the linked pack comes first only when a contest sent the user.
+struct PackLinkCase {
+    const char* drivenFrom;
+    const char* first;
+    bool highlighted;
+};
+class PackLink : public StoreLinkTest, public ::testing::WithParamInterface<PackLinkCase> {};
+
+TEST_P(PackLink, OpensTheBrandWithTheContestsPackInFront) {
     Catalogue(Json::array({"b1", "b2"}));
+    root->storeDriven = GetParam().drivenFrom;
     ASSERT_NE(Open(Link(0, "store_packs", "b2", "pk1")), nullptr);
     ASSERT_EQ(view->packsList.size(), 2u);
     EXPECT_EQ(view->packsList[0]._id, "b2");
@@ -321,9 +330,13 @@ TEST_F(StoreLinkTest, ABrandLinkOpensThatBrandWithTheItemInFront) {
         list = lists.empty() ? nullptr : lists[0];
         return list != nullptr && !list->items.empty();
     }));
-    EXPECT_EQ(list->items[0]._id, "pk1");
-    EXPECT_TRUE(list->items[0].isHighlight);
+    EXPECT_EQ(list->items[0]._id, GetParam().first);
+    EXPECT_EQ(list->items[0].isHighlight, GetParam().highlighted);
 }
+INSTANTIATE_TEST_SUITE_P(From, PackLink,
+                         ::testing::Values(PackLinkCase{"ClickOnContest", "pk1", true},
+                                           PackLinkCase{"ClickOnTopRight", "pk0", false}),
+                         [](const auto& info) { return std::string(info.param.drivenFrom); });
 
 TEST_F(StoreLinkTest, ACoinLinkWithAnUnknownItemSelectsItsTabOnly) {
     Catalogue(Json::array({"b1", "b2"}));

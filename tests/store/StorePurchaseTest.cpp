@@ -81,8 +81,13 @@ protected:
         UIManager::Instance()->CreateScreen(StoreView::kPrefab, ScreenId::Store, std::nullopt, mainCanvas, nullptr,
                                             [&](BaseView* shown) { view = dynamic_cast<StoreView*>(shown); });
         if (!Await([&] { return view && view->storeShown; })) return nullptr;
+        // The brands are drawn once billing has answered.
+        std::vector<BrandItem*> brands;
+        Await([&] {
+            brands = view->packsTableView->GetObject()->GetComponentsInChildren<BrandItem>();
+            return !brands.empty();
+        });
         h.Step(0.2);
-        auto brands = view->packsTableView->GetObject()->GetComponentsInChildren<BrandItem>();
         if (brands.empty() || !ui.Tap(PathOf(brands[0]->GetObject()))) return nullptr;
         StorePackItem* cell = nullptr;
         Await([&] {

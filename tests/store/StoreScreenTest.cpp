@@ -5,6 +5,10 @@
 #include "app/root/RootSvcFixture.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
+#include "app/billing/Purchase.h"
+#include "app/screens/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "store/StoreView.h"
 
 namespace {
@@ -62,6 +66,84 @@ TEST_F(StoreScreenTest, OpensOnItsTabsWithTheCatalogue) {
     EXPECT_FALSE(view->coinsTableView->GetObject()->ActiveInHierarchy());
 }
 
+// Without a user record yet the balance is the fetched record's.
+TEST_F(StoreScreenTest, TheBalanceComesFromAFetchedRecordWhenNoneIsHeld) {
+    ScriptCatalogue();
+    backend.On("GET", "/users/v2/user", FakeReply::Ok({{"user_id", "u1"}, {"score", {{"coins", 2500}}}}));
+    root->dataHandler->userDataModel.reset();
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(h.RunUntilReal([&] { return view->totalCoinsText->text == "2500"; }, 5)) << view->totalCoinsText->text;
+}
+
+// The billing catalogue is asked for only while billing has not started; the store shows either way.
+TEST_F(StoreScreenTest, AsksForTheBillingCatalogueOnlyBeforeBillingStarted) {
+    ScriptCatalogue();
+    backend.On("GET", "/catalog/v3/appBundle", FakeReply::Ok(Json::array()));
+    ASSERT_TRUE(Purchase::Instance() == nullptr || !Purchase::Instance()->IsInitialized());
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(h.RunUntilReal([&] { return backend.CountTo("GET", "/catalog/v3/appBundle") == 1; }, 5));
+}
+
+// Under a brand's items the tab row and the tab's list hide; the balance stays
+// over them; going back brings them again.
+TEST_F(StoreScreenTest, ASubScreenHidesTheTabsButNotTheBalance) {
+    ScriptCatalogue();
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    engine::Object* screen = view->GetObject();
+    for (int tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        view->SelectTab(tab);
+        h.Step(0.1);
+        engine::Object* list = tab == 0 ? view->packsTableView->GetObject() : view->coinsTableView->GetObject();
+        ASSERT_TRUE(list->ActiveInHierarchy());
+        engine::Object* sub = UIManager::Instance()->CreateSubScreen(BrandItem::kPacksPanel, 2, std::nullopt, true);
+        ASSERT_NE(sub, nullptr);
+        h.Frame();
+        EXPECT_FALSE(screen->Find("Menu")->ActiveSelf());
+        EXPECT_FALSE(list->ActiveInHierarchy());
+        EXPECT_TRUE(view->xpPanel->ActiveInHierarchy());
+        // Drawn after the sub-screen: later siblings paint over earlier ones.
+        EXPECT_GT(view->xpPanel->Parent()->GetSiblingIndex(), sub->GetSiblingIndex());
+        UIManager::Instance()->BackToPreviousScreen();
+        h.Step(1);
+        EXPECT_TRUE(screen->Find("Menu")->ActiveSelf());
+        EXPECT_TRUE(list->ActiveInHierarchy());
+    }
+}
+
+// The underline slides to the chosen tab over a fifth of a second.
+TEST_F(StoreScreenTest, TheUnderlineSlidesToTheChosenTab) {
+    ScriptCatalogue();
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    engine::RectTransform* line = view->tabSelectionTrans.Get();
+    const float target = engine::RectTransform::Of(view->allTabs[2]->GetObject())->anchoredPosition.x;
+    view->SelectTab(2);
+    h.Step(0.1);
+    EXPECT_LT(line->anchoredPosition.x, target - 1);
+    h.Step(0.2);
+    EXPECT_FLOAT_EQ(line->anchoredPosition.x, target);
+}
+
+// A finished purchase hides the balance while the top bar counts it in, then shows it again.
+TEST_F(StoreScreenTest, APurchaseHidesTheBalanceUntilTheTopBarHasCountedIt) {
+    ScriptCatalogue();
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->coinsTableView->OnSelectCell(nullptr, nullptr, false);
+    EXPECT_TRUE(view->xpPanel->ActiveSelf());
+    view->coinsTableView->OnSelectCell(nullptr, nullptr, true);
+    EXPECT_FALSE(view->xpPanel->ActiveSelf());
+    // The cell then changes the balance, which the top bar counts in.
+    root->dataHandler->OnScoreUpdate.Raise(ScoreType::Coins, 900, true);
+    h.Step(1);
+    EXPECT_FALSE(view->xpPanel->ActiveSelf());
+    ASSERT_TRUE(h.RunUntil([&] { return view->xpPanel->ActiveSelf(); }, 3));
+}
+
 // The free-coins button and the tab names follow the chosen language.
 struct LabelCase {
     const char* language;
@@ -82,7 +164,8 @@ TEST_P(StoreLabels, FollowTheLanguage) {
     ASSERT_NE(view, nullptr);
     std::vector<std::string> shown;
     for (const char* path :
-         {"Header/FreeCoins/Text", "Tabs/Tab0/Text", "Tabs/Tab1/Text", "Tabs/Tab2/Text", "Tabs/Tab3/Text"}) {
+         {"Menu/Header/TapJoyPanel/FreeCoins/Text", "Menu/Tabs/Tab0/Text", "Menu/Tabs/Tab1/Text",
+          "Menu/Tabs/Tab2/Text", "Menu/Tabs/Tab3/Text"}) {
         engine::Object* o = view->GetObject()->Find(path);
         auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
         shown.push_back(text ? text->text : std::string("<no ") + path + ">");
