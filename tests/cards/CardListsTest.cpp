@@ -252,8 +252,14 @@ TEST_F(CardLists, AllCardsSearchRestartsAtPageZeroAndAPageForAnOlderKeywordIsDro
     ASSERT_TRUE(Wait([&] { return Sent(kCardMeta).size() == 2; }));
     Settle(1.2);
     for (const auto& r : Sent(kCardMeta)) EXPECT_NE(r.target.find("p=0&l=60"), std::string::npos) << r.target;
-    EXPECT_EQ(BodyOf(Sent(kCardMeta).back())["attributes"]["keyword"], "st");
-    EXPECT_EQ(BodyOf(Sent(kCardMeta).back())["attributes"]["is_L_N"], false);
+    // The two requests race to the backend, so they may arrive in either order.
+    std::vector<std::string> keywords;
+    for (const auto& r : Sent(kCardMeta)) {
+        keywords.push_back(BodyOf(r)["attributes"]["keyword"]);
+        EXPECT_EQ(BodyOf(r)["attributes"]["is_L_N"], false);
+    }
+    std::sort(keywords.begin(), keywords.end());
+    EXPECT_EQ(keywords, (std::vector<std::string>{"s", "st"}));
     EXPECT_EQ(Metas(list->items), (std::vector<std::string>{"k-st"})) << "the search replaced the list";
     EXPECT_TRUE(list->isPagingOver) << "a reply without next_page ends paging";
     EXPECT_EQ(list->pageNo, 0);
