@@ -78,7 +78,7 @@ void OnBoardingView::AttachStore(StoreView& store) {
         case 0: StartRoutine(ShowOnboardingStorePanel()); break;
         case 1: CoinsButtonAction(false); break;
         case 2:
-            store.SelectTab(2);
+            store.OpenTab(2);
             StartRoutine(ShowClaimCoinsSuccess(false));
             break;
         case 3: PacksButtonAction(false); break;
@@ -122,7 +122,7 @@ engine::Routine OnBoardingView::LoadCoinsBundleSection(bool updateStepValues) {
     if (updateStepValues) co_await PlayStepOutAnimation(false);
     if (!self) co_return;
     HideBubble();
-    if (StoreView* store = Store()) store->SelectTab(2);
+    if (StoreView* store = Store()) store->OpenTab(2);
     SetActive(go_DisableStoreMenuPanel, true);
     Invoke("ShowOnboardingCoinBundle", kStoreItemDelay, [self] {
         if (self) self->ShowOnboardingCoinBundle();
@@ -226,7 +226,7 @@ void OnBoardingView::ShowPacksSection(Position before) {
         0,
         [self] {
             self->StartRoutine(self->SetPopupData(self->stageIndex, self->stepCount, 0));
-            if (StoreView* store = self->Store()) store->SelectTab(0);
+            if (StoreView* store = self->Store()) store->OpenTab(0);
             SetActive(self->go_DisableStoreMenuPanel, true);
             self->Invoke("ShowOnboardingPack", kStoreItemDelay, [self] {
                 if (self) self->ShowOnboardingPack();

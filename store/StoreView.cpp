@@ -8,6 +8,8 @@
 #include "app/billing/Purchase.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/GameManager.h"
+#include "engine/ui/Toggle.h"
+#include "ui/TabBarAnimationHandler.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
@@ -233,6 +235,13 @@ void StoreView::ShowBalance(int64_t coins) {
 
 void StoreView::Start() {
     VeltraBase::Start();
+    {
+        engine::Ref<StoreView> self(this);
+        if (TabBarAnimationHandler* bar = tabBarAnimationHandler.Get())
+            bar->tabAction = [self](int tab) {
+                if (self) self->SelectTab(tab);
+            };
+    }
     currentTab = 0;
     // The link's payload comes only with the tab it opens.
     if (std::optional<int> tab = LoadTab()) {
@@ -296,6 +305,7 @@ void StoreView::Start() {
 
 void StoreView::OnDestroy() {
     scoreSubscription_.Reset();
+    if (TabBarAnimationHandler* bar = tabBarAnimationHandler.Get()) bar->tabAction = nullptr;
     VeltraBase::OnDestroy();
 }
 
@@ -461,9 +471,16 @@ void StoreView::DataLoaded(bool expired) {
 void StoreView::ShowStore() {
     if (storeShown) return;
     storeShown = true;
+    if (engine::Toggle* toggle = TabToggle(currentTab)) toggle->SetIsOn(true);
     AnalyticsManager::FireActivity("Store");
     AnalyticsManager::FirePage(currentTab == 0 ? "PACKS" : currentTab == 1 ? "BOXES" : "COINS");
-    ActivateTab(currentTab);
+    int shown = currentTab;
+    for (int i = 0; i < static_cast<int>(allTabs.size()); ++i)
+        if (engine::Toggle* toggle = TabToggle(i); toggle && toggle->IsOn()) {
+            shown = i;
+            break;
+        }
+    ActivateTab(shown);
     engine::Ref<StoreView> self(this);
     auto refresh = [self] {
         if (self)
@@ -488,7 +505,8 @@ void StoreView::ShowStore() {
 }
 
 void StoreView::RefreshTableView() {
-    if (currentTab >= 0 && currentTab <= 3) {
+    engine::Toggle* toggle = TabToggle(currentTab);
+    if (currentTab >= 0 && currentTab <= 3 && (allTabs.empty() || (toggle && toggle->IsOn()))) {
         if (StoreBrandScrollView* t = BrandTable(currentTab)) {
             if (t->grid) t->grid->Refresh();
         } else if (StoreCoinsScrollView* c = coinsTableView.Get()) {
@@ -519,9 +537,32 @@ void StoreView::MoveTabSelection(int tab, bool animated) {
     else line->anchoredPosition = to;
 }
 
+engine::Toggle* StoreView::TabToggle(int tab) const {
+    return tab >= 0 && tab < static_cast<int>(allTabs.size()) ? allTabs[static_cast<size_t>(tab)].Get() : nullptr;
+}
+
+void StoreView::OpenTab(int tab) {
+    engine::Toggle* toggle = TabToggle(tab);
+    if (!toggle) {
+        SelectTab(tab);
+        return;
+    }
+    toggle->SetIsOn(true);
+    if (TabBarAnimationHandler* bar = tabBarAnimationHandler.Get()) bar->SelectTab(tab);
+    else SelectTab(tab);
+}
+
 void StoreView::SelectTab(int tab) {
     if (tab < 0 || tab > 3) return;
     currentTab = tab;
+    engine::Ref<StoreView> self(this);
+    // A tab whose toggle is off is chosen once the toggle comes on (the store's start does that).
+    if (engine::Toggle* toggle = TabToggle(tab); toggle && !toggle->IsOn()) {
+        Invoke("RefreshTableView", 0.0, [self] {
+            if (self) self->RefreshTableView();
+        });
+        return;
+    }
     if (tab == 0 && TourWithoutView()) ShowDummyPack(true);
     else if (tab == 2) ShowDummyPack(false);
     ActivateTab(tab);
@@ -529,7 +570,6 @@ void StoreView::SelectTab(int tab) {
     AnalyticsManager::FireActivity(kPages[tab]);
     AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", kScreens[tab]}});
     MoveTabSelection(tab, true);
-    engine::Ref<StoreView> self(this);
     Invoke("RefreshTableView", 0.0, [self] {
         if (self) self->RefreshTableView();
     });

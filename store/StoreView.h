@@ -23,8 +23,10 @@ class Button;
 class Object;
 class RectTransform;
 class Text;
+class Toggle;
 }  // namespace engine
 class SceneHandler;
+class TabBarAnimationHandler;
 class StorePackItem;
 
 // The catalogue's pure rules, apart from the screen that shows them.
@@ -141,7 +143,9 @@ protected:
 class StoreView : public VeltraBase, public ISelectCell {
 public:
     static constexpr const char* kPrefab = "Prefabs/Views/StorePanel";
-    std::vector<engine::Ref<engine::Button>> allTabs;
+    // The four tab toggles, one of them on; their tab bar calls SelectTab through `tabAction`.
+    std::vector<engine::Ref<engine::Toggle>> allTabs;
+    engine::Ref<TabBarAnimationHandler> tabBarAnimationHandler;
     engine::Ref<engine::RectTransform> tabSelectionTrans;
     engine::Ref<engine::Text> totalCoinsText, wipText;
     engine::Ref<StoreBrandScrollView> packsTableView, boxesTableView, vipTableView;
@@ -160,7 +164,10 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // Called with a tab whose toggle is on; for one that is off it only redraws.
     void SelectTab(int tab);
+    // Opens a tab from code: switches its toggle on, which selects it through the tab bar.
+    void OpenTab(int tab);
     void FreeCoinButtonAction();
     void OpenBrand();
     void RefreshTableView();
@@ -187,6 +194,8 @@ private:
     void DataLoaded(bool expired);
     void ShowStore();
     void ActivateTab(int tab);
+    // The tab's toggle; none when the screen has no toggles.
+    engine::Toggle* TabToggle(int tab) const;
     // Puts the underline under a tab; over 0.2 s when animated.
     void MoveTabSelection(int tab, bool animated);
     // The scene data's "loadTab"; none when it holds none.

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "store/FlipAnimationHelper.h"
 #include "store/GridStorePack.h"
 #include "store/StorePackItem.h"
@@ -21,6 +23,7 @@
 #include "store/StoreLayout.h"
 #include "store/StoreView.h"
 #include "ui/RemoteImageBehaviour.h"
+#include "ui/TabBarAnimationHandler.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -178,6 +181,10 @@ void BuildStorePanel(engine::Object& root) {
 
     engine::Object* tabs = ShellLayout::Box("Tabs", menu, {0, 860}, {kWidth, 140});
     ShellLayout::AddImage(tabs, theme::kSurface, false);
+    auto* group = tabs->AddComponent<engine::ToggleGroup>();
+    auto* bar = tabs->AddComponent<TabBarAnimationHandler>();
+    view->tabBarAnimationHandler = bar;
+    engine::Ref<TabBarAnimationHandler> barRef(bar);
     const char* tabKeys[] = {"Packs", "Boxes", "Coins", "VIP"};
     for (int i = 0; i < 4; ++i) {
         engine::Object* tab = ShellLayout::Box(std::string("Tab") + std::to_string(i), tabs,
@@ -185,11 +192,14 @@ void BuildStorePanel(engine::Object& root) {
         ShellLayout::AddImage(tab, theme::kSurface);
         ShellLayout::Localize(Label("Text", tab, {0, 0}, {kWidth / 4 - 20, 100}, theme::kHeading, theme::kTextOnDark),
                               tabKeys[i]);
-        auto* button = tab->AddComponent<engine::Button>();
-        button->onClick.Add([self, i] {
-            if (self) self->SelectTab(i);
+        auto* toggle = tab->AddComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        toggle->SetInitial(i == 0);
+        toggle->onValueChanged.Add([barRef, i](bool on) {
+            if (on && barRef) barRef->SelectTab(i);
         });
-        view->allTabs.push_back(button);
+        view->allTabs.push_back(toggle);
+        bar->tabs.push_back(toggle);
     }
     engine::Object* underline = ShellLayout::Box("TabSelection", tabs, {-kWidth * 3 / 8, -62}, {kWidth / 4 - 40, 14});
     ShellLayout::AddImage(underline, theme::kAccent, false);

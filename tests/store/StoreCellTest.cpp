@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "model/home/HomeRecords.h"
 #include "store/StorePackItem.h"
 #include "store/StorePackScrollView.h"
@@ -343,6 +344,10 @@ TEST_F(StoreLinkTest, ACoinLinkWithAnUnknownItemSelectsItsTabOnly) {
     ASSERT_NE(Open(Link(2, "store_coins", "", "nothing")), nullptr);
     EXPECT_EQ(view->currentTab, 2);
     h.Step(0.3);
+    // The linked tab's toggle is the one on, and its list the one shown.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(view->allTabs[static_cast<size_t>(i)]->IsOn(), i == 2) << i;
+    EXPECT_TRUE(view->coinsTableView->GetObject()->ActiveInHierarchy());
+    EXPECT_FALSE(view->packsTableView->GetObject()->ActiveInHierarchy());
     EXPECT_EQ(backend.CountTo("GET", "/store/packMeta"), 0u);
     for (const BrandDetail& b : view->packsList) EXPECT_FALSE(b.isHighlight);
 }

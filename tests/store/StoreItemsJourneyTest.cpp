@@ -98,12 +98,12 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     ASSERT_TRUE(OpenScene(SceneType::StoreScene, [&] { return (store = Live<StoreView>()) && store->storeShown; }))
         << "the store did not open";
 
-    store->SelectTab(2);
+    store->OpenTab(2);
     ASSERT_TRUE(Await([&] { return AllLive<StoreCoinsItem>().size() == 3; })) << "the coins tab shows no bundles";
     Settle(0.5);
     Shot("store-coins-tab");
     ExpectColumnsCentred(AllLive<StoreCoinsItem>(), "coin bundles");
-    store->SelectTab(3);
+    store->OpenTab(3);
     ASSERT_TRUE(Await([&] { return Brand("Club Elite") != nullptr; }));
     Settle(0.3);
     Shot("store-vip-tab");
@@ -116,7 +116,7 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     UIManager::Instance()->BackToPreviousScreen();
     Settle(0.5);
 
-    store->SelectTab(1);
+    store->OpenTab(1);
     ASSERT_TRUE(Await([&] { return Brand("Classic") != nullptr; }));
     Settle(0.3);
     Shot("store-boxes-tab");

@@ -13,6 +13,7 @@
 #include "app/root/GameManager.h"
 #include "app/screens/TopPanel.h"
 #include "engine/Object.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "store/InventoryPackItem.h"

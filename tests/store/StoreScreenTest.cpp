@@ -4,12 +4,14 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/root/RootSvcFixture.h"
 #include "engine/Object.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "app/billing/Purchase.h"
 #include "app/screens/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "store/StoreView.h"
+#include "support/UiDriver.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(StoreScreenTest, ASubScreenHidesTheTabsButNotTheBalance) {
     engine::Object* screen = view->GetObject();
     for (int tab : {0, 2}) {
         SCOPED_TRACE(tab);
-        view->SelectTab(tab);
+        view->OpenTab(tab);
         h.Step(0.1);
         engine::Object* list = tab == 0 ? view->packsTableView->GetObject() : view->coinsTableView->GetObject();
         ASSERT_TRUE(list->ActiveInHierarchy());
@@ -114,6 +116,26 @@ TEST_F(StoreScreenTest, ASubScreenHidesTheTabsButNotTheBalance) {
     }
 }
 
+// The tabs are toggles of one group: a tapped tab turns on alone and shows its
+// list; a tab asked for from code while its toggle is off changes nothing shown.
+TEST_F(StoreScreenTest, ATappedTabTurnsOnAloneAndAnUnturnedOneShowsNothing) {
+    ScriptCatalogue();
+    StoreView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->allTabs[0]->IsOn());
+    view->SelectTab(1);
+    h.Step(0.1);
+    EXPECT_TRUE(view->packsTableView->GetObject()->ActiveInHierarchy()) << "toggle 1 is off";
+    EXPECT_FALSE(view->boxesTableView->GetObject()->ActiveInHierarchy());
+
+    ASSERT_TRUE(test::UiDriver(h).Tap(test::PathOf(view->allTabs[2]->GetObject())));
+    h.Step(0.1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(view->allTabs[static_cast<size_t>(i)]->IsOn(), i == 2) << i;
+    EXPECT_EQ(view->currentTab, 2);
+    EXPECT_TRUE(view->coinsTableView->GetObject()->ActiveInHierarchy());
+    EXPECT_FALSE(view->packsTableView->GetObject()->ActiveInHierarchy());
+}
+
 // The underline slides to the chosen tab over a fifth of a second.
 TEST_F(StoreScreenTest, TheUnderlineSlidesToTheChosenTab) {
     ScriptCatalogue();
@@ -121,7 +143,7 @@ TEST_F(StoreScreenTest, TheUnderlineSlidesToTheChosenTab) {
     ASSERT_NE(view, nullptr);
     engine::RectTransform* line = view->tabSelectionTrans.Get();
     const float target = engine::RectTransform::Of(view->allTabs[2]->GetObject())->anchoredPosition.x;
-    view->SelectTab(2);
+    view->OpenTab(2);
     h.Step(0.1);
     EXPECT_LT(line->anchoredPosition.x, target - 1);
     h.Step(0.2);

@@ -84,7 +84,7 @@ TEST_F(StoreTourPackTest, TheTourShowsTheFirstPackBrandsFirstPackOnThePacksTab) 
     EXPECT_EQ(view->onboaringDummyPack->_id, "p1");
     EXPECT_TRUE(view->packsTableView->GetObject()->ActiveInHierarchy());
 
-    view->SelectTab(2);
+    view->OpenTab(2);
     h.Frame();
     EXPECT_FALSE(Shown(view)) << "the coins tab shows no pack";
     EXPECT_TRUE(view->coinsTableView->GetObject()->ActiveInHierarchy());
@@ -100,13 +100,13 @@ TEST_F(StoreTourPackTest, ThePacksTabBringsItBackWhileNoTourViewIsUp) {
     ASSERT_NE(view, nullptr);
     h.Frame();
     EXPECT_FALSE(Shown(view)) << "past the first step the tab starts without it";
-    view->SelectTab(0);
+    view->OpenTab(0);
     h.Frame();
     EXPECT_TRUE(Shown(view));
-    view->SelectTab(2);
+    view->OpenTab(2);
     h.Frame();
     EXPECT_FALSE(Shown(view));
-    view->SelectTab(0);
+    view->OpenTab(0);
     h.Frame();
     EXPECT_TRUE(Shown(view));
 }
@@ -122,7 +122,7 @@ TEST_F(StoreTourPackTest, OutsideTheTourThereIsNoStandIn) {
     EXPECT_EQ(view->GetObject()->Find("Lists/PacksTable/TourPack"), nullptr);
     EXPECT_NE(Query(kBrands).find("t=0&l=100"), std::string::npos) << Query(kBrands);
     EXPECT_EQ(backend.CountTo("GET", kPacks), 0u);
-    view->SelectTab(0);
+    view->OpenTab(0);
     h.Frame();
     EXPECT_FALSE(Shown(view));
 }
