@@ -370,10 +370,10 @@ TEST_F(BidTest, TheTourPicksTheFirstCardOfTheLastRow) {
         EXPECT_EQ(OnBoardingView::TourCardIndex(cells), index) << cells << " cells";
     struct Row {
         int cards;
-        size_t cells;  // the picker shows three rows
+        size_t cells;  // the picker shows four rows
         const char* chosen;  // "" for none
     };
-    for (const Row& row : {Row{14, 9, "c6"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
+    for (const Row& row : {Row{14, 12, "c9"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
                            Row{0, 0, ""}}) {
         SCOPED_TRACE(row.cards);
         backend.On("POST", "/cards/meta", CardPage(Cards(row.cards), false));
