@@ -28,6 +28,8 @@ namespace {
 constexpr engine::Color kInk = theme::kTextOnLight;
 constexpr float kTabRowY = 860;
 constexpr float kTabWidth = ShellLayout::kScreenWidth / 4;
+constexpr float kTopBarHeight = 240;
+constexpr float kSkipY = ShellLayout::kScreenHeight / 2 - kTopBarHeight / 2;
 
 std::string Label(const char* key) { return LocalizationManager::Instance().GetText(key); }
 
@@ -128,7 +130,9 @@ void BuildOnBoardingView(engine::Object& root) {
     tour->go_BubbleGuide = bubble;
     tour->bubbleAnimator = Animate(bubble, OnBoardingView::kBubbleAnimator);
 
-    engine::Button* skip = ShellLayout::MakeButton("Skip", &root, {560, 1000}, {320, 110}, &label);
+    // In the middle of the top bar, between its two buttons: every host screen keeps that free, where
+    // a place under the bar would lie over the store's header or the home screen's profile.
+    engine::Button* skip = ShellLayout::MakeButton("Skip", &root, {0, kSkipY}, {320, 110}, &label);
     label->text = Label("Skip");
     skip->onClick.Add([self] {
         if (self) self->SkipButtonAction();

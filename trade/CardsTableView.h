@@ -33,8 +33,8 @@ public:
     static constexpr int MAX_PAGE_CARDS = 60;
     static constexpr float kSearchDelay = 0.75f;
     static constexpr float kTutorialDelay = 0.5f;
-    // The filter panel hangs below the pickers with its bar at their foot.
-    static constexpr float kFilterY = -1340;
+    // The filter panel rests wholly below the pickers, out of sight, until it is pulled up.
+    static constexpr float kFilterY = -1856;
     static constexpr const char* kFilterPrefab = "Prefabs/Filters/CommonFiltersPanel";
 
     engine::Ref<engine::Object> content;

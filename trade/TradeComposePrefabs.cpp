@@ -47,12 +47,15 @@ constexpr float kSendBar = 140;  // the send button's strip at the bottom
 constexpr float kCardW = 300, kCardH = 420, kCardGap = 24;
 // Three cards a line (the trade tour points at the first card of the last line of three).
 constexpr int kCardsPerLine = 3;
-// The pickers sit under the strip and reach down to the top of their filter panel, which rests below them
-// (the shared filter panel is 1100 high, placed by its centre in the layer above the send button's strip).
+// The pickers sit under the strip and reach down to the send button's strip. Their filter panels rest
+// below the foot of the layer above that strip, which clips them, so none of a panel shows until it is
+// pulled up (the shared filter panel is 1100 high, placed by its centre in that layer).
 constexpr float kPickerTop = kTopBar + 120 + kStripH + 130;
 constexpr float kFilterPanelH = 1100;
-constexpr float kPickerFoot = (ShellLayout::kScreenHeight - kSendBar) / 2 - (CardsTableView::kFilterY + kFilterPanelH / 2);
+constexpr float kPickerFoot = ShellLayout::kScreenHeight - kSendBar;
 constexpr float kPickerHeight = kPickerFoot - kPickerTop;
+static_assert(CardsTableView::kFilterY + kFilterPanelH / 2 <= -(ShellLayout::kScreenHeight - kSendBar) / 2,
+              "a resting filter panel shows nothing above the send button's strip");
 
 engine::Text* Localized(engine::Text* text, const std::string& key, bool upper = true) {
     return ShellLayout::Localize(text, key, upper);
@@ -263,7 +266,7 @@ void BuildOpenTradePanel(Object& root) {
     view->bottomCardsTableViewRight = right;
     view->allCardsTableView = pickers;
 
-    // The filter panels wait below the pickers with only their bar in view; the layer's edge hides the rest.
+    // The filter panels wait below this layer's foot, which clips them, and rise into it when pulled up.
     Object* filters = ShellLayout::Stretched("Filters", &root);
     auto* filtersRect = engine::RectTransform::Of(filters);
     filtersRect->sizeDelta = {0, -kSendBar};

@@ -106,6 +106,12 @@ std::vector<StyledChar> Style(const std::string& source, bool rich, float baseSi
     return out;
 }
 
+// Scripts written without spaces (Chinese, Japanese, Korean) may break between any two characters.
+bool BreaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
+}
+
 float Measure(const Font& font, const std::vector<StyledChar>& line, size_t from, size_t to) {
     float w = 0;
     for (size_t i = from; i < to; ++i) {
@@ -159,6 +165,7 @@ TextLayout Text::Generate(const std::string& source, const Rect& box, int size, 
         } else {
             rest.push_back(cur.back());
             cur.pop_back();
+            if (!BreaksAnywhere(cur.back().cp) && !BreaksAnywhere(rest.front().cp)) out.wordBroken = true;
         }
         while (!cur.empty() && cur.back().cp == ' ') cur.pop_back();
         lines.push_back(std::move(rest));
@@ -251,19 +258,26 @@ const TextLayout& Text::Layout() const {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     int size = fontSize;
     if (resizeTextForBestFit) {
-        int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
-        size = lo;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            TextLayout t = Generate(text, Rect(0, 0, box.width, 1e9f), mid, wrap);
-            bool fits = t.height <= box.height + 0.01f && (wrap || t.width <= box.width + 0.01f);
-            if (fits) {
-                size = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        const int smallest = std::max(1, resizeTextMinSize), largest = std::max(smallest, resizeTextMaxSize);
+        // The largest size that fits; a size that splits a word only counts when even the smallest one does.
+        auto search = [&](bool keepWords) {
+            int lo = smallest, hi = largest, found = 0;
+            while (lo <= hi) {
+                int mid = (lo + hi) / 2;
+                TextLayout t = Generate(text, Rect(0, 0, box.width, 1e9f), mid, wrap);
+                bool fits = t.height <= box.height + 0.01f && (wrap || t.width <= box.width + 0.01f) &&
+                            !(keepWords && t.wordBroken);
+                if (fits) {
+                    found = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
             }
-        }
+            return found;
+        };
+        size = search(true);
+        if (size == 0) size = std::max(search(false), smallest);
     }
     layout_ = Generate(text, box, size, wrap);
     layoutKey_ = MakeKey(box.width, box.height);

@@ -40,6 +40,7 @@ struct TextLayout {
     float height = 0;  // all lines, before truncation
     int fontSize = 0;  // after best fit
     bool truncated = false;
+    bool wordBroken = false;  // a word wider than the box was split across lines
 };
 
 // A label. Supports the rich-text tags <color=#rrggbb[aa]|name>, <size=n>, <b> and <i>.

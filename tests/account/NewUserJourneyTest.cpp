@@ -47,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -144,6 +145,47 @@ protected:
         return engine::Color(picture.pixels[i] / 255.0f, picture.pixels[i + 1] / 255.0f, picture.pixels[i + 2] / 255.0f, 1);
     }
     bool TapObject(engine::Object* o) { return test::AppJourney::TapObject(h, o); }
+    // The shown controls and texts of the host screen that the tour's skip button lies over.
+    static std::vector<std::string> UnderSkip() {
+        OnBoardingView* tour = engine::Object::FindObjectOfType<OnBoardingView>(true);
+        if (!tour || !tour->go_SkipButton || !tour->go_SkipButton->ActiveInHierarchy()) return {"(no skip button shown)"};
+        struct Box {
+            float x0, y0, x1, y1;
+        };
+        auto boxOf = [](const engine::Object* o) {
+            engine::Vector3 c[4];
+            engine::RectTransform::Of(const_cast<engine::Object*>(o))->GetWorldCorners(c);
+            return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                       std::max(c[0].y, c[2].y)};
+        };
+        // What shows of an object: its rectangle cut by every mask above it.
+        auto shownOf = [&](const engine::Object* o) {
+            Box b = boxOf(o);
+            for (const engine::Object* p = o->Parent(); p; p = p->Parent())
+                if (p->GetComponent<engine::Mask>()) {
+                    const Box m = boxOf(p);
+                    b = {std::max(b.x0, m.x0), std::max(b.y0, m.y0), std::min(b.x1, m.x1), std::min(b.y1, m.y1)};
+                }
+            return b;
+        };
+        const Box skip = boxOf(tour->go_SkipButton.Get());
+        std::vector<std::string> under;
+        auto check = [&](const engine::Object* o) {
+            if (o->IsChildOf(tour->GetObject()) || o == tour->GetObject()) return;
+            const Box b = shownOf(o);
+            if (std::min(b.x1, skip.x1) - std::max(b.x0, skip.x0) > 1 && std::min(b.y1, skip.y1) - std::max(b.y0, skip.y0) > 1)
+                under.push_back(o->Name());
+        };
+        // A backdrop that closes a menu when tapped spans the whole screen; everything lies over it.
+        auto backdrop = [](const Box& b) {
+            return b.x0 <= 1 && b.y0 <= 1 && b.x1 >= engine::Screen::width - 1 && b.y1 >= engine::Screen::height - 1;
+        };
+        for (engine::Selectable* control : engine::Object::FindObjectsOfType<engine::Selectable>(false))
+            if (control->IsActiveAndEnabled() && !backdrop(boxOf(control->GetObject()))) check(control->GetObject());
+        for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>(false))
+            if (text->IsActiveAndEnabled() && !text->text.empty()) check(text->GetObject());
+        return under;
+    }
     static SelectedItem* Row(const std::string& name) {
         for (SelectedItem* row : engine::Object::FindObjectsOfType<SelectedItem>(false))
             if (row->teamNameText->text == name) return row;
@@ -416,12 +458,18 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
         OnBoardingView* t = tour();
         return t && (t->*field) && (t->*field)->ActiveInHierarchy();
     };
+    // Wherever the tour stands with its popup, its skip button leaves the host screen's own controls clear.
+    auto skipClear = [&](const char* at) {
+        EXPECT_EQ(UnderSkip(), std::vector<std::string>{}) << "the skip button covers the screen at " << at;
+    };
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_BubbleGuide); }));
     Settle(0.5);
+    skipClear("welcome");
     Shot("tour-1-welcome");
     ASSERT_TRUE(TapObject(tour()->btn_Tap->GetObject()));
     ASSERT_TRUE(Await([&] { return tour() && tour()->storeButton->GetObject()->ActiveInHierarchy(); }));
     Settle(0.5);
+    skipClear("explore");
     Shot("tour-1-explore");
     ASSERT_TRUE(TapObject(tour()->storeButton->GetObject()));
 
@@ -487,6 +535,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene) && shown(&OnBoardingView::go_TradeButton); }))
         << "home did not show the bot trade";
     Settle(0.5);
+    skipClear("the bot trade");
     Shot("tour-3-trade");
     auto home = Fetched();
     ASSERT_TRUE(home.has_value());
@@ -508,6 +557,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_NE(engine::Object::FindObjectOfType<TradeDetailsViewController>(false), nullptr);
     EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_viewTrade_Title"));
     Settle(0.5);
+    skipClear("the trade details");
     Shot("tour-4-view-trade");
     ASSERT_TRUE(TapObject(tour()->go_DetailsVeiwTradeButton.Get()));
     auto composer = [] { return engine::Object::FindObjectOfType<TradeCreateViewController>(false); };
@@ -518,6 +568,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_TRUE(bidStep.has_value());
     EXPECT_EQ(bidStep->on_boarding_step_count, 1);
     Settle(0.5);
+    skipClear("the bid");
     Shot("tour-4-place-bid");
 
     // A new start of the trade scene at 4/1 opens the composer at once, with the popup and the card.
@@ -619,6 +670,7 @@ TEST_P(StoreTourResume, TheStoreGoesOnAtTheStoredStep) {
     EXPECT_EQ(record->on_boarding_stage, 2);
     EXPECT_EQ(record->on_boarding_step_count, row.resumedStep);
     Settle(0.5);
+    EXPECT_EQ(UnderSkip(), std::vector<std::string>{}) << "the skip button covers the store's own controls";
     Shot(std::string("tour-resume-2-") + std::to_string(row.storedStep));
 }
 

@@ -8,6 +8,7 @@
 
 #include "TradeFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Utf8.h"
 
 namespace tradetest {
 namespace {
@@ -232,6 +233,43 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderRow{"Successful", "u2", "successful", true, {false, false, false, true, false, true}},
                       HeaderRow{"ClosedWithBid", "u2", "closed", true, {false, false, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lines a label shows, each as its text.
+std::vector<std::string> ShownLines(const engine::Text& text) {
+    const engine::TextLayout& layout = text.Layout();
+    std::vector<std::string> lines;
+    for (const engine::TextLine& line : layout.lines) {
+        std::string shown;
+        for (size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g)
+            engine::utf8::Append(shown, layout.glyphs[g].codepoint);
+        lines.push_back(shown);
+    }
+    return lines;
+}
+
+TEST_F(TradeCellTest, TheHeaderButtonsShowTheirLabelsWithEveryWordWholeInEveryLanguage) {
+    platform::Json json = TradeJson("t1", "u2", "successful", 7200);
+    json["placed_bid"] = true;
+    for (const std::string& language : LocalizationManager::SupportedLanguages()) {
+        LocalizationManager::Instance().LoadLanguage(language);
+        cell->Load(Trade(json), 0, nullptr, ETradeCellType::Details);
+        for (const auto* button : {&cell->searchButton, &cell->cancelButton, &cell->shareButton}) {
+            const auto* label = (*button)->GetObject()->GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr);
+            const std::vector<std::string> lines = ShownLines(*label);
+            ASSERT_FALSE(lines.empty()) << language << ": " << label->text;
+            // Lines meet only where the label has a space, or anywhere in Chinese.
+            std::string spaced = lines.front(), joined = lines.front();
+            for (size_t i = 1; i < lines.size(); ++i) {
+                spaced += " " + lines[i];
+                joined += lines[i];
+            }
+            EXPECT_TRUE(spaced == label->text || (language == "Chinese" && joined == label->text))
+                << language << ": \"" << label->text << "\" shows as " << ::testing::PrintToString(lines);
+        }
+    }
+    LocalizationManager::Instance().LoadLanguage("English");
+}
 
 TEST_F(TradeCellTest, AFeaturedRowRecycledAsRegularShowsOnlyTheRegularLook) {
     platform::Json json = TradeJson("t1", "u2", "pending", 7200);

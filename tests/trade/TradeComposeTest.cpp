@@ -370,10 +370,10 @@ TEST_F(BidTest, TheTourPicksTheFirstCardOfTheLastRow) {
         EXPECT_EQ(OnBoardingView::TourCardIndex(cells), index) << cells << " cells";
     struct Row {
         int cards;
-        size_t cells;  // the picker shows three rows
+        size_t cells;  // the picker shows four rows
         const char* chosen;  // "" for none
     };
-    for (const Row& row : {Row{14, 9, "c6"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
+    for (const Row& row : {Row{14, 12, "c9"}, Row{9, 9, "c6"}, Row{6, 6, "c3"}, Row{5, 5, "c3"}, Row{2, 2, "c0"},
                            Row{0, 0, ""}}) {
         SCOPED_TRACE(row.cards);
         backend.On("POST", "/cards/meta", CardPage(Cards(row.cards), false));
@@ -470,7 +470,7 @@ TEST_F(ComposeTest, AShortListInViewAsksForEachNextPageWhenItsLastCellIsBoundAnd
     EXPECT_EQ(Sent("POST", "/cards/meta").size(), 3u) << "no page after the last";
 }
 
-TEST_F(ComposeTest, BothPickersReachDownToTheTopOfTheirFilterPanel) {
+TEST_F(ComposeTest, TheFilterPanelsRestOutOfSightBelowThePickersAndRiseIntoViewWhenPulledUp) {
     TradeCreateViewController* compose = OpenComposer();
     ASSERT_NE(compose, nullptr);
     auto edges = [](engine::Object* o) {
@@ -478,17 +478,27 @@ TEST_F(ComposeTest, BothPickersReachDownToTheTopOfTheirFilterPanel) {
         engine::RectTransform::Of(o)->GetWorldCorners(c);
         return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
     };
-    const float screenFoot = edges(compose->GetObject()).first;
+    const auto [screenFoot, screenTop] = edges(compose->GetObject());
+    const float stripTop = screenFoot + 140;  // the send button's strip
     // The give side in front has built its filter panel; the want side's waits until it is shown.
     compose->OnRightPanelClickAction(true);
     h.Step(0.5);
     for (CardsTableView* picker : {compose->bottomCardsTableViewLeft.Get(), compose->bottomCardsTableViewRight.Get()}) {
         ASSERT_NE(picker, nullptr);
-        ASSERT_NE(picker->filterHandler.Get(), nullptr) << picker->GetObject()->Name();
-        const float gridFoot = edges(picker->tradeCardsTableView->GetObject()).first;
-        const float filterTop = edges(picker->filterHandler->GetObject()).second;
-        EXPECT_NEAR(gridFoot, filterTop, 2) << "the grid ends where the resting filter panel begins";
-        EXPECT_GT(filterTop - screenFoot, 140) << "the filter panel's top lies above the send button's strip";
+        CommonFilterAndSort* filter = picker->filterHandler.Get();
+        ASSERT_NE(filter, nullptr) << picker->GetObject()->Name();
+        EXPECT_NEAR(edges(picker->tradeCardsTableView->GetObject()).first, stripTop, 2)
+            << "the grid reaches down to the send button's strip";
+        // At rest none of the panel is above the strip, where its layer would show it.
+        EXPECT_LE(edges(filter->GetObject()).second, stripTop + 0.5f) << "the resting panel shows its body";
+        filter->MoveFilter();
+        h.Step(0.5);
+        const auto [foot, top] = edges(filter->GetObject());
+        EXPECT_GE(foot, stripTop) << "the raised panel stands wholly above the send button's strip";
+        EXPECT_LE(top, screenTop) << "the raised panel stays on the screen";
+        filter->MoveDown();
+        h.Step(0.5);
+        EXPECT_LE(edges(filter->GetObject()).second, stripTop + 0.5f) << "let down, the panel is out of sight again";
     }
 }
 

@@ -132,6 +132,62 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_FALSE(fits(size + 1));
 }
 
+// Best fit shrinks a label until its longest word fits on a line, rather than breaking the word at a
+// larger size whose lines happen to fit the box's height.
+struct WordFitRow {
+    const char* name;
+    const char* text;
+    Vector2 box;
+    size_t lines;  // lines at the chosen size
+};
+
+class TextWordFit : public TextTest, public ::testing::WithParamInterface<WordFitRow> {};
+
+TEST_P(TextWordFit, BestFitKeepsEveryWordWhole) {
+    const WordFitRow& row = GetParam();
+    Text* t = Label(row.text, row.box);
+    t->fontStyle = engine::FontStyle::Bold;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    t->resizeTextMaxSize = 40;
+    const engine::TextLayout& layout = t->Layout();
+    EXPECT_FALSE(layout.wordBroken);
+    EXPECT_EQ(layout.lines.size(), row.lines);
+    EXPECT_FALSE(layout.truncated);
+    // No larger size in the range keeps the words whole and fits.
+    auto fits = [&](int s) {
+        engine::TextLayout l = t->Generate(t->text, engine::Rect(0, 0, row.box.x, 1e9f), s, true);
+        return l.height <= row.box.y + 0.01f && !l.wordBroken;
+    };
+    EXPECT_TRUE(fits(layout.fontSize));
+    for (int s = layout.fontSize + 1; s <= 40; ++s) EXPECT_FALSE(fits(s)) << "size " << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, TextWordFit,
+    ::testing::Values(WordFitRow{"ShortWordInASquareButton", "SHARE", {120, 120}, 1},
+                      WordFitRow{"LongWordInASquareButton", "COMPARTILHAR", {120, 120}, 1},
+                      WordFitRow{"CyrillicWord", "ПОДЕЛИТЬСЯ", {120, 120}, 1},
+                      // Two words may still take two lines, each whole.
+                      WordFitRow{"TwoWordsWrapAtTheSpace", "FREE COINS", {120, 120}, 2},
+                      // Chinese breaks between any two characters, so it is not shrunk onto one line.
+                      WordFitRow{"ChineseWrapsBetweenCharacters", "分享分享", {90, 200}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextTest, BestFitBreaksAWordOnlyWhenEvenTheSmallestSizeMust) {
+    Text* t = Label("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {60, 200});
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    t->resizeTextMaxSize = 40;
+    const engine::TextLayout& layout = t->Layout();
+    EXPECT_TRUE(layout.wordBroken);
+    EXPECT_FALSE(layout.truncated);
+    // Then the largest size whose lines fit the height, as before.
+    auto fits = [&](int s) { return t->Generate(t->text, engine::Rect(0, 0, 60, 1e9f), s, true).height <= 200.01f; };
+    EXPECT_TRUE(fits(layout.fontSize));
+    EXPECT_FALSE(fits(layout.fontSize + 1));
+}
+
 TEST_F(TextTest, EmptyTextMeasuresZero) {
     Text* t = Label("", {100, 100});
     EXPECT_EQ(t->PreferredWidth(), 0);
