@@ -31,7 +31,10 @@
 #include "cards/SmallCardCell.h"
 #include "trade/CardsTableView.h"
 #include "trade/TradeCreateViewController.h"
+#include "trade/TradeCell.h"
 #include "trade/TradeDetailsViewController.h"
+#include "trade/TradeViewController.h"
+#include "trade/TradesList.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/root/DataHandler.h"
@@ -221,6 +224,26 @@ protected:
         root->dataHandler->userDataModel->on_boarding_step_count = step;
         ShellRoot::SwitchScene(SceneType::StoreScene);
     }
+    // The rows the trade screen's my-trades list shows on its selected sub-tab.
+    static std::vector<TradeCell*> MyTradeRows(TradesList*& list) {
+        std::vector<TradeCell*> rows;
+        auto* screen = engine::Object::FindObjectOfType<TradeViewController>();
+        list = screen ? screen->MyTradesList() : nullptr;
+        if (!list || !list->GetObject()->ActiveInHierarchy()) return rows;
+        for (TradeCell* row : list->GetObject()->GetComponentsInChildren<TradeCell>(false))
+            if (row->tradeModel) rows.push_back(row);
+        return rows;
+    }
+    // The id of the bot's trade the backend keeps for this user; empty when none.
+    std::string BotTradeId(const std::string& userId) {
+        std::string id;
+        server->WithState([&](backend::BackendState& state) {
+            for (const platform::Json& t : state.trades)
+                if (t.value("onboarding", false) && t.value("friend_id", "") == userId) id = t.value("_id", "");
+        });
+        return id;
+    }
+
     // The account as the backend holds it.
     std::optional<UserDetailsResponseModel> Fetched() {
         GameManager* root = GameManager::GetInstance();
@@ -617,6 +640,16 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(done->on_boarding_stage, 4);
     EXPECT_EQ(done->on_boarding_step_count, 4);
     EXPECT_FALSE(tour()->go_SkipButton->ActiveSelf()) << "nothing left to skip";
+    // Behind the last popup the trade screen is on its my-trades tab, whose active list holds the bid-on trade.
+    const std::string botTrade = BotTradeId(done->user_id);
+    ASSERT_FALSE(botTrade.empty());
+    TradesList* mine = nullptr;
+    auto listsBotTrade = [&] {
+        std::vector<TradeCell*> rows = MyTradeRows(mine);
+        return mine && mine->selectedSubTabType == ETradeSubTabType::All && !mine->IsPageInFlight() && rows.size() == 1 &&
+               rows[0]->tradeModel->_id == botTrade && rows[0]->tradeModel->placed_bid;
+    };
+    EXPECT_TRUE(Await(listsBotTrade)) << "my trades shows " << MyTradeRows(mine).size() << " rows";
     Settle(0.5);
     Shot("tour-4-awesome");
 
@@ -628,6 +661,16 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     Settle(1.0);
     EXPECT_EQ(tour(), nullptr);
     Shot("tour-5-home");
+
+    // The trade scene opened on my trades later still lists it, with its one bid.
+    DataTable myTrades;
+    myTrades["loadTab"] = 3;
+    GameManager::GetInstance()->sceneController->SwitchScene(SceneType::TradeScene, myTrades);
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene) && listsBotTrade(); }))
+        << "my trades shows " << MyTradeRows(mine).size() << " rows";
+    EXPECT_EQ(MyTradeRows(mine)[0]->tradeModel->bids.size(), 1u);
+    Settle(0.5);
+    Shot("tour-5-my-trades");
 }
 
 // A tour that stopped in the store goes on there at its step when the store opens again.
