@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/ShellLayout.h"
+#include "cards/CommonFilterAndSort.h"
 #include "cards/PackWarsTutorial.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -152,13 +153,15 @@ CardsTableView* Picker(Object* parent, const std::string& name, bool left, Trade
     auto* picker = holder->AddComponent<CardsTableView>();
     picker->isLeft = left;
     picker->tradeCreateViewController = screen;
-    Object* search = TopBox("Search", holder, 0, 0, {kWidth - 80, 90});
+    constexpr float kFilterButtonW = 240, kGap = 20;
+    const float searchW = kWidth - 80 - kFilterButtonW - kGap;
+    Object* search = TopBox("Search", holder, -(kFilterButtonW + kGap) / 2, 0, {searchW, 90});
     ShellLayout::AddImage(search, theme::kSurfaceRaised);
     auto* field = search->AddComponent<engine::InputField>();
-    engine::Text* typed = Label(search, "Text", {0, 0}, {kWidth - 140, 80}, theme::kBody, theme::kTextOnDark);
+    engine::Text* typed = Label(search, "Text", {0, 0}, {searchW - 60, 80}, theme::kBody, theme::kTextOnDark);
     typed->alignment = engine::TextAnchor::MiddleLeft;
     typed->supportRichText = false;
-    engine::Text* hint = Label(search, "Placeholder", {0, 0}, {kWidth - 140, 80}, theme::kBody, theme::kTextMutedOnDark);
+    engine::Text* hint = Label(search, "Placeholder", {0, 0}, {searchW - 60, 80}, theme::kBody, theme::kTextMutedOnDark);
     hint->alignment = engine::TextAnchor::MiddleLeft;
     Localized(hint, "SearchCards", false);
     field->textComponent = typed;
@@ -167,6 +170,17 @@ CardsTableView* Picker(Object* parent, const std::string& name, bool left, Trade
     engine::Ref<CardsTableView> self(picker);
     field->onValueChanged.Add([self](const std::string&) {
         if (self) self->TextValueChanged();
+    });
+    // Pulls this side's filter panel up, or lets it down.
+    engine::Button* filter = Button("FilterButton", holder, {0, 0}, {kFilterButtonW, 90}, "Filter");
+    Object* filterBox = filter->GetObject();
+    auto* filterRect = engine::RectTransform::Of(filterBox);
+    filterRect->anchorMin = filterRect->anchorMax = {0.5f, 1};
+    filterRect->pivot = {0.5f, 1};
+    filterRect->anchoredPosition = {(kWidth - 80) / 2 - kFilterButtonW / 2, 0};
+    filter->onClick.Add([self] {
+        if (self)
+            if (CommonFilterAndSort* panel = self->filterHandler.Get()) panel->MoveFilter();
     });
 
     Object* list = TopBox("Grid", holder, 0, 110, {kCardW * kCardsPerLine + kCardGap * (kCardsPerLine - 1), height - 110});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/screens/ShellLayout.h"
+#include "cards/CommonFilterAndSort.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -95,14 +96,18 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     ShellLayout::AddImage(indicator, theme::kAccent, false);
     indicator->GetComponent<engine::Image>()->raycastTarget = false;
 
-    engine::Object* search = TopBox("Search", content, 0, 120, {kWidth - 80, 100});
+    // The lists with a filter panel keep room beside the search field for the button that pulls it up.
+    const bool filtered = kind != ETradeCellType::Alerts;
+    constexpr float kFilterButtonW = 240, kGap = 20;
+    const float searchW = kWidth - 80 - (filtered ? kFilterButtonW + kGap : 0);
+    engine::Object* search = TopBox("Search", content, filtered ? -(kFilterButtonW + kGap) / 2 : 0, 120, {searchW, 100});
     ShellLayout::AddImage(search, theme::kSurfaceRaised);
     auto* field = search->AddComponent<engine::InputField>();
     engine::Text* typed =
-        ShellLayout::AddText(ShellLayout::Box("Text", search, {0, 0}, {kWidth - 140, 90}), theme::kBody, theme::kTextOnDark);
+        ShellLayout::AddText(ShellLayout::Box("Text", search, {0, 0}, {searchW - 60, 90}), theme::kBody, theme::kTextOnDark);
     typed->alignment = engine::TextAnchor::MiddleLeft;
     typed->supportRichText = false;
-    engine::Text* placeholder = ShellLayout::AddText(ShellLayout::Box("Placeholder", search, {0, 0}, {kWidth - 140, 90}),
+    engine::Text* placeholder = ShellLayout::AddText(ShellLayout::Box("Placeholder", search, {0, 0}, {searchW - 60, 90}),
                                                      theme::kBody, theme::kTextMutedOnDark);
     placeholder->alignment = engine::TextAnchor::MiddleLeft;
     Localized(placeholder, "SearchTrades", false);
@@ -140,6 +145,8 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     Localized(expiry, "TradesEndNote", false);
     expiry->GetObject()->SetActive(false);
     list->tradeExpiryText = expiry;
+    // Under the list's layer, so a raised filter panel covers the note instead of showing it through.
+    foot->SetSiblingIndex(slide->GetSiblingIndex());
     engine::Object* loading = ShellLayout::Box("Loading", holder, {0, 0}, {120, 120});
     ShellLayout::AddImage(loading, theme::kAccent, false);
     loading->SetActive(false);
@@ -163,6 +170,21 @@ void BuildListTab(engine::Object* content, ETradeCellType kind, const std::vecto
     field->onValueChanged.Add([self](const std::string&) {
         if (self) self->TextValueChanged();
     });
+    if (filtered) {
+        engine::Text* label = nullptr;
+        engine::Button* filter = ShellLayout::MakeButton("FilterButton", content, {0, 0}, {kFilterButtonW, 100}, &label);
+        label->resizeTextForBestFit = true;
+        Localized(label, "Filter");
+        auto* rect = engine::RectTransform::Of(filter->GetObject());
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {(kWidth - 80) / 2 - kFilterButtonW / 2, -120};
+        filter->onClick.Add([self] {
+            if (!self) return;
+            engine::Object* panel = self->filterHandler.Get();
+            if (auto* handler = panel ? panel->GetComponent<CommonFilterAndSort>() : nullptr) handler->MoveFilter();
+        });
+    }
 }
 
 // The trade screen: the four tab toggles with their indicator, and the four

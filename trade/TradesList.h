@@ -33,7 +33,9 @@ public:
     using TradeList = std::vector<std::shared_ptr<TradeResponse>>;
 
     static constexpr const char* kFilterPrefab = "Prefabs/Filters/CommonFiltersPanel";
-    static constexpr float kFilterY = -1860;
+    // Raised by the panel's own rise, the panel's foot then meets the screen's: its reset and apply buttons
+    // stay whole on this layout, and at rest it lies wholly below the screen.
+    static constexpr float kFilterY = -1792;
     static constexpr float kFirstFlip = 5;
     static constexpr float kFlipInterval = 4;
     static constexpr float kSlideDuration = 0.2f;

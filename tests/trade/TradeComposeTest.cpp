@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "trade/TradeSession.h"
 #include "platform/PlayerPrefs.h"
+#include "support/UiDriver.h"
 #include "trade/CardsTableView.h"
 #include "trade/CreateTradeTabView.h"
 #include "trade/OpenTradeCentralAnimationHandler.h"
@@ -470,7 +471,7 @@ TEST_F(ComposeTest, AShortListInViewAsksForEachNextPageWhenItsLastCellIsBoundAnd
     EXPECT_EQ(Sent("POST", "/cards/meta").size(), 3u) << "no page after the last";
 }
 
-TEST_F(ComposeTest, TheFilterPanelsRestOutOfSightBelowThePickersAndRiseIntoViewWhenPulledUp) {
+TEST_F(ComposeTest, TheFilterPanelsRestOutOfSightAndEachSidesFilterButtonRaisesItsOwn) {
     TradeCreateViewController* compose = OpenComposer();
     ASSERT_NE(compose, nullptr);
     auto edges = [](engine::Object* o) {
@@ -485,14 +486,22 @@ TEST_F(ComposeTest, TheFilterPanelsRestOutOfSightBelowThePickersAndRiseIntoViewW
     h.Step(0.5);
     for (CardsTableView* picker : {compose->bottomCardsTableViewLeft.Get(), compose->bottomCardsTableViewRight.Get()}) {
         ASSERT_NE(picker, nullptr);
+        // Each side in front in turn: the other's picker lies under it.
+        if (picker == compose->bottomCardsTableViewLeft.Get()) compose->OnLeftPanelClickAction(true);
+        else compose->OnRightPanelClickAction(true);
+        h.Step(0.5);
         CommonFilterAndSort* filter = picker->filterHandler.Get();
         ASSERT_NE(filter, nullptr) << picker->GetObject()->Name();
         EXPECT_NEAR(edges(picker->tradeCardsTableView->GetObject()).first, stripTop, 2)
             << "the grid reaches down to the send button's strip";
         // At rest none of the panel is above the strip, where its layer would show it.
         EXPECT_LE(edges(filter->GetObject()).second, stripTop + 0.5f) << "the resting panel shows its body";
-        filter->MoveFilter();
+        // The side's filter button pulls it up.
+        engine::Object* button = picker->GetObject()->Find("FilterButton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(ui.Tap(PathOf(button)));
         h.Step(0.5);
+        EXPECT_TRUE(filter->isShowing);
         const auto [foot, top] = edges(filter->GetObject());
         EXPECT_GE(foot, stripTop) << "the raised panel stands wholly above the send button's strip";
         EXPECT_LE(top, screenTop) << "the raised panel stays on the screen";

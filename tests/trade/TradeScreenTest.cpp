@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TradeFixture.h"
+#include "cards/CommonFilterAndSort.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -57,6 +58,15 @@ protected:
         return nullptr;
     }
     bool TapToggle(engine::Toggle* toggle) { return ui.Tap(PathOf(toggle->GetObject())); }
+    // The trade screen on its all-trades list, once that list shows two trades.
+    TradeViewController* OpenWithTwoTrades() {
+        backend.On("PUT", "/trade/v1/trade", FakeReply::Ok(Page(2)));
+        TradeViewController* view = OpenTrade();
+        TradesList* list = view ? ListOf(view, 0) : nullptr;
+        if (!list || !Await([&] { return list->trades.size() == 2; })) return nullptr;
+        h.Step(0.1);
+        return view;
+    }
 
     test::UiDriver ui{h};
 };
@@ -429,12 +439,9 @@ namespace {
 // On the app's screen the tabs, the list and its rows span the screen's width, the list hangs right
 // under the search field, and a row's buttons keep to the row's right edge, its picture to the left.
 TEST_F(TradeScreenTest, TheListAndItsRowsSpanTheAppsScreen) {
-    backend.On("PUT", "/trade/v1/trade", FakeReply::Ok(Page(2)));
-    TradeViewController* view = OpenTrade();
+    TradeViewController* view = OpenWithTwoTrades();
     ASSERT_NE(view, nullptr);
     TradesList* list = ListOf(view, 0);
-    ASSERT_TRUE(Await([&] { return list->trades.size() == 2; }));
-    h.Step(0.1);
     auto box = [](engine::Object* o) {
         engine::Vector3 c[4];
         engine::RectTransform::Of(o)->GetWorldCorners(c);
@@ -467,6 +474,29 @@ TEST_F(TradeScreenTest, TheListAndItsRowsSpanTheAppsScreen) {
         const auto picture = box(row->playerImage->GetObject());
         EXPECT_LE(picture[0] - cell[0], 60) << "the picture keeps to the row's left edge";
     }
+}
+
+// The all-trades and featured lists pull their filter panel up from a button
+// beside the search field, into view; my trades has no filter and no button.
+TEST_F(TradeScreenTest, TheFilteredListsOpenTheirFilterFromTheirButton) {
+    TradeViewController* view = OpenWithTwoTrades();
+    ASSERT_NE(view, nullptr);
+    TradesList* list = ListOf(view, 0);
+    engine::Object* button = view->tabViews[0]->Find("FilterButton");
+    ASSERT_NE(button, nullptr);
+    auto* filter = list->filterHandler ? list->filterHandler->GetComponent<CommonFilterAndSort>() : nullptr;
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->isShowing);
+    ASSERT_TRUE(ui.Tap(PathOf(button)));
+    h.Step(0.6);
+    EXPECT_TRUE(filter->isShowing);
+    engine::Vector3 c[4];
+    engine::RectTransform::Of(filter->GetObject())->GetWorldCorners(c);
+    EXPECT_GE(std::min(c[0].y, c[2].y), -0.5f) << "the raised panel, its reset and apply buttons too, is on the screen";
+    EXPECT_LE(std::max(c[0].y, c[2].y), ShellLayout::kScreenHeight);
+    ASSERT_TRUE(TapToggle(view->tabs[3].Get()));
+    h.Step(0.5);
+    EXPECT_EQ(view->tabViews[3]->Find("FilterButton"), nullptr);
 }
 
 TEST_F(TradeScreenTest, AFreshCopyOfAListedTradeUpdatesItsRow) {
