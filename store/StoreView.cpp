@@ -497,9 +497,11 @@ void StoreView::ShowStore() {
     // Prices come from the billing catalogue: the cells wait for it under a spinner on the top bar.
     SceneHandler* handler = GetSceneHandler();
     auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
-    if (bar) root->StartLoadingSpinner(bar->GetObject());
-    root->InitializeIAP([refresh](bool) {
-        if (GameManager* gm = GameManager::GetInstance()) gm->StopLoadingSpinner();
+    // Another screen's spinner already up is not the store's to stop.
+    const bool ownSpinner = bar && !root->IsLoaderIsRunning();
+    if (ownSpinner) root->StartLoadingSpinner(bar->GetObject());
+    root->InitializeIAP([refresh, ownSpinner](bool) {
+        if (GameManager* gm = GameManager::GetInstance(); gm && ownSpinner) gm->StopLoadingSpinner();
         refresh();
     });
 }
