@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "cards/AlbumLists.h"
 #include "cards/CommonFilterAndSort.h"
 #include "cards/ViewBits.h"

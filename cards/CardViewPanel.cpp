@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "app/screens/ThemeUIHandler.h"
 #include "app/screens/TopPanel.h"
 #include "app/vip/VIPManager.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "cards/AlbumLists.h"
+#include "cards/AlbumView.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "app/vip/VIPManager.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"

@@ -8,8 +8,8 @@
 #include "app/sound/PlaySoundManager.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
-#include "cards/ViewBits.h"
 #include "cards/TradeTutorialController.h"
+#include "cards/ViewBits.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -17,11 +17,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
-#include "engine/ui/ScrollRect.h"
-#include "ui/TableView.h"
 #include "platform/text/Text.h"
+#include "ui/TableView.h"
 
 namespace {
 using cardviews::PlaySound;

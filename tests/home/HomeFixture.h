@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "model/AppConfig.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "home/HomeView.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
-#include "home/HomePrefabs.h"
-#include "app/localization/LocalizationManager.h"
+#include "app/screens/TopBar.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -22,12 +20,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "platform/Files.h"
-#include "platform/services/Services.h"
-#include "support/Harness.h"
+#include "home/HomePrefabs.h"
+#include "home/HomeView.h"
+#include "model/AppConfig.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/services/Services.h"
 #include "support/FakeBackend.h"
+#include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
 namespace hometest {
@@ -84,6 +85,7 @@ protected:
         engine::Screen::SetSize(1536, 2732);
         ShellRoot::ResetHome();
         RegisterHomePrefabs(h.Engine().GetResources());
+        RegisterTopBarPrefab(h.Engine().GetResources());
         LocalizationManager::Instance().SetLanguague("English");
         canvas = engine::Object::Create("Canvas");
         engine::RectTransform::Ensure(canvas)->sizeDelta = {1536, 2732};

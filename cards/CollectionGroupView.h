@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/ToggledListView.h"
+#include "model/cards/CollectionRecords.h"
+
+class SceneHandler;
+
+// A collection's groups.
+class CollectionGroupView : public ToggledListView<CollectionGroup> {
+public:
+    static constexpr const char* kPrefab = "Prefabs/Album/CollectionGroupTableView";
+    void SetData(const std::vector<CollectionGroup>& collectionGroupList, SceneHandler* handler);
+
+protected:
+    std::string NameOf(const CollectionGroup& g) const override { return g.nm; }
+};

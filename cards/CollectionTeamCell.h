@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cards/CollectionProgressCell.h"
+#include "model/cards/CollectionRecords.h"
+
+class SceneHandler;
+
+// A team of a group's team list: its progress and icon, and a tap opens its cards.
+class CollectionTeamCell : public CollectionProgressCell {
+public:
+    CollectionTeam Item;
+    void Load(const CollectionTeam& item, int32_t index, SceneHandler* handler);
+    void TapAction();
+};
