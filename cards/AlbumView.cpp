@@ -5,6 +5,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/AlbumLists.h"
 #include "cards/CollectionView.h"
 #include "cards/ViewBits.h"
@@ -23,14 +24,14 @@ void AlbumView::Awake() {
 
 void AlbumView::Start() {
     VeltraBase::Start();
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     if (handler) handler->OnSceneLoaded();
     engine::Ref<AlbumView> self(this);
     engine::Ref<SceneHandler> handlerRef(handler);
     API::APIHandler::FindOrCreate()->GetAllCollectionForAlbumId(
-        "all", "", "100", [self, handlerRef](bool ok, const std::vector<Collection>& list) {
-            ShellRoot::StopLoadingSpinner();
+        "all", "", "100", [self, handlerRef, spinner](bool ok, const std::vector<Collection>& list) mutable {
+            spinner.Release();
             AlbumView* view = self.Get();
             if (!ok || !view) return;
             view->collections.insert(view->collections.end(), list.begin(), list.end());
@@ -41,7 +42,6 @@ void AlbumView::Start() {
                 grid->SetData(view->collections, handlerRef.Get());
             AnalyticsManager::FirePage("COLLECTIONS");
             AnalyticsManager::FireActivity("Collections");
-            ShellRoot::StopLoadingSpinner();
         });
     if (handler)
         if (auto* bar = dynamic_cast<TopPanel*>(handler->topPanel.Get())) cardviews::SetActive(bar->go_TextScroll, false);

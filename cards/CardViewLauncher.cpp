@@ -2,6 +2,7 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -20,22 +21,19 @@ engine::Object* CardViewLauncher::TopCanvas() {
 
 namespace {
 engine::Routine ShowWhenLoaded(std::shared_ptr<engine::ResourceRequest<engine::Prefab>> request, Card card,
-                               bool bottomPanelHide, bool isInTrade) {
+                               bool bottomPanelHide, bool isInTrade, SpinnerHold spinner) {
     while (!request->IsDone()) co_await engine::NextFrame();
     auto& launcher = CardViewLauncher::Current();
-    bool shown = request->asset && launcher.showBigCard &&
-                 launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade);
-    // A view that shows stops the spinner itself.
-    if (!shown) ShellRoot::StopLoadingSpinner();
+    if (request->asset && launcher.showBigCard)
+        launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade);
+    spinner.Release();
 }
 }  // namespace
 
-void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade) {
+void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade,
+                                        SpinnerHold spinner) {
     engine::Engine* eng = engine::Engine::Current();
-    if (!host || !eng) {
-        ShellRoot::StopLoadingSpinner();
-        return;
-    }
+    if (!host || !eng) return;
     auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBigCardPrefab);
-    host->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade));
+    host->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade, std::move(spinner)));
 }

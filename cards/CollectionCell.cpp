@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/AlbumLists.h"
 #include "cards/AlbumLook.h"
 #include "cards/AlbumView.h"
@@ -40,7 +41,7 @@ void CollectionCell::Load(const Collection& record, int32_t idx, SceneHandler* h
 
 void CollectionCell::TapAction() {
     cardviews::PlaySound(ESoundEffect::button_tap);
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     albumlook::SetLook("1");
     AnalyticsManager::FirePage("SubCollections");
     AnalyticsManager::FireAnalyticsEvent("ChooseCollection", {{"CollectionName", item.nm}, {"CollectionId", item.coll_id}});
@@ -52,8 +53,8 @@ void CollectionCell::TapAction() {
         engine::Ref<CardViewPanel> panel(screen ? screen->GetComponent<CardViewPanel>() : nullptr);
         const std::string name = collectionName;
         engine::Ref<SceneHandler> handlerRef(handler);
-        auto fill = [self, panel, name, handlerRef](bool ok, const std::vector<Card>& cards) {
-            ShellRoot::StopLoadingSpinner();
+        auto fill = [self, panel, name, handlerRef, spinner](bool ok, const std::vector<Card>& cards) mutable {
+            spinner.Release();
             if (!ok || !self || !panel) return;
             panel->SetData(std::nullopt, cards, name != albumlists::kWishList, handlerRef.Get(), "", "", "", name);
         };
@@ -63,7 +64,7 @@ void CollectionCell::TapAction() {
             api->GetAllWishlistCard("", "150", fill);
         } else {
             api->GetAllUserCardMetas(filterBody, 0, [fill](bool ok, const std::string&, const std::vector<Card>& cards,
-                                                           bool) { fill(ok, cards); });
+                                                           bool) mutable { fill(ok, cards); });
         }
         return;
     }
@@ -72,11 +73,8 @@ void CollectionCell::TapAction() {
     engine::Ref<CollectionGroupView> view(screen ? screen->GetComponentInChildren<CollectionGroupView>(true) : nullptr);
     engine::Ref<SceneHandler> handlerRef(handler);
     api->GetCollectionGroupForCollectionId(item.coll_id, "", "100",
-                                           [self, view, handlerRef](bool ok, const std::vector<CollectionGroup>& groups) {
-                                               if (ok && self && view) {
-                                                   view->SetData(groups, handlerRef.Get());
-                                                   return;
-                                               }
-                                               ShellRoot::StopLoadingSpinner();
+                                           [self, view, handlerRef, spinner](bool ok, const std::vector<CollectionGroup>& groups) mutable {
+                                               if (ok && self && view) view->SetData(groups, handlerRef.Get());
+                                               spinner.Release();
                                            });
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/AlbumLook.h"
 #include "cards/AlbumView.h"
 #include "cards/CollectionTeamView.h"
@@ -31,24 +31,21 @@ void CollectionGroupCell::OnDestroy() {
 
 void CollectionGroupCell::TapAction() {
     cardviews::PlaySound(ESoundEffect::button_tap);
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Object* screen = OpenAlbumSubScreen(CollectionTeamView::kPrefab);
     engine::Ref<CollectionTeamView> view(screen ? screen->GetComponentInChildren<CollectionTeamView>(true) : nullptr);
     engine::Ref<CollectionGroupCell> self(this);
     engine::Ref<SceneHandler> handlerRef(_sceneHandler);
     API::APIHandler::FindOrCreate()->GetTeamsForCollectionIdAndGroupId(
-        Item._id, [self, view, handlerRef](bool ok, const CollectionTeamData& data) {
-            if (!ok || !self || !view) {
-                ShellRoot::StopLoadingSpinner();
-                return;
-            }
+        Item._id, [self, view, handlerRef, spinner](bool ok, const CollectionTeamData& data) mutable {
+            if (!ok || !self || !view) return spinner.Release();
             std::vector<CollectionTeam> teams = data.teams;
-            GameManager* root = GameManager::GetInstance();
             for (CollectionTeam& team : teams) {
                 team.collId = data.coll_id;
                 team.grpId = data._id;
-                team.tmNm = root ? root->GetTeamName(team.tmId) : std::string();
+                team.tmNm = albumlook::TeamName(team.tmId);
             }
             view->SetData(std::move(teams), handlerRef.Get());
+            spinner.Release();
         });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/root/GameManager.h"
 #include "app/screens/SceneHandler.h"
 #include "cards/AlbumLook.h"
 #include "cards/ViewBits.h"
@@ -19,12 +18,10 @@ void CollectionProgressCell::Start() {
 }
 
 void CollectionProgressCell::OnEnable() {
-    if (GameManager* root = GameManager::GetInstance()) {
-        engine::Ref<CollectionProgressCell> self(this);
-        toggleSub_ = root->GroupToggleAction.Add([self](bool value) {
-            if (self) self->Toggel(value);
-        });
-    }
+    engine::Ref<CollectionProgressCell> self(this);
+    toggleSub_ = albumlook::OnGroupToggle([self](bool value) {
+        if (self) self->Toggel(value);
+    });
 }
 
 void CollectionProgressCell::OnDisable() { toggleSub_.Remove(); }

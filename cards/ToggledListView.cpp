@@ -1,7 +1,6 @@
 #include "cards/ToggledListView.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "cards/AlbumLook.h"
@@ -19,8 +18,7 @@ void ToggledListView<T>::Update() {
     toggletime -= engine::Time::deltaTime;
     if (toggletime >= 0) return;
     togglevalue = !togglevalue;
-    GameManager* root = GameManager::GetInstance();
-    if (root && !root->GroupToggleAction.Empty()) root->GroupToggleAction.Raise(togglevalue);
+    albumlook::RaiseGroupToggle(togglevalue);
     toggletime = kToggleSeconds;
 }
 
@@ -31,7 +29,6 @@ void ToggledListView<T>::Fill(std::vector<T> list, SceneHandler* handler, const 
     cardviews::SetActive(collectinoScroll, true);
     this->Rebuild();
     cardviews::SetActive(this->noCollectionObject, this->items.empty());
-    ShellRoot::StopLoadingSpinner();
     AnalyticsManager::FireActivity(activity);
 }
 

@@ -3,6 +3,7 @@
 #include "account/profile/AchievementCell.h"
 #include "account/profile/AchievementController.h"
 #include "app/root/ShellRoot.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -14,11 +15,11 @@ void AchievementsViewController::Start() {
     std::shared_ptr<AchievementController> controller = AchievementController::Current();
     if (controller) achievements = controller->achievementsList;
     if (controller && achievements.empty()) {
-        ShellRoot::StartLoadingSpinner();
+        SpinnerHold spinner = SpinnerHold::Take();
         engine::Ref<AchievementsViewController> self(this);
         std::weak_ptr<AchievementController> weak = controller;
-        controller->FetchList([self, weak] {
-            ShellRoot::StopLoadingSpinner();
+        controller->FetchList([self, weak, spinner]() mutable {
+            spinner.Release();
             auto owner = weak.lock();
             AchievementsViewController* view = self.Get();
             if (!owner || !view || owner->achievementsList.empty()) return;

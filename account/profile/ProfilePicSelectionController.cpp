@@ -146,7 +146,6 @@ void ProfilePicSelectionController::SaveProfilePic() {
     api->UpdateUserDetails(form.Fields(), "", "", "", [previous, value](bool ok) {
         GameManager* root = GameManager::GetInstance();
         if (!root) return;
-        root->StopLoadingSpinner();
         // A refused picture is not the account's: the record shows the one it has.
         DataHandler* data = root->dataHandler.get();
         if (!ok && data && data->userDataModel && data->userDataModel->profile_picture == value)

@@ -16,6 +16,7 @@
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/util/Extensions.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/CollectionStatusViews.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -62,7 +63,7 @@ void HideScrollingText() {
 void ProfileView::Start() {
     VeltraBase::Start();
     gameManager = GameManager::GetInstance();
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     if (SceneHandler* handler = ShellRoot::GetSceneHandler()) topPanel = handler->topPanel;
     engine::Ref<ProfileView> self(this);
 
@@ -74,8 +75,8 @@ void ProfileView::Start() {
         });
 
     if (gameManager && gameManager->dataHandler) {
-        gameManager->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
-            ShellRoot::StopLoadingSpinner();
+        gameManager->dataHandler->GetUpdatedUserDetails([self, spinner](const UserDetailsResponseModel* record) mutable {
+            spinner.Release();
             ProfileView* view = self.Get();
             if (!record || !view) return;
             GameManager* root = view->gameManager;
@@ -93,7 +94,7 @@ void ProfileView::Start() {
             view->SetView(*record);
         });
     } else {
-        ShellRoot::StopLoadingSpinner();
+        spinner.Release();
     }
 
     std::shared_ptr<AchievementController> controller = AchievementController::Current();
@@ -155,7 +156,6 @@ void ProfileView::SetView(const UserDetailsResponseModel& record) {
     SetText(tradeCountText, std::to_string(record.score.trades));
     ShowPicture(record.profile_picture);
     HideScrollingText();
-    ShellRoot::StopLoadingSpinner();
 }
 
 void ProfileView::ShowPicture(const std::string& url) {

@@ -5,6 +5,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
 #include "app/screens/TopPanel.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,11 +17,13 @@ void BlockedUsersTableView::Start() {
     if (engine::Object* none = noDataobject.Get()) none->SetActive(false);
     GameManager* root = GameManager::GetInstance();
     if (!root || !root->apiHandler) return;
+    engine::Object* under = nullptr;
     if (auto* bar = engine::Object::FindObjectOfType<TopPanel>(true))
-        root->StartLoadingSpinner(bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject());
+        under = bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject();
     engine::Ref<BlockedUsersTableView> self(this);
-    root->apiHandler->GetBlockedUsers("", kLimit, "0", [self](bool ok, const std::vector<BlockedUserDetails>& users) {
-        if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+    root->apiHandler->GetBlockedUsers("", kLimit, "0", [self, spinner = SpinnerHold::Take(under)](
+                                                           bool ok, const std::vector<BlockedUserDetails>& users) mutable {
+        spinner.Release();
         if (!self) return;
         if (ok) self->items = users;
         self->loaded_ = true;

@@ -16,6 +16,7 @@
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/util/Extensions.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/SocialShare.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -52,20 +53,13 @@ void Inform(const std::string& title, const std::string& text) {
 }
 
 // The spinner over the current main screen: its top canvas, or the top bar's parent.
-void StartSpinner() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root) return;
+SpinnerHold TakeSpinner() {
     SceneHandler* handler = ShellRoot::GetSceneHandler();
-    if (handler && handler->topCanvas) {
-        root->StartLoadingSpinner(handler->topCanvas.Get());
-        return;
-    }
+    if (handler && handler->topCanvas) return SpinnerHold::Take(handler->topCanvas.Get());
+    engine::Object* under = nullptr;
     if (auto* bar = engine::Object::FindObjectOfType<TopPanel>(true))
-        root->StartLoadingSpinner(bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject());
-}
-
-void StopSpinner() {
-    if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+        under = bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject();
+    return SpinnerHold::Take(under);
 }
 
 const UserDetailsResponseModel* Record() {
@@ -149,11 +143,9 @@ void ReferFriendView::OnInviteButtonAction() {
     GameManager* root = GameManager::GetInstance();
     if (!root || !root->apiHandler || fetching_) return;
     fetching_ = true;
-    if (auto* bar = engine::Object::FindObjectOfType<TopPanel>(true))
-        root->StartLoadingSpinner(bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject());
     engine::Ref<ReferFriendView> self(this);
-    root->apiHandler->GetUserReferralCode([self](bool ok, const std::string& code, bool) {
-        StopSpinner();
+    root->apiHandler->GetUserReferralCode([self, spinner = TakeSpinner()](bool ok, const std::string& code, bool) mutable {
+        spinner.Release();
         if (!self) return;
         self->fetching_ = false;
         if (ok && !code.empty()) self->ShareCode(code);
@@ -304,12 +296,12 @@ void ContactSupportView::OnSubmitButtonAction() {
     const UserDetailsResponseModel none;
     const UserDetailsResponseModel& record = user ? *user : none;
     const std::string shownTopic = selectIssueText ? selectIssueText->text : topic;
-    StartSpinner();
+    SpinnerHold spinner = TakeSpinner();
     engine::Ref<ContactSupportView> self(this);
     root->apiHandler->UpdateContactTokenDetails(
         record.user_id, record.UserName(), record.nick_name, record.score.level, email, TopicCode(topic), number,
-        description, [self, email, shownTopic](bool readable, int status, const std::string& message) {
-            StopSpinner();
+        description, [self, email, shownTopic, spinner](bool readable, int status, const std::string& message) mutable {
+            spinner.Release();
             if (self) self->inFlight_ = false;
             // Sent only when the backend says so; otherwise the form stays as typed.
             if (!readable || status != 200) {

@@ -9,6 +9,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -26,14 +27,9 @@ void PlayTap() {
 
 std::string Typed(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
 
-void StartSpinner() {
-    GameManager* root = GameManager::GetInstance();
+SpinnerHold TakeSpinner() {
     SceneHandler* handler = ShellRoot::GetSceneHandler();
-    if (root && handler && handler->topCanvas) root->StartLoadingSpinner(handler->topCanvas.Get());
-}
-
-void StopSpinner() {
-    if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+    return SpinnerHold::Take(handler ? handler->topCanvas.Get() : nullptr);
 }
 
 // Placeholder cleared while the field is edited, back when it is left empty; true while it is edited.
@@ -111,11 +107,11 @@ void ChangePasswordView::OnSaveAction() {
     GameManager* root = GameManager::GetInstance();
     if (!root || !root->apiHandler || inFlight_) return;
     inFlight_ = true;
-    StartSpinner();
+    SpinnerHold spinner = TakeSpinner();
     engine::Ref<ChangePasswordView> self(this);
     root->apiHandler->UpdatePassword(API::UpdatePasswordModel{oldText, newText},
-                                     [self](bool ok, const std::string& message) {
-                                         StopSpinner();
+                                     [self, spinner](bool ok, const std::string& message) mutable {
+                                         spinner.Release();
                                          if (!self) return;
                                          self->inFlight_ = false;
                                          if (!ok) return;
@@ -162,10 +158,10 @@ void PromoCodeView::OnRedeemAction() {
     inFlight_ = true;
     const std::string nickname =
         root->dataHandler && root->dataHandler->userDataModel ? root->dataHandler->userDataModel->nick_name : "";
-    StartSpinner();
+    SpinnerHold spinner = TakeSpinner();
     engine::Ref<PromoCodeView> self(this);
-    root->apiHandler->ClaimPromoCodeRewards(false, code, nickname, [self](bool ok, const std::string& message) {
-        StopSpinner();
+    root->apiHandler->ClaimPromoCodeRewards(false, code, nickname, [self, spinner](bool ok, const std::string& message) mutable {
+        spinner.Release();
         if (!self) return;
         self->inFlight_ = false;
         if (!ok) return;

@@ -335,14 +335,11 @@ void SettingsTableView::LogoutUser(bool isDeactivating) {
 }
 
 void SettingsTableView::StartSpinner() {
-    GameManager* root = GameManager::GetInstance();
     TopPanel* bar = topPanel.Get();
-    if (root && bar) root->StartLoadingSpinner(bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject());
+    if (bar) spinner_ = SpinnerHold::Take(bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject());
 }
 
-void SettingsTableView::StopSpinner() {
-    if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
-}
+void SettingsTableView::StopSpinner() { spinner_.Release(); }
 
 void DeleteUserAccountDialogue::Start() {
     engine::Ref<DeleteUserAccountDialogue> self(this);

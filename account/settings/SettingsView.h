@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -78,6 +79,7 @@ private:
     engine::Object* OpenOnTopBar(const char* path);
 
     bool removalInFlight_ = false;
+    SpinnerHold spinner_;  // the screen's own wait; goes with the screen
 };
 
 // The deletion dialogue: the proceed button works only while the check box is on.

@@ -169,13 +169,9 @@ engine::Object* AccountFormScreen::SpinnerParent() {
     return parent;
 }
 
-void AccountFormScreen::StartSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StartLoadingSpinner(SpinnerParent());
-}
+void AccountFormScreen::StartSpinner() { spinner_ = SpinnerHold::Take(SpinnerParent()); }
 
-void AccountFormScreen::StopSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StopLoadingSpinner();
-}
+void AccountFormScreen::StopSpinner() { spinner_.Release(); }
 
 void AccountFormScreen::PlayTap() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);

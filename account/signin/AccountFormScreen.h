@@ -7,6 +7,7 @@
 
 #include "app/screens/SceneType.h"
 #include "app/social/SocialUserInfo.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -114,4 +115,5 @@ protected:
     static void SetActive(const engine::Ref<C>& c, bool active) {
         if (C* component = c.Get()) component->GetObject()->SetActive(active);
     }
+    SpinnerHold spinner_;  // the screen's own wait; goes with the screen
 };

@@ -1,6 +1,5 @@
 #include "account/signin/AppleSignInManager.h"
 
-#include "app/root/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
 
@@ -34,11 +33,8 @@ void AppleSignInManager::SignInWithApple() {
     engine::Ref<AppleSignInManager> self(this);
     Apple().LoginWithReadPermissions({"fullName", "email"}, [self](const platform::SignInResult& result) {
         if (!self) return;
-        if (result.status != platform::SignInStatus::Success) {
-            // No answer to the screen: the adapter ends the wait itself.
-            if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
-            return;
-        }
+        // No answer to the screen: nothing of the screen's waits on a failed sign-in.
+        if (result.status != platform::SignInStatus::Success) return;
         AppleIDCredential credential;
         credential.User = result.profile.userId;
         credential.givenName = result.profile.firstName;

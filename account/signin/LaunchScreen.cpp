@@ -2,6 +2,7 @@
 
 #include "account/signin/GuestSession.h"
 #include "account/teams/SelectionPanel.h"
+#include "app/util/SpinnerHold.h"
 
 #include <filesystem>
 #include <string>
@@ -138,11 +139,8 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
 void LaunchScreen::GuestLogin() {
     // One guest at a time: a second tap while the first login is out would make two.
     if (GuestSession::IsPending() || !gameManager || !gameManager->apiHandler) return;
-    StartSpinner();
     // The session is stored even when the screen is gone by the time the reply comes.
-    GuestSession::Start([](bool) {
-        if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
-    });
+    GuestSession::Start([spinner = SpinnerHold::Take(SpinnerParent())](bool) mutable { spinner.Release(); });
 }
 
 void LaunchScreen::CreateSelectionPanel() { OpenPicker(); }
@@ -241,13 +239,9 @@ engine::Object* LaunchScreen::SpinnerParent() const {
     return GetObject()->Parent();
 }
 
-void LaunchScreen::StartSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StartLoadingSpinner(SpinnerParent());
-}
+void LaunchScreen::StartSpinner() { spinner_ = SpinnerHold::Take(SpinnerParent()); }
 
-void LaunchScreen::StopSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StopLoadingSpinner();
-}
+void LaunchScreen::StopSpinner() { spinner_.Release(); }
 
 void LaunchScreen::PlayTap() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/account/TokenModel.h"
@@ -63,4 +64,5 @@ private:
     void GuestLogin();
 
     std::optional<API::TokenModel> token_;
+    SpinnerHold spinner_;  // the screen's own wait; goes with the screen
 };

@@ -9,7 +9,6 @@
 #include "account/signin/LoginScreen.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/TextLocalizer.h"
-#include "app/root/GameManager.h"
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Engine.h"

@@ -9,6 +9,7 @@
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -168,15 +169,15 @@ void OtherUserProfileView::OpenTab(int32_t index) {
 
 void OtherUserProfileView::GetCardsList() {
     pageInFlight_ = true;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     FilterBody body;
     body.attributes.is_L_N = false;
     body.attributes.from_trade = true;
     engine::Ref<OtherUserProfileView> self(this);
     const int serial = tabSerial_;
     API::APIHandler::FindOrCreate()->GetFriendAllCards(
-        body, user_id, pageNo, [self, serial](bool ok, const std::vector<Card>& page, const std::string&, bool next) {
-            ShellRoot::StopLoadingSpinner();
+        body, user_id, pageNo, [self, serial, spinner](bool ok, const std::vector<Card>& page, const std::string&, bool next) mutable {
+            spinner.Release();
             if (!self || self->tabSerial_ != serial) return;
             self->pageInFlight_ = false;
             if (!ok) return;
@@ -193,12 +194,12 @@ void OtherUserProfileView::GetCardsList() {
 
 void OtherUserProfileView::GetWishListCards() {
     pageInFlight_ = true;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<OtherUserProfileView> self(this);
     const int serial = tabSerial_;
     API::APIHandler::FindOrCreate()->GetFriendAllWishlistCards(
-        user_id, wishCardTimeStamp, std::to_string(kWishPage), [self, serial](bool ok, const std::vector<Card>& page) {
-            ShellRoot::StopLoadingSpinner();
+        user_id, wishCardTimeStamp, std::to_string(kWishPage), [self, serial, spinner](bool ok, const std::vector<Card>& page) mutable {
+            spinner.Release();
             if (!self || self->tabSerial_ != serial) return;
             self->pageInFlight_ = false;
             if (!ok) return;

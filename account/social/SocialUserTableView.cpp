@@ -6,6 +6,7 @@
 #include "account/social/SocialNewTableView.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -52,8 +53,7 @@ void SocialUserTableView::OnEnable() {
 }
 
 void SocialUserTableView::GetData() {
-    ShellRoot::StartLoadingSpinner();
-    Send(false, false);
+    Send(false, false, SpinnerHold::Take());
 }
 
 bool SocialUserTableView::Search() {
@@ -72,24 +72,24 @@ bool SocialUserTableView::OnAPICall() {
     return true;
 }
 
-void SocialUserTableView::Send(bool search, bool page) {
+void SocialUserTableView::Send(bool search, bool page, SpinnerHold spinner) {
     engine::Ref<SocialUserTableView> self(this);
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     const std::string limit = std::to_string(MAX_LIMIT);
     const std::string number = std::to_string(pageNo);
     if (currentTab == SocialTab::AllUsers) {
         api->GetAllUsers(timeStamp, limit, searchString,
-                         [self, search, page](bool ok, const UserCountResponseModel& data, const std::string&,
-                                              const std::string& keyword) {
+                         [self, search, page, spinner](bool ok, const UserCountResponseModel& data, const std::string&,
+                                                       const std::string& keyword) mutable {
+                             spinner.Release();
                              if (self) self->OnReply(search, page, ok, data.list, data.count, keyword);
-                             else if (!search) ShellRoot::StopLoadingSpinner();
                          });
         return;
     }
-    auto reply = [self, search, page](bool ok, const std::vector<UserDetailsResponseModel>& list, int32_t count,
-                                      const std::string& keyword) {
+    auto reply = [self, search, page, spinner](bool ok, const std::vector<UserDetailsResponseModel>& list,
+                                               int32_t count, const std::string& keyword) mutable {
+        spinner.Release();
         if (self) self->OnReply(search, page, ok, list, count, keyword);
-        else if (!search) ShellRoot::StopLoadingSpinner();
     };
     if (currentTab == SocialTab::Friends) api->GetFriendsList(true, number, limit, searchString, reply);
     else if (currentTab == SocialTab::Followers) api->GetFollowersList(true, number, limit, searchString, reply);
@@ -98,7 +98,6 @@ void SocialUserTableView::Send(bool search, bool page) {
 
 void SocialUserTableView::OnReply(bool search, bool page, bool ok, const std::vector<UserDetailsResponseModel>& list,
                                   int32_t count, const std::string& keyword) {
-    if (!search) ShellRoot::StopLoadingSpinner();
     if (page) pageInFlight_ = false;
     if (!ok) return;
     if (search && !socialrules::SearchReplyApplies(keyword, searchString)) return;
@@ -122,7 +121,7 @@ void SocialUserTableView::OnReply(bool search, bool page, bool ok, const std::ve
 }
 
 void SocialUserTableView::Reload() {
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     if (SocialNewTableView* grid = newTableView.Get()) {
         grid->Refresh();
         engine::ScrollRect* scroll = grid->scrollRect.Get();
@@ -134,7 +133,7 @@ void SocialUserTableView::Reload() {
                                        ? engine::ScrollRect::MovementType::Clamped
                                        : engine::ScrollRect::MovementType::Elastic;
     }
-    ShellRoot::StopLoadingSpinner();
+    spinner.Release();
 }
 
 void SocialUserTableView::OnTextValueChanged(const std::string& text) { OnSearchEnter(text); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/social/SocialRules.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/account/UserRecords.h"
@@ -57,7 +58,8 @@ public:
 
 private:
     void ResetPaging();
-    void Send(bool search, bool page);
+    // spinner is held until the reply, when the list asks with one.
+    void Send(bool search, bool page, SpinnerHold spinner = {});
     void OnReply(bool search, bool page, bool ok, const std::vector<UserDetailsResponseModel>& list, int32_t count,
                  const std::string& keyword);
     void ShowTotal();

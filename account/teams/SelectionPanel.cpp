@@ -89,11 +89,8 @@ void SelectionPanel::TopBarButtonAction(bool isRightPressed) {
 
 void SelectionPanel::Save() {
     saving_ = true;
-    if (GameManager* root = gameManager.Get()) {
-        TopPanel* bar = topPanel.Get();
-        engine::Object* parent = bar ? bar->GetObject()->Parent() : GetObject()->Parent();
-        root->StartLoadingSpinner(parent);
-    }
+    TopPanel* bar = topPanel.Get();
+    spinner_ = SpinnerHold::Take(bar ? bar->GetObject()->Parent() : GetObject()->Parent());
     if (API::TokenFiles::HasToken()) {
         SaveForSession();
         return;
@@ -128,7 +125,7 @@ void SelectionPanel::SaveForSession() {
         selectedTeamDetailsModel.FullTeamName(), selectedTeamDetailsModel.id, AccountSource::Of(*token, record));
     engine::Ref<SelectionPanel> self(this);
     auto answered = [self](bool ok) {
-        if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+        if (self) self->spinner_.Release();
         if (self) self->OnSaved(ok);
     };
     // A guest's details are created by this save; an account's are updated.
@@ -155,6 +152,4 @@ void SelectionPanel::ShowNoSessionAlert() {
                                          AlertType::Information, {}, nullptr);
 }
 
-void SelectionPanel::StopSpinner() {
-    if (GameManager* root = gameManager.Get()) root->StopLoadingSpinner();
-}
+void SelectionPanel::StopSpinner() { spinner_.Release(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -59,4 +60,5 @@ private:
 
     engine::ScopedSubscription barSub_;
     bool saving_ = false;
+    SpinnerHold spinner_;  // the screen's own wait; goes with the screen
 };

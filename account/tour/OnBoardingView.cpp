@@ -13,6 +13,7 @@
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -272,10 +273,10 @@ void OnBoardingView::StoreButtonAction() {
 }
 
 void OnBoardingView::ShowBotTrade() {
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<OnBoardingView> self(this);
-    API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self](bool ok, const TradeResponse& trade) {
-        ShellRoot::StopLoadingSpinner();
+    API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self, spinner](bool ok, const TradeResponse& trade) mutable {
+        spinner.Release();
         OnBoardingView* tour = self.Get();
         if (!ok || !tour) return;
         tour->tradeResponseData = trade;
@@ -358,26 +359,26 @@ void OnBoardingView::SkipButtonAction() {
 
 void OnBoardingView::SkipTour() {
     if (engine::Object* cell = go_TradeCell.Get()) engine::Destroy(cell);
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     if (TopPanel* bar = TopPanel::Registered()) {
         bar->isSideMenuShowing = false;
         bar->HideSideMenu();
     }
     if (!dataHandler) {
-        ShellRoot::StopLoadingSpinner();
+        spinner.Release();
         return;
     }
     engine::Ref<OnBoardingView> self(this);
-    dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
+    dataHandler->GetUpdatedUserDetails([self, spinner](const UserDetailsResponseModel* record) mutable {
         if (!record) {
-            ShellRoot::StopLoadingSpinner();
+            spinner.Release();
             return;
         }
-        if (self) self->OnSkipRecord(*record);
+        if (self) self->OnSkipRecord(*record, spinner);
     });
 }
 
-void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first) {
+void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first, SpinnerHold spinner) {
     platform::Json attributes = platform::Json::object();
     attributes["on_boarding"] = 1;
     attributes["on_boarding_stage"] = stageIndex;
@@ -386,8 +387,8 @@ void OnBoardingView::OnSkipRecord(const UserDetailsResponseModel& first) {
     attributes["score"] = platform::Json{{"coins", first.score.coins}};
     engine::Ref<OnBoardingView> self(this);
     API::APIHandler::FindOrCreate()->UpdateUserDetails(
-        {{"attributes", platform::DumpJson(attributes)}}, "", "", "", [self, first](bool ok) {
-            ShellRoot::StopLoadingSpinner();
+        {{"attributes", platform::DumpJson(attributes)}}, "", "", "", [self, first, spinner](bool ok) mutable {
+            spinner.Release();
             OnBoardingView* tour = self.Get();
             if (!ok || !tour || !tour->dataHandler) return;
             tour->dataHandler->GetUpdatedUserDetails([self, first](const UserDetailsResponseModel* second) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -210,7 +211,7 @@ private:
     bool bidPosted_ = false;
     engine::ScopedSubscription hudSubscription_;
     void SkipTour();
-    void OnSkipRecord(const UserDetailsResponseModel& first);
+    void OnSkipRecord(const UserDetailsResponseModel& first, SpinnerHold spinner = {});
     void FinishSkip(const UserDetailsResponseModel& first);
     BaseView* Host() const;
     engine::Object* MainCanvas() const;

@@ -12,6 +12,7 @@
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopBar.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -95,11 +96,11 @@ protected:
     // The scripted root services; again after a root object took them over.
     void ScriptServices() {
         auto& s = ShellRoot::Current().home;
-        s.startLoadingSpinner = [this] {
+        SpinnerHold::Current().show = [this](engine::Object*) {
             ++spinnerStarts;
             spinnerShown = true;
         };
-        s.stopLoadingSpinner = [this] { spinnerShown = false; };
+        SpinnerHold::Current().hide = [this] { spinnerShown = false; };
         s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
                                 ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
             downloads.push_back({url, folder, name, loaderParent});

@@ -1,4 +1,4 @@
-#include "cards/PackWarsTutorial.h"
+#include "app/screens/PackWarsTutorial.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/Object.h"
