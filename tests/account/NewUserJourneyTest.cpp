@@ -1065,3 +1065,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// At 3/0 home and the top bar belong to the tour: a bot trade the backend cannot make
+// leaves the skip button in reach and offers another try, which shows the trade.
+TEST_F(StoreTourRestart, AFailedBotTradeOffersTheSkipAndAnotherTry) {
+    Portrait();
+    ASSERT_NO_FATAL_FAILURE(GuestWithTourPackAt(3, 0, SceneType::HomeScene, [&] { FailWriteAfter(0); }));
+    AlertViewController* alerts = UIManager::Instance()->alertViewController.get();
+    auto retryShown = [&] {
+        AlertView* shown = alerts->CurrentAlertView();
+        return shown && shown->Model()->description == LocalizationManager::Instance().GetText("CheckYourInternet");
+    };
+    ASSERT_TRUE(Await([&] {
+        if (AlertView* shown = alerts->CurrentAlertView(); shown && !retryShown()) shown->RightButtonAction();
+        return ActiveIs(SceneType::HomeScene) && retryShown();
+    })) << "a failed bot trade offered no other try";
+    ASSERT_NE(Tour(), nullptr);
+    EXPECT_TRUE(Shown(Tour()->go_SkipButton.Get()));
+    EXPECT_FALSE(GameManager::GetInstance()->IsLoaderIsRunning());
+    Settle(0.3);
+    Shot("tour-3-bot-trade-failed");
+    ASSERT_TRUE(TapObject(alerts->CurrentAlertView()->rightButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return Tour() && Shown(Tour()->go_TradeButton.Get()) && Tour()->go_TradeCell; }))
+        << "the retry did not show the trade";
+    ASSERT_TRUE(TapObject(Tour()->go_TradeButton.Get()));
+    EXPECT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene) && Tour() && Shown(Tour()->go_DetailsVeiwTradeButton.Get()); }));
+}
+
+}  // namespace
