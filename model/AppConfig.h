@@ -108,8 +108,8 @@ public:
     // The app's store pages, which share texts end with.
     std::string appStoreLink;
     std::string playStoreLink;
-    // The payment service the desktop billing sandbox has charge for a purchase and issue its
-    // receipt; the app holds no key of its own to sign one.
+    // Where the desktop billing sandbox has the payment service charge for a purchase and issue
+    // its receipt; the app holds no key of its own to sign one.
     std::string paymentServiceURL;
     // The video-ad network's application id and its zone ids (comma-separated), and the offer wall's key.
     std::string videoAdsAppId;

@@ -58,7 +58,7 @@ BillingSandbox::ReceiptIssuer BillingSandbox::PaymentService(const std::string& 
     return [url](const std::string& productId, std::function<void(std::optional<IssuedReceipt>)> done) {
         HttpRequest request;
         request.method = HttpMethod::Post;
-        request.url = url + "/charge";
+        request.url = url;
         request.headers = {{"Content-Type", "application/json"}};
         request.body = DumpJson(Json{{"productId", productId}});
         request.followRedirects = false;

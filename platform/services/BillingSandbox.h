@@ -54,7 +54,7 @@ public:
     using ReceiptIssuer =
         std::function<void(const std::string& productId, std::function<void(std::optional<IssuedReceipt>)> done)>;
     void SetReceiptIssuer(ReceiptIssuer issuer) { issuer_ = std::move(issuer); }
-    // The issuer that asks the payment service at url to charge ("<url>/charge").
+    // The issuer that asks the payment service's charge address (url) to charge.
     static ReceiptIssuer PaymentService(const std::string& url);
     // Where unconfirmed and store-pending purchases are kept; read now, written
     // on every change. Empty: in memory only.

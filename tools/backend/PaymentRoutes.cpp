@@ -79,7 +79,7 @@ std::optional<std::string> PaymentRoutes::Register(BackendServer& server, const 
     const std::string path = server.config().PathOf("paymentServiceURL");
     if (path.empty()) return publicKey;  // no charge route, but receipts still check
     // The store asks nothing of the app's headers: it is not the app's backend.
-    server.Add("POST", BackendServer::Literal(path + "/charge"), HeaderSet::Headerless, Stamp::Text,
+    server.Add("POST", BackendServer::Literal(path), HeaderSet::Headerless, Stamp::Text,
                [signer = *key](BackendCall& call) { return Charge(call, signer); });
     return publicKey;
 }

@@ -16,7 +16,7 @@ class PaymentRoutes {
 public:
     static constexpr const char* kKeyFile = "payment-key.pem";
 
-    // Registers the charge route under the configured payment service path;
+    // Registers the charge route at the configured payment service address;
     // the public key (PEM), or nothing when no key could be had.
     static std::optional<std::string> Register(BackendServer& server, const std::string& stateDir,
                                                std::string* error = nullptr);

@@ -10,6 +10,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/ReceiptSignature.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -224,8 +225,9 @@ std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, 
 
 void PurchaseRoutes::Register(BackendServer& server, const std::string& receiptPublicKey) {
     const ServiceConfig& c = server.config();
-    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase") + "/purchase"), HeaderSet::Generic,
-               Stamp::Text, [receiptPublicKey](BackendCall& call) { return Deliver(call, receiptPublicKey); });
+    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase")) + RoutePattern(Route::IapPurchase),
+               HeaderSet::Generic, Stamp::Text,
+               [receiptPublicKey](BackendCall& call) { return Deliver(call, receiptPublicKey); });
 }
 
 }  // namespace backend
