@@ -115,6 +115,10 @@ public:
     std::string videoAdsAppId;
     std::string videoAdsZoneIds;
     std::string offerWallKey;
+    // The real-time rooms service: the broker's host:port (empty: the desktop's
+    // scripted sandbox) and the app identity it is joined as.
+    std::string roomServiceAddress;
+    std::string roomServiceAppId;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -155,4 +159,4 @@ JSON_RECORD(AppConfig,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
            cloudStorageBucket, appStoreLink, playStoreLink, paymentServiceURL, videoAdsAppId, videoAdsZoneIds,
-           offerWallKey)
+           offerWallKey, roomServiceAddress, roomServiceAppId)
