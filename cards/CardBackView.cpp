@@ -166,3 +166,16 @@ const layout::DeclaredParts& CardBackView::FullParts() {
     }();
     return parts;
 }
+
+const layout::DeclaredParts& CardBackView::RevealParts() {
+    static const auto parts = layout::Reads<CardBackView>("CardBackView")
+                                  .Part("PlayerName", &CardBackView::playerNameText)
+                                  .Part("TeamName", &CardBackView::teamNameText)
+                                  .Part("Position", &CardBackView::playerPositionText)
+                                  .Part("PowerRank", &CardBackView::powerRankingText)
+                                  .Part("Speed", &CardBackView::speedText)
+                                  .Part("Skill", &CardBackView::skillText)
+                                  .Part("Strength", &CardBackView::strengthText)
+                                  .Done();
+    return parts;
+}

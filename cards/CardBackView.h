@@ -24,6 +24,8 @@ class CardBackView : public engine::Behaviour {
 public:
     // The parts the big card's back gives it (the pack reveal's back shows fewer).
     static const layout::DeclaredParts& FullParts();
+    // The parts the pack reveal's back gives it: the name, team, position and four figures.
+    static const layout::DeclaredParts& RevealParts();
     static constexpr float kFullValue = 1000.0f;
 
     engine::Ref<engine::Text> powerRankingText, speedText, skillText, defenseText, shootingText, strengthText,
