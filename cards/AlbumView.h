@@ -17,6 +17,9 @@
 #include "ui/LazyList.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class InputField;
@@ -97,6 +100,8 @@ class CollectionTeamView;
 
 class CollectionGroupCell : public CollectionProgressCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     CollectionGroup Item;
     engine::Ref<engine::RectTransform> specialLoadingTrans;
     engine::Ref<engine::Object> specialThemeObject;
@@ -110,6 +115,8 @@ public:
 
 class CollectionTeamCell : public CollectionProgressCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     CollectionTeam Item;
     void Load(const CollectionTeam& item, int32_t index, SceneHandler* handler);
     void TapAction();
@@ -117,6 +124,8 @@ public:
 
 class CollectionCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Object> shineObject;
     std::vector<engine::Ref<engine::Image>> frameImages;
     engine::Ref<engine::Image> iconImage;
@@ -152,6 +161,8 @@ protected:
 
 class CollectionView : public CollectionListView<Collection> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     std::vector<Collection> allItems;
     engine::Ref<engine::Object> tabView;
     engine::Ref<TopPanel> topPanel;
@@ -187,6 +198,8 @@ protected:
 
 class CollectionGroupView : public ToggledListView<CollectionGroup> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/CollectionGroupTableView";
     void SetData(const std::vector<CollectionGroup>& collectionGroupList, SceneHandler* handler);
 
@@ -196,6 +209,8 @@ protected:
 
 class CollectionTeamView : public ToggledListView<CollectionTeam> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/CollectionTeamTableView";
     void SetData(std::vector<CollectionTeam> collectionTeamList, SceneHandler* handler);
 
@@ -211,6 +226,8 @@ class GridCollectionTeam : public CollectionGrid<CollectionTeam, CollectionTeamC
 // and all-cards lists ahead of the backend's collections.
 class AlbumView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Views/AlbumPanel";
     static constexpr const char* kCardsPanel = "Prefabs/Album/CardsViewPanel";
     engine::Ref<engine::Object> collectionView;

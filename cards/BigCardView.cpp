@@ -22,6 +22,7 @@
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "platform/text/Text.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -343,4 +344,28 @@ void BigCardView::OnEndDrag(engine::PointerEventData& e) {
     } else {
         engine::RectTransform::Ensure(GetObject())->anchoredPosition.y = dragStartViewY_;
     }
+}
+
+const layout::DeclaredParts& BigCardView::Parts() {
+    static const auto parts = layout::Reads<BigCardView>("BigCardView")
+                                  .Part("", &BigCardView::share)
+                                  .Part("Card/Front/PlayerIcon", &BigCardView::playerIcon)
+                                  .Part("Card/Front/Shine", &BigCardView::shineObject)
+                                  .Part("Card/Front/Overlay", &BigCardView::overlay)
+                                  .Part("Card/Front/CenterCount/Text", &BigCardView::centerCardCountText)
+                                  .Part("Card/Back", &BigCardView::cardBackView)
+                                  .Part("Counts/PrintRun", &BigCardView::cardGlobalCountText)
+                                  .Part("Counts/MyCount", &BigCardView::cardMyCountText)
+                                  .Part("Bottom/TradeButton", &BigCardView::tradeButton)
+                                  .Part("Bottom/TradeButton/Text", &BigCardView::tradeButtonText)
+                                  .Part("Bottom/TradeButton/TradeIcon", &BigCardView::tradeImage)
+                                  .Part("Bottom/TradeButton/ChaseIcon", &BigCardView::chaseImage)
+                                  .Part("Bottom/ShareButton", &BigCardView::shareButton)
+                                  .Part("Bottom/ShareButton/Text", &BigCardView::shareButtonText)
+                                  .Part("Bottom/BookMarkButton/BookMarkActive", &BigCardView::bookMarkActive)
+                                  .Part("Bottom/BookMarkButton/BookMarkInActive", &BigCardView::bookMarkInActive)
+                                  .Part("Bottom/BookMarkButton/WishListActive", &BigCardView::wishListActive)
+                                  .Part("Bottom/BookMarkButton/WishListInActive", &BigCardView::wishListInActive)
+                                  .Done();
+    return parts;
 }

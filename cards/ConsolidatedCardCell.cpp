@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -136,4 +137,25 @@ void ConsolidatedCardCell::Rebind() {
     SmallCardCell* origin = smallCardCell.Get();
     Load(parentView.Get(), Item, !isFlipped, origin, index, origin ? &origin->Item() : nullptr, isInTrade,
          bottomPanelHide, trade_id);
+}
+
+const layout::DeclaredParts& ConsolidatedCardCell::Parts() {
+    static const auto parts = layout::Reads<ConsolidatedCardCell>("ConsolidatedCardCell")
+                                  .Part("Front", &ConsolidatedCardCell::playerFront)
+                                  .Part("Back", &ConsolidatedCardCell::playerBack)
+                                  .Part("SpecialFrame", &ConsolidatedCardCell::specialFrame)
+                                  .Part("Views/Info/Name", &ConsolidatedCardCell::playerNameText)
+                                  .Part("Views/Info/Position", &ConsolidatedCardCell::positionNameText)
+                                  .Part("Views/Info/Power", &ConsolidatedCardCell::powerRankingText)
+                                  .Part("Views/Info/Multiplier", &ConsolidatedCardCell::multiplierText)
+                                  .Part("Views/Info/TeamLogo", &ConsolidatedCardCell::teamLogo)
+                                  .Part("Views/New", &ConsolidatedCardCell::go_NewImage)
+                                  .Part("Views/Lock", &ConsolidatedCardCell::go_LockImage)
+                                  .Part("Views/BookMark", &ConsolidatedCardCell::go_bookmark)
+                                  .Part("Views/TradeButton", &ConsolidatedCardCell::tradebutton)
+                                  .Part("Views/TradeButton/Active", &ConsolidatedCardCell::tradeActive)
+                                  .Part("Views/TradeButton/InActive", &ConsolidatedCardCell::tradeInactive)
+                                  .Part("Shine", &ConsolidatedCardCell::shineObject)
+                                  .Done();
+    return parts;
 }

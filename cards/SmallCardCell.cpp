@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/TableView.h"
 #include "platform/text/Text.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -279,4 +280,35 @@ void SmallCardCell::ShowBigcard() {
     auto prefab = eng->GetResources().Load<engine::Prefab>(CardViewLauncher::kBigCardPrefab);
     if (prefab && launcher.showBigCard)
         launcher.showBigCard(prefab, engine::Object::FindObjectByName("TopCanvas"), card, false, true);
+}
+
+const layout::DeclaredParts& SmallCardCell::Parts() {
+    static const auto parts = layout::Reads<SmallCardCell>("SmallCardCell")
+                                  .Part("Card", &SmallCardCell::playerFrontTrans)
+                                  .Part("Card/Front", &SmallCardCell::playerFrontIcon)
+                                  .Part("Card/OldFront", &SmallCardCell::playerFrontOldTableViewIcon)
+                                  .Part("Card/Back", &SmallCardCell::playerBackIcon)
+                                  .Part("Card/Back", &SmallCardCell::playerBackTrans)
+                                  .Part("Frame", &SmallCardCell::frameObject)
+                                  .Part("SpecialFrame", &SmallCardCell::specialFrame)
+                                  .Part("Cover", &SmallCardCell::coverImage)
+                                  .Part("Info/Name", &SmallCardCell::playerNameText)
+                                  .Part("Info/Position", &SmallCardCell::positionNameText)
+                                  .Part("Info/Power", &SmallCardCell::powerRankingText)
+                                  .Part("Info/Multiplier", &SmallCardCell::multiplierText)
+                                  .Part("Info/TeamLogo", &SmallCardCell::teamLogo)
+                                  .Part("Overlay", &SmallCardCell::overlayPanel)
+                                  .Part("Overlay/PlayerText", &SmallCardCell::playerText)
+                                  .Part("New", &SmallCardCell::newPanel)
+                                  .Part("Count", &SmallCardCell::countPanel)
+                                  .Part("Count/Text", &SmallCardCell::countText)
+                                  .Part("Lock", &SmallCardCell::lockPanel)
+                                  .Part("BookMark", &SmallCardCell::go_BookMarkImage)
+                                  .Part("SelectedInTrade", &SmallCardCell::selectedInTrade)
+                                  .Part("TradeButton", &SmallCardCell::tradeButton)
+                                  .Part("TradeButton/Active", &SmallCardCell::tradeActive)
+                                  .Part("TradeButton/InActive", &SmallCardCell::tradeInActive)
+                                  .Part("Shine", &SmallCardCell::shineObject)
+                                  .Done();
+    return parts;
 }
