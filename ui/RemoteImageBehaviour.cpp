@@ -120,7 +120,10 @@ void RemoteImageBehaviour::ReadCacheFile(const std::string& url, const std::stri
     engine::Ref<RemoteImageBehaviour> self(this);
     CustomWorker::QueueWorker(
         queue, path,
-        [bytes](const std::any& item) { *bytes = platform::Files::ReadAll(std::any_cast<const std::string&>(item)); },
+        [bytes](const std::any& item) {
+            *bytes = platform::Files::ReadOwnFile(std::any_cast<const std::string&>(item),
+                                                  platform::ImageDecoder::kMaxPictureFileBytes);
+        },
         [self, url, path, bytes, onCompleted, onCanceled] {
             RemoteImageBehaviour* me = self.Get();
             if (!me || !me->IsCurrent(url)) {
