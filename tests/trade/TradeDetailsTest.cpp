@@ -61,6 +61,11 @@ protected:
         if (!view) return nullptr;
         view->Initialize(listedTrade);
         Await([&] { return !Sent("GET", "/trade/v1/trade/t1").empty(); });
+        // The reply is handled once the screen fills in its titles, or closes on a failure.
+        Await([&] {
+            TradeDetailsViewController* d = Details();
+            return !d || (d->offeredCardsButtonTitle && !d->offeredCardsButtonTitle->text.empty());
+        });
         h.Step(0.6);
         return Details();
     }
