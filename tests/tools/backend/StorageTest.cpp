@@ -403,7 +403,7 @@ TEST_F(StorageTest, SessionTokensKeptInClearAreDigestedAndStillSignIn) {
         backend::Statement clear(db, "UPDATE sessions SET token = ?1 WHERE token = ?2");
         clear.Bind(1, token).Bind(2, backend::SessionDigest::Of(token)).Run();
         ASSERT_EQ(db.Changes(), 1);
-        db.SetUserVersion(5);
+        db.SetUserVersion(6);  // the version before session digests
     }
     StartOnFolder();
     EXPECT_EQ(Get("/users/v2/user", token).Status(), 200);
