@@ -274,7 +274,7 @@ TEST_F(TradeDetailsTest, WithdrawingTakesBackTheUsersOwnBid) {
     backend.On("DELETE", "/trade/v1/trade/t1/bid/b1/delete", FakeReply::Ok());
     ASSERT_TRUE(Tap(view->withdrawButton->Find("Withdraw")));
     ASSERT_TRUE(ConfirmYes());
-    ASSERT_TRUE(Await([&] { return !Sent("DELETE", "/trade/v1/trade/t1/bid/b1/delete").empty(); }));
+    ASSERT_TRUE(Await([&] { return !Sent("DELETE", "/trade/v1/trade/t1/bid/b1/delete").empty() && !view->IsAnswering(); }));
     h.Step(0.2);
     EXPECT_TRUE(Sent("DELETE", "/trade/v1/trade/t1/bid/b0/delete").empty());
     EXPECT_NE(Details(), nullptr);  // the screen stays
