@@ -65,7 +65,7 @@ void APIHandler::UserLogin(ELoginType _LoginType, const LoginBody& loginModel, b
 }
 
 void APIHandler::UserLogin(ELoginType, const LoginBody& loginModel, std::function<void(bool, const TokenModel&)> action) {
-    Call<LogInResponseModel>(Row(Endpoint::UserLogin), LoginService() + "/login", loginModel.Text(),
+    Call<LogInResponseModel>(Row(Endpoint::UserLogin), LoginService() + RoutePath(Route::Login), loginModel.Text(),
                              [action = std::move(action)](ReplyOutcome outcome, const LogInResponseModel& reply) {
                                  // A session whose token could never be sent is no login:
                                  // storing it would lock the app out at every start.
@@ -80,7 +80,7 @@ void APIHandler::UserLogin(ELoginType, const LoginBody& loginModel, std::functio
 }
 
 void APIHandler::RegisterUser(const RegisterModel& model, bool, std::function<void(bool)> action) {
-    Call<RegisterResponseModel>(Row(Endpoint::RegisterUser), LoginService() + "/register", platform::ToJson(model),
+    Call<RegisterResponseModel>(Row(Endpoint::RegisterUser), LoginService() + RoutePath(Route::Register), platform::ToJson(model),
                                 [action = std::move(action)](ReplyOutcome outcome, const RegisterResponseModel& reply) {
                                     if (outcome == ReplyOutcome::Success) endpoints::SuccessAlert(reply.message);
                                     if (action) action(outcome == ReplyOutcome::Success);
@@ -89,7 +89,7 @@ void APIHandler::RegisterUser(const RegisterModel& model, bool, std::function<vo
 
 void APIHandler::ForgotPassword(const std::string& email, std::function<void(bool)> action) {
     Call<ForgotPasswordResponseModel>(
-        Row(Endpoint::ForgotPassword), LoginService() + "/forgot-pwd?q=" + Arg(email), {},
+        Row(Endpoint::ForgotPassword), LoginService() + RoutePath(Route::ForgotPassword) + "?q=" + Arg(email), {},
         [action = std::move(action)](ReplyOutcome outcome, const ForgotPasswordResponseModel& reply) {
             if (outcome == ReplyOutcome::Success) endpoints::SuccessAlert(reply.message);
             if (action) action(outcome == ReplyOutcome::Success);
@@ -98,7 +98,7 @@ void APIHandler::ForgotPassword(const std::string& email, std::function<void(boo
 
 void APIHandler::UpdatePassword(const UpdatePasswordModel& model,
                                 std::function<void(bool, const std::string&)> callback) {
-    Call<RegisterResponseModel>(Row(Endpoint::UpdatePassword), LoginService() + "/updatePassword",
+    Call<RegisterResponseModel>(Row(Endpoint::UpdatePassword), LoginService() + RoutePath(Route::UpdatePassword),
                                 platform::ToJson(model),
                                 [callback = std::move(callback)](ReplyOutcome outcome,
                                                                  const RegisterResponseModel& reply) {
@@ -107,7 +107,7 @@ void APIHandler::UpdatePassword(const UpdatePasswordModel& model,
 }
 
 void APIHandler::GetToken() {
-    Call<LogInResponseModel>(Row(Endpoint::GetToken), LoginService() + "/token", {},
+    Call<LogInResponseModel>(Row(Endpoint::GetToken), LoginService() + RoutePath(Route::Token), {},
                              [self = engine::Ref<APIHandler>(this)](ReplyOutcome outcome,
                                                                     const LogInResponseModel& reply) {
                                  // A token that cannot be sent would replace a working one.
@@ -122,7 +122,7 @@ void APIHandler::GetToken() {
 }
 
 void APIHandler::GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&)> action) {
-    Call<UserResponseModel>(Row(Endpoint::GetUserDetails), UserService() + "/v2/user", {},
+    Call<UserResponseModel>(Row(Endpoint::GetUserDetails), UserService() + RoutePath(Route::GetUser), {},
                             [action = std::move(action)](ReplyOutcome outcome, const UserResponseModel& reply) {
                                 if (!action) return;
                                 if (outcome == ReplyOutcome::Success) action(true, reply.data);
@@ -132,13 +132,13 @@ void APIHandler::GetUserDetails(std::function<void(bool, const UserDetailsRespon
 
 void APIHandler::AddUserDetails(const TextPairs& userData, const std::string&, const std::string&, const std::string&,
                                 std::function<void(bool)> action) {
-    CallMultipart<UserResponseModel>(Row(Endpoint::AddUserDetails), UserService() + "/v2/user",
+    CallMultipart<UserResponseModel>(Row(Endpoint::AddUserDetails), UserService() + RoutePath(Route::AddUser),
                                      ToFormFields(userData), FlagOnly<UserResponseModel>(std::move(action)));
 }
 
 void APIHandler::UpdateUserDetails(const TextPairs& userData, const std::string&, const std::string&,
                                    const std::string&, std::function<void(bool)> action) {
-    CallMultipart<BaseResponse>(Row(Endpoint::UpdateUserDetails), UserService() + "/v2/user", ToFormFields(userData),
+    CallMultipart<BaseResponse>(Row(Endpoint::UpdateUserDetails), UserService() + RoutePath(Route::UpdateUser), ToFormFields(userData),
                                 FlagOnly<BaseResponse>(std::move(action)));
 }
 
@@ -147,7 +147,7 @@ void APIHandler::UpdateUserDetails(const TextPairs& userData, std::function<void
     EndpointRow quiet = row;
     quiet.alert = AlertRule::None;
     CallMultipartWithText<BaseResponse>(
-        quiet, UserService() + "/v2/user", ToFormFields(userData),
+        quiet, UserService() + RoutePath(Route::UpdateUser), ToFormFields(userData),
         [row, action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply, const std::string& text) {
             if (!action) return;
             StatusAlert alert;
@@ -162,7 +162,7 @@ void APIHandler::UpdateUserDetails(const TextPairs& userData, std::function<void
 void APIHandler::DeleteUserDetails(std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action) {
     Call<UserAccountDeleteDeactivateModel>(
         Row(Endpoint::DeleteUserDetails),
-        OrDefault(deleteAccountURL, LoginService() + "/api/auth/delete-user-account"), {},
+        OrDefault(deleteAccountURL, LoginService() + RoutePath(Route::DeleteAccount)), {},
         AccountRemoval(std::move(action)));
 }
 
@@ -170,7 +170,7 @@ void APIHandler::DeactivateUserAccount(
     std::function<void(bool, const UserAccountDeleteDeactivateModel&, bool)> action) {
     Call<UserAccountDeleteDeactivateModel>(
         Row(Endpoint::DeactivateUserAccount),
-        OrDefault(deactivateAccountURL, LoginService() + "/api/auth/deactivate-user-account"), {},
+        OrDefault(deactivateAccountURL, LoginService() + RoutePath(Route::DeactivateAccount)), {},
         AccountRemoval(std::move(action)));
 }
 
@@ -226,7 +226,7 @@ void APIHandler::UpdateContactTokenDetails(const std::string& userId, const std:
     body[UserRequestKeys::attributes] = std::move(attributes);
 
     Call<BaseResponse>(Row(Endpoint::UpdateContactTokenDetails),
-                       OrDefault(contactSupportURL, UserService() + "/contact/email"), platform::DumpJson(body),
+                       OrDefault(contactSupportURL, UserService() + RoutePath(Route::ContactEmail)), platform::DumpJson(body),
                        [action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply) {
                            if (!action) return;
                            if (outcome == ReplyOutcome::Failed) action(false, 0, std::string());
@@ -250,7 +250,7 @@ void APIHandler::ClaimPromoCodeRewards(bool, const std::string& promoCode, const
 
 void APIHandler::GetReferralSettings(std::function<void(bool, const ReferralBonus&, double)> action) {
     Call<ReferralSettingsResponse>(
-        Row(Endpoint::GetReferralSettings), UserService() + "/v4/dashboard/referral", {},
+        Row(Endpoint::GetReferralSettings), UserService() + RoutePath(Route::ReferralSettings), {},
         [action = std::move(action)](ReplyOutcome outcome, const ReferralSettingsResponse& reply) {
             if (!action) return;
             // A tier list or bonus list that is empty counts as unreadable.
@@ -265,7 +265,7 @@ void APIHandler::GetReferralSettings(std::function<void(bool, const ReferralBonu
 
 void APIHandler::GetUserReferralCode(std::function<void(bool, const std::string&, bool)> action) {
     Call<ReferralCodeResponse>(Row(Endpoint::GetUserReferralCode),
-                               OrDefault(referralLinkURL, UserService() + "/v4/addUserReferralLink"), {},
+                               OrDefault(referralLinkURL, UserService() + RoutePath(Route::ReferralLink)), {},
                                [action = std::move(action)](ReplyOutcome outcome, const ReferralCodeResponse& reply) {
                                    if (!action) return;
                                    if (outcome == ReplyOutcome::Success) action(true, reply.data.referral_code, false);

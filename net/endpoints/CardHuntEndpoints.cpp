@@ -59,13 +59,13 @@ void APIHandler::GetUserInstantCardVenu(engine::Vector2 pos,
 
 void APIHandler::LockCard(const std::string& VenueId,
                           std::function<void(bool, const LockedCardResponseModel&)> action) {
-    Call<LockedCardResponseModel>(Row(Endpoint::LockCard), Config().LockCard + Arg(VenueId) + "/card", {},
+    Call<LockedCardResponseModel>(Row(Endpoint::LockCard), Config().LockCard + RoutePath(Route::LockCard, {Arg(VenueId)}), {},
                                   WholeReply<LockedCardResponseModel>(std::move(action)));
 }
 
 void APIHandler::CaptureCard(const std::string& Venue, const std::string& Card, std::function<void(bool)> action) {
     Call<CardCaptureResponce>(Row(Endpoint::CaptureCard),
-                              Config().CaptureCard + Arg(Venue) + "/card/" + Arg(Card) + "/capture", {},
+                              Config().CaptureCard + RoutePath(Route::CaptureCard, {Arg(Venue), Arg(Card)}), {},
                               FlagOf<CardCaptureResponce>(std::move(action)));
 }
 

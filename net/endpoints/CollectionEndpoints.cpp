@@ -47,7 +47,7 @@ ReplyHandler<GeneralResponse> FlagOnly(std::function<void(bool)> action) {
 
 void APIHandler::GetAlbums(const std::string& timeStamp, const std::string& limit,
                            std::function<void(bool, const std::vector<Album>&)> action) {
-    Call<AlbumResponse>(Row(Endpoint::GetAlbums), Catalogue() + "/v2/albums?t=" + Arg(timeStamp) + "&l=" + Arg(limit),
+    Call<AlbumResponse>(Row(Endpoint::GetAlbums), Catalogue() + RoutePath(Route::Albums) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit),
                         {}, Data<AlbumResponse>(std::move(action)));
 }
 
@@ -56,7 +56,7 @@ void APIHandler::GetAllCollectionForAlbumId(const std::string& albumId, const st
                                             std::function<void(bool, const std::vector<Collection>&)> action) {
     Call<CollectionResponse>(
         Row(Endpoint::GetAllCollectionForAlbumId),
-        Catalogue() + "/v2/albums/" + Arg(albumId) + "/collections?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
+        Catalogue() + RoutePath(Route::CollectionsOfAlbum, {Arg(albumId)}) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
         Data<CollectionResponse>(std::move(action)));
 }
 
@@ -65,7 +65,7 @@ void APIHandler::GetCollectionGroupForCollectionId(
     std::function<void(bool, const std::vector<CollectionGroup>&)> action) {
     Call<SubSubCollectionResponse>(
         Row(Endpoint::GetCollectionGroupForCollectionId),
-        Catalogue() + "/v2/collections/" + Arg(collectionParentId) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
+        Catalogue() + RoutePath(Route::GroupsOfCollection, {Arg(collectionParentId)}) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
         Payloaded<SubSubCollectionResponse, std::vector<CollectionGroup>>(
             std::move(action), [](const SubSubCollectionResponse& r) -> const auto& { return r.data.groups; }));
 }
@@ -73,15 +73,14 @@ void APIHandler::GetCollectionGroupForCollectionId(
 void APIHandler::GetTeamsForCollectionIdAndGroupId(const std::string& groupId,
                                                    std::function<void(bool, const CollectionTeamData&)> action) {
     Call<TeamResponse>(Row(Endpoint::GetTeamsForCollectionIdAndGroupId),
-                       Catalogue() + "/collection/" + Arg(groupId) + "/teams?t=&l=", {},
+                       Catalogue() + RoutePath(Route::TeamsOfGroup, {Arg(groupId)}) + "?t=&l=", {},
                        Data<TeamResponse>(std::move(action)));
 }
 
 void APIHandler::GetCardForCollectionIdAndGroupId(const std::string& collectionId, const std::string& groupId,
                                                   int32_t teamId, CardsCallback action) {
     Call<CardResponse>(Row(Endpoint::GetCardForCollectionIdAndGroupId),
-                       Catalogue() + "/collection/" + Arg(collectionId) + "/" + Arg(groupId) + "/" +
-                           std::to_string(teamId) + "/cards?t=&l=",
+                       Catalogue() + RoutePath(Route::CardsOfTeam, {Arg(collectionId), Arg(groupId), std::to_string(teamId)}) + "?t=&l=",
                        {},
                        Payloaded<CardResponse, std::vector<Card>>(
                            std::move(action), [](const CardResponse& r) -> const auto& { return r.data.cards; }));
@@ -120,7 +119,7 @@ void APIHandler::GetUserCardIDsFromMeta(const std::string& body, const std::stri
                                         std::function<void(bool, const std::vector<Card>&, bool)> action) {
     Call<UserCardMetaResponse>(
         Row(Endpoint::GetUserCardIDsFromMeta),
-        Inventory() + "/v7/user/cards?p=0&u_id=" + Arg(user_id) + "&l=" + std::to_string(limit), body,
+        Inventory() + RoutePath(Route::CardCopies) + "?p=0&u_id=" + Arg(user_id) + "&l=" + std::to_string(limit), body,
         [action = std::move(action)](ReplyOutcome outcome, const UserCardMetaResponse& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply.data, false);
@@ -129,35 +128,35 @@ void APIHandler::GetUserCardIDsFromMeta(const std::string& body, const std::stri
 }
 
 void APIHandler::BookMarkUserCard(const std::string& card_id, std::function<void(bool)> action) {
-    Call<GeneralResponse>(Row(Endpoint::BookMarkUserCard), Inventory() + "/user/cards/bookmark/" + Arg(card_id), {},
+    Call<GeneralResponse>(Row(Endpoint::BookMarkUserCard), Inventory() + RoutePath(Route::Bookmark, {Arg(card_id)}), {},
                           FlagOnly(std::move(action)));
 }
 
 void APIHandler::RemoveBookmarkUserCard(const std::string& card_id, std::function<void(bool)> action) {
-    Call<GeneralResponse>(Row(Endpoint::RemoveBookmarkUserCard), Inventory() + "/user/cards/bookmark/" + Arg(card_id),
+    Call<GeneralResponse>(Row(Endpoint::RemoveBookmarkUserCard), Inventory() + RoutePath(Route::RemoveBookmark, {Arg(card_id)}),
                           {}, FlagOnly(std::move(action)));
 }
 
 void APIHandler::GetAllBookMarkCard(const FilterBody& body, const std::string& timeStamp, const std::string& limit,
                                     CardsCallback action) {
     Call<UserCardResponse>(Row(Endpoint::GetAllBookMarkCard),
-                           Inventory() + "/v5/user/cards/bookmark?p=" + Arg(timeStamp) + "&l=" + Arg(limit),
+                           Inventory() + RoutePath(Route::Bookmarks) + "?p=" + Arg(timeStamp) + "&l=" + Arg(limit),
                            platform::ToJson(body), Data<UserCardResponse>(std::move(action)));
 }
 
 void APIHandler::WishlistUserCard(const std::string& card_meta_id, std::function<void(bool)> action) {
-    Call<GeneralResponse>(Row(Endpoint::WishlistUserCard), Inventory() + "/user/wishList/" + Arg(card_meta_id), {},
+    Call<GeneralResponse>(Row(Endpoint::WishlistUserCard), Inventory() + RoutePath(Route::AddWish, {Arg(card_meta_id)}), {},
                           FlagOnly(std::move(action)));
 }
 
 void APIHandler::RemoveWishlistUserCard(const std::string& _id, std::function<void(bool)> action) {
-    Call<GeneralResponse>(Row(Endpoint::RemoveWishlistUserCard), Inventory() + "/user/wishList/" + Arg(_id), {},
+    Call<GeneralResponse>(Row(Endpoint::RemoveWishlistUserCard), Inventory() + RoutePath(Route::RemoveWish, {Arg(_id)}), {},
                           FlagOnly(std::move(action)));
 }
 
 void APIHandler::GetAllWishlistCard(const std::string& timeStamp, const std::string& limit, CardsCallback action) {
     Call<UserCardResponse>(Row(Endpoint::GetAllWishlistCard),
-                           Inventory() + "/user/wishList?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
+                           Inventory() + RoutePath(Route::Wishlist) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
                            Data<UserCardResponse>(std::move(action)));
 }
 
@@ -165,21 +164,21 @@ void APIHandler::GetFriendAllWishlistCards(const std::string& friend_id, const s
                                            const std::string& limit, CardsCallback action) {
     Call<UserCardResponse>(
         Row(Endpoint::GetFriendAllWishlistCards),
-        Inventory() + "/wishList/" + Arg(friend_id) + "?t=" + Arg(timestamp) + "&l=" + Arg(limit), {},
+        Inventory() + RoutePath(Route::FriendWishes, {Arg(friend_id)}) + "?t=" + Arg(timestamp) + "&l=" + Arg(limit), {},
         Data<UserCardResponse>(std::move(action)));
 }
 
 void APIHandler::ChaseCard(const std::string& collectionId, const std::string& timeStamp, const std::string& limit,
                            std::function<void(bool, const std::vector<PackDetail>&)> action) {
     Call<PackResponse>(Row(Endpoint::ChaseCard),
-                       Catalogue() + "/v2/chase/card/" + Arg(collectionId) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit),
+                       Catalogue() + RoutePath(Route::ChasePacks, {Arg(collectionId)}) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit),
                        {}, Data<PackResponse>(std::move(action)));
 }
 
 void APIHandler::GetCardBackDetail(bool, const std::string& card_meta_id,
                                    std::function<void(bool, const CardBackDetail&)> action) {
     Call<CardBackDetailResponse>(Row(Endpoint::GetCardBackDetail),
-                                 Config().remoteConfigURLForCardBack + "/api/cardback/details?cardId=" +
+                                 Config().remoteConfigURLForCardBack + RoutePath(Route::CardBack) + "?cardId=" +
                                      Arg(card_meta_id),
                                  {}, Data<CardBackDetailResponse>(std::move(action)));
 }
@@ -187,19 +186,19 @@ void APIHandler::GetCardBackDetail(bool, const std::string& card_meta_id,
 void APIHandler::GetNeedCards(const std::string& page, const std::string& limit, const FilterBody& body,
                               CardsCallback action) {
     Call<FilterTradeCardResponse>(Row(Endpoint::GetNeedCards),
-                                  Config().remoteConfigURLForStoreBrand + "/collection/cards?p=" + Arg(page) +
+                                  Config().remoteConfigURLForStoreBrand + RoutePath(Route::NeededCards) + "?p=" + Arg(page) +
                                       "&l=" + Arg(limit),
                                   platform::ToJson(body), Data<FilterTradeCardResponse>(std::move(action)));
 }
 
 void APIHandler::GetTeamsList(std::function<void(bool, const TeamsZipModel&)> callback) {
-    Call<TeamsZipResponseModel>(Row(Endpoint::GetTeamsList), Config().remoteConfigURLForTeamsList + "/mobile/teams", {},
+    Call<TeamsZipResponseModel>(Row(Endpoint::GetTeamsList), Config().remoteConfigURLForTeamsList + RoutePath(Route::TeamsArchive), {},
                                 Data<TeamsZipResponseModel>(std::move(callback)));
 }
 
 void APIHandler::GetTeamDetails(int32_t teamId, bool, std::function<void(bool, const TeamDetailsModel&)> callback) {
     Call<TeamResponseModel>(Row(Endpoint::GetTeamDetails),
-                            Config().remoteConfigURLForTeamsList + "/teams?teamId=" + std::to_string(teamId), {},
+                            Config().remoteConfigURLForTeamsList + RoutePath(Route::TeamDetails) + "?teamId=" + std::to_string(teamId), {},
                             Data<TeamResponseModel>(std::move(callback)));
 }
 

@@ -61,10 +61,9 @@ std::string Ranks(int32_t fromRank, int32_t toRank) {
 void APIHandler::getMultiContestData(
     bool, EContestType contestType, EContestSubType subContestType,
     std::function<void(bool, EContestSubType, const std::vector<ContestData>&, double)> callback) {
-    const char* path = contestType == EContestType::ALL ? "/all-contests?entry_mode="
-                                                                       : "/my-contests?entry_mode=";
+    const Route list = contestType == EContestType::ALL ? Route::AllContests : Route::MyContests;
     Call<MultiContestResponse>(
-        Row(Endpoint::getMultiContestData), Base() + path + std::string(ContestSubTypeName(subContestType)), {},
+        Row(Endpoint::getMultiContestData), Base() + RoutePath(list) + "?entry_mode=" + std::string(ContestSubTypeName(subContestType)), {},
         Scheduled<MultiContestResponse>([subContestType, callback = std::move(callback)](
                                             bool ok, const MultiContestResponse& reply) {
             if (!callback) return;
@@ -78,7 +77,7 @@ void APIHandler::getCurrentSeasonMatches(
     std::function<void(bool, const std::vector<ContestSchedule>&, const std::vector<SeasonSchedule>&, double)>
         callback) {
     Call<MultiContestGameResponse>(
-        Row(Endpoint::getCurrentSeasonMatches), Base() + "/season/" + Arg(seasonId) + "/games", {},
+        Row(Endpoint::getCurrentSeasonMatches), Base() + RoutePath(Route::SeasonGames, {Arg(seasonId)}), {},
         Scheduled<MultiContestGameResponse>([callback = std::move(callback)](bool ok,
                                                                              const MultiContestGameResponse& reply) {
             if (!callback) return;
@@ -91,7 +90,7 @@ void APIHandler::getCurrentSeasonMatches(
 }
 
 void APIHandler::getScheduledMatches(bool, std::function<void(bool, const MobileContent&, double)> callback) {
-    Call<ContestResponse>(Row(Endpoint::getScheduledMatches), Base() + "/contests/list", {},
+    Call<ContestResponse>(Row(Endpoint::getScheduledMatches), Base() + RoutePath(Route::ContestList), {},
                           Scheduled<ContestResponse>(
                               [callback = std::move(callback)](bool ok, const ContestResponse& reply) {
                                   if (!callback) return;
@@ -103,7 +102,7 @@ void APIHandler::getScheduledMatches(bool, std::function<void(bool, const Mobile
 
 void APIHandler::getHomePanelSchedules(bool, std::function<void(bool, const ContestSchedule&, double)> callback) {
     Call<HomePanelContestResponce>(
-        Row(Endpoint::getHomePanelSchedules), Base() + "/home-list", {},
+        Row(Endpoint::getHomePanelSchedules), Base() + RoutePath(Route::HomeList), {},
         Scheduled<HomePanelContestResponce>([callback = std::move(callback)](bool ok,
                                                                              const HomePanelContestResponce& reply) {
             if (!callback) return;
@@ -114,7 +113,7 @@ void APIHandler::getHomePanelSchedules(bool, std::function<void(bool, const Cont
 
 void APIHandler::ReserveContest(bool, const std::string& seasonId, const std::string& password,
                                 std::function<void(bool, const ContestReserverResponce&)> callback) {
-    std::string url = Base() + "/season/" + Arg(seasonId) + "/reserve?vip=" +
+    std::string url = Base() + RoutePath(Route::Reserve, {Arg(seasonId)}) + "?vip=" +
                       (ShellHooks::IsUserVIPEnabled() ? "True" : "False");
     // Typed by the user: encoded, and never written to the log with the address.
     if (!password.empty()) url += "&password=" + platform::Text::PercentEncode(password);
@@ -132,7 +131,7 @@ void APIHandler::ReserveContest(bool, const std::string& seasonId, const std::st
 
 void APIHandler::UnReserveContest(const std::string& seasonId, bool,
                                   std::function<void(bool, const ContestReserverResponce&)> callback) {
-    Call<ContestReserverResponce>(Row(Endpoint::UnReserveContest), Base() + "/season/" + Arg(seasonId) + "/unreserve",
+    Call<ContestReserverResponce>(Row(Endpoint::UnReserveContest), Base() + RoutePath(Route::Unreserve, {Arg(seasonId)}),
                                   {}, WholeReply<ContestReserverResponce>(std::move(callback)));
 }
 
@@ -148,7 +147,7 @@ void APIHandler::ContestPayment(const std::string& body, bool isAsyc, bool isIap
 void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const std::string& seasonId,
                                 std::function<void(DeliveryAnswer, const ContestPaymentResponse&)> callback) {
     Call<ContestPaymentResponse>(
-        Row(Endpoint::ContestPayment), Base() + "/season/" + Arg(seasonId) + (isIap ? "/iap" : "/coin-payment"),
+        Row(Endpoint::ContestPayment), Base() + RoutePath(isIap ? Route::IapPayment : Route::CoinPayment, {Arg(seasonId)}),
         body, [callback = std::move(callback)](ReplyOutcome outcome, const ContestPaymentResponse& reply) {
             bool paid = outcome == ReplyOutcome::Success && (reply.data || reply.message.empty());
             // A 200 that carries only a message is the backend declining the payment.
@@ -163,7 +162,7 @@ void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const
 
 void APIHandler::GetUserReward(bool, const std::string& seasonId,
                                std::function<void(bool, const UserRewardsData&)> callback) {
-    Call<UserRewardsModel>(Row(Endpoint::GetUserReward), Base() + "/rewards/" + Arg(seasonId), {},
+    Call<UserRewardsModel>(Row(Endpoint::GetUserReward), Base() + RoutePath(Route::SeasonRewards, {Arg(seasonId)}), {},
                            Scheduled<UserRewardsModel>(
                                [callback = std::move(callback)](bool ok, const UserRewardsModel& reply) {
                                    if (!callback) return;
@@ -174,7 +173,7 @@ void APIHandler::GetUserReward(bool, const std::string& seasonId,
 
 void APIHandler::createTeam(const platform::Json& model, bool, std::function<void(bool, const createTeamID&)> callback) {
     Call<createTeamResponse>(
-        Row(Endpoint::createTeam), Base() + "/team", platform::DumpJson(model),
+        Row(Endpoint::createTeam), Base() + RoutePath(Route::ContestTeam), platform::DumpJson(model),
         [callback = std::move(callback)](ReplyOutcome outcome, const createTeamResponse& reply) {
             const bool ok = outcome == ReplyOutcome::Success;
             if (callback) callback(ok, ok ? reply.data : createTeamID{});
@@ -191,7 +190,7 @@ void APIHandler::getcreatedTeam(bool, const std::string&, std::function<void(boo
             e->MainThread().Post([callback = std::move(callback)] { callback(false, ContestTeam{}); });
         return;
     }
-    Call<ContestTeamResponse>(Row(Endpoint::getcreatedTeam), Base() + "/team?contest_id=" + Arg(contestId), {},
+    Call<ContestTeamResponse>(Row(Endpoint::getcreatedTeam), Base() + RoutePath(Route::CreatedTeam) + "?contest_id=" + Arg(contestId), {},
                               DataOf<ContestTeamResponse>(std::move(callback)));
 }
 
@@ -209,7 +208,7 @@ void APIHandler::getLeaderboadContesuserwiseponits(bool, int32_t fromRank, int32
                                                    const std::string& contest_ID,
                                                    std::function<void(bool, const LeaderBoardData&)> callback) {
     Call<LeaderBoardResponse>(Row(Endpoint::getLeaderboadContesuserwiseponits),
-                              Base() + "/leaderboard/" + (Season ? "season" : "contest") + "/" + Arg(contest_ID) +
+                              Base() + RoutePath(Season ? Route::SeasonLeaderboard : Route::ContestLeaderboard, {Arg(contest_ID)}) +
                                   "?user_id=" + Arg(ShellHooks::SignedInUserId()) + Ranks(fromRank, toRank),
                               {}, StopsSpinner(DataOf<LeaderBoardResponse>(std::move(callback))));
 }
@@ -218,7 +217,7 @@ void APIHandler::getCardWiseWeeklyPoints(bool, int32_t fromRank, int32_t toRank,
                                          const std::string& contest_ID,
                                          std::function<void(bool, const usersData&)> callback) {
     Call<cardWiseResponse>(Row(Endpoint::getCardWiseWeeklyPoints),
-                           Base() + "/leaderboard/contest/" + Arg(contest_ID) + "/cards?user_id=" + Arg(userId) +
+                           Base() + RoutePath(Route::ContestCardPoints, {Arg(contest_ID)}) + "?user_id=" + Arg(userId) +
                                Ranks(fromRank, toRank),
                            {}, StopsSpinner(DataOf<cardWiseResponse>(std::move(callback))));
 }
@@ -227,7 +226,7 @@ void APIHandler::getCardWiseWSeasonPoints(bool, int32_t fromRank, int32_t toRank
                                           const std::string& contest_ID,
                                           std::function<void(bool, const usersData&)> callback) {
     Call<cardWiseResponse>(Row(Endpoint::getCardWiseWSeasonPoints),
-                           Base() + "/leaderboard/season/" + Arg(contest_ID) + "/cards?user_id=" + Arg(userId) +
+                           Base() + RoutePath(Route::SeasonCardPoints, {Arg(contest_ID)}) + "?user_id=" + Arg(userId) +
                                Ranks(fromRank, toRank),
                            {}, DataOf<cardWiseResponse>(std::move(callback)));
 }

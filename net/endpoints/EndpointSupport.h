@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/AppConfig.h"
+#include "model/RouteTable.h"
 #include "net/APIHandler.h"
 #include "net/ShellHooks.h"
 #include "platform/text/Text.h"

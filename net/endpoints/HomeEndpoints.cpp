@@ -31,7 +31,7 @@ void APIHandler::GetAllUnreadNotifications(bool, const std::string& userId, int3
                                            std::function<void(bool, const std::vector<Notification>&)> action) {
     Call<NotificationResponseModel>(
         Row(Endpoint::GetAllUnreadNotifications),
-        Config().remoteNotificationURL + Arg(userId) + "/page/" + std::to_string(pageNo) + "/limit/49", {},
+        Config().remoteNotificationURL + RoutePath(Route::Notifications, {Arg(userId), std::to_string(pageNo), "49"}), {},
         [action = std::move(action)](ReplyOutcome outcome, const NotificationResponseModel& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply.data);
@@ -62,7 +62,7 @@ void APIHandler::GetLatestInsertCards(std::function<void(bool, const std::vector
 void APIHandler::GetUnlockedModules(
     std::function<void(bool, const std::vector<Modules>&, const std::vector<UnlockedModule>&)> action) {
     const std::string url = modulesStatusURL.empty()
-                                ? Config().remoteConfigURLForPurchaseWithCoin + "/v3/getModulesStatus"
+                                ? Config().remoteConfigURLForPurchaseWithCoin + RoutePath(Route::ModulesStatus)
                                 : modulesStatusURL;
     Call<HomeUnlockedModulesResponce>(Row(Endpoint::GetUnlockedModules), url, {},
                                       [action = std::move(action)](ReplyOutcome outcome,

@@ -54,7 +54,7 @@ void APIHandler::GetAllUsers(
     std::function<void(bool, const UserCountResponseModel&, const std::string&, const std::string&)> action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::GetAllUsers),
-        UserService() + "/v2/users?t=" + Arg(timeStamp) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
+        UserService() + RoutePath(Route::AllUsers) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
         [searchKey, action = std::move(action)](ReplyOutcome outcome, const AllUsersResponseModel& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply.data, reply.timestamp, searchKey);
@@ -66,7 +66,7 @@ void APIHandler::GetFriendsList(bool, const std::string& pageno, const std::stri
                                 UserListCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::GetFriendsList),
-        UserService() + "/v2/user/friends?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
+        UserService() + RoutePath(Route::Friends) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
         UserList(searchKey, std::move(action)));
 }
 
@@ -74,7 +74,7 @@ void APIHandler::GetFollowersList(bool, const std::string& pageno, const std::st
                                   const std::string& searchKey, UserListCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::GetFollowersList),
-        UserService() + "/v2/user/followers?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
+        UserService() + RoutePath(Route::Followers) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
         UserList(searchKey, std::move(action)));
 }
 
@@ -82,14 +82,14 @@ void APIHandler::GetFollowingList(bool, const std::string& pageno, const std::st
                                   const std::string& searchKey, UserListCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::GetFollowingList),
-        UserService() + "/v2/user/followings?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
+        UserService() + RoutePath(Route::Followings) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(searchKey, false), {},
         UserList(searchKey, std::move(action)));
 }
 
 void APIHandler::SearchForUsers(const std::string& _SearchString, bool, const std::string&, const std::string& limit,
                                 UserSearchCallback action) {
     Call<AllUsersResponseModel>(Row(Endpoint::SearchForUsers),
-                                UserService() + "/v2/users?t=0&l=" + Arg(limit) + Keyword(_SearchString, true), {},
+                                UserService() + RoutePath(Route::AllUsers) + "?t=0&l=" + Arg(limit) + Keyword(_SearchString, true), {},
                                 UserSearch(std::move(action)));
 }
 
@@ -97,7 +97,7 @@ void APIHandler::SearchForFriends(const std::string& _SearchString, bool, const 
                                   const std::string& limit, UserSearchCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::SearchForFriends),
-        UserService() + "/v2/user/friends?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
+        UserService() + RoutePath(Route::Friends) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
         UserSearch(std::move(action)));
 }
 
@@ -105,7 +105,7 @@ void APIHandler::SearchForFollowers(const std::string& _SearchString, bool, cons
                                     const std::string& limit, UserSearchCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::SearchForFollowers),
-        UserService() + "/v2/user/followers?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
+        UserService() + RoutePath(Route::Followers) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
         UserSearch(std::move(action)));
 }
 
@@ -113,13 +113,13 @@ void APIHandler::SearchForFollowing(const std::string& _SearchString, bool, cons
                                     const std::string& limit, UserSearchCallback action) {
     Call<AllUsersResponseModel>(
         Row(Endpoint::SearchForFollowing),
-        UserService() + "/v2/user/followings?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
+        UserService() + RoutePath(Route::Followings) + "?p=" + Arg(pageno) + "&l=" + Arg(limit) + Keyword(_SearchString, true), {},
         UserSearch(std::move(action)));
 }
 
 void APIHandler::GetUserForId(const std::string& _UserID, bool,
                               std::function<void(const std::optional<UserDetailsResponseModel>&)> action) {
-    Call<OtherUserResponseModel>(Row(Endpoint::GetUserForId), UserService() + "/v2/user/details?id=" + Arg(_UserID), {},
+    Call<OtherUserResponseModel>(Row(Endpoint::GetUserForId), UserService() + RoutePath(Route::UserDetails) + "?id=" + Arg(_UserID), {},
                                  [action = std::move(action)](ReplyOutcome outcome,
                                                               const OtherUserResponseModel& reply) {
                                      if (!action) return;
@@ -132,22 +132,22 @@ void APIHandler::GetUserForId(const std::string& _UserID, bool,
 }
 
 void APIHandler::FollowUser(const std::string& _UserID, bool, std::function<void(bool)> action) {
-    Call<BaseResponse>(Row(Endpoint::FollowUser), UserService() + "/v3/user/" + Arg(_UserID) + "/follow", {},
+    Call<BaseResponse>(Row(Endpoint::FollowUser), UserService() + RoutePath(Route::Follow, {Arg(_UserID)}), {},
                        FlagOnly(std::move(action)));
 }
 
 void APIHandler::UnfollowUser(const std::string& _UserID, bool, std::function<void(bool)> action) {
-    Call<BaseResponse>(Row(Endpoint::UnfollowUser), UserService() + "/v2/user/" + Arg(_UserID) + "/unFollow", {},
+    Call<BaseResponse>(Row(Endpoint::UnfollowUser), UserService() + RoutePath(Route::Unfollow, {Arg(_UserID)}), {},
                        FlagOnly(std::move(action)));
 }
 
 void APIHandler::BlockUser(const std::string& _UserID, bool, std::function<void(bool)> action) {
-    Call<BaseResponse>(Row(Endpoint::BlockUser), UserService() + "/v2/user/" + Arg(_UserID) + "/block", {},
+    Call<BaseResponse>(Row(Endpoint::BlockUser), UserService() + RoutePath(Route::Block, {Arg(_UserID)}), {},
                        FlagOnly(std::move(action)));
 }
 
 void APIHandler::UnBlockUser(const std::string& _UserID, bool, std::function<void(bool)> action) {
-    Call<BaseResponse>(Row(Endpoint::UnBlockUser), UserService() + "/v2/user/" + Arg(_UserID) + "/unblock", {},
+    Call<BaseResponse>(Row(Endpoint::UnBlockUser), UserService() + RoutePath(Route::Unblock, {Arg(_UserID)}), {},
                        FlagOnly(std::move(action), true));
 }
 
@@ -155,7 +155,7 @@ void APIHandler::GetBlockedUsers(const std::string& timeStamp, const std::string
                                  std::function<void(bool, const std::vector<BlockedUserDetails>&)> action) {
     Call<BlockedUserResponseModel>(
         Row(Endpoint::GetBlockedUsers),
-        UserService() + "/v2/user/blocked-list?t=" + Arg(timeStamp) + "&l=" + Arg(limit) + "&p=" + Arg(pageNo), {},
+        UserService() + RoutePath(Route::BlockedList) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit) + "&p=" + Arg(pageNo), {},
         [action = std::move(action)](ReplyOutcome outcome, const BlockedUserResponseModel& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply.data.list);

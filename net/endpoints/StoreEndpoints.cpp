@@ -83,7 +83,7 @@ std::string APIHandler::TimeZoneText(int32_t utcOffsetMinutes) {
 void APIHandler::GetAllBrands(bool, const std::string& timeStamp, const std::string& limit,
                               std::function<void(bool, int32_t, const BrandData&)> action) {
     CallWithText<BrandResponse>(Row(Endpoint::GetAllBrands),
-                                Brands() + "/brands?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
+                                Brands() + RoutePath(Route::Brands) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
                                 WithStatus<BrandResponse, BrandData>(
                                     std::move(action), [](const BrandResponse& r) -> const auto& { return r.data; }));
 }
@@ -92,7 +92,7 @@ void APIHandler::GetPacks(bool, const std::string& timeStamp, const std::string&
                           const std::string& isVIP,
                           std::function<void(bool, int32_t, const std::vector<PackDetail>&)> action) {
     CallWithText<PackResponse>(Row(Endpoint::GetPacks),
-                               Brands() + "/packMeta?t=" + Arg(timeStamp) + "&brandId=" + Arg(brandId) +
+                               Brands() + RoutePath(Route::PackMeta) + "?t=" + Arg(timeStamp) + "&brandId=" + Arg(brandId) +
                                    "&l=" + Arg(limit) + "&vip=" + Arg(isVIP),
                                {},
                                WithStatus<PackResponse, std::vector<PackDetail>>(
@@ -102,14 +102,14 @@ void APIHandler::GetPacks(bool, const std::string& timeStamp, const std::string&
 void APIHandler::GetBoxList(bool, const std::string& timeStamp, const std::string& brandId, const std::string& limit,
                             const std::string& isVIP, std::function<void(bool, const std::vector<BoxData>&)> action) {
     Call<BoxResponse>(Row(Endpoint::GetBoxList),
-                      Catalogue() + "/v2/box?t=" + Arg(timeStamp) + "&brandId=" + Arg(brandId) + "&l=" + Arg(limit) +
+                      Catalogue() + RoutePath(Route::Boxes) + "?t=" + Arg(timeStamp) + "&brandId=" + Arg(brandId) + "&l=" + Arg(limit) +
                           "&vip=" + Arg(isVIP),
                       {}, DataOf<BoxResponse>(std::move(action)));
 }
 
 void APIHandler::GetStoreCoinsList(bool, std::function<void(bool, int32_t, const std::vector<CoinsBundle>&)> action) {
     CallWithText<CoinsBundleResponse>(
-        Row(Endpoint::GetStoreCoinsList), Catalogue() + "/v2/coinBundle", {},
+        Row(Endpoint::GetStoreCoinsList), Catalogue() + RoutePath(Route::CoinBundles), {},
         WithStatus<CoinsBundleResponse, std::vector<CoinsBundle>>(
             std::move(action), [](const CoinsBundleResponse& r) -> const auto& { return r.data; }));
 }
@@ -118,7 +118,7 @@ void APIHandler::GetAllStoreItems(bool, std::function<void(bool, const std::vect
                                                            const std::vector<BoxData>&,
                                                            const std::vector<CoinsBundle>&)>
                                             action) {
-    Call<StoreResponse>(Row(Endpoint::GetAllStoreItems), Catalogue() + "/v2/store", {},
+    Call<StoreResponse>(Row(Endpoint::GetAllStoreItems), Catalogue() + RoutePath(Route::Store), {},
                         [action = std::move(action)](ReplyOutcome outcome, const StoreResponse& reply) {
                             if (!action) return;
                             if (outcome == ReplyOutcome::Success)
@@ -130,7 +130,7 @@ void APIHandler::GetAllStoreItems(bool, std::function<void(bool, const std::vect
 
 void APIHandler::GetOnboardingStoreItems(
     bool, std::function<void(bool, const std::vector<PackDetail>&, const std::vector<CoinsBundle>&)> action) {
-    Call<StoreResponse>(Row(Endpoint::GetOnboardingStoreItems), Catalogue() + "/v2/store?type=5", {},
+    Call<StoreResponse>(Row(Endpoint::GetOnboardingStoreItems), Catalogue() + RoutePath(Route::Store) + "?type=5", {},
                         [action = std::move(action)](ReplyOutcome outcome, const StoreResponse& reply) {
                             if (!action) return;
                             if (outcome == ReplyOutcome::Success) action(true, reply.data.packs, reply.data.coin_bundles);
@@ -139,7 +139,7 @@ void APIHandler::GetOnboardingStoreItems(
 }
 
 void APIHandler::GetOnboardingCoinBundle(bool, std::function<void(bool, const std::vector<CoinsBundle>&)> action) {
-    Call<StoreResponse>(Row(Endpoint::GetOnboardingCoinBundle), Catalogue() + "/v2/store?type=5", {},
+    Call<StoreResponse>(Row(Endpoint::GetOnboardingCoinBundle), Catalogue() + RoutePath(Route::Store) + "?type=5", {},
                         PayloadOf<StoreResponse, std::vector<CoinsBundle>>(
                             std::move(action), [](const StoreResponse& r) -> const auto& { return r.data.coin_bundles; }));
 }
@@ -147,21 +147,21 @@ void APIHandler::GetOnboardingCoinBundle(bool, std::function<void(bool, const st
 void APIHandler::GetChaseCardPacks(bool, const std::string& timeStamp, const std::string& collectionId,
                                    const std::string& limit, const std::string& isVIP, bool isChaseCard,
                                    std::function<void(bool, const std::vector<PackDetail>&)> action) {
-    std::string url = Brands() + "/packMeta?t=" + Arg(timeStamp);
+    std::string url = Brands() + RoutePath(Route::PackMeta) + "?t=" + Arg(timeStamp);
     if (isChaseCard) url += "&col_id=" + Arg(collectionId) + "&l=" + Arg(limit) + "&vip=" + Arg(isVIP);
     else url += "&type=3&l=" + Arg(limit) + "&vip=" + Arg(isVIP);
     Call<PackResponse>(Row(Endpoint::GetChaseCardPacks), url, {}, DataOf<PackResponse>(std::move(action)));
 }
 
 void APIHandler::GetAllIAPItems(bool, std::function<void(bool, const std::vector<IAPBundle>&)> action) {
-    Call<IAPBundlesResponse>(Row(Endpoint::GetAllIAPItems), Catalogue() + "/v3/appBundle", {},
+    Call<IAPBundlesResponse>(Row(Endpoint::GetAllIAPItems), Catalogue() + RoutePath(Route::AppBundles), {},
                              DataOf<IAPBundlesResponse>(std::move(action)));
 }
 
 void APIHandler::PurchasePackWithCoins(const std::string& body,
                                        std::function<void(bool, const std::optional<PackPurchaseResponse>&)> action) {
     Call<PackPurchaseResponse>(
-        Row(Endpoint::PurchasePackWithCoins), Inventory() + "/v3/buy/with/coin", body,
+        Row(Endpoint::PurchasePackWithCoins), Inventory() + RoutePath(Route::BuyWithCoin), body,
         [action = std::move(action)](ReplyOutcome outcome, const PackPurchaseResponse& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply);
@@ -175,7 +175,7 @@ void APIHandler::PurchaseBoxWithCoins(
     bool, const std::string& body,
     std::function<void(bool, const std::vector<PackDetail>&, const std::optional<BoxPurchaseResponse>&)> action) {
     Call<BoxPurchaseResponse>(
-        Row(Endpoint::PurchaseBoxWithCoins), Inventory() + "/v3/buy/with/coin", body,
+        Row(Endpoint::PurchaseBoxWithCoins), Inventory() + RoutePath(Route::BuyWithCoin), body,
         [action = std::move(action)](ReplyOutcome outcome, const BoxPurchaseResponse& reply) {
             if (!action) return;
             if (outcome == ReplyOutcome::Success) action(true, reply.data.pack_info, std::nullopt);
@@ -207,7 +207,7 @@ void APIHandler::PurchaseWithIAP(bool isAsync, const std::string& body,
 
 void APIHandler::PurchaseWithIAP(bool, const std::string& body,
                                  std::function<void(DeliveryAnswer, const std::string&)> action) {
-    CallWithText<BaseResponse>(Row(Endpoint::PurchaseWithIAP), Config().remoteConfigURLForIAPPurchase + "/purchase",
+    CallWithText<BaseResponse>(Row(Endpoint::PurchaseWithIAP), Config().remoteConfigURLForIAPPurchase + RoutePath(Route::IapPurchase),
                                body,
                                [action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply,
                                                             const std::string& text) {
@@ -226,14 +226,14 @@ void APIHandler::UpdatePackStatusForPackId(bool, int32_t opened, const std::vect
     attributes["pack_ids"] = std::move(ids);
     platform::Json body = platform::Json::object();
     body["attributes"] = std::move(attributes);
-    Call<UpdatePackResponse>(Row(Endpoint::UpdatePackStatusForPackId), Inventory() + "/v3/user/packs",
+    Call<UpdatePackResponse>(Row(Endpoint::UpdatePackStatusForPackId), Inventory() + RoutePath(Route::OpenPacks),
                              platform::DumpJson(body), DataOf<UpdatePackResponse>(std::move(action)));
 }
 
 void APIHandler::GetUserPacks(bool, const std::string& timeStamp, const std::string& limit,
                               std::function<void(bool, const std::vector<PackDetail>&, int32_t)> action) {
     Call<PackResponse>(Row(Endpoint::GetUserPacks),
-                       Inventory() + "/v2/user/packs?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
+                       Inventory() + RoutePath(Route::UserPacks) + "?t=" + Arg(timeStamp) + "&l=" + Arg(limit), {},
                        [action = std::move(action)](ReplyOutcome outcome, const PackResponse& reply) {
                            if (!action) return;
                            if (outcome == ReplyOutcome::Success) action(true, reply.data, reply.count);
@@ -242,7 +242,7 @@ void APIHandler::GetUserPacks(bool, const std::string& timeStamp, const std::str
 }
 
 void APIHandler::GetUserVIPStatus(bool, std::function<void(bool, const UserVIPResponseData&)> action) {
-    Call<UserVIPResponseModel>(Row(Endpoint::GetUserVIPStatus), Inventory() + "/user_role", {},
+    Call<UserVIPResponseModel>(Row(Endpoint::GetUserVIPStatus), Inventory() + RoutePath(Route::VipStatus), {},
                                PayloadOf<UserVIPResponseModel, UserVIPResponseData>(
                                    std::move(action), [](const UserVIPResponseModel& r) {
                                        return r.data.empty() ? UserVIPResponseData{} : r.data.front();
@@ -252,7 +252,7 @@ void APIHandler::GetUserVIPStatus(bool, std::function<void(bool, const UserVIPRe
 void APIHandler::GetDailyRewardsRemainingTime(
     std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action) {
     Call<DailyRewardsResponseModel>(
-        Row(Endpoint::GetDailyRewardsRemainingTime), Inventory() + "/v2/user/rewards", {},
+        Row(Endpoint::GetDailyRewardsRemainingTime), Inventory() + RoutePath(Route::BonusStatus), {},
         [action = std::move(action)](ReplyOutcome outcome, const DailyRewardsResponseModel& reply) {
             if (!action) return;
             std::optional<RemainingHours> left;
@@ -274,7 +274,7 @@ void APIHandler::UpdateDailyRewards(
     bool, std::function<void(bool, const RemainingHours&, int32_t, const std::string&)> action) {
     DailyRewardsBody body(TimeZoneText(platform::Device::Info().UtcOffsetMinutes()));
     Call<DailyRewardsResponseModel>(
-        Row(Endpoint::UpdateDailyRewards), Inventory() + "/user/rewards", platform::ToJson(body),
+        Row(Endpoint::UpdateDailyRewards), Inventory() + RoutePath(Route::ClaimBonus), platform::ToJson(body),
         [action = std::move(action)](ReplyOutcome outcome, const DailyRewardsResponseModel& reply) {
             if (!action) return;
             std::optional<RemainingHours> left;
@@ -285,7 +285,7 @@ void APIHandler::UpdateDailyRewards(
 }
 
 void APIHandler::GetLevelsInfo(bool, std::function<void(bool, const std::vector<LevelsDetail>&)> action) {
-    Call<LevelsDetailResponse>(Row(Endpoint::GetLevelsInfo), Catalogue() + "/v2/levels", {},
+    Call<LevelsDetailResponse>(Row(Endpoint::GetLevelsInfo), Catalogue() + RoutePath(Route::Levels), {},
                                DataOf<LevelsDetailResponse>(std::move(action)));
 }
 

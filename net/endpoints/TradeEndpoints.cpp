@@ -58,11 +58,11 @@ void APIHandler::GetTradesList(ETradeCellType tradesType, int32_t timestamp, int
                                ETradeSubTabType subTabType, TradesCallback callback) {
     std::string url;
     if (tradesType == ETradeCellType::Alerts && subTabType != ETradeSubTabType::All) {
-        url = Base() + "v2/myTrades" + Page(timestamp, limit);
+        url = Base() + RoutePath(Route::MyTrades) + Page(timestamp, limit);
     } else if (tradesType == ETradeCellType::Alerts) {
-        url = Base() + "v1/new_trade" + Page(timestamp, limit) + "&type=alert";
+        url = Base() + RoutePath(Route::AlertTrades) + Page(timestamp, limit) + "&type=alert";
     } else {
-        url = Base() + "v1/trade" + Page(timestamp, limit) + "&type=all";
+        url = Base() + RoutePath(Route::AllTrades) + Page(timestamp, limit) + "&type=all";
         if (tradesType == ETradeCellType::Featured) url += "&featured=true";
     }
     tradeBody.attributes.keyword = keyword;
@@ -72,7 +72,7 @@ void APIHandler::GetTradesList(ETradeCellType tradesType, int32_t timestamp, int
 
 void APIHandler::GetMyTrades(ETradeSubTabType subTabType, int32_t timestamp, int32_t limit,
                              TradesCallback callback) {
-    Call<TradesListResponseModel>(Row(Endpoint::GetMyTrades), Base() + "v2/myTrades/rejected" + Page(timestamp, limit),
+    Call<TradesListResponseModel>(Row(Endpoint::GetMyTrades), Base() + RoutePath(Route::RejectedTrades) + Page(timestamp, limit),
                                   {}, TradesReply(subTabType, std::move(callback)));
 }
 
@@ -81,15 +81,15 @@ void APIHandler::CreateTrade(const DirectTradeCreateModel& tradeModel,
     // An empty friend id still makes a direct trade; only an unset one an open trade.
     const std::string body = tradeModel.friend_id ? platform::ToJson(DirectTradeCreateAttributesBody(tradeModel))
                                                   : platform::ToJson(OpenTradeCreateAttributesBody(tradeModel));
-    Call<TradeCreateResponseModel>(Row(Endpoint::CreateTrade), Base() + "v1/trade", body,
+    Call<TradeCreateResponseModel>(Row(Endpoint::CreateTrade), Base() + RoutePath(Route::CreateTrade), body,
                                    DataOf<TradeCreateResponseModel>(std::move(callback)));
 }
 
 void APIHandler::GetTradeDetails(const std::string& tradeId, ETradeState tradeState,
                                  std::function<void(bool, const TradeResponse&, const std::string&)> callback) {
-    const char* path = tradeState == ETradeState::successful ? "v1/new_trade" : "v1/trade";
+    const Route details = tradeState == ETradeState::successful ? Route::AlertTradeDetails : Route::TradeDetails;
     Call<TradeDetailsResponseModel>(
-        Row(Endpoint::GetTradeDetails), Base() + path + "/" + Arg(tradeId) + "?type=alert", {},
+        Row(Endpoint::GetTradeDetails), Base() + RoutePath(details, {Arg(tradeId)}) + "?type=alert", {},
         [callback = std::move(callback)](ReplyOutcome outcome, const TradeDetailsResponseModel& reply) {
             if (!callback) return;
             switch (outcome) {
@@ -101,31 +101,31 @@ void APIHandler::GetTradeDetails(const std::string& tradeId, ETradeState tradeSt
 }
 
 void APIHandler::RejectTrade(const std::string& trade_id, std::function<void(bool)> callback) {
-    Call<BaseResponse>(Row(Endpoint::RejectTrade), Base() + "v1/trade/" + Arg(trade_id) + "/delete", {},
+    Call<BaseResponse>(Row(Endpoint::RejectTrade), Base() + RoutePath(Route::WithdrawTrade, {Arg(trade_id)}), {},
                        FlagOf<BaseResponse>(std::move(callback)));
 }
 
 void APIHandler::CreateBid(const std::string& tradeId, const std::vector<Card>& proposed_cards,
                            std::function<void(bool)> callback) {
-    Call<BaseResponse>(Row(Endpoint::CreateBid), Base() + "v1/new_trade/" + Arg(tradeId) + "/bid",
+    Call<BaseResponse>(Row(Endpoint::CreateBid), Base() + RoutePath(Route::CreateBid, {Arg(tradeId)}),
                        BidBody(proposed_cards), FlagOf<BaseResponse>(std::move(callback)));
 }
 
 void APIHandler::AcceptBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback) {
     Call<BaseResponse>(Row(Endpoint::AcceptBid),
-                       Base() + "v2/new_trade/" + Arg(trade_id) + "/bid/" + Arg(bid_id) + "/accept", {},
+                       Base() + RoutePath(Route::AcceptBid, {Arg(trade_id), Arg(bid_id)}), {},
                        FlagOf<BaseResponse>(std::move(callback)));
 }
 
 void APIHandler::RejectBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback) {
     Call<BaseResponse>(Row(Endpoint::RejectBid),
-                       Base() + "v2/new_trade/" + Arg(trade_id) + "/bid/" + Arg(bid_id) + "/reject", {},
+                       Base() + RoutePath(Route::RejectBid, {Arg(trade_id), Arg(bid_id)}), {},
                        FlagOf<BaseResponse>(std::move(callback)));
 }
 
 void APIHandler::DeleteBid(const std::string& trade_id, const std::string& bid_id, std::function<void(bool)> callback) {
     Call<BaseResponse>(Row(Endpoint::DeleteBid),
-                       Base() + "v1/trade/" + Arg(trade_id) + "/bid/" + Arg(bid_id) + "/delete", {},
+                       Base() + RoutePath(Route::DeleteBid, {Arg(trade_id), Arg(bid_id)}), {},
                        FlagOf<BaseResponse>(std::move(callback)));
 }
 
@@ -136,7 +136,7 @@ void APIHandler::CreateBotTrade(bool, std::function<void(bool, const TradeRespon
 
 void APIHandler::CreateOnboardBid(const std::string& tradeId, const std::vector<Card>& proposed_cards, bool,
                                   std::function<void(bool, const std::string&)> callback) {
-    Call<OnboardTradeResponse>(Row(Endpoint::CreateOnboardBid), Base() + "v1/onboarding/" + Arg(tradeId) + "/bid",
+    Call<OnboardTradeResponse>(Row(Endpoint::CreateOnboardBid), Base() + RoutePath(Route::OnboardingBid, {Arg(tradeId)}),
                                BidBody(proposed_cards),
                                [callback = std::move(callback)](ReplyOutcome outcome, const OnboardTradeResponse& reply) {
                                    if (!callback) return;
@@ -151,7 +151,7 @@ void APIHandler::CreateOnboardBid(const std::string& tradeId, const std::vector<
 void APIHandler::AcceptOnboardBid(const std::string& trade_id, const std::string& bid_id, bool,
                                   std::function<void(bool)> callback) {
     Call<BaseResponse>(Row(Endpoint::AcceptOnboardBid),
-                       Base() + "v1/trade/" + Arg(trade_id) + "/bid/" + Arg(bid_id) + "/accept?type=5", {},
+                       Base() + RoutePath(Route::AcceptOnboardingBid, {Arg(trade_id), Arg(bid_id)}) + "?type=5", {},
                        FlagOf<BaseResponse>(std::move(callback)));
 }
 

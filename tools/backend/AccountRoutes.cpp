@@ -8,6 +8,7 @@
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/UserRecordUpdate.h"
 #include "tools/backend/TourGrants.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -318,22 +319,22 @@ void AccountRoutes::Register(BackendServer& server) {
                    Stamp::Int64, [](BackendCall& call) { return BackendReply::Json(call, 200, "Success"); });
 
     std::string login = c.PathOf("remoteConfigURLForLogin");
-    server.Add("POST", literal(login + "/login"), HeaderSet::Login, Stamp::Int64, Login);
-    server.Add("POST", literal(login + "/register"), HeaderSet::Login, Stamp::Int64, RegisterUser);
-    server.Add("GET", literal(login + "/forgot-pwd"), HeaderSet::Login, Stamp::Int64, ForgotPassword);
-    server.Add("DELETE", literal(login + "/api/auth/delete-user-account"), HeaderSet::Generic, Stamp::Int64,
+    server.Add("POST", literal(login) + RoutePattern(Route::Login), HeaderSet::Login, Stamp::Int64, Login);
+    server.Add("POST", literal(login) + RoutePattern(Route::Register), HeaderSet::Login, Stamp::Int64, RegisterUser);
+    server.Add("GET", literal(login) + RoutePattern(Route::ForgotPassword), HeaderSet::Login, Stamp::Int64, ForgotPassword);
+    server.Add("DELETE", literal(login) + RoutePattern(Route::DeleteAccount), HeaderSet::Generic, Stamp::Int64,
                DeleteAccount);
-    server.Add("DELETE", literal(login + "/api/auth/deactivate-user-account"), HeaderSet::Generic, Stamp::Int64,
+    server.Add("DELETE", literal(login) + RoutePattern(Route::DeactivateAccount), HeaderSet::Generic, Stamp::Int64,
                DeactivateAccount);
 
     std::string user = c.PathOf("remoteConfigURLForUser");
-    server.Add("GET", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text, GetUser);
-    server.Add("POST", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
+    server.Add("GET", literal(user) + RoutePattern(Route::GetUser), HeaderSet::Generic, Stamp::Text, GetUser);
+    server.Add("POST", literal(user) + RoutePattern(Route::AddUser), HeaderSet::Generic, Stamp::Text,
                [](BackendCall& call) { return SaveUser(call, true); });
-    server.Add("PUT", literal(user + "/v2/user"), HeaderSet::Generic, Stamp::Text,
+    server.Add("PUT", literal(user) + RoutePattern(Route::UpdateUser), HeaderSet::Generic, Stamp::Text,
                [](BackendCall& call) { return SaveUser(call, false); });
 
-    server.Add("GET", literal(user + "/v4/dashboard/referral"), HeaderSet::Generic, Stamp::Text, ReferralSettings);
+    server.Add("GET", literal(user) + RoutePattern(Route::ReferralSettings), HeaderSet::Generic, Stamp::Text, ReferralSettings);
     if (std::string path = c.PathOf("remoteConfigURLForAvatarPics"); !path.empty())
         server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Avatars);
     if (std::string path = c.PathOf("remoteConfigURLForAchievements"); !path.empty()) {

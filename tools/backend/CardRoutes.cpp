@@ -11,6 +11,7 @@
 #include "model/cards/FilterBody.h"
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -425,39 +426,37 @@ BackendReply CardBack(BackendCall& call) {
 void CardRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();
     auto literal = [](const std::string& path) { return BackendServer::Literal(path); };
-    // Path arguments arrive percent-decoded; an id is one path segment.
-    const std::string id = "([^/]+)";
     constexpr HeaderSet kSigned = HeaderSet::Generic;
     // Every reply record of this family has a text time stamp, or none.
     constexpr Stamp kText = Stamp::Text;
 
     const std::string staging = literal(c.PathOf("remoteConfigURLForStaging"));
-    server.Add("GET", staging + "/v2/albums", kSigned, kText, Albums);
-    server.Add("GET", staging + "/v2/albums/" + id + "/collections", kSigned, kText, CollectionsOfAlbum);
-    server.Add("GET", staging + "/v2/collections/" + id, kSigned, kText, GroupsOfCollection);
-    server.Add("GET", staging + "/collection/" + id + "/teams", kSigned, kText, TeamsOfGroup);
-    server.Add("GET", staging + "/collection/" + id + "/" + id + "/" + id + "/cards", kSigned, kText, CardsOfTeam);
+    server.Add("GET", staging + RoutePattern(Route::Albums), kSigned, kText, Albums);
+    server.Add("GET", staging + RoutePattern(Route::CollectionsOfAlbum), kSigned, kText, CollectionsOfAlbum);
+    server.Add("GET", staging + RoutePattern(Route::GroupsOfCollection), kSigned, kText, GroupsOfCollection);
+    server.Add("GET", staging + RoutePattern(Route::TeamsOfGroup), kSigned, kText, TeamsOfGroup);
+    server.Add("GET", staging + RoutePattern(Route::CardsOfTeam), kSigned, kText, CardsOfTeam);
 
     server.Add("POST", literal(c.PathOf("remoteConfigURLForUserCardMeta")), kSigned, kText, CardPage);
 
     const std::string purchase = literal(c.PathOf("remoteConfigURLForPurchaseWithCoin"));
-    server.Add("POST", purchase + "/v7/user/cards", kSigned, kText, CopiesOfCard);
-    server.Add("PUT", purchase + "/user/cards/bookmark/" + id, kSigned, kText,
+    server.Add("POST", purchase + RoutePattern(Route::CardCopies), kSigned, kText, CopiesOfCard);
+    server.Add("PUT", purchase + RoutePattern(Route::Bookmark), kSigned, kText,
                [](BackendCall& call) { return Bookmark(call, true); });
-    server.Add("DELETE", purchase + "/user/cards/bookmark/" + id, kSigned, kText,
+    server.Add("DELETE", purchase + RoutePattern(Route::RemoveBookmark), kSigned, kText,
                [](BackendCall& call) { return Bookmark(call, false); });
-    server.Add("POST", purchase + "/v5/user/cards/bookmark", kSigned, kText, BookmarkPage);
-    server.Add("GET", purchase + "/user/wishList", kSigned, kText, [](BackendCall& call) { return WishPage(call, Me(call)); });
-    server.Add("POST", purchase + "/user/wishList/" + id, kSigned, kText, AddWish);
-    server.Add("DELETE", purchase + "/user/wishList/" + id, kSigned, kText, RemoveWish);
-    server.Add("GET", purchase + "/wishList/" + id, kSigned, kText, FriendWishes);
+    server.Add("POST", purchase + RoutePattern(Route::Bookmarks), kSigned, kText, BookmarkPage);
+    server.Add("GET", purchase + RoutePattern(Route::Wishlist), kSigned, kText, [](BackendCall& call) { return WishPage(call, Me(call)); });
+    server.Add("POST", purchase + RoutePattern(Route::AddWish), kSigned, kText, AddWish);
+    server.Add("DELETE", purchase + RoutePattern(Route::RemoveWish), kSigned, kText, RemoveWish);
+    server.Add("GET", purchase + RoutePattern(Route::FriendWishes), kSigned, kText, FriendWishes);
 
-    server.Add("POST", literal(c.PathOf("remoteConfigURLForStoreBrand")) + "/collection/cards", kSigned, kText,
+    server.Add("POST", literal(c.PathOf("remoteConfigURLForStoreBrand")) + RoutePattern(Route::NeededCards), kSigned, kText,
                CollectionCards);
 
     // Their reply records carry a whole-number time stamp.
-    server.Add("GET", staging + "/v2/chase/card/" + id, kSigned, Stamp::Int32, ChasePacks);
-    server.Add("GET", literal(c.PathOf("remoteConfigURLForCardBack")) + "/api/cardback/details", kSigned, Stamp::Int32,
+    server.Add("GET", staging + RoutePattern(Route::ChasePacks), kSigned, Stamp::Int32, ChasePacks);
+    server.Add("GET", literal(c.PathOf("remoteConfigURLForCardBack")) + RoutePattern(Route::CardBack), kSigned, Stamp::Int32,
                CardBack);
 }
 

@@ -6,6 +6,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/TourGrants.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -59,7 +60,7 @@ BackendReply TourStore(BackendCall& call) {
 void CoverRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();
     server.Add("POST", BackendServer::Literal(c.PathOf("purchaseCover")), HeaderSet::Generic, Stamp::Int32, BuyCovers);
-    server.Add("GET", BackendServer::Literal(c.PathOf("remoteConfigURLForStaging")) + "/v2/store", HeaderSet::Generic,
+    server.Add("GET", BackendServer::Literal(c.PathOf("remoteConfigURLForStaging")) + RoutePattern(Route::Store), HeaderSet::Generic,
                Stamp::Int32, TourStore);
 }
 

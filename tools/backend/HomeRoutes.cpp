@@ -6,6 +6,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/RssFeed.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -106,11 +107,11 @@ void HomeRoutes::Register(BackendServer& server) {
                    Stamp::Text, Banners);
 
     // A whole address of the client on the inventory service; any service prefix is accepted.
-    server.Add("GET", "(/.*)?/v3/getModulesStatus", HeaderSet::Generic, Stamp::Text, Modules);
+    server.Add("GET", "(/.*)?" + RoutePattern(Route::ModulesStatus), HeaderSet::Generic, Stamp::Text, Modules);
 
     if (std::string path = c.PathOf("remoteNotificationURL"); !path.empty()) {
         // The configured address ends where the user id begins.
-        server.Add("GET", literal(path) + "/?([^/]+)/page/([0-9]+)/limit/([0-9]+)", HeaderSet::Generic, Stamp::Text,
+        server.Add("GET", literal(path) + "/?" + RoutePattern(Route::Notifications), HeaderSet::Generic, Stamp::Text,
                    Notifications);
         server.Add("POST", literal(path) + "/?", HeaderSet::Generic, Stamp::Text, MarkNotification);
     }

@@ -10,6 +10,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -129,8 +130,8 @@ BackendReply Covers(BackendCall& call) {
 void InventoryRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();
     const std::string purchase = c.PathOf("remoteConfigURLForPurchaseWithCoin");
-    server.Add("GET", BackendServer::Literal(purchase + "/v2/user/packs"), HeaderSet::Generic, Stamp::Text, ListPacks);
-    server.Add("PUT", BackendServer::Literal(purchase + "/v3/user/packs"), HeaderSet::Generic, Stamp::Text, OpenPacks);
+    server.Add("GET", BackendServer::Literal(purchase) + RoutePattern(Route::UserPacks), HeaderSet::Generic, Stamp::Text, ListPacks);
+    server.Add("PUT", BackendServer::Literal(purchase) + RoutePattern(Route::OpenPacks), HeaderSet::Generic, Stamp::Text, OpenPacks);
     server.Add("GET", BackendServer::Literal(c.PathOf("GetUserCovers")), HeaderSet::Generic, Stamp::Text, Covers);
 }
 

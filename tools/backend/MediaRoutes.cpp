@@ -10,6 +10,7 @@
 #include "tools/backend/GeneratedImages.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/LogoArchive.h"
+#include "tools/backend/RoutePattern.h"
 #include "tools/artwork/Artwork.h"
 
 namespace backend {
@@ -141,7 +142,7 @@ void MediaRoutes::Register(BackendServer& server) {
     const std::string archivePath = teams + "/logos.zip";
 
     // The teams list and its downloads carry no header of any kind.
-    server.Add("GET", BackendServer::Literal(teams + "/mobile/teams"), HeaderSet::Headerless, Stamp::Text,
+    server.Add("GET", BackendServer::Literal(teams) + RoutePattern(Route::TeamsArchive), HeaderSet::Headerless, Stamp::Text,
                [archivePath](BackendCall& call) {
                    Json data = {{"zip_url", std::string(kBasePlaceholder) + archivePath},
                                 {"list", call.state.teams},

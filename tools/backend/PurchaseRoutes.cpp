@@ -9,6 +9,7 @@
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -209,7 +210,7 @@ std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, 
 void PurchaseRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();
     const std::string key = c.billingSandboxKey();
-    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase") + "/purchase"), HeaderSet::Generic,
+    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase")) + RoutePattern(Route::IapPurchase), HeaderSet::Generic,
                Stamp::Text, [key](BackendCall& call) { return Deliver(call, key); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/crypto/Uuid.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -160,13 +161,13 @@ void SettingsRoutes::Register(BackendServer& server) {
     auto literal = [](const std::string& path) { return BackendServer::Literal(path); };
     const std::string login = c.PathOf("remoteConfigURLForLogin");
     const std::string user = c.PathOf("remoteConfigURLForUser");
-    server.Add("POST", literal(login + "/updatePassword"), HeaderSet::Generic, Stamp::Int64, UpdatePassword);
+    server.Add("POST", literal(login) + RoutePattern(Route::UpdatePassword), HeaderSet::Generic, Stamp::Int64, UpdatePassword);
     if (std::string promo = c.PathOf("remoteConfigURLForPromoCode"); !promo.empty())
         server.Add("POST", literal(promo), HeaderSet::Generic, Stamp::Text, RedeemPromoCode);
-    server.Add("GET", literal(user + "/v4/addUserReferralLink"), HeaderSet::Generic, Stamp::Text, ReferralLink);
-    server.Add("POST", literal(user + "/contact/email"), HeaderSet::Generic, Stamp::Text, ContactEmail);
-    server.Add("GET", literal(user + "/v2/user/blocked-list"), HeaderSet::Generic, Stamp::Text, BlockedList);
-    server.Add("DELETE", literal(user + "/v2/user/") + "([^/]+)/unblock", HeaderSet::Generic, Stamp::Text, Unblock);
+    server.Add("GET", literal(user) + RoutePattern(Route::ReferralLink), HeaderSet::Generic, Stamp::Text, ReferralLink);
+    server.Add("POST", literal(user) + RoutePattern(Route::ContactEmail), HeaderSet::Generic, Stamp::Text, ContactEmail);
+    server.Add("GET", literal(user) + RoutePattern(Route::BlockedList), HeaderSet::Generic, Stamp::Text, BlockedList);
+    server.Add("DELETE", literal(user) + RoutePattern(Route::Unblock), HeaderSet::Generic, Stamp::Text, Unblock);
 }
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/TourGrants.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -252,14 +253,14 @@ void ShopRoutes::Register(BackendServer& server) {
     // The time stamp's type is the one each reply record reads.
 
     const std::string brand = literal(c.PathOf("remoteConfigURLForStoreBrand"));
-    server.Add("GET", brand + "/brands", kSigned, Stamp::Int32, Brands);
-    server.Add("GET", brand + "/packMeta", kSigned, Stamp::Int32, Packs);
+    server.Add("GET", brand + RoutePattern(Route::Brands), kSigned, Stamp::Int32, Brands);
+    server.Add("GET", brand + RoutePattern(Route::PackMeta), kSigned, Stamp::Int32, Packs);
 
     const std::string staging = literal(c.PathOf("remoteConfigURLForStaging"));
-    server.Add("GET", staging + "/v2/box", kSigned, Stamp::Int32, Boxes);
-    server.Add("GET", staging + "/v2/coinBundle", kSigned, Stamp::Text, CoinBundles);
+    server.Add("GET", staging + RoutePattern(Route::Boxes), kSigned, Stamp::Int32, Boxes);
+    server.Add("GET", staging + RoutePattern(Route::CoinBundles), kSigned, Stamp::Text, CoinBundles);
 
-    server.Add("POST", literal(c.PathOf("remoteConfigURLForPurchaseWithCoin")) + "/v3/buy/with/coin", kSigned,
+    server.Add("POST", literal(c.PathOf("remoteConfigURLForPurchaseWithCoin")) + RoutePattern(Route::BuyWithCoin), kSigned,
                Stamp::Text, BuyWithCoins);
 }
 

@@ -10,6 +10,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendState.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -190,17 +191,16 @@ Json SocialRoutes::WithCounts(const BackendState& state, const UserAccount& user
 
 void SocialRoutes::Register(BackendServer& server) {
     const std::string user = BackendServer::Literal(server.config().PathOf("remoteConfigURLForUser"));
-    const std::string id = "([^/]+)";
     constexpr HeaderSet kSigned = HeaderSet::Generic;
     constexpr Stamp kText = Stamp::Text;
-    server.Add("GET", user + "/v2/users", kSigned, kText, AllUsers);
-    server.Add("GET", user + "/v2/user/friends", kSigned, kText, [](BackendCall& c) { return RelationList(c, 1); });
-    server.Add("GET", user + "/v2/user/followers", kSigned, kText, [](BackendCall& c) { return RelationList(c, 2); });
-    server.Add("GET", user + "/v2/user/followings", kSigned, kText, [](BackendCall& c) { return RelationList(c, 3); });
-    server.Add("GET", user + "/v2/user/details", kSigned, kText, UserDetails);
-    server.Add("POST", user + "/v3/user/" + id + "/follow", kSigned, kText, Follow);
-    server.Add("PUT", user + "/v2/user/" + id + "/unFollow", kSigned, kText, Unfollow);
-    server.Add("POST", user + "/v2/user/" + id + "/block", kSigned, kText, Block);
+    server.Add("GET", user + RoutePattern(Route::AllUsers), kSigned, kText, AllUsers);
+    server.Add("GET", user + RoutePattern(Route::Friends), kSigned, kText, [](BackendCall& c) { return RelationList(c, 1); });
+    server.Add("GET", user + RoutePattern(Route::Followers), kSigned, kText, [](BackendCall& c) { return RelationList(c, 2); });
+    server.Add("GET", user + RoutePattern(Route::Followings), kSigned, kText, [](BackendCall& c) { return RelationList(c, 3); });
+    server.Add("GET", user + RoutePattern(Route::UserDetails), kSigned, kText, UserDetails);
+    server.Add("POST", user + RoutePattern(Route::Follow), kSigned, kText, Follow);
+    server.Add("PUT", user + RoutePattern(Route::Unfollow), kSigned, kText, Unfollow);
+    server.Add("POST", user + RoutePattern(Route::Block), kSigned, kText, Block);
 }
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/RoutePattern.h"
 #include "platform/text/Text.h"
 
 namespace backend {
@@ -66,13 +67,13 @@ void StoreRoutes::Register(BackendServer& server) {
     auto literal = [](const std::string& path) { return BackendServer::Literal(path); };
 
     std::string staging = c.PathOf("remoteConfigURLForStaging");
-    server.Add("GET", literal(staging + "/v2/levels"), HeaderSet::Generic, Stamp::Text, Levels);
-    server.Add("GET", literal(staging + "/v3/appBundle"), HeaderSet::Generic, Stamp::Int32, AppBundles);
+    server.Add("GET", literal(staging) + RoutePattern(Route::Levels), HeaderSet::Generic, Stamp::Text, Levels);
+    server.Add("GET", literal(staging) + RoutePattern(Route::AppBundles), HeaderSet::Generic, Stamp::Int32, AppBundles);
 
     std::string purchase = c.PathOf("remoteConfigURLForPurchaseWithCoin");
-    server.Add("GET", literal(purchase + "/user_role"), HeaderSet::Generic, Stamp::Text, VipStatus);
-    server.Add("GET", literal(purchase + "/v2/user/rewards"), HeaderSet::Generic, Stamp::Text, BonusStatus);
-    server.Add("POST", literal(purchase + "/user/rewards"), HeaderSet::Generic, Stamp::Text, ClaimBonus);
+    server.Add("GET", literal(purchase) + RoutePattern(Route::VipStatus), HeaderSet::Generic, Stamp::Text, VipStatus);
+    server.Add("GET", literal(purchase) + RoutePattern(Route::BonusStatus), HeaderSet::Generic, Stamp::Text, BonusStatus);
+    server.Add("POST", literal(purchase) + RoutePattern(Route::ClaimBonus), HeaderSet::Generic, Stamp::Text, ClaimBonus);
 }
 
 }  // namespace backend

@@ -11,6 +11,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/TradeCards.h"
+#include "tools/backend/RoutePattern.h"
 
 namespace backend {
 namespace {
@@ -626,7 +627,6 @@ void TradeRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();
     // The app appends the trade paths to its base as they stand: the base ends with "/".
     const std::string base = BackendServer::Literal(c.PathOf("remoteConfigURLForTrade") + "/");
-    const std::string id = "([^/]+)";
     // Every trade call first frees what ended trades and bids still hold.
     auto add = [&server](const char* method, const std::string& pattern, BackendServer::Handler handler) {
         server.Add(method, pattern, HeaderSet::Generic, Stamp::Text, [handler = std::move(handler)](BackendCall& call) {
@@ -636,20 +636,20 @@ void TradeRoutes::Register(BackendServer& server) {
             return reply;
         });
     };
-    add("PUT", base + "v1/trade", AllTrades);
-    add("PUT", base + "v1/new_trade", AlertTrades);
-    add("PUT", base + "v2/myTrades", MyTrades);
-    add("GET", base + "v2/myTrades/rejected", RejectedTrades);
-    add("POST", base + "v1/trade", CreateTrade);
-    add("GET", base + "v1/trade/" + id, TradeDetails);
-    add("GET", base + "v1/new_trade/" + id, TradeDetails);
-    add("DELETE", base + "v1/trade/" + id + "/delete", WithdrawTrade);
-    add("POST", base + "v1/new_trade/" + id + "/bid", CreateBid);
-    add("PUT", base + "v2/new_trade/" + id + "/bid/" + id + "/accept", AcceptBid);
-    add("PUT", base + "v2/new_trade/" + id + "/bid/" + id + "/reject", RejectBid);
-    add("DELETE", base + "v1/trade/" + id + "/bid/" + id + "/delete", DeleteBid);
-    add("POST", base + "v1/onboarding/" + id + "/bid", CreateOnboardBid);
-    add("PUT", base + "v1/trade/" + id + "/bid/" + id + "/accept", AcceptBid);
+    add("PUT", base + RoutePattern(Route::AllTrades), AllTrades);
+    add("PUT", base + RoutePattern(Route::AlertTrades), AlertTrades);
+    add("PUT", base + RoutePattern(Route::MyTrades), MyTrades);
+    add("GET", base + RoutePattern(Route::RejectedTrades), RejectedTrades);
+    add("POST", base + RoutePattern(Route::CreateTrade), CreateTrade);
+    add("GET", base + RoutePattern(Route::TradeDetails), TradeDetails);
+    add("GET", base + RoutePattern(Route::AlertTradeDetails), TradeDetails);
+    add("DELETE", base + RoutePattern(Route::WithdrawTrade), WithdrawTrade);
+    add("POST", base + RoutePattern(Route::CreateBid), CreateBid);
+    add("PUT", base + RoutePattern(Route::AcceptBid), AcceptBid);
+    add("PUT", base + RoutePattern(Route::RejectBid), RejectBid);
+    add("DELETE", base + RoutePattern(Route::DeleteBid), DeleteBid);
+    add("POST", base + RoutePattern(Route::OnboardingBid), CreateOnboardBid);
+    add("PUT", base + RoutePattern(Route::AcceptOnboardingBid), AcceptBid);
     add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForOnboardingTrade")), CreateBotTrade);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/root/DontDestroy.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/NavigationController.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "engine/ui/UiFixture.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/root/ShellRoot.h"
 #include "engine/audio/AudioDevice.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "InteropFixture.h"
+#include "tools/backend/InteropFixture.h"
 #include "home/HomePrefabs.h"
 #include "app/root/ShellRoot.h"
 #include "home/NewsFeedCell.h"

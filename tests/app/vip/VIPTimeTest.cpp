@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/screens/SceneHandler.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioDevice.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/AndroidBack.h"

@@ -2,7 +2,7 @@
 #include "app/alerts/AlertViewController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ShellFixture.h"
+#include "app/screens/ShellFixture.h"
 
 class AlertQueueTest : public ShellTest {
 protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "account/SocialNetworkingManager.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/NavigationController.h"

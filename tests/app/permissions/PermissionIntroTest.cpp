@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/analytics/EngagementCallback.h"
 #include "engine/Application.h"
 #include "engine/Object.h"

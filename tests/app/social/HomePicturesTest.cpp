@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "StartupFixture.h"
+#include "app/startup/StartupFixture.h"
 #include "app/social/FBManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
