@@ -268,7 +268,7 @@ TEST_F(TradeDetailsTest, WithdrawingTakesBackTheUsersOwnBid) {
     TradeDetailsViewController* view =
         Open(Full("u2", "waiting", 2, 1, {BidJson("b0", "u3", "waiting", 1), BidJson("b1", "u1", "waiting", 1)}));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Shown(view->withdrawButton.Get()));
+    ASSERT_TRUE(Await([&] { return Shown(view->withdrawButton.Get()); }));
     // Someone else's row chosen: still the user's own bid goes.
     TapRow(view->OfferCells()[0]);
     backend.On("DELETE", "/trade/v1/trade/t1/bid/b1/delete", FakeReply::Ok());
