@@ -116,6 +116,10 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int index) {
 }
 
 void SceneManager::Step() {
+    // Only this list holds a load that waits for activation: whoever could allow it has gone.
+    std::erase_if(pending_, [](const PendingLoad& p) {
+        return !p.unload && !p.op->allowSceneActivation && p.op.use_count() == 1;
+    });
     // One operation activates per frame, in the order they were asked for.
     std::vector<PendingLoad> batch = pending_;
     bool activatedOne = false;

@@ -69,6 +69,7 @@ public:
     // being built, it runs right after that build (and returns null).
     Scene* LoadScene(int index, LoadSceneMode mode = LoadSceneMode::Single);
     // Progress reaches 0.9 on the next frame; activation waits for allowSceneActivation.
+    // A held load whose operation nobody holds any more can never be let go: it is dropped.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int index);
 
@@ -78,6 +79,8 @@ public:
     Scene* GetSceneByName(const std::string& name) const;
     std::vector<Scene*> LoadedScenes() const;
     Scene* PersistentScene() const { return persistent_.get(); }
+    // Loads and unloads asked for and not yet done.
+    size_t PendingCount() const { return pending_.size(); }
 
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;

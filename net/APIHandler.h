@@ -237,6 +237,9 @@ public:
     void UpdatePassword(const UpdatePasswordModel& model, std::function<void(bool, const std::string&)> callback);
     void GetToken();
     void GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&)> action);
+    // The same, telling apart a reply that came but held no readable record (unreadable true)
+    // from one that never came or was refused.
+    void GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&, bool unreadable)> action);
     // userData: the form fields (one "attributes" field, see UserDetailsForm); the
     // file arguments are accepted and ignored.
     void AddUserDetails(const TextPairs& userData, const std::string& fileToUpload, const std::string& fileMimeType,

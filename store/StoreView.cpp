@@ -312,13 +312,20 @@ void StoreView::StartTour() {
         return;
     }
     // The reveal of the tour pack was left unfinished: its cards are owned, so the tour goes on after it.
+    // Should the save or the fetch fail, the tour still comes, at the step after the reveal: it saves
+    // that step again and offers its control once more when that fails too.
     const UserDetailsForm form = UserDetailsForm::StoreTourStep(5, DataHandler::TourSource(record));
-    API::APIHandler::FindOrCreate()->UpdateUserDetails(form.Fields(), "", "", "", [self](bool ok) {
+    auto resume = [self](const UserDetailsResponseModel* fresh) {
+        StoreView* store = self.Get();
         GameManager* r = GameManager::GetInstance();
-        if (!ok || !self || !r || !r->dataHandler) return;
-        r->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* fresh) {
-            if (fresh && self) self->StartRoutine(self->ShowOnboardingView());
-        });
+        if (!store || !r || !r->dataHandler) return;
+        if (!fresh && r->dataHandler->userDataModel) r->dataHandler->userDataModel->on_boarding_step_count = 5;
+        store->StartRoutine(store->ShowOnboardingView());
+    };
+    API::APIHandler::FindOrCreate()->UpdateUserDetails(form.Fields(), "", "", "", [resume](bool ok) {
+        GameManager* r = GameManager::GetInstance();
+        if (!ok || !r || !r->dataHandler) return resume(nullptr);
+        r->dataHandler->GetUpdatedUserDetails(resume);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,7 @@ struct AlertModel {
     std::string path = kDefaultPath;
     bool isImageRequired = false;
     bool autoDismiss = false;
+    // The button the back key answers (false left, true right); unset, the key closes the alert unanswered.
+    std::optional<bool> backKeyAnswer;
     engine::Ref<engine::Object> parent;
 };

@@ -161,6 +161,8 @@ public:
 
     // Start-up requests answered in this run (for the retry after a failure).
     int startupAttempts = 0;
+    // The last start-up reply came but held no readable user record.
+    bool startupRecordUnreadable = false;
 
     // Image and screen services.
     using SpriteCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
@@ -210,7 +212,8 @@ private:
     void GetTeamImage(const std::string& teamId, const std::string& suffix, const SpriteCallback& callback);
     std::shared_ptr<engine::Sprite> Placeholder();
     void RequestStartupUserRecord(const API::TokenModel& token);
-    void OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token);
+    void OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token,
+                             bool unreadable);
     // Routes a record; false when no routing row matched.
     bool RouteUserRecord(const UserDetailsResponseModel& record, const API::TokenModel& token);
     void ShowStartupFailure();

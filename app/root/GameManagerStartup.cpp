@@ -69,19 +69,23 @@ void GameManager::StartGame() {
 
 void GameManager::RequestStartupUserRecord(const API::TokenModel& token) {
     engine::Ref<GameManager> self(this);
-    apiHandler->GetUserDetails([self, token](bool ok, const UserDetailsResponseModel& record) {
-        if (self) self->OnStartupUserRecord(ok, record, token);
+    apiHandler->GetUserDetails([self, token](bool ok, const UserDetailsResponseModel& record, bool unreadable) {
+        if (self) self->OnStartupUserRecord(ok, record, token, unreadable);
     });
 }
 
-void GameManager::OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token) {
+void GameManager::OnStartupUserRecord(bool ok, const UserDetailsResponseModel& record, const API::TokenModel& token,
+                                      bool unreadable) {
     ++startupAttempts;
     DownloadAvatarImages();
     const bool routed = ok && RouteUserRecord(record, token);
     if (deepLinkManager) deepLinkManager->IsInitialized = true;
+    const bool unreadableAgain = unreadable && startupRecordUnreadable;
+    startupRecordUnreadable = unreadable;
     if (routed) return;
     // A record no row routes stays the same on every retry: only a failed request is worth another try.
-    if (ok) Logout();
+    // So is a reply whose record could not be read twice in a row: the session is of no use.
+    if (ok || unreadableAgain) Logout();
     else ShowStartupFailure();
 }
 

@@ -45,7 +45,16 @@ void AndroidBack::OnBackPressed() {
     AlertViewController* alerts = ui ? ui->alertViewController.get() : nullptr;
     if (alerts && alerts->currentView) {
         // An alert that took the place of one answered in this frame was never seen: the press is spent.
-        if (!alerts->currentView->ShownThisFrame()) alerts->RemoveAlertWithoutCallBack();
+        AlertView* shown = alerts->currentView.Get();
+        if (shown->ShownThisFrame()) return;
+        // An alert whose answer is the only way on is answered, not closed.
+        const auto& model = shown->Model();
+        if (model && model->backKeyAnswer) {
+            if (*model->backKeyAnswer) shown->RightButtonAction();
+            else shown->LeftButtonAction();
+        } else {
+            alerts->RemoveAlertWithoutCallBack();
+        }
         return;
     }
     NavigationController* stack = ui ? ui->UINatigationController() : nullptr;

@@ -87,17 +87,19 @@ void UIManager::SetNavigationalTopCanvas(engine::Object* container) {
 
 void UIManager::StartMainScreenLoad(std::weak_ptr<NavigationController> stack, const std::string& path,
                                     OptionalTable viewData, engine::Object* parent, ViewCallback callback) {
-    StartRoutine(LoadMainScreen(std::move(stack), path, std::move(viewData), parent, parent != nullptr, std::move(callback)));
+    SceneController* controller = ShellRoot::Controller();
+    StartRoutine(LoadMainScreen(std::move(stack), path, std::move(viewData), parent, parent != nullptr, std::move(callback),
+                                controller ? controller->Generation() : 0));
 }
 
 engine::Routine UIManager::LoadMainScreen(std::weak_ptr<NavigationController> stack, std::string path,
                                           OptionalTable viewData, engine::Ref<engine::Object> parent, bool hadParent,
-                                          ViewCallback callback) {
+                                          ViewCallback callback, int switchGeneration) {
     auto request = engine::Resources::Get().LoadAsync<engine::Prefab>(path);
     co_await request;
     if (!request->asset) {
         engine::Debug::LogError("main screen " + path + " not found");
-        MainScreenMissing(stack, path);
+        MainScreenMissing(stack, path, switchGeneration);
         co_return;
     }
     // The container went with its scene while loading: the screen has nowhere to go.
@@ -109,7 +111,7 @@ engine::Routine UIManager::LoadMainScreen(std::weak_ptr<NavigationController> st
     if (!view || !navigation) {
         engine::Debug::LogError("main screen " + path + " carries no screen view");
         engine::Destroy(screen);
-        MainScreenMissing(stack, path);
+        MainScreenMissing(stack, path, switchGeneration);
         co_return;
     }
     navigation->OnMainScreenLoaded(view, std::move(viewData), callback);
@@ -119,10 +121,13 @@ SceneType UIManager::WayBackFrom(SceneType failed) {
     return failed == SceneType::HomeScene ? SceneType::LoginScene : SceneType::HomeScene;
 }
 
-void UIManager::MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path) {
+void UIManager::MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path,
+                                  int switchGeneration) {
     auto navigation = stack.lock();
     if (navigation) navigation->ForgetMainScreen(path);
     SceneController* controller = ShellRoot::Controller();
+    // A newer switch is under way: its own target reports, and the user is already leaving.
+    if (controller && controller->Generation() != switchGeneration) return;
     const SceneType failed = controller ? controller->CurrentScene() : SceneType::None;
     // Nothing else reports for this scene: the transition ends on the alert instead of looping.
     SceneHandler* handler = ShellRoot::GetSceneHandler();
@@ -132,12 +137,18 @@ void UIManager::MainScreenMissing(const std::weak_ptr<NavigationController>& sta
     }
     if (!alertViewController) return;
     LocalizationManager& text = LocalizationManager::Instance();
-    alertViewController->CreateAlert(
-        text.GetText("Warning"), text.GetText("ScreenNotAvailable"), AlertType::Information,
-        {platform::Text::ToUpper(text.GetText("Ok"))}, [failed](bool) {
-            SceneController* now = ShellRoot::Controller();
-            // Only from the scene that failed: a later switch has its own way.
-            if (!now || now->CurrentScene() != failed) return;
-            now->SwitchScene(WayBackFrom(failed));
-        });
+    auto model = std::make_shared<AlertModel>();
+    model->title = text.GetText("Warning");
+    model->description = text.GetText("ScreenNotAvailable");
+    model->alertType = AlertType::Information;
+    model->buttonTitles = {platform::Text::ToUpper(text.GetText("Ok"))};
+    // Nothing under the alert answers: closing it without its way home would leave a dead screen.
+    model->backKeyAnswer = true;
+    model->buttonTapped = [failed](bool) {
+        SceneController* now = ShellRoot::Controller();
+        // Only from the scene that failed: a later switch has its own way.
+        if (!now || now->CurrentScene() != failed) return;
+        now->SwitchScene(WayBackFrom(failed));
+    };
+    alertViewController->CreateAlert(model);
 }

@@ -59,8 +59,10 @@ public:
     static SceneType WayBackFrom(SceneType failed);
 
 private:
-    // A main screen that cannot be built ends its transition with an alert whose OK leads away.
-    void MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path);
+    // A main screen that cannot be built ends its own transition with an alert whose OK, or the back
+    // key, leads away; one whose switch was replaced meanwhile leaves the newer one alone.
+    void MainScreenMissing(const std::weak_ptr<NavigationController>& stack, const std::string& path, int switchGeneration);
     engine::Routine LoadMainScreen(std::weak_ptr<NavigationController> stack, std::string path, OptionalTable viewData,
-                                   engine::Ref<engine::Object> parent, bool hadParent, ViewCallback callback);
+                                   engine::Ref<engine::Object> parent, bool hadParent, ViewCallback callback,
+                                   int switchGeneration);
 };

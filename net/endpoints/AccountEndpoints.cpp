@@ -122,12 +122,19 @@ void APIHandler::GetToken() {
 }
 
 void APIHandler::GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&)> action) {
-    Call<UserResponseModel>(Row(Endpoint::GetUserDetails), UserService() + RoutePath(Route::GetUser), {},
-                            [action = std::move(action)](ReplyOutcome outcome, const UserResponseModel& reply) {
-                                if (!action) return;
-                                if (outcome == ReplyOutcome::Success) action(true, reply.data);
-                                else action(false, UserDetailsResponseModel{});
-                            });
+    GetUserDetails([action = std::move(action)](bool ok, const UserDetailsResponseModel& record, bool) {
+        if (action) action(ok, record);
+    });
+}
+
+void APIHandler::GetUserDetails(std::function<void(bool, const UserDetailsResponseModel&, bool unreadable)> action) {
+    CallWithText<UserResponseModel>(
+        Row(Endpoint::GetUserDetails), UserService() + RoutePath(Route::GetUser), {},
+        [action = std::move(action)](ReplyOutcome outcome, const UserResponseModel& reply, const std::string& text) {
+            if (!action) return;
+            if (outcome == ReplyOutcome::Success) action(true, reply.data, false);
+            else action(false, UserDetailsResponseModel{}, outcome == ReplyOutcome::Failed && !text.empty());
+        });
 }
 
 void APIHandler::AddUserDetails(const TextPairs& userData, const std::string&, const std::string&, const std::string&,

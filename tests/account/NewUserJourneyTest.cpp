@@ -70,6 +70,7 @@
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/PointedConfig.h"
+#include "tools/backend/TourGrants.h"
 
 namespace {
 
@@ -210,19 +211,51 @@ protected:
         ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
         Settle(0.5);
     }
-    // A new guest whose tour stopped in the store at a step, back in the store.
-    void GuestInStoreAt(int step) {
+    // A new guest whose tour stopped at a position, back in that position's scene.
+    void GuestAt(int stage, int step, SceneType scene, const std::function<void()>& beforeSwitch = {}) {
         ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndSwitch(stage, step, scene, beforeSwitch));
+    }
+    // Saves the tour position as the tour does.
+    void SavePosition(int stage, int step) {
         GameManager* root = GameManager::GetInstance();
-        platform::Json attributes = {{"on_boarding", 0}, {"on_boarding_stage", 2}, {"on_boarding_step_count", step},
+        platform::Json attributes = {{"on_boarding", 0}, {"on_boarding_stage", stage}, {"on_boarding_step_count", step},
                                      {"source", "Guest"}};
         bool saved = false;
         root->apiHandler->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}}, "", "", "",
                                             [&](bool ok) { saved = ok; });
         ASSERT_TRUE(Await([&] { return saved; }));
-        root->dataHandler->userDataModel->on_boarding_stage = 2;
-        root->dataHandler->userDataModel->on_boarding_step_count = step;
-        ShellRoot::SwitchScene(SceneType::StoreScene);
+    }
+    // Saves the tour position, takes the backend's record as the local one and switches to the scene.
+    void SaveAndSwitch(int stage, int step, SceneType scene, const std::function<void()>& beforeSwitch) {
+        GameManager* root = GameManager::GetInstance();
+        ASSERT_NO_FATAL_FAILURE(SavePosition(stage, step));
+        auto held = Fetched();
+        ASSERT_TRUE(held.has_value());
+        root->dataHandler->userDataModel = *held;
+        if (beforeSwitch) beforeSwitch();
+        ShellRoot::SwitchScene(scene);
+    }
+    // A new guest whose tour stopped in the store at a step, back in the store.
+    void GuestInStoreAt(int step) { GuestAt(2, step, SceneType::StoreScene); }
+    // The same past the store: the free bundle claimed and the tour pack bought, so the guest has cards to bid.
+    void GuestWithTourPackAt(int stage, int step, SceneType scene, const std::function<void()>& beforeSwitch = {}) {
+        ASSERT_NO_FATAL_FAILURE(GuestAtHome("REDHAVEN CITY"));
+        ASSERT_NO_FATAL_FAILURE(SavePosition(2, 2));
+        ASSERT_NO_FATAL_FAILURE(SavePosition(2, 3));
+        GameManager* root = GameManager::GetInstance();
+        std::string packId;
+        server->WithState([&](backend::BackendState& state) {
+            if (const platform::Json* pack = backend::TourGrants::Pack(state)) packId = pack->value("_id", "");
+        });
+        ASSERT_FALSE(packId.empty());
+        const platform::Json body = {
+            {"attributes", {{"item_id", packId}, {"type", "pack"}, {"is_opn", 1}, {"step_cnt", 2}}}};
+        bool bought = false;
+        root->apiHandler->PurchasePackWithCoins(platform::DumpJson(body),
+                                                [&](bool ok, const std::optional<PackPurchaseResponse>&) { bought = ok; });
+        ASSERT_TRUE(Await([&] { return bought; }));
+        ASSERT_NO_FATAL_FAILURE(SaveAndSwitch(stage, step, scene, beforeSwitch));
     }
     // The rows the trade screen's my-trades list shows on its selected sub-tab.
     static std::vector<TradeCell*> MyTradeRows(TradesList*& list) {
@@ -861,6 +894,174 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"RevealEnd", 3, Control::TourPack, Control::RevealClose, Control::HomeButton, 2, 6},
         RetryCase{"SideMenu", 5, Control::SideMenu, Control::SideMenu, Control::HomeButton, 2, 6},
         RetryCase{"HomeButton", 6, Control::HomeButton, Control::HomeButton, Control::HomeScene, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class StoreTourRestart : public NewUserJourney {
+protected:
+    static OnBoardingView* Tour() { return engine::Object::FindObjectOfType<OnBoardingView>(true); }
+    static engine::Object* TourPackBuyButton() {
+        OnBoardingView* t = Tour();
+        engine::Object* item = t && t->go_StoreItemCell ? t->go_StoreItemCell.Get() : nullptr;
+        if (!item || !item->GetComponent<StorePackItem>()) return nullptr;
+        for (engine::Button* b : item->GetComponentsInChildren<engine::Button>(false))
+            if (b->GetObject()->Name() == "BuyButton" && b->GetObject()->ActiveInHierarchy() && b->interactable)
+                return b->GetObject();
+        return nullptr;
+    }
+    static StorePackAnimationHandler* Reveal() {
+        auto* reveal = engine::Object::FindObjectOfType<StorePackAnimationHandler>(true);
+        return reveal && reveal->go_BottomSet && reveal->go_BottomSet->ActiveInHierarchy() ? reveal : nullptr;
+    }
+    static bool Shown(engine::Object* o) { return o && o->ActiveInHierarchy(); }
+    // The app starts again: the local record is what the backend holds, and the store opens.
+    void Restart() {
+        auto held = Fetched();
+        ASSERT_TRUE(held.has_value());
+        GameManager::GetInstance()->dataHandler->userDataModel = *held;
+        ShellRoot::SwitchScene(SceneType::StoreScene);
+    }
+    void Portrait() { engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight); }
+    void TearDown() override {
+        engine::Screen::SetSize(1080, 1920);
+        NewUserJourney::TearDown();
+    }
+};
+
+// Killed during the tour pack's reveal, before the step after it was saved: the
+// store offers the pack again and buying it goes on to the reveal, once paid.
+TEST_F(StoreTourRestart, APackBoughtBeforeTheAppWasKilledGoesOnToItsReveal) {
+    Portrait();
+    ASSERT_NO_FATAL_FAILURE(GuestInStoreAt(3));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::StoreScene) && TourPackBuyButton(); }));
+    Settle(0.5);
+    ASSERT_TRUE(TapObject(TourPackBuyButton()));
+    ASSERT_TRUE(Await([&] { return Reveal() != nullptr; })) << "the tour pack did not open";
+    auto bought = Fetched();
+    ASSERT_TRUE(bought.has_value());
+    EXPECT_EQ(bought->on_boarding_step_count, 3) << "the reveal's step lives only in the app";
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::StoreScene) && TourPackBuyButton(); }))
+        << "the store did not offer the tour pack again";
+    Settle(0.5);
+    ASSERT_TRUE(TapObject(TourPackBuyButton()));
+    ASSERT_TRUE(Await([&] { return Reveal() != nullptr; })) << "the pack bought before was refused";
+    EXPECT_EQ(UIManager::Instance()->alertViewController->CurrentAlertView(), nullptr);
+    Settle(0.5);
+    Shot("tour-restart-reveal");
+    ASSERT_TRUE(TapObject(Reveal()->GetObject()->Find("BottomSet/CloseButton")));
+    ASSERT_TRUE(Await([&] { return Tour() && Shown(Tour()->go_SideMenuButton.Get()); }));
+    auto after = Fetched();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->on_boarding_step_count, 5);
+    EXPECT_EQ(after->score.coins, bought->score.coins) << "the pack was paid for once";
+    EXPECT_EQ(after->score.cards, bought->score.cards) << "its cards were made once";
+    // The side-menu step answers.
+    ASSERT_TRUE(TapObject(Tour()->go_SideMenuButton.Get()));
+    EXPECT_TRUE(Await([&] { return Tour() && Shown(Tour()->go_HomeButton.Get()); }));
+}
+
+// The store resumes a stored unfinished reveal by saving the step after it; when
+// that save fails, the tour still comes there, and its control saves and goes on.
+TEST_F(StoreTourRestart, AFailedSaveAfterAnUnfinishedRevealStillBringsTheTour) {
+    Portrait();
+    // The store's first write is the save of the step after the reveal.
+    ASSERT_NO_FATAL_FAILURE(GuestAt(2, 4, SceneType::StoreScene, [&] { FailWriteAfter(0); }));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::StoreScene) && writesBeforeFailure.load() < 0; }));
+    ASSERT_NO_FATAL_FAILURE(CloseAlert("tour-resume-reveal-refused"));
+    ASSERT_TRUE(Await([&] {
+        OnBoardingView* t = Tour();
+        return t && Shown(t->go_SideMenuButton.Get()) && Shown(t->go_BubbleGuide.Get()) && Shown(t->go_SkipButton.Get());
+    })) << "a failed save left the store locked without the tour";
+    Settle(0.5);
+    Shot("tour-resume-reveal-after-failure");
+    ASSERT_TRUE(TapObject(Tour()->go_SideMenuButton.Get()));
+    ASSERT_TRUE(Await([&] { return Tour() && Shown(Tour()->go_HomeButton.Get()); }));
+    auto after = Fetched();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->on_boarding_stage, 2);
+    EXPECT_EQ(after->on_boarding_step_count, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A save the backend cannot keep on the home screen's and the trade scene's
+// steps offers the step again; the retry saves and the tour goes on.
+struct HomeTradeRetryCase {
+    const char* name;
+    friend void PrintTo(const HomeTradeRetryCase& c, std::ostream* os) { *os << c.name; }
+    int stage, step;
+    SceneType scene;
+    engine::Ref<engine::Object> OnBoardingView::*control;  // tapped; its save fails, then it is tapped again
+    SceneType nextScene;
+    engine::Ref<engine::Object> OnBoardingView::*next;  // in view once the retry went through
+    int savedStage, savedStep;
+};
+class HomeTradeTourRetry : public NewUserJourney, public ::testing::WithParamInterface<HomeTradeRetryCase> {
+protected:
+    static OnBoardingView* Tour() { return engine::Object::FindObjectOfType<OnBoardingView>(true); }
+    bool InView(SceneType scene, engine::Ref<engine::Object> OnBoardingView::*field) {
+        OnBoardingView* t = Tour();
+        engine::Object* o = t ? (t->*field).Get() : nullptr;
+        return ActiveIs(scene) && o && o->ActiveInHierarchy();
+    }
+    static bool BubbleAndSkip() {
+        OnBoardingView* t = Tour();
+        return t && t->go_BubbleGuide->ActiveInHierarchy() && t->go_SkipButton->ActiveInHierarchy();
+    }
+};
+
+TEST_P(HomeTradeTourRetry, AFailedSaveOffersTheStepAgainAndTheRetryGoesOn) {
+    const HomeTradeRetryCase& row = GetParam();
+    engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
+    struct Restore {
+        ~Restore() { engine::Screen::SetSize(1080, 1920); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(GuestWithTourPackAt(row.stage, row.step, row.scene));
+    ASSERT_TRUE(Await([&] { return InView(row.scene, row.control) && BubbleAndSkip(); })) << "the step did not show";
+    Settle(0.5);
+
+    FailWriteAfter(0);
+    ASSERT_TRUE(TapObject((Tour()->*row.control).Get()));
+    ASSERT_NO_FATAL_FAILURE(CloseAlert(std::string("tour-retry-") + row.name + "-refused"));
+    ASSERT_TRUE(Await([&] { return writesBeforeFailure.load() < 0 && InView(row.scene, row.control) && BubbleAndSkip(); }))
+        << "a failed save left no way on";
+    Settle(0.5);
+    Shot(std::string("tour-retry-") + row.name + "-offered");
+    auto kept = Fetched();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->on_boarding_stage, row.stage) << "nothing was saved";
+    EXPECT_EQ(kept->on_boarding_step_count, row.step);
+    EXPECT_EQ(Tour()->stageIndex, row.stage);
+    EXPECT_EQ(Tour()->stepCount, row.step) << "the tour stands where the step began";
+
+    ASSERT_TRUE(TapObject((Tour()->*row.control).Get()));
+    ASSERT_TRUE(Await([&] { return InView(row.nextScene, row.next); }))
+        << "the retry did not go on: step " << (Tour() ? Tour()->stepCount : -1) << ", composer "
+        << (engine::Object::FindObjectOfType<TradeCreateViewController>(false) != nullptr) << ", saved step "
+        << Fetched()->on_boarding_step_count;
+    auto done = Fetched();
+    ASSERT_TRUE(done.has_value());
+    EXPECT_EQ(done->on_boarding, 0);
+    EXPECT_EQ(done->on_boarding_stage, row.savedStage);
+    EXPECT_EQ(done->on_boarding_step_count, row.savedStep);
+    Settle(0.5);
+    Shot(std::string("tour-retry-") + row.name + "-next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HomeTradeTourRetry,
+    ::testing::Values(HomeTradeRetryCase{"BotTrade", 3, 0, SceneType::HomeScene, &OnBoardingView::go_TradeButton,
+                                         SceneType::TradeScene, &OnBoardingView::go_DetailsVeiwTradeButton, 4, 0},
+                      HomeTradeRetryCase{"ViewTrade", 4, 0, SceneType::TradeScene,
+                                         &OnBoardingView::go_DetailsVeiwTradeButton, SceneType::TradeScene,
+                                         &OnBoardingView::go_CardImage, 4, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

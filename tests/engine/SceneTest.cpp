@@ -77,6 +77,24 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_NE(h.Find("HomeRoot"), nullptr);
 }
 
+TEST_F(SceneTest, AHeldLoadThatNobodyCanLetGoIsDropped) {
+    SceneManager& sm = SceneManager::Get();
+    sm.LoadScene(1);
+    auto kept = sm.LoadSceneAsync(2, LoadSceneMode::Additive);
+    kept->allowSceneActivation = false;
+    sm.LoadSceneAsync(2, LoadSceneMode::Additive)->allowSceneActivation = false;
+    h.Step(0.5);
+    EXPECT_EQ(sm.PendingCount(), 1u) << "the load somebody holds waits, the other one is gone";
+    kept.reset();
+    h.Frame();
+    EXPECT_EQ(sm.PendingCount(), 0u);
+    EXPECT_EQ(h.Find("HomeRoot"), nullptr);
+    // A load nobody holds that may activate still does.
+    sm.LoadSceneAsync(2, LoadSceneMode::Additive);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find("HomeRoot") != nullptr; }, 1.0));
+    EXPECT_EQ(sm.PendingCount(), 0u);
+}
+
 TEST_F(SceneTest, RoutineAwaitsAnAsyncLoadAndUnload) {
     SceneManager& sm = SceneManager::Get();
     sm.LoadScene(1);

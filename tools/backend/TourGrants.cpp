@@ -24,6 +24,14 @@ const Json& List(const BackendState& state, const char* name) {
 
 void MarkGranted(UserAccount& user, int grant) { user.claimedRules[TourGrants::kClaimKey].push_back(grant); }
 
+Json Bought(const UserAccount& user, const Json& pack, const Json& packIds, const Json& cards) {
+    return {{"pack_info", pack},
+            {"pack_ids", packIds},
+            {"cards", cards},
+            {"user_info", {{"exp_at", user.vipExpiresAt}, {"start_at", 0}}},
+            {"achievement", {{"xp", 0}, {"coin", 0}}}};
+}
+
 }  // namespace
 
 const Json* TourGrants::Pack(const BackendState& state) {
@@ -59,11 +67,14 @@ BackendReply TourGrants::BuyPack(BackendCall& call, const Json& attributes) {
     const Json* pack = Pack(call.state);
     if (!pack || JsonFields::Text(attributes, "item_id") != JsonFields::Text(*pack, "_id"))
         return BackendReply::Json(call, 404, "This is not the tour's pack.");
-    if (user.Int("on_boarding") != 0 || Granted(user, kPack))
+    const bool atPack =
+        user.Int("on_boarding_stage") == kTourPackStage && user.Int("on_boarding_step_count") == kTourPackStep;
+    if (user.Int("on_boarding") != 0 || (Granted(user, kPack) && !atPack))
         return BackendReply::Json(call, 400, "The tour's pack was bought already.");
-    if (user.Int("on_boarding_stage") != kTourPackStage || user.Int("on_boarding_step_count") != kTourPackStep)
-        return BackendReply::Json(call, 400, "The tour is not at its pack.");
+    if (!atPack) return BackendReply::Json(call, 400, "The tour is not at its pack.");
     if (JsonFields::Int(attributes, "is_opn") != 1) return BackendReply::Json(call, 400, "The tour's pack opens at once.");
+    // The step after the pack lives only in the app: one that went before saving it buys again.
+    if (Granted(user, kPack)) return Repeat(call, *pack);
     const int64_t cost = static_cast<int64_t>(std::floor(std::max(pack->value("price", 0.0), 0.0)));
     Json& score = user.record["score"];
     const int64_t coins = score.value("coins", int64_t{0});
@@ -81,12 +92,25 @@ BackendReply TourGrants::BuyPack(BackendCall& call, const Json& attributes) {
             call.state.OpenPack(owned, call.now);  // its cards become the owner's copies
     score["cards"] = score.value("cards", 0) + static_cast<int>(cards.size());
     MarkGranted(user, kPack);
-    Json data = {{"pack_info", *pack},
-                 {"pack_ids", packIds},
-                 {"cards", cards},
-                 {"user_info", {{"exp_at", user.vipExpiresAt}, {"start_at", 0}}},
-                 {"achievement", {{"xp", 0}, {"coin", 0}}}};
-    return BackendReply::Json(call, 200, "Purchase successful.", {{"data", data}}, true);
+    return BackendReply::Json(call, 200, "Purchase successful.", {{"data", Bought(user, *pack, packIds, cards)}}, true);
+}
+
+BackendReply TourGrants::Repeat(BackendCall& call, const Json& pack) {
+    const std::string owner = call.user->Id();
+    const std::string kind = JsonFields::Text(pack, "_id");
+    Json cards = Json::array();
+    Json packIds = Json::array();
+    for (const OwnedPack& owned : call.state.packs) {
+        if (owned.ownerId != owner || owned.kind != kind || !owned.purchaseId.empty() || owned.openedAt == 0) continue;
+        packIds.push_back(owned.id);
+        for (const std::string& copyId : owned.copyIds) {
+            const CardCopy* copy = call.state.cards.FindCopy(owner, copyId);
+            const CardMeta* meta = copy ? call.state.cards.Meta(copy->metaId) : nullptr;
+            if (meta) cards.push_back(platform::ToJsonValue(call.state.cards.CopyCard(*meta, *copy, owner)));
+        }
+        break;  // the tour's own pack is the first of its kind
+    }
+    return BackendReply::Json(call, 200, "Purchase successful.", {{"data", Bought(*call.user, pack, packIds, cards)}});
 }
 
 }  // namespace backend

@@ -28,8 +28,12 @@ public:
                                    const platform::Json& attributes);
 
     // POST of the tour's pack ("is_opn"): charged, made and opened at once, for a
-    // tour user standing at the pack's step.
+    // tour user standing at the pack's step. Asked again there, it answers the
+    // same cards and charges nothing.
     static BackendReply BuyPack(BackendCall& call, const platform::Json& attributes);
+
+private:
+    static BackendReply Repeat(BackendCall& call, const platform::Json& pack);
 };
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/startup/TransitionAnimation.h"
 #include "engine/anim/Animator.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "ShellFixture.h"
 
@@ -13,9 +14,12 @@ namespace {
 class ReportingView : public BaseView {
 public:
     static inline double delay = 0.5;
+    // When the last view reported, on the game clock.
+    static inline double reportedAt = -1;
     void Start() override {
         BaseView::Start();
         Invoke("Report", delay, [this] {
+            reportedAt = engine::Time::time;
             if (SceneHandler* handler = GetSceneHandler()) handler->OnSceneLoaded();
         });
     }
@@ -115,6 +119,21 @@ TEST_F(SceneSwitchTest, ASwitchReplacesATransitionWhoseTargetNeverReports) {
     EXPECT_FALSE(controller->IsSwitching());
 }
 
+TEST_F(SceneSwitchTest, ASwitchReplacingAHeldTargetLeavesNoLoadBehind) {
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([] {
+        auto* loader = engine::Object::FindObjectOfType<LevelLoader>();
+        return loader && loader->isTriggered;
+    }, 1.0));
+    ASSERT_FALSE(engine::Object::FindObjectOfType<LevelLoader>()->m_ptrAsyncOperation->allowSceneActivation);
+    controller->SwitchScene(SceneType::StoreScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::StoreScene));
+    EXPECT_EQ(h.Engine().Scenes().PendingCount(), 0u) << "the replaced transition's held load stayed";
+    EXPECT_EQ(h.Engine().Scenes().GetSceneByBuildIndex(static_cast<int>(SceneType::HomeScene)), nullptr);
+}
+
 TEST_F(SceneSwitchTest, ATargetWithoutAMainScreenEndsInAnAlertWhoseOkLeadsHome) {
     controller->SwitchScene(SceneType::TradeScene);
     ASSERT_TRUE(h.RunUntil([&] { return finished == 1; }, 10.0));
@@ -130,6 +149,34 @@ TEST_F(SceneSwitchTest, ATargetWithoutAMainScreenEndsInAnAlertWhoseOkLeadsHome) 
     h.Step(0.5);
     EXPECT_TRUE(Shown(SceneType::HomeScene));
     EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Home);
+}
+
+// The trade screen is not registered here: its load fails a frame after the trade scene starts.
+TEST_F(SceneSwitchTest, AMissingScreenReportedAfterANewerSwitchLeavesThatSwitchAlone) {
+    ReportingView::delay = 2.0;
+    controller->SwitchScene(SceneType::TradeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return Ui().GetCurrentScreenID() == ScreenId::Trade; }, 10.0));
+    controller->SwitchScene(SceneType::StoreScene);
+    ReportingView::reportedAt = -1;
+    bool alerted = false;
+    double endedAt = -1;
+    auto watch = [&] {
+        alerted = alerted || Ui().alertViewController->GetAlertQueueCount() > 0;
+        if (endedAt < 0 && finished > 0) endedAt = engine::Time::time;
+        return finished > 0;
+    };
+    ASSERT_TRUE(h.RunUntil(watch, 10.0));
+    h.Step(0.5);
+    EXPECT_FALSE(alerted) << "the trade scene's missing screen was reported as the store's";
+    EXPECT_TRUE(Shown(SceneType::StoreScene));
+    EXPECT_EQ(Ui().GetCurrentScreenID(), ScreenId::Store);
+    ASSERT_GE(ReportingView::reportedAt, 0);
+    EXPECT_GE(endedAt, ReportingView::reportedAt) << "the store's transition ended before the store reported";
+    // The store's switch still counts as its own: a switch now goes at once.
+    controller->SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(h.RunUntil([&] { return finished == 2; }, 10.0));
+    h.Step(0.5);
+    EXPECT_TRUE(Shown(SceneType::HomeScene));
 }
 
 TEST_F(SceneSwitchTest, AHomeScreenThatCannotBeBuiltLeadsToLogin) {

@@ -86,6 +86,10 @@ struct DeadEndCase {
     std::string name;
     platform::Json record;
     std::string token = "tok";
+    // Served as the whole reply in place of the record, when given.
+    std::string reply = "";
+    // Retry alerts answered before the session ends.
+    int retries = 0;
 };
 
 class StartupDeadEnd : public StartupTest, public ::testing::WithParamInterface<DeadEndCase> {};
@@ -96,13 +100,20 @@ TEST_P(StartupDeadEnd, LogsOutToLoginInsteadOfOfferingARetry) {
     API::TokenModel session = LoggedIn();
     session.token = c.token;
     SignIn(session);
-    ServeUser(c.record);
+    if (c.reply.empty()) ServeUser(c.record);
+    else backend.On("GET", "/users/v2/user", FakeReply::Raw(200, c.reply, "application/json"));
     Launch();
     ASSERT_TRUE(Await([&] { return Root() && Root()->IsGameLaunched(); }));
+    for (int i = 0; i < c.retries; ++i) {
+        ASSERT_TRUE(Await([&] { return alerts.size() > static_cast<size_t>(i); })) << "no retry offered";
+        EXPECT_EQ(alerts.back().title, LocalizationManager::Instance().GetText("NoInternet"));
+        ASSERT_TRUE(alerts.back().buttonTapped);
+        alerts.back().buttonTapped(true);
+    }
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::LoginScene) && !Root()->sceneController->IsSwitching(); }));
     Settle(0.3);
     EXPECT_FALSE(API::TokenFiles::HasToken());
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(alerts.size(), static_cast<size_t>(c.retries));
     EXPECT_EQ(UIManager::Instance()->alertViewController->CurrentAlertView(), nullptr);
     // An empty bearer is never sent: only the launch view's own fetch, which stays unsent too.
     if (c.token.empty()) {
@@ -118,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                     platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 1}}, "tok\nX-Other: 1"},
         DeadEndCase{"TourStageFive", platform::Json{{"on_boarding", 0}, {"on_boarding_stage", 5}}},
         DeadEndCase{"OtherTourState", platform::Json{{"nick_name", "Kai"}, {"source", "Email"}, {"on_boarding", 2}}},
-        DeadEndCase{"EmailUserWithoutNickname", platform::Json{{"source", "Email"}, {"on_boarding", 1}}}),
+        DeadEndCase{"EmailUserWithoutNickname", platform::Json{{"source", "Email"}, {"on_boarding", 1}}},
+        // A reply that comes back twice without a readable record: one retry, then the session ends.
+        DeadEndCase{"UserRecordDataNull", {}, "tok", R"({"status":200,"message":"ok","data":null})", 1},
+        DeadEndCase{"UserRecordThatDoesNotRead", {}, "tok", R"({"status":200,"message":"ok","data":{"user_id":)", 1}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartupRouting, ::testing::ValuesIn(RouteCases()),

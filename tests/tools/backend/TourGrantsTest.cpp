@@ -71,8 +71,20 @@ TEST_F(TourGrantsTest, TheTourPackIsBoughtOnceAtItsStepAndOpensAtOnce) {
     ASSERT_EQ(own.Status(), 200) << own.body;
     EXPECT_FALSE(own.json["data"].empty()) << "the pack's cards can be bid";
 
-    EXPECT_EQ(BuyTourPack(pack["_id"]).Status(), 400) << "a second tour pack";
+    // The app was killed during the reveal, before it saved the next step: asked again at the pack's
+    // step, the same pack answers, and nothing is charged or made twice.
+    Sent again = BuyTourPack(pack["_id"]);
+    ASSERT_EQ(again.Status(), 200) << again.body;
+    EXPECT_EQ(again.json["data"]["pack_ids"], data["pack_ids"]);
+    ASSERT_EQ(again.json["data"]["cards"].size(), data["cards"].size());
+    for (size_t i = 0; i < data["cards"].size(); ++i)
+        EXPECT_EQ(again.json["data"]["cards"][i]["_id"], data["cards"][i]["_id"]) << i;
     EXPECT_EQ(Coins(), coins - static_cast<int64_t>(pack["price"].get<double>()));
+    EXPECT_EQ(Record()["score"]["cards"].get<int>(), cards + static_cast<int>(data["cards"].size()));
+    EXPECT_EQ(Get("/purchase/v2/user/packs?t=0&l=20", guest).json["count"], 0);
+
+    ASSERT_EQ(Save(0, 2, 5), 200);
+    EXPECT_EQ(BuyTourPack(pack["_id"]).Status(), 400) << "past the pack's step";
     ASSERT_EQ(Save(1, 4, 4), 200);
     EXPECT_EQ(BuyTourPack(pack["_id"]).Status(), 400) << "after the tour";
 }
