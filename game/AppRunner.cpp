@@ -146,11 +146,13 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     }
 
     // The desktop's store: it sells whatever the app lists, asks the person on
-    // a sheet, signs with the key the local backend knows and keeps what was
-    // paid and not confirmed in the data folder, so a killed run delivers it later.
+    // a sheet, has the payment service charge and sign the receipt, and keeps
+    // what was paid and not confirmed in the data folder, so a killed run
+    // delivers it later.
     platform::BillingSandbox& billing = platform::Services::Sandbox().billing;
     billing.ListEveryProduct(true);
-    billing.SetSigningKey(AppConfig::Instance()->billingSandboxKey);
+    if (const std::string& payments = AppConfig::Instance()->paymentServiceURL; !payments.empty())
+        billing.SetReceiptIssuer(platform::BillingSandbox::PaymentService(payments));
     billing.SetStateFile(platform::Files::PersistentDataPath() + "/" + kBillingSandboxFile);
     SandboxPurchaseDialog::Install(eng);
     // The offer wall and video ads: a panel for the wall, a few seconds for a video.

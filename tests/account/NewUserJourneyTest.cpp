@@ -377,9 +377,9 @@ TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
 }
 
 // A guest plays, then signs in to a registered e-mail account (the seed's
-// fresh@qorv.app, which has no team yet and 500 coins): the guest's team and
-// coins are on the account afterwards.
-TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
+// fresh@qorv.app, which has no team yet and 500 coins): the guest's team is on
+// the account afterwards, but the guest's starting coins are no one else's.
+TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamButNotTheirCoinsToTheAccount) {
     ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
     test::UiDriver ui(h);
     auto guest = Fetched();
@@ -414,7 +414,7 @@ TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
     EXPECT_EQ(account->source, "Email");
     EXPECT_EQ(account->team_id, guest->team_id);
     EXPECT_EQ(account->fav_team, guest->fav_team);
-    EXPECT_EQ(account->score.coins, 500 + guest->score.coins);
+    EXPECT_EQ(account->score.coins, 500) << "the account's own coins only";
 }
 
 // A guest who finished the tour signs up from the settings, logs in to the new

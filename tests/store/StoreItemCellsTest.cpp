@@ -27,6 +27,7 @@
 #include "store/StoreTour.h"
 #include "store/StoreVIPItem.h"
 #include "support/AppJourney.h"
+#include "support/TestReceipts.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ protected:
         vip.id = kVipProduct;
         coins.localizedPriceString = vip.localizedPriceString = "€1,09";
         platform::Services::Sandbox().billing.SetCatalogue({coins, vip});
-        platform::Services::Sandbox().billing.SetSigningKey("test-billing-key");
+        platform::Services::Sandbox().billing.SetReceiptIssuer(test::UncheckedReceipts());
         backend.On("GET", "/time", FakeReply::Ok());
         AppConfig::Instance()->remoteConfigURLForIAPPurchase = backend.Url("/iap");
         backend.On("GET", "/catalog/v3/appBundle",

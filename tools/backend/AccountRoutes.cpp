@@ -6,6 +6,7 @@
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/TradeRoutes.h"
 #include "tools/backend/UserRecordUpdate.h"
 #include "tools/backend/TourGrants.h"
 #include "tools/backend/RoutePattern.h"
@@ -54,12 +55,13 @@ BackendReply Session(BackendCall& call, UserAccount& user, int loginType, int so
     return BackendReply::Json(call, 200, "Login successful.", {{"data", data}}, true);
 }
 
-// A guest who signs in to an account brings the guest's progress: a guest account
-// that never joined one is folded into the account, once.
-void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user) {
+// A guest who signs in to an account brings the guest along: a guest account
+// that never joined one is folded into the account, once. An account made by
+// this login takes the guest's place; an older one takes only what it owns.
+void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user, UserRecordUpdate::Join join) {
     UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
     if (guest && guest != &user && guest->Text("source") == "Guest")
-        UserRecordUpdate::JoinGuest(call.state, user, *guest);
+        UserRecordUpdate::JoinGuest(call.state, user, *guest, join);
 }
 
 constexpr const char* kDeactivatedMessage = "Your Account has been successfully deactivated";
@@ -80,7 +82,7 @@ BackendReply Login(BackendCall& call) {
         if (!user || !PasswordHash::Matches(JsonFields::Text(body, "password"), user->password))
             return BackendReply::Json(call, 400, "The e-mail address or the password is wrong.");
         if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
-        JoinGuestOf(call, body, *user);
+        JoinGuestOf(call, body, *user, UserRecordUpdate::Join::Later);
         return Session(call, *user, kEmailLogin, 0);
     }
     if (type == "guest") {
@@ -101,6 +103,7 @@ BackendReply Login(BackendCall& call) {
         if (network == 0 || socialId.empty() || socialId.size() > 256 || JsonFields::Text(body, "at").empty())
             return BackendReply::Json(call, 400, "The social sign-in is not valid.");
         UserAccount* user = call.state.FindBySocial(provider, socialId);
+        const bool created = !user;
         if (!user) {
             user = &call.state.CreateUser("Social", call.now);
             user->socialProvider = provider;
@@ -110,7 +113,7 @@ BackendReply Login(BackendCall& call) {
             user->record["email_id"] = JsonFields::Text(body, "username");
         }
         if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
-        JoinGuestOf(call, body, *user);
+        JoinGuestOf(call, body, *user, created ? UserRecordUpdate::Join::AtCreation : UserRecordUpdate::Join::Later);
         return Session(call, *user, kSocialLogin, network);
     }
     return BackendReply::Json(call, 400, "Unknown login type.");
@@ -164,6 +167,8 @@ BackendReply DeleteAccount(BackendCall& call) {
                 else left.push_back(std::move(bid));
             }
             *bids = std::move(left);
+            // A trade whose live bid was the user's waits for bids again.
+            TradeRoutes::Settle(trade);
         }
         kept.push_back(std::move(trade));
     }

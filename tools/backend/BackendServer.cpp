@@ -20,6 +20,7 @@
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
+#include "tools/backend/PaymentRoutes.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/RewardRoutes.h"
 #include "tools/backend/SettingsRoutes.h"
@@ -355,7 +356,9 @@ bool BackendServer::Start(int port, std::string* error) {
     HomeRoutes::Register(*this);
     StoreRoutes::Register(*this);
     ShopRoutes::Register(*this);
-    PurchaseRoutes::Register(*this);
+    std::optional<std::string> receiptKey = PaymentRoutes::Register(*this, options_.stateDir, error);
+    if (!receiptKey) return false;
+    PurchaseRoutes::Register(*this, *receiptKey);
     InventoryRoutes::Register(*this);
     CoverRoutes::Register(*this);
     MediaRoutes::Register(*this);

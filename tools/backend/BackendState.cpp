@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 
@@ -57,6 +58,12 @@ Json Member(const Json& object, const char* key, Json fallback) {
 std::string UserAccount::Id() const { return Text("user_id"); }
 std::string UserAccount::Text(const char* key) const { return TextOf(record, key); }
 int UserAccount::Int(const char* key) const { return static_cast<int>(IntOf(record, key)); }
+
+void UserAccount::Count(const char* activity, int by) {
+    if (by <= 0) return;
+    int& count = achievementCounts[activity];
+    count = by > INT_MAX - count ? INT_MAX : count + by;
+}
 
 std::string BackendState::NewId() {
     std::string uuid = platform::Uuid::NewV4();
@@ -396,9 +403,19 @@ Json BackendState::NewDailyBonus(int64_t now) const {
             {"time_zn", "00:00:00"}};
 }
 
+bool BackendState::BlockedEitherWay(const std::string& a, const std::string& b) {
+    const UserAccount* first = FindUser(a);
+    const UserAccount* second = FindUser(b);
+    return (first && first->blocked.count(b)) || (second && second->blocked.count(a));
+}
+
 void BackendState::RemoveUser(const std::string& userId) {
     users.erase(userId);
-    for (auto& [id, user] : users) user.blocked.erase(userId);
+    // No one keeps following or blocking an account that is gone.
+    for (auto& [id, user] : users) {
+        user.blocked.erase(userId);
+        user.following.erase(userId);
+    }
     std::erase_if(contactMessages, [&](const ContactMessage& m) { return m.userId == userId; });
     cards.owned.erase(userId);
     cards.wishes.erase(userId);
@@ -416,6 +433,11 @@ bool BackendState::OpenPack(OwnedPack& pack, int64_t now) {
     for (CardCopy& copy : pack.sealed) {
         copy.acquiredAt = now;  // the owner has it from the opening on
         copies.push_back(std::move(copy));
+    }
+    // Counted for the owner with the opening, once: a pack opens once.
+    if (UserAccount* owner = FindUser(pack.ownerId)) {
+        owner->Count(activity::kOpenPack);
+        owner->Count(activity::kCollectCards, static_cast<int>(pack.sealed.size()));
     }
     pack.sealed.clear();
     pack.openedAt = now;
@@ -455,10 +477,13 @@ std::pair<std::string, std::string> BackendState::IssueSession(UserAccount& user
 }
 
 int BackendState::LevelForXp(int xp) const {
+    // The app's rule: a level is left once its end is reached, up to the last level.
+    int last = 1;
+    for (const Json& entry : levels) last = std::max(last, static_cast<int>(IntOf(entry, "num", 1)));
     int level = 1;
     for (const Json& entry : levels) {
-        int num = static_cast<int>(IntOf(entry, "num", level));
-        if (xp >= IntOf(entry, "start_xp")) level = std::max(level, num);
+        const int num = static_cast<int>(IntOf(entry, "num", 1));
+        if (xp >= IntOf(entry, "end_xp", INT64_MAX)) level = std::max(level, std::min(num + 1, last));
     }
     return level;
 }

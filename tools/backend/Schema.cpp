@@ -273,10 +273,24 @@ CREATE TABLE contact_messages (
 ALTER TABLE trades ADD COLUMN is_modified INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// The charges the payment service made, each with the catalogue item it was
+// sold as: a receipt is delivered only with the charge it names. Store
+// accounts are not the app's, so nothing here names one.
+constexpr std::string_view kVersion5 = R"sql(
+CREATE TABLE payments (
+    token      TEXT PRIMARY KEY,
+    order_id   TEXT NOT NULL UNIQUE,
+    product_id TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    item       TEXT NOT NULL DEFAULT '{}'
+);
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
+                                                                    kVersion5};
 
 }  // namespace
 

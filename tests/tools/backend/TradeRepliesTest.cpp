@@ -63,8 +63,6 @@ protected:
         return sent.json["data"].value("_id", "");
     }
     Json Bid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({Real(card)})}}}}; }
-    // The tour's bid, whose bot owns nothing: cards travel as they are named.
-    static Json TourBid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({card})}}}}; }
     static std::vector<std::string> Ids(const Sent& list) {
         std::vector<std::string> ids;
         for (const Json& t : list.json["data"]) ids.push_back(t["_id"]);
@@ -210,25 +208,47 @@ TEST_F(TradeRepliesTest, RefusalsCarryAStatusAndAMessage) {
     EXPECT_EQ(trade["bids_count"], 1);
 }
 
-TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
+// The tour's bid puts up the bidder's own copies like any bid, and only the
+// trade's owner answers bids: the bot's trade has none, so the bid stays live.
+TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidOfOwnCopiesThatOnlyItsOwnerCouldAnswer) {
     constexpr const char* kGuestToken = "seed-tour-token";  // a guest still in the tour
     constexpr const char* kGuestUserId = "5f1a0c0de0000000000000b2";
+    const std::vector<std::string> mine = GiveCopies(kGuestToken, 2);
+    ASSERT_EQ(mine.size(), 2u);
     Sent bot = Call("POST", "/onboarding/trade", kGuestToken);
     ASSERT_EQ(bot.Status(), 200) << bot.body;
     const std::string id = bot.json["data"]["_id"];
     EXPECT_EQ(bot.json["data"]["friend_details"]["user_id"], kGuestUserId);
     EXPECT_FALSE(bot.json["data"]["offered_cards"].empty());
 
-    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken, TourBid("g1"));
+    // Another's copy, or none at all, is no bid.
+    for (const std::string& card : {Real("g1"), std::string("cm00001")}) {
+        Sent refused = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken,
+                            {{"attributes", {{"proposed_cards", Json::array({card})}}}});
+        EXPECT_EQ(refused.Status(), 400) << card << ": " << refused.body;
+    }
+    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken,
+                    {{"attributes", {{"proposed_cards", Json::array({mine[0]})}}}});
     ASSERT_EQ(bid.Status(), 200) << bid.body;
     EXPECT_TRUE(bid.json["data"]["created_at"].is_string());
     const std::string bidId = bid.json["data"]["bids"][0]["_id"];
-    EXPECT_EQ(bid.json["data"]["bids"][0]["proposed_cards"][0], "g1");
+    EXPECT_EQ(bid.json["data"]["bids"][0]["proposed_cards"][0], mine[0]);
+    std::string lock;
+    EXPECT_EQ(OwnerOf(mine[0], &lock), kGuestUserId);
+    EXPECT_EQ(lock, "bid:" + id) << "the bid holds its copy";
 
-    ASSERT_EQ(Call("PUT", "/trade/v1/trade/" + id + "/bid/" + bidId + "/accept?type=5", kGuestToken).Status(), 200);
-    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "successful");
+    const Holdings before = HoldingsOf(kGuestUserId);
+    for (const std::string& answer : {"/trade/v1/trade/" + id + "/bid/" + bidId + "/accept?type=5",
+                                      "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/reject"}) {
+        Sent own = Call("PUT", answer, kGuestToken);
+        EXPECT_EQ(own.Status(), 403) << answer << ": " << own.body;
+    }
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "waiting");
+    EXPECT_EQ(HoldingsOf(kGuestUserId), before);
+    EXPECT_EQ(Call("POST", "/onboarding/trade", kGuestToken).json["data"]["_id"], id) << "the same trade while it runs";
     // The tour's trade is the guest's own: no one else sees it.
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).Status(), 403);
+    EXPECT_TRUE(CopiesInTwoPlaces().empty());
 }
 
 TEST_F(TradeRepliesTest, TheBotTradeIsReusedWhileItRunsAndRefusedAfterTheTour) {
