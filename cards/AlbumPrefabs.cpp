@@ -323,6 +323,7 @@ void BuildCardsViewPanel(Object& root) {
     panel->tabSelectionTrans = engine::RectTransform::Of(marker->GetObject());
     engine::Image* special = Fill("ThemeSelection", tabs, {0, kTop - 366}, {kTabW, 10}, theme::kSpecialAccent);
     panel->themeSelectionTrans = engine::RectTransform::Of(special->GetObject());
+    panel->vipThemeHighltSprite = CardLook::Solid("VipThemeHighlight", theme::kVipAccent);
     special->GetObject()->SetActive(false);
     panel->speicalTheme = Fill("SpecialTheme", tabs, {0, kTop - 250}, {kScreenW, 16}, theme::kSpecialAccent)->GetObject();
     panel->speicalTheme->SetActive(false);

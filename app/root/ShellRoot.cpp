@@ -21,7 +21,7 @@
 #include "platform/Worker.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/ImageDecoder.h"
-#include "platform/crypto/Md5.h"
+#include "ui/RemoteImageBehaviour.h"
 
 ShellRoot& ShellRoot::Current() { return engine::PerRunValue<ShellRoot>(); }
 
@@ -165,7 +165,7 @@ bool ShellRoot::IsHomeCurrent() {
     return ui && ui->GetCurrentScreenID() == ScreenId::Home;
 }
 
-std::string ShellRoot::CacheFileName(const std::string& url) { return platform::Md5::Hex(url) + ".png"; }
+std::string ShellRoot::CacheFileName(const std::string& url) { return RemoteImageBehaviour::CacheFileName(url); }
 
 void ShellRoot::ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
                                   SpriteHandler done) {
