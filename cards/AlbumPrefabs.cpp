@@ -322,6 +322,7 @@ void WireCardsViewPanel(Object& root) {
     // The VIP look's tab labels, on the dark tabs.
     panel->regColor = theme::kTextMutedOnDark;
     panel->vipColor = theme::kVipAccent;
+    panel->vipThemeHighltSprite = CardLook::Solid("VipThemeHighlight", theme::kVipAccent);
     auto* group = root.Find("TabPanel")->GetComponent<engine::ToggleGroup>();
     for (size_t i = 0; i < 3; ++i) {
         panel->allTabs[i]->SetGroup(group);

@@ -97,6 +97,8 @@ private:
     engine::Vector2 LocalPoint(engine::Vector2 screen) const;
 
     Card _item;
+    int imageBind_ = 0;      // counts picture loads; an answer to an earlier one is dropped
+    bool bigShown_ = false;  // the large picture shows: thumbnails no longer replace it
     bool bottomPanelHide_ = false;
     bool isInTrade_ = false;
     bool hasItem_ = false;

@@ -19,14 +19,25 @@ engine::Object* CardViewLauncher::TopCanvas() {
 }
 
 namespace {
+// The tap's spinner goes when the wait ends without a view, or when the wait is torn down first.
+struct SpinnerRelease {
+    bool armed = true;
+    SpinnerRelease() = default;
+    SpinnerRelease(const SpinnerRelease&) = delete;
+    SpinnerRelease& operator=(const SpinnerRelease&) = delete;
+    ~SpinnerRelease() {
+        if (armed) ShellRoot::StopLoadingSpinner();
+    }
+};
+
 engine::Routine ShowWhenLoaded(std::shared_ptr<engine::ResourceRequest<engine::Prefab>> request, Card card,
                                bool bottomPanelHide, bool isInTrade) {
+    SpinnerRelease release;
     while (!request->IsDone()) co_await engine::NextFrame();
     auto& launcher = CardViewLauncher::Current();
-    bool shown = request->asset && launcher.showBigCard &&
-                 launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade);
     // A view that shows stops the spinner itself.
-    if (!shown) ShellRoot::StopLoadingSpinner();
+    release.armed = !(request->asset && launcher.showBigCard &&
+                      launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade));
 }
 }  // namespace
 
@@ -37,5 +48,9 @@ void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool
         return;
     }
     auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBigCardPrefab);
-    host->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade));
+    // The wait lives on the scene, not on the cell: a grid that recycles the cell mid-wait
+    // neither loses the card nor leaves the spinner up.
+    engine::Component* owner = ShellRoot::GetSceneHandler();
+    if (!owner || !owner->GetObject() || !owner->GetObject()->ActiveInHierarchy()) owner = host;
+    owner->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade));
 }

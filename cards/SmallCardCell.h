@@ -102,4 +102,5 @@ private:
 
     Card _CardItem;
     bool hasItem_ = false;
+    int bind_ = 0;  // counts binds; a logo asked for an earlier bind is dropped
 };

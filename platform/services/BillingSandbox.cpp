@@ -11,6 +11,9 @@
 
 namespace platform {
 namespace {
+
+// The state file holds a handful of receipts; anything larger is not ours.
+constexpr size_t kMaxStateFileBytes = 1u << 20;
 constexpr uint64_t kMaxChargeReply = 64 * 1024;
 
 BillingProduct Unlisted(const std::string& productId) {
@@ -81,7 +84,7 @@ void BillingSandbox::SetStateFile(const std::string& path) {
     unconfirmed_.clear();
     storePending_.clear();
     if (path.empty()) return;
-    auto text = Files::ReadAll(path);
+    auto text = Files::ReadOwnFile(path, kMaxStateFileBytes);
     Json state;
     if (!text || !ParseJson(*text, state) || !state.is_object()) return;
     for (const Json& entry : state.value("unconfirmed", Json::array())) {

@@ -201,6 +201,16 @@ TEST_F(SettingsTest, AChangedPasswordSignsTheUserOut) {
     auto* view = engine::Object::FindObjectOfType<ChangePasswordView>(true);
     ASSERT_NE(view, nullptr);
     test::UiDriver ui(h);
+    // Each frame the fields left with text are checked, the old password as well.
+    ASSERT_TRUE(ui.Type(PathOf(view->oldPassword->GetObject()), "ab"));
+    h.Frame();
+    EXPECT_FALSE(view->go_errorMessage->ActiveSelf()) << "not while it is typed";
+    view->oldPassword->DeactivateInputField();
+    Settle(0.1);
+    ASSERT_TRUE(view->go_errorMessage->ActiveSelf());
+    EXPECT_EQ(view->go_errorMessage->GetComponent<engine::Text>()->text,
+              LocalizationManager::Instance().GetText("NumberOfCharacters"));
+    view->oldPassword->SetText("");
     ASSERT_TRUE(ui.Type(PathOf(view->oldPassword->GetObject()), "old12"));
     ASSERT_TRUE(ui.Type(PathOf(view->newPassword->GetObject()), "abc"));
     ASSERT_TRUE(ui.Type(PathOf(view->confirmNewPassword->GetObject()), "abc"));

@@ -10,6 +10,7 @@
 #include "platform/crypto/Uuid.h"
 #include "tools/backend/CardSeed.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/SessionDigest.h"
 
 namespace backend {
 namespace {
@@ -206,7 +207,7 @@ bool BackendState::ReadUsers(const Json& list, int64_t now, bool fromSeed, std::
         for (const Json& session : Member(entry, "sessions", Json::array())) {
             std::string token = TextOf(session, "token");
             std::string refresh = TextOf(session, "refreshToken");
-            if (!token.empty()) user.sessions.emplace_back(token, refresh);
+            if (!token.empty()) user.sessions.emplace_back(SessionDigest::Kept(token), SessionDigest::Kept(refresh));
         }
         users[id] = std::move(user);
     }
@@ -338,12 +339,12 @@ UserAccount* BackendState::FindUser(const std::string& userId) {
 }
 
 UserAccount* BackendState::UserForToken(const std::string& token) {
-    auto it = accessTokens_.find(token);
+    auto it = accessTokens_.find(SessionDigest::Of(token));
     return it == accessTokens_.end() ? nullptr : FindUser(it->second);
 }
 
 UserAccount* BackendState::UserForRefreshToken(const std::string& token) {
-    auto it = refreshTokens_.find(token);
+    auto it = refreshTokens_.find(SessionDigest::Of(token));
     return it == refreshTokens_.end() ? nullptr : FindUser(it->second);
 }
 
@@ -469,7 +470,7 @@ void BackendState::HandOverTrades(const std::string& fromUserId, const std::stri
 
 std::pair<std::string, std::string> BackendState::IssueSession(UserAccount& user) {
     std::pair<std::string, std::string> session{NewToken(), NewToken()};
-    user.sessions.push_back(session);
+    user.sessions.emplace_back(SessionDigest::Of(session.first), SessionDigest::Of(session.second));
     if (user.sessions.size() > kSessionsPerUser)
         user.sessions.erase(user.sessions.begin(), user.sessions.end() - kSessionsPerUser);
     IndexSessions();

@@ -20,6 +20,9 @@ using platform::Json;
 
 constexpr int kMaxPage = 100;
 constexpr int64_t kMaxExpiryHours = 24 * 30;
+// A side of a trade holds at most as many cards as the compose screen takes.
+constexpr size_t kMaxTradeCards = 16;
+constexpr size_t kMaxTradeMessageBytes = 1000;
 constexpr int64_t kBotTradeSeconds = 24 * 3600;
 constexpr const char* kBotName = "Qorv";
 // Catalogue cards the tour's bot offers.
@@ -83,14 +86,17 @@ Json CardsOf(const BackendState& state, const std::string& ownerId, const Json& 
     return cards;
 }
 
-// The card ids of a body list; false when it holds anything but non-empty texts.
-bool ReadIds(const Json& object, const char* key, Json& out) {
+// The card ids of a body list; false when it holds anything but non-empty
+// texts, more ids than a side of a trade holds, or (unless repeats are kept,
+// as for wanted catalogue cards) one id twice.
+bool ReadIds(const Json& object, const char* key, Json& out, bool repeats = false) {
     out = Json::array();
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) return false;
+    if (!it->is_array() || it->size() > kMaxTradeCards) return false;
     for (const Json& id : *it) {
         if (!id.is_string() || id.get<std::string>().empty()) return false;
+        if (!repeats && std::find(out.begin(), out.end(), id) != out.end()) return false;
         out.push_back(id);
     }
     return true;
@@ -332,9 +338,11 @@ BackendReply CreateTrade(BackendCall& call) {
     if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
     const Json& a = JsonFields::Object(body, "attributes");
     Json offered, preferred;
-    if (!ReadIds(a, "offered_cards", offered) || !ReadIds(a, "preferred_cards", preferred))
+    if (!ReadIds(a, "offered_cards", offered) || !ReadIds(a, "preferred_cards", preferred, true))
         return BackendReply::Json(call, 400, "The cards of the trade are not valid.");
     if (offered.empty()) return BackendReply::Json(call, 400, "Offer at least one card.");
+    if (JsonFields::Text(a, "trade_message").size() > kMaxTradeMessageBytes)
+        return BackendReply::Json(call, 400, "The trade message is too long.");
     const int64_t hours = JsonFields::Int(a, "expiry_time");
     if (hours <= 0 || hours > kMaxExpiryHours) return BackendReply::Json(call, 400, "The expiry time is not valid.");
     const bool direct = a.contains("friend_id") && !a["friend_id"].is_null();
@@ -343,6 +351,15 @@ BackendReply CreateTrade(BackendCall& call) {
     if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id() ||
                    call.state.BlockedEitherWay(call.user->Id(), friendId)))
         return BackendReply::Json(call, 400, "Choose a friend to trade with.");
+    // Wanted cards are catalogue cards, or for a direct trade the friend's copies (each once).
+    for (size_t i = 0; i < preferred.size(); ++i) {
+        const std::string want = preferred[i].get<std::string>();
+        const bool copy = direct && call.state.cards.FindCopy(friendId, want);
+        const bool repeated = std::find(preferred.begin(), preferred.begin() + static_cast<std::ptrdiff_t>(i),
+                                        preferred[i]) != preferred.begin() + static_cast<std::ptrdiff_t>(i);
+        if ((!copy && !call.state.cards.Meta(want)) || (copy && repeated))
+            return BackendReply::Json(call, 400, "The cards of the trade are not valid.");
+    }
     // Featuring is for open trades only; its price is paid with the creation or not at all.
     const bool featured = !direct && a.value("is_featured", false) == true;
     const std::string id = BackendState::NewId();

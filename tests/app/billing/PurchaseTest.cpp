@@ -1,6 +1,7 @@
 #include "PurchaseFixture.h"
 
 #include "app/alerts/AlertView.h"
+#include "app/root/DataHandler.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -307,6 +308,39 @@ TEST_F(PurchaseTest, AnEarlierRunsPurchaseIsDeliveredWithItsOwnCatalogueEntry) {
     EXPECT_EQ(body["attributes"]["item_id"], "pack_legends");
     EXPECT_EQ(body["attributes"]["purchased"], "pack");
     EXPECT_FALSE(body["attributes"].contains("deal_type"));
+}
+
+TEST_F(PurchaseTest, AnEarlierRunsDeliveryReachesTheScreensThroughAFreshUserRecordAndVipTime) {
+    ASSERT_TRUE(Start());
+    const size_t vipAsked = backend.CountTo("GET", "/inventory/user_role");
+    // The backend credits the old order: the next user record carries the coins.
+    backend.On("GET", "/users/v2/user", FakeReply::Ok(Json{{"user_id", "u1"}, {"nick_name", "Kai"}, {"source", "Email"},
+                                                          {"on_boarding", 1}, {"score", {{"coins", 1250}}}}));
+    int32_t announced = -1;
+    auto sub = GameManager::GetInstance()->dataHandler->OnScoreUpdate.Add([&](ScoreType kind, int32_t value, bool) {
+        if (kind == ScoreType::Coins) announced = value;
+    });
+    // The store reports an order nobody on this screen waits for.
+    Billing().QueueOutcome(Outcome::Succeed());
+    Billing().InitiatePurchase(kCoins);
+    ASSERT_TRUE(Await([&] { return Deliveries() == 1; }));
+    ASSERT_TRUE(Await([&] { return announced == 1250; }));
+    EXPECT_EQ(GameManager::GetInstance()->dataHandler->userDataModel->score.coins, 1250);
+    EXPECT_TRUE(Await([&] { return backend.CountTo("GET", "/inventory/user_role") > vipAsked; }));
+}
+
+TEST_F(PurchaseTest, APaidPurchaseWithNoSessionToDeliverWithAlertsAndStaysPending) {
+    ASSERT_TRUE(Start());
+    // The session ends between the tap and the store's report.
+    API::TokenFiles::DeleteToken();
+    Captured got = Bought(kCoins, "cb_small");
+    EXPECT_FALSE(got.success);
+    EXPECT_EQ(got.first, "Failed");
+    auto alert = AlertTitled(Purchase::kAlertTitle);
+    ASSERT_NE(alert, nullptr) << "the person paid and is told it did not go through";
+    EXPECT_EQ(alert->description, Purchase::kNotThrough);
+    EXPECT_EQ(Deliveries(), 0u);
+    EXPECT_EQ(Billing().UnconfirmedPurchases().size(), 1u) << "kept for a later delivery";
 }
 
 TEST_F(PurchaseTest, AnotherProductReportedDuringAPurchaseIsDeliveredOnItsOwnAndTheCallerWaitsForHis) {

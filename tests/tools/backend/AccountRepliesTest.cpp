@@ -322,7 +322,7 @@ TEST_F(AccountRemovalTest, ADeletedAccountGoesWithItsSessionsTradesAndBids) {
         Sent sent = Call("POST", "/trade/v1/trade", kDemoToken,
                          {{"attributes",
                            {{"user_level", 1}, {"offered_cards", Json::array({FreeCopy(kDemoUserId)})},
-                            {"preferred_cards", Json::array({"c9"})}, {"expiry_time", 24}, {"is_featured", false},
+                            {"preferred_cards", Json::array({"cm00009"})}, {"expiry_time", 24}, {"is_featured", false},
                             {"trade_message", "hi"}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");
