@@ -93,6 +93,7 @@ TEST_F(LaunchRunTest, AMissingOrBrokenConfigurationFileStopsTheRun) {
 
 TEST_F(LaunchRunTest, AnUnreadableRoomScriptStopsTheRun) {
     LaunchOptions o;
+    o.headless = true;
     o.dataDir = base + "/data";
     o.cacheDir = base + "/cache";
     o.seconds = 0.1;
