@@ -1,11 +1,17 @@
 // Request rate of the local backend on loopback with its state in a database:
-// a signed user-record read, and a trade settled by accepting a bid (one
+// a signed user-record read, the same read while sixteen clients ask for
+// pictures never drawn before, and a trade settled by accepting a bid (one
 // transaction writing the trade and its bids).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
 
 #include "tests/tools/backend/SignedClient.h"
 #include "tools/backend/BackendServer.h"
@@ -49,6 +55,29 @@ void BM_UserRecordRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UserRecordRead)->UseRealTime();
+
+// Pictures are drawn outside the state's lock: reads keep their pace while
+// new pictures are drawn for other clients.
+void BM_UserRecordReadWhilePicturesAreDrawn(benchmark::State& state) {
+    Backend backend;
+    std::atomic<bool> stop{false};
+    std::atomic<int> serial{0};
+    std::vector<std::thread> drawers;
+    for (int i = 0; i < 16; ++i)
+        drawers.emplace_back([&] {
+            httplib::Client client("127.0.0.1", backend.server->port());
+            client.set_keep_alive(true);
+            while (!stop.load()) client.Get("/images/banners/b" + std::to_string(serial++) + ".png");
+        });
+    for (auto _ : state) {
+        auto reply = backend.client->Json("GET", "/users/v2/user", kDemoToken);
+        if (reply.Status() != 200) state.SkipWithError("the read was refused");
+    }
+    stop = true;
+    for (auto& t : drawers) t.join();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UserRecordReadWhilePicturesAreDrawn)->UseRealTime();
 
 void BM_TradeSettlement(benchmark::State& state) {
     Backend backend;

@@ -34,6 +34,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/LayoutTree.h"
 #include "ui/RemoteImageBehaviour.h"
 #include "ui/Theme.h"
 
@@ -43,6 +44,7 @@ using cardgrid::PendingPicture;
 using cardgrid::RemotePicture;
 using engine::Object;
 using engine::Vector2;
+using layout::Part;
 
 // The browser screens fill the app's screen: the search field under the top bar, the grid from
 // under it to the screen's foot, as wide as the screen less its margins.
@@ -75,214 +77,186 @@ constexpr float kEntryX = -kPanelW / 2 + 160;
 constexpr float kSectionLeft = kEntryX + 170, kSectionRight = kPanelW / 2 - 20;
 constexpr float kSectionX = (kSectionLeft + kSectionRight) / 2, kSectionW = kSectionRight - kSectionLeft;
 
-engine::Image* Fill(const std::string& name, Object* parent, Vector2 at, Vector2 size, engine::Color color,
-                    bool hit = false) {
-    return ShellLayout::AddImage(ShellLayout::Box(name, parent, at, size), color, hit);
+Part Fill(const std::string& name, Vector2 at, Vector2 size, engine::Color color, bool hit = false) {
+    return layout::Image(name).At(at.x, at.y).Size(size.x, size.y).Fill(color, hit);
 }
 
-engine::Text* Label(const std::string& name, Object* parent, Vector2 at, Vector2 size, int font, engine::Color color,
-                    const std::string& key = "", bool upper = false) {
-    engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
-    t->resizeTextForBestFit = true;
-    if (!key.empty()) ShellLayout::Localize(t, key, upper);
-    return t;
+Part Label(const std::string& name, Vector2 at, Vector2 size, int font, engine::Color color, const std::string& key = "",
+           bool upper = false) {
+    Part p = layout::Text(name).At(at.x, at.y).Size(size.x, size.y).Ink(color, font).BestFit();
+    if (!key.empty()) p.Then(ShellLayout::Localized(key, upper));
+    return p;
 }
 
-engine::Button* Action(const std::string& name, Object* parent, Vector2 at, Vector2 size, const std::string& key,
-                       engine::Color surface = theme::kPrimary, engine::Color ink = theme::kTextOnPrimary) {
-    engine::Text* label = nullptr;
-    engine::Button* b = ShellLayout::MakeButton(name, parent, at, size, &label);
-    if (auto* image = b->GetObject()->GetComponent<engine::Image>()) image->color = surface;
-    label->color = ink;
-    label->fontSize = theme::kBody;
-    if (!key.empty()) {
-        ShellLayout::Localize(label, key);
-    } else {
-        label->text = "";
-    }
-    return b;
+Part Action(const std::string& name, Vector2 at, Vector2 size, const std::string& key,
+            engine::Color surface = theme::kPrimary, engine::Color ink = theme::kTextOnPrimary) {
+    Part label = layout::Text("Text").Stretch().Ink(ink, theme::kBody);
+    if (!key.empty()) label.Then(ShellLayout::Localized(key));
+    return layout::Button(name).At(at.x, at.y).Size(size.x, size.y).Fill(surface).Holds({std::move(label)});
 }
 
-// A search box whose every change goes to onChange.
-engine::InputField* SearchField(Object* parent, Vector2 at, Vector2 size, std::function<void(const std::string&)> onChange) {
-    Object* box = ShellLayout::Box("Search", parent, at, size);
-    ShellLayout::AddImage(box, theme::kSurfaceRaised);
-    auto* field = box->AddComponent<engine::InputField>();
-    engine::Text* typed = Label("Text", box, {0, 0}, {size.x - 60, size.y - 20}, theme::kBody, theme::kTextOnDark);
-    typed->alignment = engine::TextAnchor::MiddleLeft;
-    engine::Text* hint = Label("Placeholder", box, {0, 0}, {size.x - 60, size.y - 20}, theme::kBody,
-                               theme::kTextMutedOnDark, "Search");
-    hint->alignment = engine::TextAnchor::MiddleLeft;
-    field->textComponent = typed;
-    field->placeholder = engine::Ref<engine::Graphic>(hint);
-    field->onValueChanged.Add([onChange](const std::string& v) {
-        if (onChange) onChange(v);
+// A search box: "Text" for what is typed, "Placeholder" for the hint.
+Part SearchField(Vector2 at, Vector2 size) {
+    const Vector2 inner{size.x - 60, size.y - 20};
+    return layout::Input("Search").At(at.x, at.y).Size(size.x, size.y).Fill(theme::kSurfaceRaised).Holds({
+        Label("Text", {0, 0}, inner, theme::kBody, theme::kTextOnDark).Align(engine::TextAnchor::MiddleLeft),
+        Label("Placeholder", {0, 0}, inner, theme::kBody, theme::kTextMutedOnDark, "Search")
+            .Align(engine::TextAnchor::MiddleLeft),
     });
-    return field;
 }
 
-// A scroll view with a grid adapter of type G over it.
+// Every change of the search box under `at` goes to the view's handler.
+template <class View, class Owner>
+void OnSearch(Object* at, View* view, void (Owner::*handler)(const std::string&)) {
+    engine::Ref<View> self(view);
+    at->Find("Search")->GetComponent<engine::InputField>()->onValueChanged.Add([self, handler](const std::string& v) {
+        if (self) (self.Get()->*handler)(v);
+    });
+}
+
+// A scroll view "name" with a grid adapter of type G over it, switched off until it has data.
 template <class G>
-G* Grid(Object* parent, const std::string& name, Vector2 at, Vector2 size, std::shared_ptr<const engine::Prefab> cell,
-        int perLine, float w, float h, float gap) {
-    engine::ScrollRect* scroll = cardgrid::ScrollBox(parent, name, at, size);
-    Object* list = scroll->GetObject();
-    auto* grid = list->AddComponent<G>();
-    grid->scrollRect = scroll;
-    grid->cellPrefab = std::move(cell);
-    grid->cellsPerLine = perLine;
-    grid->cellWidth = w;
-    grid->cellHeight = h;
-    grid->spacing = gap;
-    return grid;
+Part Grid(const std::string& name, Vector2 at, Vector2 size, std::shared_ptr<const engine::Prefab> cell, int perLine,
+          float w, float h, float gap) {
+    return cardgrid::ScrollBoxPart(name, at, size).Then([cell, perLine, w, h, gap](Object& list) {
+        auto* grid = list.AddComponent<G>();
+        grid->scrollRect = list.GetComponent<engine::ScrollRect>();
+        grid->cellPrefab = cell;
+        grid->cellsPerLine = perLine;
+        grid->cellWidth = w;
+        grid->cellHeight = h;
+        grid->spacing = gap;
+    });
 }
 
-Object* EmptyState(Object* parent, const std::string& key, Vector2 at = {0, 0}) {
-    Object* o = ShellLayout::Box("NoData", parent, at, {900, 200});
-    Label("Text", o, {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark, key, true);
-    o->SetActive(false);
-    return o;
+Part EmptyState(const std::string& key, Vector2 at = {0, 0}) {
+    return layout::Panel("NoData").At(at.x, at.y).Size(900, 200).Hidden().Holds({
+        Label("Text", {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark, key, true),
+    });
 }
 
 // ---- browser cells ----
 
-RemoteImageBehaviour* CellImage(Object& root, Vector2 at, Vector2 size) {
-    Object* mask = ShellLayout::Box("MaskImage", &root, at, size);
-    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(mask, theme::kSurfaceRaised, false);
-    Object* picture = ShellLayout::Stretched("CollectionType", mask);
-    auto* raw = picture->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    raw->texture = PendingPicture();
-    return RemotePicture(picture);
+Part CellImage(Vector2 at, Vector2 size) {
+    return layout::Panel("MaskImage").At(at.x, at.y).Size(size.x, size.y).Fill(theme::kSurfaceRaised, false)
+        .Then([](Object& mask) { mask.AddComponent<engine::Mask>()->showMaskGraphic = false; })
+        .Holds({layout::Panel("CollectionType").Stretch().Then([](Object& picture) {
+            auto* raw = picture.AddComponent<engine::RawImage>();
+            raw->raycastTarget = false;
+            raw->texture = PendingPicture();
+            RemotePicture(&picture);
+        })});
 }
 
-void BuildCollectionCell(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kCollectionW, kCollectionH};
-    auto* cell = root.AddComponent<CollectionCell>();
-    engine::Ref<CollectionCell> self(cell);
-    cell->frameImages.push_back(ShellLayout::AddImage(&root, theme::kSurface));
-    root.AddComponent<engine::Button>()->onClick.Add([self] {
-        if (self) self->TapAction();
+// The frame a cell lights up when picked is the cell's own surface.
+template <class Cell>
+void WireCellTap(Object& root) {
+    auto* cell = root.GetComponent<Cell>();
+    cell->frameImages.push_back(root.GetComponent<engine::Image>());
+    layout::OnTap(&root, cell, &Cell::TapAction);
+}
+
+Part CollectionCellTree() {
+    return layout::Button("CollectionCell").Size(kCollectionW, kCollectionH).Fill(theme::kSurface).With<CollectionCell>().Holds({
+        CellImage({0, 30}, {kCollectionW - 20, kCollectionH - 80}),
+        Fill("Icon", {0, 30}, {kCollectionW * 0.6f, kCollectionW * 0.6f}, theme::kTextOnDark)
+            .Then([](Object& o) { o.GetComponent<engine::Image>()->preserveAspect = true; })
+            .Hidden(),
+        layout::Panel("Views").Stretch().Holds({
+            Label("NameLabel", {0, 30}, {kCollectionW - 40, 120}, theme::kCaption, theme::kTextMutedOnDark),
+        }),
+        Label("Caption", {0, -kCollectionH / 2 + 30}, {kCollectionW - 20, 50}, theme::kSmall, theme::kTextOnDark),
+        Fill("Shine", {0, 30}, {kCollectionW - 20, kCollectionH - 80}, theme::kShimmer),
     });
-    CellImage(root, {0, 30}, {kCollectionW - 20, kCollectionH - 80});
-    engine::Image* icon = Fill("Icon", &root, {0, 30}, {kCollectionW * 0.6f, kCollectionW * 0.6f}, theme::kTextOnDark);
-    icon->preserveAspect = true;
-    cell->iconImage = icon;
-    icon->GetObject()->SetActive(false);
-    Object* views = ShellLayout::Stretched("Views", &root);
-    Label("NameLabel", views, {0, 30}, {kCollectionW - 40, 120}, theme::kCaption, theme::kTextMutedOnDark);
-    cell->collectionNameText =
-        Label("Caption", &root, {0, -kCollectionH / 2 + 30}, {kCollectionW - 20, 50}, theme::kSmall, theme::kTextOnDark);
-    cell->shineObject = Fill("Shine", &root, {0, 30}, {kCollectionW - 20, kCollectionH - 80}, theme::Rgb(255, 255, 255, 0.08f))
-                            ->GetObject();
 }
 
 template <class Cell>
-Cell* BuildProgressCell(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kGroupW, kGroupH};
-    auto* cell = root.AddComponent<Cell>();
-    engine::Ref<Cell> self(cell);
-    cell->frameImages.push_back(ShellLayout::AddImage(&root, theme::kSurface));
-    root.AddComponent<engine::Button>()->onClick.Add([self] {
-        if (self) self->TapAction();
-    });
+Part ProgressCellTree(std::vector<Part> extra = {}) {
     const Vector2 picture{-kGroupW / 2 + kGroupH * 0.37f, kGroupH * 0.1f};
     const float side = kGroupH * 2 / 3;
-    CellImage(root, picture, {side, side});
-    engine::Image* icon = Fill("Icon", &root, picture, {side * 0.6f, side * 0.6f}, theme::kClear);
-    icon->preserveAspect = true;
-    cell->iconImage = icon;
-    Object* views = ShellLayout::Stretched("Views", &root);
-    Label("NameLabel", views, picture, {side - 10, 80}, theme::kSmall, theme::kTextMutedOnDark);
     // The text column runs from beside the picture to the cell's right margin.
     const float left = picture.x + side / 2 + 20, right = kGroupW / 2 - 20;
     const float x = (left + right) / 2, w = right - left;
-    cell->collectionNameText = Label("Name", &root, {x, 70}, {w, 90}, theme::kCaption, theme::kTextOnDark);
-    Object* bar = ShellLayout::Box("Bar", &root, {x, -20}, {w, 30});
-    cell->loadingBarObject = bar;
-    cell->progressBarBgLeft = Fill("BgLeft", bar, {-w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised)->GetObject();
-    cell->progressBarBgRight = Fill("BgRight", bar, {w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised)->GetObject();
-    cell->progressBarBgLeft_vip = Fill("BgLeftVip", bar, {-w / 4, 0}, {w / 2, 30}, theme::kVipSurface)->GetObject();
-    cell->progressBarBgRight_vip = Fill("BgRightVip", bar, {w / 4, 0}, {w / 2, 30}, theme::kVipSurface)->GetObject();
-    engine::Image* fill = Fill("Fill", bar, {0, 0}, {w, 30}, theme::kPrimary);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    cell->loadingImage = fill;
-    cell->totalPercentageText = Label("Percent", &root, {x, -90}, {w, 60}, theme::kCaption, theme::kAccent);
-    cell->shineObject = Fill("Shine", &root, picture, {side, side}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
-    return cell;
+    const auto filled = [](Object& o) {
+        auto* fill = o.GetComponent<engine::Image>();
+        fill->type = engine::ImageType::Filled;
+        fill->fillMethod = engine::FillMethod::Horizontal;
+        fill->fillAmount = 0;
+    };
+    std::vector<Part> parts{
+        CellImage(picture, {side, side}),
+        Fill("Icon", picture, {side * 0.6f, side * 0.6f}, theme::kClear)
+            .Then([](Object& o) { o.GetComponent<engine::Image>()->preserveAspect = true; }),
+        layout::Panel("Views").Stretch().Holds({Label("NameLabel", picture, {side - 10, 80}, theme::kSmall, theme::kTextMutedOnDark)}),
+        Label("Name", {x, 70}, {w, 90}, theme::kCaption, theme::kTextOnDark),
+        layout::Panel("Bar").At(x, -20).Size(w, 30).Holds({
+            Fill("BgLeft", {-w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised),
+            Fill("BgRight", {w / 4, 0}, {w / 2, 30}, theme::kSurfaceRaised),
+            Fill("BgLeftVip", {-w / 4, 0}, {w / 2, 30}, theme::kVipSurface),
+            Fill("BgRightVip", {w / 4, 0}, {w / 2, 30}, theme::kVipSurface),
+            Fill("Fill", {0, 0}, {w, 30}, theme::kPrimary).Then(filled),
+        }),
+        Label("Percent", {x, -90}, {w, 60}, theme::kCaption, theme::kAccent),
+        Fill("Shine", picture, {side, side}, theme::kShimmer),
+    };
+    for (Part& p : extra) parts.push_back(std::move(p));
+    return layout::Button("Cell").Size(kGroupW, kGroupH).Fill(theme::kSurface).template With<Cell>().Holds(std::move(parts));
 }
 
-void BuildGroupCell(Object& root) {
-    auto* cell = BuildProgressCell<CollectionGroupCell>(root);
-    const Vector2 bar = engine::RectTransform::Of(cell->loadingBarObject.Get())->sizeDelta;
-    const float x = engine::RectTransform::Of(cell->loadingBarObject.Get())->anchoredPosition.x;
-    Object* special = ShellLayout::Box("SpecialTheme", &root, {x, -50}, {bar.x, 12});
-    ShellLayout::AddImage(special, theme::kSpecialSurface, false);
-    engine::Image* width = Fill("Width", special, {0, 0}, {0, 12}, theme::kSpecialAccent);
-    engine::RectTransform::Of(width->GetObject())->pivot = {0, 0.5f};
-    cell->specialLoadingTrans = engine::RectTransform::Of(width->GetObject());
-    cell->specialThemeObject = special;
-    special->SetActive(false);
+Part GroupCellTree() {
+    const Vector2 picture{-kGroupW / 2 + kGroupH * 0.37f, kGroupH * 0.1f};
+    const float side = kGroupH * 2 / 3;
+    const float left = picture.x + side / 2 + 20, right = kGroupW / 2 - 20;
+    const float x = (left + right) / 2, w = right - left;
+    return ProgressCellTree<CollectionGroupCell>({
+        layout::Panel("SpecialTheme").At(x, -50).Size(w, 12).Fill(theme::kSpecialSurface, false).Hidden().Holds({
+            Fill("Width", {0, 0}, {0, 12}, theme::kSpecialAccent).Anchored({{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}),
+        }),
+    });
 }
 
-void BuildTeamCell(Object& root) { BuildProgressCell<CollectionTeamCell>(root); }
+std::shared_ptr<const engine::Prefab> CollectionCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Album/CollectionCell", CollectionCellTree(), WireCellTap<CollectionCell>);
+    return prefab;
+}
 
 // ---- browser screens ----
 
-void BuildAlbumPanel(Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, theme::kBackground, false);
-    auto* album = root.AddComponent<AlbumView>();
-    Object* holder = ShellLayout::Stretched("CollectionView", &root);
-    auto* view = holder->AddComponent<CollectionView>();
-    engine::Ref<CollectionView> self(view);
-    view->searchField = SearchField(holder, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
-        if (self) self->OnSearchEnter(v);
+Part AlbumPanelTree() {
+    return layout::Panel("AlbumPanel").Stretch().Fill(theme::kBackground, false).With<AlbumView>().Holds({
+        layout::Panel("CollectionView").Stretch().With<CollectionView>().Holds({
+            SearchField({0, kSearchY}, {kSearchW, 100}),
+            Grid<GridCollection>("Grid", {0, kGridY}, {kGridW, kGridH}, CollectionCellPrefab(), 3, kCollectionW,
+                                 kCollectionH, kGap)
+                .Hidden(),
+            EmptyState("NoCollections"),
+        }),
+        Label("NoCollectionsText", {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark, "NoCollections", true),
     });
-    auto* grid = Grid<GridCollection>(holder, "Grid", {0, kGridY}, {kGridW, kGridH},
-                                      CellPrefab("Prefabs/Album/CollectionCell", BuildCollectionCell), 3, kCollectionW,
-                                      kCollectionH, kGap);
-    grid->adataObject = view;
-    view->tableView = grid;
-    view->tabView = grid->GetObject();
-    grid->GetObject()->SetActive(false);
-    view->noCollectionObject = EmptyState(holder, "NoCollections");
-    album->collectionView = holder;
-    engine::Text* none = Label("NoCollectionsText", &root, {0, 0}, {900, 200}, theme::kHeading, theme::kTextMutedOnDark,
-                               "NoCollections", true);
-    album->noCollectionsText = none->GetObject();
+}
+
+void WireAlbumPanel(Object& root) {
+    Object* holder = root.Find("CollectionView");
+    auto* view = holder->GetComponent<CollectionView>();
+    OnSearch(holder, view, &CollectionView::OnSearchEnter);
+    holder->Find("Grid")->GetComponent<GridCollection>()->adataObject = view;
 }
 
 template <class View, class GridT>
-void BuildLevelScreen(Object& root, std::shared_ptr<const engine::Prefab> cell) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, theme::kBackground, true);
-    auto* view = root.AddComponent<View>();
-    engine::Ref<View> self(view);
-    view->searchField = SearchField(&root, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
-        if (self) self->OnSearchEnter(v);
+Part LevelScreenTree(std::shared_ptr<const engine::Prefab> cell) {
+    return layout::Panel("Screen").Stretch().Fill(theme::kBackground, true).template With<View>().Holds({
+        SearchField({0, kSearchY}, {kSearchW, 100}),
+        Grid<GridT>("Grid", {0, kGridY}, {kGridW, kGridH}, std::move(cell), 2, kGroupW, kGroupH, kGap).Hidden(),
+        EmptyState("NoCollections"),
+        Fill("SpecialTheme", {0, kTop - 260}, {kScreenW, 16}, theme::kSpecialAccent).Hidden(),
     });
-    auto* grid = Grid<GridT>(&root, "Grid", {0, kGridY}, {kGridW, kGridH}, std::move(cell), 2, kGroupW, kGroupH, kGap);
-    grid->adataObject = view;
-    view->tableView = grid;
-    view->collectinoScroll = grid->GetObject();
-    grid->GetObject()->SetActive(false);
-    view->noCollectionObject = EmptyState(&root, "NoCollections");
-    Object* special = Fill("SpecialTheme", &root, {0, kTop - 260}, {kScreenW, 16}, theme::kSpecialAccent)->GetObject();
-    view->speicalTheme = special;
-    special->SetActive(false);
 }
 
-void BuildGroupScreen(Object& root) {
-    BuildLevelScreen<CollectionGroupView, GridCollectionGroup>(root,
-                                                              CellPrefab("Prefabs/Album/CollectionGroupCell", BuildGroupCell));
-}
-void BuildTeamScreen(Object& root) {
-    BuildLevelScreen<CollectionTeamView, GridCollectionTeam>(root,
-                                                            CellPrefab("Prefabs/Album/CollectionTeamCell", BuildTeamCell));
+template <class View, class GridT>
+void WireLevelScreen(Object& root) {
+    auto* view = root.GetComponent<View>();
+    OnSearch(&root, view, &View::OnSearchEnter);
+    root.Find("Grid")->GetComponent<GridT>()->adataObject = view;
 }
 
 // ---- card panel ----
@@ -293,350 +267,328 @@ std::shared_ptr<const engine::Prefab> CardCell() {
 }
 
 template <class GridT>
-GridT* CardGrid(Object* parent, float y, float h) {
-    return Grid<GridT>(parent, "Grid", {0, y}, {kCardGridW, h}, CardCell(), kCardsPerLine, kCardW, kCardH, kCardGap);
+Part CardGrid(float y, float h) {
+    return Grid<GridT>("Grid", {0, y}, {kCardGridW, h}, CardCell(), kCardsPerLine, kCardW, kCardH, kCardGap);
 }
 
-engine::Button* FilterButton(Object* parent, engine::Ref<CardListView> view) {
-    engine::Button* b = Action("FilterButton", parent, {kFilterX, kCardSearchY}, {180, 100}, "Filter", theme::kSurfaceRaised,
-                               theme::kTextOnDark);
-    b->onClick.Add([view] {
+Part FilterButton(Vector2 at) {
+    return Action("FilterButton", at, {180, 100}, "Filter", theme::kSurfaceRaised, theme::kTextOnDark);
+}
+
+void WireFilterButton(Object* viewObject, CardListView* list) {
+    engine::Ref<CardListView> view(list);
+    viewObject->Find("FilterButton")->GetComponent<engine::Button>()->onClick.Add([view] {
         if (view)
             if (CommonFilterAndSort* panel = view->handler.Get()) panel->MoveFilter();
     });
-    return b;
 }
 
-void BuildCardsViewPanel(Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, theme::kBackground, true);
-    auto* panel = root.AddComponent<CardViewPanel>();
+const char* const kTabKeys[] = {"ALL", "HAVE", "NEED"};
+const char* const kTabNames[] = {"AllTab", "HaveTab", "NeedTab"};
+
+Part CardsViewPanelTree() {
+    std::vector<Part> tabs;
+    for (size_t i = 0; i < 3; ++i) {
+        const float x = (kTabW + kGap) * (static_cast<float>(i) - 1);
+        tabs.push_back(layout::Toggle(kTabNames[i]).At(x, kTop - 310).Size(kTabW, 100).Fill(theme::kSurface).Holds({
+            Label("Text", {0, 0}, {kTabW - 20, 90}, theme::kBody, theme::kTextOnDark, kTabKeys[i], true),
+        }));
+    }
+    tabs.push_back(Fill("Selection", {0, kTop - 366}, {kTabW, 10}, theme::kAccent));
+    tabs.push_back(Fill("ThemeSelection", {0, kTop - 366}, {kTabW, 10}, theme::kSpecialAccent).Hidden());
+    tabs.push_back(Fill("SpecialTheme", {0, kTop - 250}, {kScreenW, 16}, theme::kSpecialAccent).Hidden());
+    const float gridY = (kCardSearchY - 70 + kGridBottom - 10) / 2, gridH = kCardSearchY - 70 - (kGridBottom - 10);
+    for (size_t i = 0; i < 3; ++i) {
+        Part view = layout::Panel("View").Stretch();
+        if (i == 1) {
+            view.With<SmallHaveCardView>().Holds({
+                SearchField({kFilteredSearchX, kCardSearchY}, {kFilteredSearchW, 100}),
+                FilterButton({kFilterX, kCardSearchY}),
+            });
+        } else {
+            view.With<SmallCardView>().Holds({SearchField({0, kCardSearchY}, {kSearchW, 100})});
+        }
+        view.Holds({CardGrid<GridExample>(gridY, gridH), EmptyState("NoCards")});
+        tabs.push_back(layout::Panel(std::string(kTabNames[i]) + "View").Stretch().Hidden().Holds({std::move(view)}));
+    }
+    return layout::Panel("CardsViewPanel").Stretch().Fill(theme::kBackground, true).With<CardViewPanel>().Holds({
+        layout::Panel("TabPanel").Stretch().Hidden().Then([](Object& o) { o.AddComponent<engine::ToggleGroup>(); }).Holds(std::move(tabs)),
+        layout::Panel("BookmarkPanel").Stretch().Hidden().Holds({
+            layout::Panel("AllCardTableView").Stretch().Hidden().Holds({
+                layout::Panel("Panel").Stretch().With<BookmarkView>().Holds({
+                    SearchField({kFilteredSearchX, kMarkSearchY}, {kFilteredSearchW, 100}),
+                    FilterButton({kFilterX, kMarkSearchY}),
+                    CardGrid<CollectionBookMarkTable>((kMarkSearchY - 80 + kGridBottom) / 2, kMarkSearchY - 80 - kGridBottom),
+                    EmptyState(""),
+                }),
+            }),
+        }),
+    });
+}
+
+void WireCardsViewPanel(Object& root) {
+    auto* panel = root.GetComponent<CardViewPanel>();
     // The VIP look's tab labels, on the dark tabs.
     panel->regColor = theme::kTextMutedOnDark;
     panel->vipColor = theme::kVipAccent;
-
-    Object* tabs = ShellLayout::Stretched("TabPanel", &root);
-    auto* group = tabs->AddComponent<engine::ToggleGroup>();
-    const char* keys[] = {"ALL", "HAVE", "NEED"};
-    const char* names[] = {"AllTab", "HaveTab", "NeedTab"};
+    panel->vipThemeHighltSprite = CardLook::Solid("VipThemeHighlight", theme::kVipAccent);
+    auto* group = root.Find("TabPanel")->GetComponent<engine::ToggleGroup>();
     for (size_t i = 0; i < 3; ++i) {
-        const float x = (kTabW + kGap) * (static_cast<float>(i) - 1);
-        Object* tab = ShellLayout::Box(names[i], tabs, {x, kTop - 310}, {kTabW, 100});
-        ShellLayout::AddImage(tab, theme::kSurface);
-        auto* toggle = tab->AddComponent<engine::Toggle>();
-        toggle->SetGroup(group);
-        panel->allTabs[i] = toggle;
-        panel->tabText[i] = Label("Text", tab, {0, 0}, {kTabW - 20, 90}, theme::kBody, theme::kTextOnDark, keys[i], true);
-    }
-    engine::Image* marker = Fill("Selection", tabs, {0, kTop - 366}, {kTabW, 10}, theme::kAccent);
-    panel->tabSelectionTrans = engine::RectTransform::Of(marker->GetObject());
-    engine::Image* special = Fill("ThemeSelection", tabs, {0, kTop - 366}, {kTabW, 10}, theme::kSpecialAccent);
-    panel->themeSelectionTrans = engine::RectTransform::Of(special->GetObject());
-    special->GetObject()->SetActive(false);
-    panel->speicalTheme = Fill("SpecialTheme", tabs, {0, kTop - 250}, {kScreenW, 16}, theme::kSpecialAccent)->GetObject();
-    panel->speicalTheme->SetActive(false);
-
-    for (size_t i = 0; i < 3; ++i) {
-        Object* holder = ShellLayout::Stretched(std::string(names[i]) + "View", tabs);
-        panel->tabViews[i] = holder;
-        Object* viewObject = ShellLayout::Stretched("View", holder);
+        panel->allTabs[i]->SetGroup(group);
+        Object* viewObject = panel->tabViews[i]->Find("View");
         CardListView* list = nullptr;
         if (i == 1) {
-            auto* have = viewObject->AddComponent<SmallHaveCardView>();
-            engine::Ref<SmallHaveCardView> self(have);
-            have->searchInputfield = SearchField(viewObject, {kFilteredSearchX, kCardSearchY}, {kFilteredSearchW, 100},
-                                                 [self](const std::string& v) {
-                if (self) self->OnSearchWithFilterEnter(v);
-            });
-            FilterButton(viewObject, engine::Ref<CardListView>(have));
-            panel->haveCardsTableViewPanel = have;
+            auto* have = viewObject->GetComponent<SmallHaveCardView>();
+            OnSearch(viewObject, have, &SmallHaveCardView::OnSearchWithFilterEnter);
+            WireFilterButton(viewObject, have);
             list = have;
         } else {
-            auto* small = viewObject->AddComponent<SmallCardView>();
-            engine::Ref<SmallCardView> self(small);
-            small->searchInputfield = SearchField(viewObject, {0, kCardSearchY}, {kSearchW, 100}, [self](const std::string& v) {
-                if (self) self->OnSearchEnter(v);
-            });
-            (i == 0 ? panel->allCardsTableViewPanel : panel->needCardTableViewPanel) = small;
+            auto* small = viewObject->GetComponent<SmallCardView>();
+            OnSearch(viewObject, small, &SmallCardView::OnSearchEnter);
             list = small;
         }
-        auto* grid = CardGrid<GridExample>(viewObject, (kCardSearchY - 70 + kGridBottom - 10) / 2,
-                                           kCardSearchY - 70 - (kGridBottom - 10));
+        auto* grid = viewObject->Find("Grid")->GetComponent<GridExample>();
         grid->tableType = static_cast<int>(i);
         grid->adataObject = panel;
         grid->listView = list;
-        list->tableView = grid;
-        list->noDataObject = EmptyState(viewObject, "NoCards");
-        holder->SetActive(false);
     }
-    tabs->SetActive(false);
-    panel->tabPanel = tabs;
-
-    Object* marks = ShellLayout::Stretched("BookmarkPanel", &root);
-    Object* holder = ShellLayout::Stretched("AllCardTableView", marks);
-    Object* viewObject = ShellLayout::Stretched("Panel", holder);
-    auto* list = viewObject->AddComponent<BookmarkView>();
-    engine::Ref<BookmarkView> self(list);
-    list->searchInputfield = SearchField(viewObject, {kFilteredSearchX, kMarkSearchY}, {kFilteredSearchW, 100},
-                                         [self](const std::string& v) {
-        if (self) self->OnSearchWithFilterEnter(v);
-    });
-    FilterButton(viewObject, engine::Ref<CardListView>(list))->GetComponent<engine::RectTransform>()->anchoredPosition = {
-        kFilterX, kMarkSearchY};
-    auto* grid = CardGrid<CollectionBookMarkTable>(viewObject, (kMarkSearchY - 80 + kGridBottom) / 2,
-                                                   kMarkSearchY - 80 - kGridBottom);
+    auto* list = panel->bookmarkTableViewPanel.Get();
+    Object* viewObject = list->GetObject();
+    OnSearch(viewObject, list, &BookmarkView::OnSearchWithFilterEnter);
+    WireFilterButton(viewObject, list);
+    auto* grid = viewObject->Find("Grid")->GetComponent<CollectionBookMarkTable>();
     grid->adataObject = panel;
     grid->bookmarkView = list;
-    list->tableView = grid;
-    list->noDataObject = EmptyState(viewObject, "");
-    list->noDataText = list->noDataObject->Find("Text")->GetComponent<engine::Text>();
-    holder->SetActive(false);
-    marks->SetActive(false);
-    panel->bookmarkPanel = marks;
-    panel->bookmarkTableViewPanel = list;
 }
 
 // ---- filter panel ----
 
-// Keeps o at its place measured from its parent's left (edge 0) or right (edge 1) side, whatever the parent's width.
-void PinToSide(Object* o, float edge, float x) {
-    auto* rect = engine::RectTransform::Of(o);
-    rect->anchorMin.x = rect->anchorMax.x = edge;
-    rect->anchoredPosition.x = x;
+// Keeps a part at its place measured from its parent's left (edge 0) or right (edge 1) side, whatever the parent's width.
+Part PinToSide(Part p, float edge, float x) {
+    return p.Then([edge, x](Object& o) {
+        auto* rect = engine::RectTransform::Of(&o);
+        rect->anchorMin.x = rect->anchorMax.x = edge;
+        rect->anchoredPosition.x = x;
+    });
 }
 
-void BuildFilterRow(Object& root, bool multi) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kSectionW, 80};
-    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
-    auto* row = root.AddComponent<CommonFilterItem>();
-    engine::Ref<CommonFilterItem> self(row);
-    root.AddComponent<engine::Button>()->onClick.Add([self] {
-        if (self) self->TapAction();
+Part FilterRowTree() {
+    return layout::Button("Row").Size(kSectionW, 80).Fill(theme::kSurfaceRaised).With<CommonFilterItem>().Holds({
+        PinToSide(Label("Text", {0, 0}, {kSectionW - 140, 70}, theme::kCaption, theme::kTextOnDark)
+                      .Align(engine::TextAnchor::MiddleLeft),
+                  0, 20 + (kSectionW - 140) / 2),
+        PinToSide(Fill("Selected", {0, 0}, {40, 40}, theme::kAccent), 1, -40).Hidden(),
     });
-    row->isMultiSelectEnabled = multi;
-    row->selectColor = theme::kAccent;
-    row->unselectColor = theme::kTextOnDark;
-    row->itemText = Label("Text", &root, {0, 0}, {kSectionW - 140, 70}, theme::kCaption, theme::kTextOnDark);
-    row->itemText->alignment = engine::TextAnchor::MiddleLeft;
-    PinToSide(row->itemText->GetObject(), 0, 20 + (kSectionW - 140) / 2);
-    row->selectObject = Fill("Selected", &root, {0, 0}, {40, 40}, theme::kAccent)->GetObject();
-    PinToSide(row->selectObject.Get(), 1, -40);
-    row->selectObject->SetActive(false);
 }
 
-void BuildSortRow(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kSectionW, 80};
-    ShellLayout::AddImage(&root, theme::kSurfaceRaised);
-    auto* row = root.AddComponent<CommonFilterSortItem>();
-    engine::Ref<CommonFilterSortItem> self(row);
-    root.AddComponent<engine::Button>()->onClick.Add([self] {
-        if (self) self->TapAction();
+Part SortRowTree() {
+    return layout::Button("SortRow").Size(kSectionW, 80).Fill(theme::kSurfaceRaised).With<CommonFilterSortItem>().Holds({
+        PinToSide(Label("Text", {0, 0}, {kSectionW - 200, 70}, theme::kCaption, theme::kTextOnDark)
+                      .Align(engine::TextAnchor::MiddleLeft),
+                  0, 20 + (kSectionW - 200) / 2),
+        PinToSide(Fill("Selected", {0, 0}, {40, 40}, theme::kAccent), 1, -100).Hidden(),
+        PinToSide(Label("Up", {0, 0}, {50, 60}, theme::kBody, theme::kAccent).Says("^"), 1, -40).Hidden(),
+        PinToSide(Label("Down", {0, 0}, {50, 60}, theme::kBody, theme::kAccent).Says("v"), 1, -40).Hidden(),
     });
-    row->itemText = Label("Text", &root, {0, 0}, {kSectionW - 200, 70}, theme::kCaption, theme::kTextOnDark);
-    row->itemText->alignment = engine::TextAnchor::MiddleLeft;
-    PinToSide(row->itemText->GetObject(), 0, 20 + (kSectionW - 200) / 2);
-    row->selectObject = Fill("Selected", &root, {0, 0}, {40, 40}, theme::kAccent)->GetObject();
-    PinToSide(row->selectObject.Get(), 1, -100);
-    row->upSelectObject = Label("Up", &root, {0, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
-    PinToSide(row->upSelectObject.Get(), 1, -40);
-    row->upSelectObject->GetComponent<engine::Text>()->text = "^";
-    row->downSelectObject = Label("Down", &root, {0, 0}, {50, 60}, theme::kBody, theme::kAccent)->GetObject();
-    PinToSide(row->downSelectObject.Get(), 1, -40);
-    row->downSelectObject->GetComponent<engine::Text>()->text = "v";
-    for (Object* o : {row->selectObject.Get(), row->upSelectObject.Get(), row->downSelectObject.Get()}) o->SetActive(false);
 }
 
 // A scrolled column of rows under a section's panel.
-Object* RowList(Object* parent, const std::string& name, Vector2 at, Vector2 size) {
-    Object* content = cardgrid::ScrollBox(parent, name, at, size)->GetObject()->Find("Content");
-    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
-    rows->spacing = 8;
-    rows->childControlHeight = false;
-    rows->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    return content;
+Part RowList(const std::string& name, Vector2 at, Vector2 size) {
+    return cardgrid::ScrollBoxPart(name, at, size).Then([](Object& list) {
+        Object* content = list.Find("Content");
+        auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
+        rows->spacing = 8;
+        rows->childControlHeight = false;
+        rows->childForceExpandHeight = false;
+        content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    });
 }
 
-void BuildFilterPanel(Object& root, bool special) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->sizeDelta = {kPanelW, kPanelH};
-    auto* panel = root.AddComponent<CommonFilterAndSort>();
+struct RowSection {
+    int section, type;
+    const char* name;
+    Vector2 at, size;
+    bool multi;
+};
+// Teams, sub-collections, positions and locks take several choices; an album
+// and a collection are one each, as the body holds one collection.
+const RowSection kRowLists[] = {
+    {0, CommonFilterAndSort::Team, "TeamList", {0, -50}, {kSectionW, 700}, true},
+    {1, CommonFilterAndSort::AlbumRow, "AlbumList", {0, 250}, {kSectionW, 300}, false},
+    {1, CommonFilterAndSort::CollectionRow, "CollectionList", {0, -170}, {kSectionW, 480}, false},
+    {2, CommonFilterAndSort::SubCollection, "SubCollectionList", {0, -50}, {kSectionW, 700}, true},
+    {3, CommonFilterAndSort::Position, "PositionList", {0, -50}, {kSectionW, 700}, true},
+    {5, CommonFilterAndSort::Lock, "LockList", {0, -50}, {kSectionW, 700}, true},
+};
+const int kSelectAllSections[] = {0, 2, 3, 5};
+const int kSelectAllTypes[] = {CommonFilterAndSort::Team, CommonFilterAndSort::SubCollection, CommonFilterAndSort::Position,
+                               CommonFilterAndSort::Lock};
+
+Part FilterPanelTree(bool special) {
+    std::vector<Part> filterPart;
+    std::vector<Part> sections[CommonFilterAndSort::kSections];
+    for (const RowSection& r : kRowLists) sections[r.section].push_back(RowList(r.name, r.at, r.size));
+    for (size_t k = 0; k < 4; ++k)
+        sections[kSelectAllSections[k]].push_back(
+            Action("SelectAll", {0, 360}, {kSectionW, 90}, "SelectAll", theme::kSurfaceRaised, theme::kTextOnDark).Holds({
+                Fill("Marker", {kSectionW / 2 - 40, 0}, {40, 40}, theme::kAccent).Hidden(),
+            }));
+    sections[4].push_back(RowList("SortList", {0, 0}, {kSectionW, 800}));
+    const engine::Color normal = special ? theme::kTextOnSpecial : theme::kTextOnDark;
+    const engine::Color selection = special ? theme::kSpecialAccent : theme::kTextOnPrimary;
+    for (int i = 0; i < CommonFilterAndSort::kSections; ++i) {
+        const float y = 420.0f - 130.0f * static_cast<float>(i);
+        const std::string name = CommonFilterAndSort::kSectionNames[i];
+        // The selector's look is its sprite, drawn untinted.
+        filterPart.push_back(layout::Button(name + "Entry").At(kEntryX, y).Size(300, 110).Fill(engine::Color::White()).Holds({
+            Label("Text", {0, 0}, {280, 100}, theme::kCaption, i == 0 ? selection : normal,
+                  CommonFilterAndSort::kSelectorKeys[i], true),
+        }));
+        Part section = layout::Panel(name + "Panel").At(kSectionX, 60).Size(kSectionW, 820).Holds(std::move(sections[i]));
+        if (i != 0) section.Hidden();
+        filterPart.push_back(std::move(section));
+    }
+    return layout::Panel("FilterPanel").Size(kPanelW, kPanelH).With<CommonFilterAndSort>().Holds({
+        // Behind the panel: stops touches reaching the list while it is up.
+        Fill("TouchBlocker", {0, 1000}, {2 * kScreenW, 2 * kScreenH}, theme::kScrim, true).Hidden(),
+        Fill("Background", {0, 0}, {kPanelW, kPanelH}, special ? theme::kSpecialSurface : theme::kSurface, true),
+        layout::Panel("FilterPart").Stretch().Holds(std::move(filterPart)),
+        Action("ApplyButton", {250, -470}, {400, 110}, "Apply"),
+        Action("ResetButton", {-250, -470}, {400, 110}, "Reset", theme::kSurfaceRaised, theme::kTextOnDark),
+        Action("OkButton", {0, -470}, {400, 110}, "Ok").Hidden(),
+    });
+}
+
+void WireFilterPanel(Object& root, bool special) {
+    auto* panel = root.GetComponent<CommonFilterAndSort>();
     engine::Ref<CommonFilterAndSort> self(panel);
-    // Behind the panel: stops touches reaching the list while it is up.
-    engine::Image* blocker = Fill("TouchBlocker", &root, {0, 1000}, {2 * kScreenW, 2 * kScreenH}, theme::kScrim, true);
-    panel->touchBlocker = blocker->GetObject();
-    blocker->GetObject()->SetActive(false);
-    const engine::Color surface = special ? theme::kSpecialSurface : theme::kSurface;
-    Fill("Background", &root, {0, 0}, {kPanelW, kPanelH}, surface, true);
     panel->selectionColor = special ? theme::kSpecialAccent : theme::kTextOnPrimary;
     panel->normalColor = special ? theme::kTextOnSpecial : theme::kTextOnDark;
     panel->selectedSprite = CardLook::Solid("FilterSelectorOn", special ? theme::kSpecialSurface : theme::kPrimary);
     panel->normalSprite = CardLook::Solid("FilterSelectorOff", theme::kSurfaceRaised);
-
-    Object* filterPart = ShellLayout::Stretched("FilterPart", &root);
-    panel->filterPart = filterPart;
-    const char* selectorKeys[] = {"FilterTeam", "FilterCollection", "FilterSubCollection",
-                                  "FilterPosition", "FilterSort", "FilterLock"};
-    const char* sectionNames[] = {"Team", "Collection", "SubCollection", "Position", "Sort", "Lock"};
     for (int i = 0; i < CommonFilterAndSort::kSections; ++i) {
-        const float y = 420.0f - 130.0f * static_cast<float>(i);
-        Object* entry = ShellLayout::Box(std::string(sectionNames[i]) + "Entry", filterPart, {kEntryX, y}, {300, 110});
-        // The selector's look is its sprite, drawn untinted.
-        engine::Image* image = ShellLayout::AddImage(entry, engine::Color::White());
-        image->sprite = i == 0 ? panel->selectedSprite : panel->normalSprite;
-        auto* button = entry->AddComponent<engine::Button>();
-        button->targetGraphic = image;
-        button->onClick.Add([self, i] {
+        panel->selectorImages[static_cast<size_t>(i)]->sprite = i == 0 ? panel->selectedSprite : panel->normalSprite;
+        panel->entries[static_cast<size_t>(i)]->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectFilter(i);
         });
-        panel->selectorImages[static_cast<size_t>(i)] = image;
-        panel->selectorTexts[static_cast<size_t>(i)] = Label("Text", entry, {0, 0}, {280, 100}, theme::kCaption,
-                                                             i == 0 ? panel->selectionColor : panel->normalColor,
-                                                             selectorKeys[i], true);
-        panel->entries[static_cast<size_t>(i)] = entry;
-        if (i == 2) panel->subCollectionButton = button;
-        Object* section = ShellLayout::Box(std::string(sectionNames[i]) + "Panel", filterPart, {kSectionX, 60},
-                                           {kSectionW, 820});
-        panel->selectionPanels[static_cast<size_t>(i)] = section;
-        section->SetActive(i == 0);
     }
-    panel->lockPanel = panel->entries[5];
-    auto rows = [&](int section, int type, const std::string& name, Vector2 at, Vector2 size, bool multi) {
-        Object* content = RowList(panel->selectionPanels[static_cast<size_t>(section)].Get(), name, at, size);
-        panel->lists[static_cast<size_t>(type)] = content;
-        panel->rowTemplates[static_cast<size_t>(type)] =
-            CellPrefab("Prefabs/Filters/" + name + "Row", [multi](Object& r) { BuildFilterRow(r, multi); });
-    };
-    // Teams, sub-collections, positions and locks take several choices; an album
-    // and a collection are one each, as the body holds one collection.
-    rows(0, CommonFilterAndSort::Team, "TeamList", {0, -50}, {kSectionW, 700}, true);
-    rows(1, CommonFilterAndSort::AlbumRow, "AlbumList", {0, 250}, {kSectionW, 300}, false);
-    rows(1, CommonFilterAndSort::CollectionRow, "CollectionList", {0, -170}, {kSectionW, 480}, false);
-    rows(2, CommonFilterAndSort::SubCollection, "SubCollectionList", {0, -50}, {kSectionW, 700}, true);
-    rows(3, CommonFilterAndSort::Position, "PositionList", {0, -50}, {kSectionW, 700}, true);
-    rows(5, CommonFilterAndSort::Lock, "LockList", {0, -50}, {kSectionW, 700}, true);
-    const int selectAllSections[] = {0, 2, 3, 5};
-    const int selectAllTypes[] = {CommonFilterAndSort::Team, CommonFilterAndSort::SubCollection,
-                                  CommonFilterAndSort::Position, CommonFilterAndSort::Lock};
+    for (const RowSection& r : kRowLists) {
+        const bool multi = r.multi;
+        panel->rowTemplates[static_cast<size_t>(r.type)] = layout::CellPrefab(
+            std::string("Prefabs/Filters/") + r.name + "Row", FilterRowTree(), [multi](Object& row) {
+                auto* item = row.GetComponent<CommonFilterItem>();
+                item->isMultiSelectEnabled = multi;
+                item->selectColor = theme::kAccent;
+                item->unselectColor = theme::kTextOnDark;
+                layout::OnTap(&row, item, &CommonFilterItem::TapAction);
+            });
+    }
     for (size_t k = 0; k < 4; ++k) {
-        Object* section = panel->selectionPanels[static_cast<size_t>(selectAllSections[k])].Get();
-        const int type = selectAllTypes[k];
-        engine::Button* all = Action("SelectAll", section, {0, 360}, {kSectionW, 90}, "SelectAll", theme::kSurfaceRaised,
-                                     theme::kTextOnDark);
-        all->onClick.Add([self, type] {
+        const int type = kSelectAllTypes[k];
+        panel->selectAllMarkers[k]->Parent()->GetComponent<engine::Button>()->onClick.Add([self, type] {
             if (self) self->SelectAll(type);
         });
-        engine::Image* mark = Fill("Marker", all->GetObject(), {kSectionW / 2 - 40, 0}, {40, 40}, theme::kAccent);
-        panel->selectAllMarkers[k] = mark->GetObject();
-        mark->GetObject()->SetActive(false);
     }
-    Object* sortPart = panel->selectionPanels[4].Get();
-    panel->sortPart = sortPart;
-    Object* sortRows = RowList(sortPart, "SortList", {0, 0}, {kSectionW, 800});
-    panel->lists[CommonFilterAndSort::kSortList] = sortRows;
-    panel->rowTemplates[CommonFilterAndSort::kSortList] = CellPrefab("Prefabs/Filters/SortRow", BuildSortRow);
-
-    engine::Button* apply = Action("ApplyButton", &root, {250, -470}, {400, 110}, "Apply");
-    apply->onClick.Add([self] {
-        if (self) self->ApplyFilter();
+    static auto sortRow = layout::CellPrefab("Prefabs/Filters/SortRow", SortRowTree(), [](Object& row) {
+        auto* item = row.GetComponent<CommonFilterSortItem>();
+        layout::OnTap(&row, item, &CommonFilterSortItem::TapAction);
     });
-    apply->interactable = false;
-    panel->applyButton = apply;
-    panel->applyButtonObject = apply->GetObject();
-    engine::Button* reset = Action("ResetButton", &root, {-250, -470}, {400, 110}, "Reset", theme::kSurfaceRaised,
-                                   theme::kTextOnDark);
-    reset->onClick.Add([self] {
-        if (self) self->ResetFilter();
-    });
-    panel->resetButtonObject = reset->GetObject();
-    engine::Button* ok = Action("OkButton", &root, {0, -470}, {400, 110}, "Ok");
-    ok->onClick.Add([self] {
-        if (self) self->SortOkButton();
-    });
-    panel->okButtonObject = ok->GetObject();
-    ok->GetObject()->SetActive(false);
+    panel->rowTemplates[CommonFilterAndSort::kSortList] = sortRow;
+    panel->applyButton->interactable = false;
+    layout::OnTap(panel->applyButtonObject.Get(), panel, &CommonFilterAndSort::ApplyFilter);
+    layout::OnTap(panel->resetButtonObject.Get(), panel, &CommonFilterAndSort::ResetFilter);
+    layout::OnTap(panel->okButtonObject.Get(), panel, &CommonFilterAndSort::SortOkButton);
 }
 
 // ---- status views ----
 
-void BuildStatusRow(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kRowW, 180};
-    ShellLayout::AddImage(&root, theme::kSurface);
-    auto* row = root.AddComponent<CollectionDetails>();
-    engine::Ref<CollectionDetails> self(row);
+// A bar that fills from the left as its fill amount grows.
+void FilledBar(Object& o) {
+    auto* fill = o.GetComponent<engine::Image>();
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+}
+
+Part StatusRowTree() {
     const float image = -kRowW / 2 + 100, button = kRowW / 2 - 115;
     // The text column sits between the album's picture and the details button.
     const float left = image + 95, right = button - 125, x = (left + right) / 2, w = right - left;
-    row->collectionAlbumImage = Fill("AlbumImage", &root, {image, 0}, {150, 150}, engine::Color::White());
-    row->collectionAlbumImage->sprite = CardLook::Solid("PendingAlbumImage", theme::kSurfaceRaised);
-    row->collectionCellName = Label("Name", &root, {x, 45}, {w, 60}, theme::kCaption, theme::kTextOnDark);
-    engine::Image* track = Fill("Track", &root, {x, -20}, {w, 26}, theme::kSurfaceRaised);
-    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {w, 26}, theme::kPrimary);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    row->_fillAmount = fill;
-    row->collectionPercentage = Label("Percent", &root, {x, -65}, {w, 50}, theme::kCaption, theme::kAccent);
-    engine::Button* details = Action("DetailsButton", &root, {button, 0}, {210, 100}, "Details");
-    details->onClick.Add([self] {
-        if (self) self->OnClickSeeDetailsButton();
+    return layout::Panel("Row").Size(kRowW, 180).Fill(theme::kSurface).With<CollectionDetails>().Holds({
+        Fill("AlbumImage", {image, 0}, {150, 150}, engine::Color::White())
+            .Then([](Object& o) { o.GetComponent<engine::Image>()->sprite = CardLook::Solid("PendingAlbumImage", theme::kSurfaceRaised); }),
+        Label("Name", {x, 45}, {w, 60}, theme::kCaption, theme::kTextOnDark),
+        Fill("Track", {x, -20}, {w, 26}, theme::kSurfaceRaised).Holds({
+            Fill("Fill", {0, 0}, {w, 26}, theme::kPrimary).Then(FilledBar),
+        }),
+        Label("Percent", {x, -65}, {w, 50}, theme::kCaption, theme::kAccent),
+        Action("DetailsButton", {button, 0}, {210, 100}, "Details"),
+        Fill("Shine", {image, 0}, {150, 150}, theme::kShimmer).Hidden(),
     });
-    row->shineObject = Fill("Shine", &root, {image, 0}, {150, 150}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
-    row->shineObject->SetActive(false);
 }
 
-void BuildStatusGroupCell(Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kRowW, 170};
-    ShellLayout::AddImage(&root, theme::kSurface);
-    auto* row = root.AddComponent<SubCollectionDetails>();
+void WireStatusRow(Object& root) {
+    auto* row = root.GetComponent<CollectionDetails>();
+    layout::OnTap(root.Find("DetailsButton"), row, &CollectionDetails::OnClickSeeDetailsButton);
+}
+
+Part StatusGroupCellTree() {
     const float image = -kRowW / 2 + 100;
     const float left = image + 90, right = kRowW / 2 - 40, x = (left + right) / 2, w = right - left;
-    Object* mask = ShellLayout::Box("PackImageMask", &root, {image, 0}, {140, 140});
-    mask->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(mask, theme::kSurfaceRaised, false);
-    Object* picture = ShellLayout::Stretched("CollectionPackImage", mask);
-    auto* raw = picture->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    raw->texture = PendingPicture();
-    RemotePicture(picture);
-    Object* frame = ShellLayout::Stretched("Frame", &root);
-    row->collectionCellName = Label("Name", frame, {x, 40}, {w, 60}, theme::kCaption, theme::kTextOnDark);
-    engine::Image* track = Fill("Track", frame, {x, -20}, {w, 26}, theme::kSurfaceRaised);
-    engine::Image* fill = Fill("Fill", track->GetObject(), {0, 0}, {w, 26}, theme::kPrimary);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    row->_fillAmount = fill;
-    row->collectionPercentage = Label("Percent", frame, {x, -60}, {w, 46}, theme::kSmall, theme::kAccent);
-    row->shineObject = Fill("Shine", &root, {image, 0}, {140, 140}, theme::Rgb(255, 255, 255, 0.08f))->GetObject();
+    return layout::Panel("Cell").Size(kRowW, 170).Fill(theme::kSurface).With<SubCollectionDetails>().Holds({
+        layout::Panel("PackImageMask").At(image, 0).Size(140, 140).Fill(theme::kSurfaceRaised, false)
+            .Then([](Object& mask) { mask.AddComponent<engine::Mask>()->showMaskGraphic = false; })
+            .Holds({layout::Panel("CollectionPackImage").Stretch().Then([](Object& picture) {
+                auto* raw = picture.AddComponent<engine::RawImage>();
+                raw->raycastTarget = false;
+                raw->texture = PendingPicture();
+                RemotePicture(&picture);
+            })}),
+        layout::Panel("Frame").Stretch().Holds({
+            Label("Name", {x, 40}, {w, 60}, theme::kCaption, theme::kTextOnDark),
+            Fill("Track", {x, -20}, {w, 26}, theme::kSurfaceRaised).Holds({
+                Fill("Fill", {0, 0}, {w, 26}, theme::kPrimary).Then(FilledBar),
+            }),
+            Label("Percent", {x, -60}, {w, 46}, theme::kSmall, theme::kAccent),
+        }),
+        Fill("Shine", {image, 0}, {140, 140}, theme::kShimmer),
+    });
 }
 
-void BuildStatusScreen(Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, theme::kBackground, true);
-    auto* view = root.AddComponent<SubCollectionGroupView>();
-    engine::Ref<SubCollectionGroupView> self(view);
-    view->searchField = SearchField(&root, {0, kSearchY}, {kSearchW, 100}, [self](const std::string& v) {
-        if (self) self->OnSearchEnter(v);
+Part StatusScreenTree() {
+    return layout::Panel("Screen").Stretch().Fill(theme::kBackground, true).With<SubCollectionGroupView>().Holds({
+        SearchField({0, kSearchY}, {kSearchW, 100}),
+        Grid<GridSubCollection_Mystatus>("Grid", {0, kGridY}, {kGridW, kGridH},
+                                         layout::CellPrefab("Prefabs/Views/SubCollectionStatusCell", StatusGroupCellTree()),
+                                         1, kRowW, 170, 16)
+            .Hidden(),
+        EmptyState("NoCollections"),
     });
-    auto* grid = Grid<GridSubCollection_Mystatus>(&root, "Grid", {0, kGridY}, {kGridW, kGridH},
-                                                  CellPrefab("Prefabs/Views/SubCollectionStatusCell", BuildStatusGroupCell),
-                                                  1, kRowW, 170, 16);
-    grid->adataObject = view;
-    view->tableView = grid;
-    view->scrollView = grid->GetObject();
-    grid->GetObject()->SetActive(false);
-    view->noCollectionObject = EmptyState(&root, "NoCollections");
+}
+
+void WireStatusScreen(Object& root) {
+    auto* view = root.GetComponent<SubCollectionGroupView>();
+    OnSearch(&root, view, &SubCollectionGroupView::OnSearchEnter);
+    root.Find("Grid")->GetComponent<GridSubCollection_Mystatus>()->adataObject = view;
 }
 }  // namespace
 
 void RegisterAlbumPrefabs(engine::Resources& resources) {
-    resources.RegisterPrefab(AlbumView::kPrefab, BuildAlbumPanel);
-    resources.RegisterPrefab("Prefabs/Album/CollectionCell", BuildCollectionCell);
-    resources.RegisterPrefab(CollectionGroupView::kPrefab, BuildGroupScreen);
-    resources.RegisterPrefab(CollectionTeamView::kPrefab, BuildTeamScreen);
-    resources.RegisterPrefab(CardViewPanel::kPrefab, BuildCardsViewPanel);
+    layout::Register(resources, AlbumView::kPrefab, AlbumPanelTree(), WireAlbumPanel);
+    resources.RegisterPrefab("Prefabs/Album/CollectionCell", CollectionCellPrefab()->build);
+    layout::Register(resources, CollectionGroupView::kPrefab,
+                     LevelScreenTree<CollectionGroupView, GridCollectionGroup>(
+                         layout::CellPrefab("Prefabs/Album/CollectionGroupCell", GroupCellTree(), WireCellTap<CollectionGroupCell>)),
+                     WireLevelScreen<CollectionGroupView, GridCollectionGroup>);
+    layout::Register(resources, CollectionTeamView::kPrefab,
+                     LevelScreenTree<CollectionTeamView, GridCollectionTeam>(layout::CellPrefab(
+                         "Prefabs/Album/CollectionTeamCell", ProgressCellTree<CollectionTeamCell>(), WireCellTap<CollectionTeamCell>)),
+                     WireLevelScreen<CollectionTeamView, GridCollectionTeam>);
+    layout::Register(resources, CardViewPanel::kPrefab, CardsViewPanelTree(), WireCardsViewPanel);
     resources.RegisterPrefab("Prefabs/Album/CardGridCell", cardgrid::BuildCardCell);
-    resources.RegisterPrefab(CommonFilterAndSort::kPrefab, [](Object& root) { BuildFilterPanel(root, false); });
-    resources.RegisterPrefab(CommonFilterAndSort::kSpecialPrefab, [](Object& root) { BuildFilterPanel(root, true); });
-    resources.RegisterPrefab(CollectionDetails::kRowPrefab, BuildStatusRow);
-    resources.RegisterPrefab(SubCollectionGroupView::kPrefab, BuildStatusScreen);
+    layout::Register(resources, CommonFilterAndSort::kPrefab, FilterPanelTree(false),
+                     [](Object& root) { WireFilterPanel(root, false); });
+    layout::Register(resources, CommonFilterAndSort::kSpecialPrefab, FilterPanelTree(true),
+                     [](Object& root) { WireFilterPanel(root, true); });
+    layout::Register(resources, CollectionDetails::kRowPrefab, StatusRowTree(), WireStatusRow);
+    layout::Register(resources, SubCollectionGroupView::kPrefab, StatusScreenTree(), WireStatusScreen);
 }

@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "model/cards/CollectionRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 }  // namespace engine
@@ -15,6 +18,8 @@ class Object;
 // and all-cards lists ahead of the backend's collections.
 class AlbumView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Views/AlbumPanel";
     static constexpr const char* kCardsPanel = "Prefabs/Album/CardsViewPanel";
     engine::Ref<engine::Object> collectionView;

@@ -18,10 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "model/AppConfig.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
+#include "platform/text/Sentence.h"
 #include "platform/text/Text.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -34,11 +35,7 @@ const char* kBigFolder = "/BigCards";
 }  // namespace
 
 std::string BigCardView::ShareText(bool owned) {
-    const AppConfig* config = AppConfig::Instance();
-    std::string text = Localized(owned ? "ShareURLMessage" : "ChaseURLMessage");
-    text += "\nApp Store: " + (config ? config->appStoreLink : std::string());
-    text += "\nPlay Store: " + (config ? config->playStoreLink : std::string());
-    return text;
+    return SocialShare::WithStoreLinks(Localized(owned ? "ShareURLMessage" : "ChaseURLMessage"));
 }
 
 void BigCardView::SetTradeMode() {
@@ -152,25 +149,28 @@ void BigCardView::FillCounts() {
 void BigCardView::DownloadImage() {
     SetActive(shineObject, true);
     engine::Ref<BigCardView> self(this);
-    auto show = [self](std::shared_ptr<const engine::Sprite> sprite) {
-        if (!sprite || !self) return;
-        if (engine::Image* icon = self->playerIcon.Get()) icon->sprite = sprite;
-        SetActive(self->shineObject, false);
+    const int bind = ++imageBind_;
+    bigShown_ = false;
+    // The thumbnail stands in until the large picture shows; a late thumbnail never replaces it.
+    auto show = [self, bind](bool big) {
+        return [self, bind, big](std::shared_ptr<const engine::Sprite> sprite) {
+            BigCardView* view = self.Get();
+            if (!sprite || !view || view->imageBind_ != bind || (!big && view->bigShown_)) return;
+            if (big) view->bigShown_ = true;
+            if (engine::Image* icon = view->playerIcon.Get()) icon->sprite = sprite;
+            SetActive(view->shineObject, false);
+        };
     };
     const std::string cache = platform::Files::TemporaryCachePath();
-    std::string thumbName = ShellRoot::CacheFileName(_item.thmb_img);
-    std::string thumbFolder = cache + kThumbFolder;
-    std::shared_ptr<const engine::Sprite> cached =
-        thumbName.empty() ? nullptr : GameManager::CreateSprite(thumbFolder, thumbName);
-    if (cached) {
-        show(cached);
-    } else if (!_item.thmb_img.empty()) {
-        ShellRoot::DownloadFile(_item.thmb_img, thumbFolder, thumbName, show);
+    // The grid's cells cached the thumbnail under the same name.
+    const std::string thumbFolder = cache + kThumbFolder;
+    if (!_item.thmb_img.empty()) {
+        const std::string thumbName = ShellRoot::CacheFileName(_item.thmb_img);
+        if (auto cached = GameManager::CreateSprite(thumbFolder, thumbName)) show(false)(cached);
+        else ShellRoot::DownloadFile(_item.thmb_img, thumbFolder, thumbName, show(false));
     }
-    if (_item.haveIt && !_item.img.empty()) {
-        std::string bigName = ShellRoot::CacheFileName(_item.img);
-        if (!bigName.empty()) ShellRoot::DownloadFile(_item.img, cache + kBigFolder, bigName, show);
-    }
+    if (_item.haveIt && !_item.img.empty())
+        ShellRoot::DownloadFile(_item.img, cache + kBigFolder, ShellRoot::CacheFileName(_item.img), show(true));
 }
 
 void BigCardView::CloseAction() {
@@ -185,7 +185,7 @@ void BigCardView::TradeButtonAction() {
     if (canChase == 0) {
         if (!ShellRoot::IsRegisteredUser()) {
             ShellRoot::CreateOnboardingAlert(platform::Text::ToUpper(Localized("Warning")),
-                                             platform::Text::ToUpper(Localized("OnlyRegisteredUsers")) + ".", false);
+                                             platform::EndSentence(platform::Text::ToUpper(Localized("OnlyRegisteredUsers"))), false);
             return;
         }
         // The view's own copy carries the lock; the grid's record stays as it is.
@@ -342,4 +342,28 @@ void BigCardView::OnEndDrag(engine::PointerEventData& e) {
     } else {
         engine::RectTransform::Ensure(GetObject())->anchoredPosition.y = dragStartViewY_;
     }
+}
+
+const layout::DeclaredParts& BigCardView::Parts() {
+    static const auto parts = layout::Reads<BigCardView>("BigCardView")
+                                  .Part("", &BigCardView::share)
+                                  .Part("Card/Front/PlayerIcon", &BigCardView::playerIcon)
+                                  .Part("Card/Front/Shine", &BigCardView::shineObject)
+                                  .Part("Card/Front/Overlay", &BigCardView::overlay)
+                                  .Part("Card/Front/CenterCount/Text", &BigCardView::centerCardCountText)
+                                  .Part("Card/Back", &BigCardView::cardBackView)
+                                  .Part("Counts/PrintRun", &BigCardView::cardGlobalCountText)
+                                  .Part("Counts/MyCount", &BigCardView::cardMyCountText)
+                                  .Part("Bottom/TradeButton", &BigCardView::tradeButton)
+                                  .Part("Bottom/TradeButton/Text", &BigCardView::tradeButtonText)
+                                  .Part("Bottom/TradeButton/TradeIcon", &BigCardView::tradeImage)
+                                  .Part("Bottom/TradeButton/ChaseIcon", &BigCardView::chaseImage)
+                                  .Part("Bottom/ShareButton", &BigCardView::shareButton)
+                                  .Part("Bottom/ShareButton/Text", &BigCardView::shareButtonText)
+                                  .Part("Bottom/BookMarkButton/BookMarkActive", &BigCardView::bookMarkActive)
+                                  .Part("Bottom/BookMarkButton/BookMarkInActive", &BigCardView::bookMarkInActive)
+                                  .Part("Bottom/BookMarkButton/WishListActive", &BigCardView::wishListActive)
+                                  .Part("Bottom/BookMarkButton/WishListInActive", &BigCardView::wishListInActive)
+                                  .Done();
+    return parts;
 }

@@ -11,6 +11,9 @@
 #include "model/cards/Card.h"
 #include "model/cards/CardBackDetail.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Button;
@@ -30,6 +33,8 @@ class BigCardView : public VeltraBase,
                     public engine::IDragHandler,
                     public engine::IEndDragHandler {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kFlipBack = "AlbumCard_FlipBack_anim";
     static constexpr const char* kFlipFront = "AlbumCard_FlipFront_anim";
     static constexpr const char* kAnimator = "Animations/AlbumCardFlip";
@@ -92,6 +97,8 @@ private:
     engine::Vector2 LocalPoint(engine::Vector2 screen) const;
 
     Card _item;
+    int imageBind_ = 0;      // counts picture loads; an answer to an earlier one is dropped
+    bool bigShown_ = false;  // the large picture shows: thumbnails no longer replace it
     bool bottomPanelHide_ = false;
     bool isInTrade_ = false;
     bool hasItem_ = false;

@@ -7,6 +7,9 @@
 #include "app/util/SpinnerHold.h"
 #include "cards/CardViewPanel.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class ScrollRect;
 }
@@ -34,6 +37,8 @@ protected:
 // filter is dropped.
 class BookmarkView : public QueriedCardView {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> noDataText;
     bool _canShowSort = false;
     std::string _collectionName;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "model/TimeCalculation.h"
 #include "platform/text/Text.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 void Set(const engine::Ref<engine::Text>& t, const std::string& text) {
@@ -131,4 +132,50 @@ void CardBackView::SetView(const std::optional<CardBackDetail>& detail, const Ca
     }
     Set(gpValueText, Number(detail->GP));
     Set(averageGpValueText, Number(detail->averageGP));
+}
+
+const layout::DeclaredParts& CardBackView::FullParts() {
+    static const auto parts = [] {
+        layout::Reads<CardBackView> r("CardBackView");
+        r.Part("PlayerName", &CardBackView::playerNameText)
+            .Part("TeamName", &CardBackView::teamNameText)
+            .Part("Position", &CardBackView::playerPositionText)
+            .Part("TeamLogo", &CardBackView::teamLogo)
+            .Part("PowerRanking", &CardBackView::powerRankingText)
+            .Part("Multiplier", &CardBackView::multiplierText)
+            .Part("Skill/Value", &CardBackView::skillText)
+            .Part("Skill/Bar", &CardBackView::skillBar)
+            .Part("Power/Value", &CardBackView::defenseText)
+            .Part("Power/Bar", &CardBackView::powerBar)
+            .Part("Speed/Value", &CardBackView::speedText)
+            .Part("Speed/Bar", &CardBackView::speedBar)
+            .Part("Hands/Value", &CardBackView::shootingText)
+            .Part("Hands/Bar", &CardBackView::handsBar)
+            .Part("Strength/Value", &CardBackView::strengthText)
+            .Part("Strength/Bar", &CardBackView::strengthBar)
+            .Part("GameLabel", &CardBackView::gameLabelText)
+            .Part("Date", &CardBackView::dateText)
+            .Part("Teams", &CardBackView::teamsText)
+            .Part("GP", &CardBackView::gpValueText)
+            .Part("AverageGP", &CardBackView::averageGpValueText);
+        for (size_t i = 0; i < 6; ++i) {
+            r.Part("Game" + std::to_string(i), &CardBackView::gameInfo, i);
+            r.Part("Season" + std::to_string(i), &CardBackView::seasonInfo, i);
+        }
+        return r.Done();
+    }();
+    return parts;
+}
+
+const layout::DeclaredParts& CardBackView::RevealParts() {
+    static const auto parts = layout::Reads<CardBackView>("CardBackView")
+                                  .Part("PlayerName", &CardBackView::playerNameText)
+                                  .Part("TeamName", &CardBackView::teamNameText)
+                                  .Part("Position", &CardBackView::playerPositionText)
+                                  .Part("PowerRank", &CardBackView::powerRankingText)
+                                  .Part("Speed", &CardBackView::speedText)
+                                  .Part("Skill", &CardBackView::skillText)
+                                  .Part("Strength", &CardBackView::strengthText)
+                                  .Done();
+    return parts;
 }

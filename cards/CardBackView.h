@@ -10,6 +10,9 @@
 #include "model/cards/Card.h"
 #include "model/cards/CardBackDetail.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Text;
@@ -19,6 +22,10 @@ class Text;
 // the player's last or next game with game and season figures when known.
 class CardBackView : public engine::Behaviour {
 public:
+    // The parts the big card's back gives it (the pack reveal's back shows fewer).
+    static const layout::DeclaredParts& FullParts();
+    // The parts the pack reveal's back gives it: the name, team, position and four figures.
+    static const layout::DeclaredParts& RevealParts();
     static constexpr float kFullValue = 1000.0f;
 
     engine::Ref<engine::Text> powerRankingText, speedText, skillText, defenseText, shootingText, strengthText,

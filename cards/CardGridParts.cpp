@@ -22,20 +22,19 @@ std::shared_ptr<const engine::Prefab> CellPrefab(const std::string& path, std::f
     return p;
 }
 
+layout::Part ScrollBoxPart(const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    return layout::Panel(name).At(at.x, at.y).Size(size.x, size.y).Fill(theme::kClear, true)
+        .Holds({layout::Panel("Content").Anchored(layout::kTopEdge).Size(0, 0)})
+        .Then([](engine::Object& list) {
+            list.AddComponent<engine::Mask>()->showMaskGraphic = false;
+            auto* scroll = list.AddComponent<engine::ScrollRect>();
+            scroll->horizontal = false;
+            scroll->content = engine::RectTransform::Of(list.Find("Content"));
+        });
+}
+
 engine::ScrollRect* ScrollBox(engine::Object* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-    engine::Object* list = ShellLayout::Box(name, parent, at, size);
-    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(list, theme::kClear, true);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    engine::Object* content = engine::Object::Create("Content", list);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, 0};
-    scroll->content = rect;
-    return scroll;
+    return ScrollBoxPart(name, at, size).BuildUnder(parent)->GetComponent<engine::ScrollRect>();
 }
 
 std::shared_ptr<const engine::Texture> PendingPicture() {

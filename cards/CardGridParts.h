@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "ui/LayoutTree.h"
 
 namespace engine {
 class Object;
@@ -20,6 +21,7 @@ namespace cardgrid {
 // A cell prefab named after the last part of its path.
 std::shared_ptr<const engine::Prefab> CellPrefab(const std::string& path, std::function<void(engine::Object&)> build);
 // A masked vertical scroll view "name" whose empty "Content" hangs from its top.
+layout::Part ScrollBoxPart(const std::string& name, engine::Vector2 at, engine::Vector2 size);
 engine::ScrollRect* ScrollBox(engine::Object* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
 // What a remote picture shows until it arrives: the raised surface.
 std::shared_ptr<const engine::Texture> PendingPicture();

@@ -29,123 +29,100 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/Artwork.h"
+#include "ui/LayoutTree.h"
 #include "ui/RemoteImageBehaviour.h"
 #include "ui/Theme.h"
 
 namespace {
-constexpr engine::Color kInk = theme::kTextOnLight;
+using layout::Part;
 constexpr engine::Color kWhite = theme::kPicture;  // pictures, and text on the card's dark strips
 
-engine::Image* Picture(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
-                       engine::Color color) {
-    return ShellLayout::AddImage(ShellLayout::Box(name, parent, at, size), color, false);
+// A picture that takes no taps, centred at (x, y).
+Part Picture(const std::string& name, float x, float y, float w, float h, engine::Color color) {
+    return layout::Image(name).At(x, y).Size(w, h).Fill(color, false);
 }
 
-engine::Text* Label(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
-                    engine::Color color) {
-    engine::Text* t = ShellLayout::AddText(ShellLayout::Box(name, parent, at, size), font, color);
-    t->resizeTextForBestFit = true;
-    return t;
+Part Label(const std::string& name, float x, float y, float w, float h, int font, engine::Color color,
+           const std::string& key = "") {
+    Part p = layout::Text(name).At(x, y).Size(w, h).Ink(color, font).BestFit();
+    if (!key.empty()) p.Then(ShellLayout::Keyed(key));
+    return p;
+}
+
+std::function<void(engine::Object&)> Showing(std::shared_ptr<const engine::Sprite> sprite) {
+    return [sprite](engine::Object& o) { o.GetComponent<engine::Image>()->sprite = sprite; };
 }
 
 // A badge with a localized caption.
-engine::Object* Badge(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
-                      engine::Color color, const std::string& key) {
-    engine::Image* box = Picture(name, parent, at, size, color);
-    engine::Text* caption = Label("Text", box->GetObject(), {0, 0}, size, theme::kTiny, kWhite);
-    caption->fontStyle = engine::FontStyle::Bold;
-    if (!key.empty()) caption->GetObject()->AddComponent<TextLocalizer>()->SetTargetID(key);
-    return box->GetObject();
+Part Badge(const std::string& name, float x, float y, float w, float h, engine::Color color, const std::string& key) {
+    return Picture(name, x, y, w, h, color).Holds({Label("Text", 0, 0, w, h, theme::kTiny, kWhite, key).Bold()});
+}
+
+// A button with an empty label, for an icon laid over it.
+Part IconButton(const std::string& name, float x, float y, float w, float h) {
+    return ShellLayout::ButtonPart(name, {x, y}, {w, h});
 }
 
 // The strip along a card's foot: "Info" with "Name", "Position", "Power",
-// "Multiplier" and "TeamLogo", bound to a cell with those fields.
-template <class Cell>
-void BuildInfoStrip(engine::Object* parent, Cell& cell) {
-    engine::Object* strip = ShellLayout::Box("Info", parent, {0, -170}, {300, 80});
-    ShellLayout::AddImage(strip, {0.08f, 0.1f, 0.16f, 0.85f}, false);
-    cell.playerNameText = Label("Name", strip, {-20, 14}, {240, 40}, theme::kSmall, kWhite);
-    cell.positionNameText = Label("Position", strip, {-100, -22}, {80, 30}, theme::kTiny, kWhite);
-    cell.powerRankingText = Label("Power", strip, {-10, -22}, {90, 30}, theme::kTiny, kWhite);
-    cell.multiplierText = Label("Multiplier", strip, {80, -22}, {80, 30}, theme::kTiny, kWhite);
-    engine::Image* logo = Picture("TeamLogo", strip, {120, 14}, {44, 44}, kWhite);
-    logo->sprite = CardLook::TeamPlaceholder();
-    cell.teamLogo = logo;
+// "Multiplier" and "TeamLogo".
+Part InfoStrip() {
+    return Picture("Info", 0, -170, 300, 80, theme::kCardStrip).Holds({
+        Label("Name", -20, 14, 240, 40, theme::kSmall, kWhite),
+        Label("Position", -100, -22, 80, 30, theme::kTiny, kWhite),
+        Label("Power", -10, -22, 90, 30, theme::kTiny, kWhite),
+        Label("Multiplier", 80, -22, 80, 30, theme::kTiny, kWhite),
+        Picture("TeamLogo", 120, 14, 44, 44, kWhite).Then(Showing(CardLook::TeamPlaceholder())),
+    });
+}
+
+// The trade toggle over a card: "Active" and "InActive" over a button.
+Part TradeToggle(float y) {
+    return IconButton("TradeButton", 0, y, 120, 60).Hidden().Holds({
+        Picture("Active", 0, 0, 120, 60, theme::kTradeOn),
+        Picture("InActive", 0, 0, 120, 60, theme::kTradeOff),
+    });
 }
 
 // 300 x 420: "Card" holds "Front", "OldFront" and "Back"; frames, cover,
 // overlay, the info strip, the badges and the trade toggle lie over it.
-void BuildSmallCardCell(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {300, 420};
-    auto* cell = root.AddComponent<SmallCardCell>();
-    engine::Ref<SmallCardCell> self(cell);
-
-    engine::Object* card = ShellLayout::Box("Card", &root, {0, 0}, {300, 420});
-    cell->playerFrontTrans = engine::RectTransform::Of(card);
-    cell->playerFrontIcon = Picture("Front", card, {0, 0}, {300, 420}, {0.78f, 0.84f, 0.92f, 1});
-    cell->playerFrontOldTableViewIcon = Picture("OldFront", card, {0, 0}, {300, 420}, {0.78f, 0.84f, 0.92f, 0});
-    engine::Image* back = Picture("Back", card, {0, 0}, {300, 420}, {0.2f, 0.27f, 0.45f, 1});
-    cell->playerBackIcon = back;
-    cell->playerBackTrans = engine::RectTransform::Of(back->GetObject());
-    back->GetObject()->SetActive(false);
-    engine::Button* tap = card->AddComponent<engine::Button>();
-    ShellLayout::AddImage(card, {1, 1, 1, 0});
-    tap->onClick.Add([self] {
-        if (self) self->TapAction();
-    });
-
-    // Frames: borders over the card, clear inside, so the card's own picture shows undimmed.
-    auto frame = [&root](const char* name, const char* picture) {
-        engine::Image* image = Picture(name, &root, {0, 0}, {300, 420}, kWhite);
-        image->sprite = artwork::Sprite(picture, {300, 420});
-        return image->GetObject();
+Part SmallCardCellTree() {
+    auto frame = [](const char* name, const char* picture) {
+        return Picture(name, 0, 0, 300, 420, kWhite).Then(Showing(artwork::Sprite(picture, {300, 420})));
     };
-    cell->frameObject = frame("Frame", "Images/Cards/cardFrame");
-    cell->specialFrame = frame("SpecialFrame", "Images/Cards/insertFrame");
-    engine::Image* cover = Picture("Cover", &root, {0, 0}, {283, 389}, kWhite);
-    cover->SetEnabled(false);
-    cell->coverImage = cover;
+    return layout::Panel("SmallCardCell").Size(300, 420).With<SmallCardCell>().Holds({
+        layout::Button("Card").Size(300, 420).Fill(theme::kClear).Holds({
+            Picture("Front", 0, 0, 300, 420, theme::kCardFace),
+            Picture("OldFront", 0, 0, 300, 420, theme::Faded(theme::kCardFace, 0)),
+            Picture("Back", 0, 0, 300, 420, theme::kCardBack).Hidden(),
+        }),
+        frame("Frame", "Images/Cards/cardFrame"),
+        frame("SpecialFrame", "Images/Cards/insertFrame").Hidden(),
+        Picture("Cover", 0, 0, 283, 389, kWhite).Disabled(),
+        InfoStrip(),
+        layout::Panel("Overlay").Size(300, 420).Fill(theme::kCardShade, false).Holds({
+            Label("PlayerText", 0, 0, 270, 120, theme::kCaption, kWhite),
+        }),
+        Badge("New", -100, 180, 90, 44, theme::kBadgeNew, "New").Hidden(),
+        Badge("Count", 110, 180, 64, 56, theme::kBadgeCount, "").Hidden(),
+        Picture("Lock", 110, 110, 56, 56, kWhite).Then(Showing(CardLook::TradeLockIcon())).Hidden(),
+        Picture("BookMark", -115, 110, 40, 64, theme::kBookmark).Hidden(),
+        layout::Panel("SelectedInTrade").Size(300, 420).Fill(theme::kTradePicked, false).Hidden(),
+        TradeToggle(-110),
+        Picture("Shine", 0, 0, 300, 420, theme::kGlint).Hidden(),
+    });
+}
+
+void WireSmallCardCell(engine::Object& root) {
+    auto* cell = root.GetComponent<SmallCardCell>();
     cell->baseCoverSprite = CardLook::BaseCover();
     cell->insertCoverSprite = CardLook::InsertCover();
-
-    BuildInfoStrip(&root, *cell);
     cell->teamPlaceHolder = CardLook::TeamPlaceholder();
-
-    engine::Object* overlay = ShellLayout::Box("Overlay", &root, {0, 0}, {300, 420});
-    ShellLayout::AddImage(overlay, {0, 0, 0, 0.55f}, false);
-    cell->overlayPanel = overlay;
-    cell->playerText = Label("PlayerText", overlay, {0, 0}, {270, 120}, theme::kCaption, kWhite);
-
-    cell->newPanel = Badge("New", &root, {-100, 180}, {90, 44}, {0.15f, 0.65f, 0.3f, 1}, "New");
-    engine::Object* count = Badge("Count", &root, {110, 180}, {64, 56}, {0.85f, 0.2f, 0.2f, 1}, "");
-    cell->countPanel = count;
-    cell->countText = count->Find("Text")->GetComponent<engine::Text>();
-    engine::Image* lock = Picture("Lock", &root, {110, 110}, {56, 56}, kWhite);
-    lock->sprite = CardLook::TradeLockIcon();
-    cell->lockPanel = lock;
     cell->tradeLockIcon = CardLook::TradeLockIcon();
     cell->contestLockIcon = CardLook::ContestLockIcon();
-    cell->go_BookMarkImage = Picture("BookMark", &root, {-115, 110}, {40, 64}, {0.95f, 0.3f, 0.35f, 1})->GetObject();
-
-    engine::Object* selected = ShellLayout::Box("SelectedInTrade", &root, {0, 0}, {300, 420});
-    ShellLayout::AddImage(selected, {0.2f, 0.55f, 0.95f, 0.3f}, false);
-    cell->selectedInTrade = selected;
-    engine::Text* none = nullptr;
-    engine::Button* toggle = ShellLayout::MakeButton("TradeButton", &root, {0, -110}, {120, 60}, &none);
-    none->text = "";
-    cell->tradeButton = toggle;
-    cell->tradeActive = Picture("Active", toggle->GetObject(), {0, 0}, {120, 60}, {0.2f, 0.55f, 0.95f, 1})->GetObject();
-    cell->tradeInActive =
-        Picture("InActive", toggle->GetObject(), {0, 0}, {120, 60}, {0.6f, 0.6f, 0.65f, 1})->GetObject();
-    toggle->onClick.Add([self] {
-        if (self) self->OnTradeButtonAction();
-    });
-    for (engine::Object* o : {cell->newPanel.Get(), count, lock->GetObject(), cell->go_BookMarkImage.Get(), selected,
-                              toggle->GetObject(), cell->specialFrame.Get()})
-        o->SetActive(false);
-    cell->shineObject = Picture("Shine", &root, {0, 0}, {300, 420}, {1, 1, 1, 0.25f})->GetObject();
-    cell->shineObject->SetActive(false);
+    layout::OnTap(root.Find("Card"), cell, &SmallCardCell::TapAction);
+    layout::OnTap(root.Find("TradeButton"), cell, &SmallCardCell::OnTradeButtonAction);
 }
+
 constexpr float kBigWidth = 700, kBigHeight = 980;
 
 // Turns "Card" about its vertical axis: the front shows in the first half of
@@ -182,152 +159,99 @@ std::shared_ptr<const engine::AnimatorController> FlipController() {
     return controller;
 }
 
-engine::Text* Plain(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size, int font,
-                    engine::Color color, const std::string& key = "") {
-    engine::Text* t = Label(name, parent, at, size, font, color);
-    if (!key.empty()) t->GetObject()->AddComponent<TextLocalizer>()->SetTargetID(key);
-    return t;
-}
-
 // "Back": name, team and position, five attribute rows with bars, power
 // ranking and multiplier, the game label with date and teams, six game and six
 // season rows, and the GP figures.
-void BuildCardBack(engine::Object* back, CardBackView* view) {
+Part CardBackTree() {
     constexpr engine::Color light = theme::kTextMutedOnDark;
-    view->playerNameText = Plain("PlayerName", back, {0, 430}, {640, 60}, theme::kBody, kWhite);
-    view->teamNameText = Plain("TeamName", back, {-60, 375}, {480, 44}, theme::kSmall, light);
-    view->playerPositionText = Plain("Position", back, {260, 375}, {100, 44}, theme::kSmall, light);
-    engine::Image* logo = Picture("TeamLogo", back, {-290, 430}, {70, 70}, kWhite);
-    logo->sprite = CardLook::TeamPlaceholder();
-    view->teamLogo = logo;
-    view->powerRankingText = Plain("PowerRanking", back, {-200, 310}, {200, 50}, theme::kCaption, kWhite);
-    view->multiplierText = Plain("Multiplier", back, {200, 310}, {200, 50}, theme::kCaption, kWhite);
-
-    struct Attribute {
-        const char* name;
-        const char* key;
-        engine::Ref<engine::Text> CardBackView::*text;
-        engine::Ref<engine::Image> CardBackView::*bar;
+    std::vector<Part> parts{
+        Label("PlayerName", 0, 430, 640, 60, theme::kBody, kWhite),
+        Label("TeamName", -60, 375, 480, 44, theme::kSmall, light),
+        Label("Position", 260, 375, 100, 44, theme::kSmall, light),
+        Picture("TeamLogo", -290, 430, 70, 70, kWhite).Then(Showing(CardLook::TeamPlaceholder())),
+        Label("PowerRanking", -200, 310, 200, 50, theme::kCaption, kWhite),
+        Label("Multiplier", 200, 310, 200, 50, theme::kCaption, kWhite),
     };
-    const Attribute rows[] = {
-        {"Skill", "Skill", &CardBackView::skillText, &CardBackView::skillBar},
-        {"Power", "Power", &CardBackView::defenseText, &CardBackView::powerBar},
-        {"Speed", "Speed", &CardBackView::speedText, &CardBackView::speedBar},
-        {"Hands", "Technique", &CardBackView::shootingText, &CardBackView::handsBar},
-        {"Strength", "Strength", &CardBackView::strengthText, &CardBackView::strengthBar},
-    };
+    const std::pair<const char*, const char*> rows[] = {
+        {"Skill", "Skill"}, {"Power", "Power"}, {"Speed", "Speed"}, {"Hands", "Technique"}, {"Strength", "Strength"}};
     float y = 225;
-    for (const auto& a : rows) {
-        engine::Object* row = ShellLayout::Box(a.name, back, {0, y}, {600, 150});
-        Plain("Label", row, {-150, -30}, {260, 36}, theme::kTiny, light, a.key)->alignment = engine::TextAnchor::MiddleLeft;
-        view->*a.text = Plain("Value", row, {250, -30}, {100, 36}, theme::kTiny, kWhite);
-        Picture("Track", row, {108, -66}, {400, 14}, {1, 1, 1, 0.2f});
-        engine::Image* bar = Picture("Bar", row, {-92, -66}, {400, 14}, {0.3f, 0.8f, 0.55f, 1});
-        auto* rect = engine::RectTransform::Of(bar->GetObject());
-        rect->pivot = {0, 0.5f};
-        (view->*a.bar) = bar;
+    for (const auto& [name, key] : rows) {
+        parts.push_back(layout::Panel(name).At(0, y).Size(600, 150).Holds({
+            Label("Label", -150, -30, 260, 36, theme::kTiny, light, key).Align(engine::TextAnchor::MiddleLeft),
+            Label("Value", 250, -30, 100, 36, theme::kTiny, kWhite),
+            Picture("Track", 108, -66, 400, 14, theme::kBarTrack),
+            Picture("Bar", -92, -66, 400, 14, theme::kCardGreen).Anchored({{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}),
+        }));
         y -= 62;
     }
-    view->gameLabelText = Plain("GameLabel", back, {-170, -128}, {300, 40}, theme::kSmall, kWhite);
-    view->dateText = Plain("Date", back, {170, -128}, {300, 40}, theme::kSmall, light);
-    view->teamsText = Plain("Teams", back, {0, -170}, {640, 40}, theme::kSmall, kWhite);
+    parts.push_back(Label("GameLabel", -170, -128, 300, 40, theme::kSmall, kWhite));
+    parts.push_back(Label("Date", 170, -128, 300, 40, theme::kSmall, light));
+    parts.push_back(Label("Teams", 0, -170, 640, 40, theme::kSmall, kWhite));
     for (int i = 0; i < 6; ++i) {
-        float rowY = -212.0f - 37.0f * static_cast<float>(i);
-        view->gameInfo[static_cast<size_t>(i)] = Plain("Game" + std::to_string(i), back, {-160, rowY}, {300, 34}, theme::kTiny, light);
-        view->seasonInfo[static_cast<size_t>(i)] =
-            Plain("Season" + std::to_string(i), back, {160, rowY}, {300, 34}, theme::kTiny, light);
+        const float rowY = -212.0f - 37.0f * static_cast<float>(i);
+        parts.push_back(Label("Game" + std::to_string(i), -160, rowY, 300, 34, theme::kTiny, light));
+        parts.push_back(Label("Season" + std::to_string(i), 160, rowY, 300, 34, theme::kTiny, light));
     }
-    Plain("GPLabel", back, {-220, -445}, {120, 36}, theme::kTiny, light)->text = "GP";
-    view->gpValueText = Plain("GP", back, {-100, -445}, {120, 36}, theme::kSmall, kWhite);
-    Plain("AvgLabel", back, {80, -445}, {120, 36}, theme::kTiny, light)->text = "\xC3\x98 GP";
-    view->averageGpValueText = Plain("AverageGP", back, {200, -445}, {120, 36}, theme::kSmall, kWhite);
+    parts.push_back(Label("GPLabel", -220, -445, 120, 36, theme::kTiny, light).Says("GP"));
+    parts.push_back(Label("GP", -100, -445, 120, 36, theme::kSmall, kWhite));
+    parts.push_back(Label("AvgLabel", 80, -445, 120, 36, theme::kTiny, light).Says("\xC3\x98 GP"));
+    parts.push_back(Label("AverageGP", 200, -445, 120, 36, theme::kSmall, kWhite));
+    return layout::Panel("Back").Stretch().Fill(theme::kCardBackPanel, false).With<CardBackView>(CardBackView::FullParts()).Holds(std::move(parts)).Hidden();
 }
 
-engine::Button* IconButton(const std::string& name, engine::Object* parent, engine::Vector2 at, engine::Vector2 size,
-                           engine::Text** label) {
-    engine::Text* text = nullptr;
-    engine::Button* b = ShellLayout::MakeButton(name, parent, at, size, &text);
-    text->text = "";
-    if (label) *label = text;
-    return b;
+// The big card: "Card" with "Front" and "Back", the counts under it, the
+// trade, share, bookmark and flip buttons along the foot, and "CloseButton".
+Part AlbumCardPanelTree() {
+    constexpr float w = kBigWidth, h = kBigHeight;
+    return layout::Panel("AlbumCardPanel").Stretch().Fill(theme::kScrimDeep).With<BigCardView>().With<SocialShare>().With<engine::Animator>().Holds({
+        layout::Panel("Card").At(0, 220).Size(w, h).Holds({
+            layout::Panel("Front").Stretch().Holds({
+                Picture("PlayerIcon", 0, 0, w, h, theme::kCardFace),
+                Picture("Shine", 0, 0, w, h, theme::kGlintSoft),
+                Picture("Overlay", 0, 0, w, h, theme::kCardShade),
+                Picture("CenterCount", 0, -430, 260, 64, theme::kCardStrip).Holds({
+                    Label("Text", 0, 0, 240, 56, theme::kCaption, kWhite),
+                }),
+            }),
+            CardBackTree(),
+        }),
+        // The print run and the copies held, under the card.
+        layout::Panel("Counts").At(0, -330).Size(700, 80).Holds({
+            Picture("PrintRunIcon", -300, 0, 44, 44, theme::kCardGold),
+            Label("PrintRun", -190, 0, 170, 60, theme::kCaption, kWhite),
+            Picture("MyCountIcon", 60, 0, 44, 44, theme::kCardGreen),
+            Label("MyCount", 170, 0, 170, 60, theme::kCaption, kWhite),
+        }),
+        layout::Panel("Bottom").At(0, -470).Size(980, 130).Holds({
+            IconButton("TradeButton", -330, 0, 300, 110).Hidden().Holds({
+                Picture("TradeIcon", -110, 0, 56, 56, theme::kTradeOn),
+                Picture("ChaseIcon", -110, 0, 56, 56, theme::kChase).Hidden(),
+            }),
+            IconButton("ShareButton", 0, 0, 300, 110).Hidden(),
+            IconButton("BookMarkButton", 260, 0, 110, 110).Holds({
+                Picture("BookMarkActive", 0, 0, 56, 80, theme::kBookmark).Hidden(),
+                Picture("BookMarkInActive", 0, 0, 56, 80, theme::kMarkOff).Hidden(),
+                Picture("WishListActive", 0, 0, 80, 70, theme::kWishList).Hidden(),
+                Picture("WishListInActive", 0, 0, 80, 70, theme::kMarkOff).Hidden(),
+            }),
+            IconButton("FlipButton", 400, 0, 110, 110).Holds({Picture("FlipIcon", 0, 0, 60, 60, theme::kTradeOn)}),
+        }),
+        ShellLayout::ButtonPart("CloseButton", {430, 800}, {110, 110}, "X"),
+    });
 }
 
-void BuildAlbumCardPanel(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, {0, 0, 0, 0.72f});
-    auto* view = root.AddComponent<BigCardView>();
-    engine::Ref<BigCardView> self(view);
-    view->share = root.AddComponent<SocialShare>();
-    auto* animator = root.AddComponent<engine::Animator>();
+void WireAlbumCardPanel(engine::Object& root) {
+    auto* view = root.GetComponent<BigCardView>();
+    auto* animator = root.GetComponent<engine::Animator>();
     animator->runtimeAnimatorController = FlipController();
     view->animatorComponent = animator;
-
-    engine::Object* card = ShellLayout::Box("Card", &root, {0, 220}, {kBigWidth, kBigHeight});
-    engine::Object* front = ShellLayout::Stretched("Front", card);
-    view->playerIcon = Picture("PlayerIcon", front, {0, 0}, {kBigWidth, kBigHeight}, {0.78f, 0.84f, 0.92f, 1});
-    view->shineObject = Picture("Shine", front, {0, 0}, {kBigWidth, kBigHeight}, {1, 1, 1, 0.2f})->GetObject();
-    engine::Object* overlay = Picture("Overlay", front, {0, 0}, {kBigWidth, kBigHeight}, {0, 0, 0, 0.55f})->GetObject();
-    view->overlay = overlay;
-    engine::Image* serial = Picture("CenterCount", front, {0, -430}, {260, 64}, {0.08f, 0.1f, 0.16f, 0.85f});
-    view->centerCardCountText = Plain("Text", serial->GetObject(), {0, 0}, {240, 56}, theme::kCaption, kWhite);
-    engine::Object* back = ShellLayout::Stretched("Back", card);
-    ShellLayout::AddImage(back, {0.12f, 0.17f, 0.3f, 1}, false);
-    BuildCardBack(back, back->AddComponent<CardBackView>());
-    view->cardBackView = back->GetComponent<CardBackView>();
-    back->SetActive(false);
-
-    // The print run and the copies held, under the card.
-    engine::Object* counts = ShellLayout::Box("Counts", &root, {0, -330}, {700, 80});
-    Picture("PrintRunIcon", counts, {-300, 0}, {44, 44}, {0.95f, 0.78f, 0.25f, 1});
-    view->cardGlobalCountText = Plain("PrintRun", counts, {-190, 0}, {170, 60}, theme::kCaption, kWhite);
-    Picture("MyCountIcon", counts, {60, 0}, {44, 44}, {0.3f, 0.8f, 0.55f, 1});
-    view->cardMyCountText = Plain("MyCount", counts, {170, 0}, {170, 60}, theme::kCaption, kWhite);
-
-    engine::Object* bar = ShellLayout::Box("Bottom", &root, {0, -470}, {980, 130});
-    engine::Text* tradeLabel = nullptr;
-    engine::Button* trade = IconButton("TradeButton", bar, {-330, 0}, {300, 110}, &tradeLabel);
-    tradeLabel->text = "";
-    engine::RectTransform::Of(tradeLabel->GetObject())->anchoredPosition = {30, 0};
-    view->tradeButton = trade;
-    view->tradeButtonText = tradeLabel;
-    view->tradeImage = Picture("TradeIcon", trade->GetObject(), {-110, 0}, {56, 56}, {0.2f, 0.55f, 0.95f, 1})->GetObject();
-    view->chaseImage = Picture("ChaseIcon", trade->GetObject(), {-110, 0}, {56, 56}, {0.95f, 0.5f, 0.15f, 1})->GetObject();
-    view->chaseImage->SetActive(false);
-    trade->onClick.Add([self] {
-        if (self) self->TradeButtonAction();
-    });
-    engine::Text* shareLabel = nullptr;
-    engine::Button* shareButton = IconButton("ShareButton", bar, {0, 0}, {300, 110}, &shareLabel);
-    view->shareButton = shareButton;
-    view->shareButtonText = shareLabel;
-    shareButton->onClick.Add([self] {
-        if (self) self->ShareButtonAction();
-    });
-    engine::Button* mark = IconButton("BookMarkButton", bar, {260, 0}, {110, 110}, nullptr);
-    view->bookMarkActive = Picture("BookMarkActive", mark->GetObject(), {0, 0}, {56, 80}, {0.95f, 0.3f, 0.35f, 1})->GetObject();
-    view->bookMarkInActive =
-        Picture("BookMarkInActive", mark->GetObject(), {0, 0}, {56, 80}, {0.7f, 0.7f, 0.75f, 1})->GetObject();
-    view->wishListActive = Picture("WishListActive", mark->GetObject(), {0, 0}, {80, 70}, {0.95f, 0.75f, 0.2f, 1})->GetObject();
-    view->wishListInActive =
-        Picture("WishListInActive", mark->GetObject(), {0, 0}, {80, 70}, {0.7f, 0.7f, 0.75f, 1})->GetObject();
-    mark->onClick.Add([self] {
-        if (self) self->BookMarkButtonAction();
-    });
-    engine::Button* flip = IconButton("FlipButton", bar, {400, 0}, {110, 110}, nullptr);
-    Picture("FlipIcon", flip->GetObject(), {0, 0}, {60, 60}, {0.2f, 0.55f, 0.95f, 1});
-    flip->onClick.Add([self] {
-        if (self) self->FlipAction();
-    });
-    engine::Text* closeLabel = nullptr;
-    engine::Button* close = ShellLayout::MakeButton("CloseButton", &root, {430, 800}, {110, 110}, &closeLabel);
-    closeLabel->text = "X";
-    close->onClick.Add([self] {
-        if (self) self->CloseAction();
-    });
-    for (engine::Object* o : {trade->GetObject(), shareButton->GetObject(), view->bookMarkActive.Get(),
-                              view->bookMarkInActive.Get(), view->wishListActive.Get(), view->wishListInActive.Get()})
-        o->SetActive(false);
-
+    engine::RectTransform::Of(root.Find("Bottom/TradeButton/Text"))->anchoredPosition = {30, 0};
+    layout::OnTap(root.Find("Bottom/TradeButton"), view, &BigCardView::TradeButtonAction);
+    layout::OnTap(root.Find("Bottom/ShareButton"), view, &BigCardView::ShareButtonAction);
+    layout::OnTap(root.Find("Bottom/BookMarkButton"), view, &BigCardView::BookMarkButtonAction);
+    layout::OnTap(root.Find("Bottom/FlipButton"), view, &BigCardView::FlipAction);
+    layout::OnTap(root.Find("CloseButton"), view, &BigCardView::CloseAction);
+    engine::Ref<BigCardView> self(view);
     auto* backKey = root.AddComponent<BackKeyPresence>();
     backKey->item = BackKeyItem::BigCardView;
     backKey->onBack = [self] {
@@ -370,88 +294,68 @@ std::shared_ptr<const engine::AnimatorController> CopyFlipController() {
 
 // One copy: "Front" (the thumbnail), "Back", "SpecialFrame", "Views" with the
 // texts, badges and "TradeButton", and "Shine".
-void BuildConsolidatedCardCell(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kCopyWidth, kCopyHeight};
-    auto* cell = root.AddComponent<ConsolidatedCardCell>();
-    engine::Ref<ConsolidatedCardCell> self(cell);
-    ShellLayout::AddImage(&root, {0.78f, 0.84f, 0.92f, 1});
-    engine::Button* tap = root.AddComponent<engine::Button>();
-    tap->onClick.Add([self] {
-        if (self) self->TapAction();
-    });
-    auto* animator = root.AddComponent<engine::Animator>();
+Part ConsolidatedCardCellTree() {
+    const auto thumbnail = [](engine::Object& front) {
+        auto* raw = front.AddComponent<engine::RawImage>();
+        raw->raycastTarget = false;
+        raw->color = theme::kCardThumb;
+        front.AddComponent<RemoteImageBehaviour>();
+    };
+    return layout::Button("ConsolidatedCardCell").Size(kCopyWidth, kCopyHeight).Fill(theme::kCardFace)
+        .With<ConsolidatedCardCell>().With<engine::Animator>().Holds({
+            layout::Panel("Front").Size(kCopyWidth, kCopyHeight).Then(thumbnail),
+            Picture("Back", 0, 0, kCopyWidth, kCopyHeight, theme::kCardBack).Hidden(),
+            Picture("SpecialFrame", 0, 0, kCopyWidth, kCopyHeight, theme::Faded(theme::kCardGold, 0.45f)).Hidden(),
+            layout::Panel("Views").Stretch().Holds({
+                InfoStrip(),
+                Badge("New", -100, 180, 90, 44, theme::kBadgeNew, "New").Hidden(),
+                Picture("Lock", 110, 180, 56, 56, kWhite).Then(Showing(CardLook::TradeLockIcon())).Hidden(),
+                Picture("BookMark", -115, 110, 40, 64, theme::kBookmark).Hidden(),
+                TradeToggle(-110),
+            }),
+            Picture("Shine", 0, 0, kCopyWidth, kCopyHeight, theme::kGlint).Hidden(),
+        });
+}
+
+void WireConsolidatedCardCell(engine::Object& root) {
+    auto* cell = root.GetComponent<ConsolidatedCardCell>();
+    auto* animator = root.GetComponent<engine::Animator>();
     animator->runtimeAnimatorController = CopyFlipController();
     cell->animator = animator;
     cell->animatorComponent = animator;
-
-    engine::Object* front = ShellLayout::Box("Front", &root, {0, 0}, {kCopyWidth, kCopyHeight});
-    auto* thumbnail = front->AddComponent<engine::RawImage>();
-    thumbnail->raycastTarget = false;
-    thumbnail->color = {0.95f, 0.96f, 0.98f, 1};
-    front->AddComponent<RemoteImageBehaviour>();
-    cell->playerFront = front;
-    engine::Object* back = Picture("Back", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {0.2f, 0.27f, 0.45f, 1})->GetObject();
-    cell->playerBack = back;
-    back->SetActive(false);
-    cell->specialFrame =
-        Picture("SpecialFrame", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {0.95f, 0.78f, 0.25f, 0.45f})->GetObject();
-
-    engine::Object* views = ShellLayout::Stretched("Views", &root);
-    BuildInfoStrip(views, *cell);
-    cell->go_NewImage = Badge("New", views, {-100, 180}, {90, 44}, {0.15f, 0.65f, 0.3f, 1}, "New");
-    engine::Image* lock = Picture("Lock", views, {110, 180}, {56, 56}, kWhite);
-    lock->sprite = CardLook::TradeLockIcon();
-    cell->go_LockImage = lock;
     cell->tradeLockIcon = CardLook::TradeLockIcon();
     cell->contestLockIcon = CardLook::ContestLockIcon();
-    cell->go_bookmark = Picture("BookMark", views, {-115, 110}, {40, 64}, {0.95f, 0.3f, 0.35f, 1})->GetObject();
-    engine::Button* toggle = IconButton("TradeButton", views, {0, -110}, {120, 60}, nullptr);
-    cell->tradebutton = toggle;
-    cell->tradeActive = Picture("Active", toggle->GetObject(), {0, 0}, {120, 60}, {0.2f, 0.55f, 0.95f, 1})->GetObject();
-    cell->tradeInactive =
-        Picture("InActive", toggle->GetObject(), {0, 0}, {120, 60}, {0.6f, 0.6f, 0.65f, 1})->GetObject();
-    toggle->onClick.Add([self] {
-        if (self) self->OnTradeButtonAction();
-    });
-    cell->shineObject = Picture("Shine", &root, {0, 0}, {kCopyWidth, kCopyHeight}, {1, 1, 1, 0.25f})->GetObject();
-    for (engine::Object* o : {cell->go_NewImage.Get(), lock->GetObject(), cell->go_bookmark.Get(), toggle->GetObject(),
-                              cell->specialFrame.Get(), cell->shineObject.Get()})
-        o->SetActive(false);
+    layout::OnTap(&root, cell, &ConsolidatedCardCell::TapAction);
+    layout::OnTap(root.Find("Views/TradeButton"), cell, &ConsolidatedCardCell::OnTradeButtonAction);
 }
 
 std::shared_ptr<const engine::Prefab> ConsolidatedCardCellPrefab() {
-    static auto prefab = [] {
-        auto p = std::make_shared<engine::Prefab>();
-        p->path = "Prefabs/Store/ConsolidatedCardCell";
-        p->name = "ConsolidatedCardCell";
-        p->build = BuildConsolidatedCardCell;
-        return p;
-    }();
+    static auto prefab =
+        layout::CellPrefab("Prefabs/Store/ConsolidatedCardCell", ConsolidatedCardCellTree(), WireConsolidatedCardCell);
     return prefab;
 }
 
 // A dimmed backdrop, a "Frame" with "Title" and "OkButton", and over it the
 // grid "ConsolidatedCardTableView", whose "Content" holds the cells.
-void BuildConsolidatedView(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    ShellLayout::AddImage(&root, {0, 0, 0, 0.72f});
-    engine::Object* frame = ShellLayout::Box("Frame", &root, {0, 0}, {1020, 1560});
-    ShellLayout::AddImage(frame, {0.15f, 0.17f, 0.22f, 1});
-    engine::Text* title = Label("Title", frame, {0, 700}, {800, 90}, theme::kTitle, kWhite);
-    title->fontStyle = engine::FontStyle::Bold;
+Part ConsolidatedViewTree() {
+    return layout::Panel("ConsolidatedView").Stretch().Fill(theme::kScrimDeep).Holds({
+        layout::Panel("Frame").Size(1020, 1560).Fill(theme::kCopiesFrame).Holds({
+            Label("Title", 0, 700, 800, 90, theme::kTitle, kWhite).Bold(),
+            ShellLayout::ButtonPart("OkButton", {0, -700}, {360, 110}),
+        }),
+        layout::Panel(ConsolidatedCardsView::kChildName).Size(980, 1260)
+            .Then([](engine::Object& list) { list.AddComponent<engine::Mask>()->showMaskGraphic = false; })
+            .Fill(kWhite)
+            .Holds({layout::Panel("Content").Anchored(layout::kTopEdge).Size(0, 0)}),
+    });
+}
 
-    engine::Object* list = ShellLayout::Box(ConsolidatedCardsView::kChildName, &root, {0, 0}, {980, 1260});
-    list->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(list, kWhite, true);
+void WireConsolidatedView(engine::Object& root) {
+    engine::Object* list = root.Find(ConsolidatedCardsView::kChildName);
     auto* scroll = list->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
-    engine::Object* content = engine::Object::Create("Content", list);
-    auto* contentRect = engine::RectTransform::Ensure(content);
-    contentRect->anchorMin = {0, 1};
-    contentRect->anchorMax = {1, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->sizeDelta = {0, 0};
-    scroll->content = contentRect;
+    engine::Object* content = list->Find("Content");
+    scroll->content = engine::RectTransform::Of(content);
     auto* grid = list->AddComponent<ConsolidatedCardsTableView>();
     grid->scrollRect = scroll;
     grid->cellPrefab = ConsolidatedCardCellPrefab();
@@ -460,18 +364,13 @@ void BuildConsolidatedView(engine::Object& root) {
     grid->cellHeight = kCopyHeight;
     grid->spacing = kCopySpacing;
     auto* view = list->AddComponent<ConsolidatedCardsView>();
-    view->titleText = title;
+    view->titleText = root.Find("Frame/Title")->GetComponent<engine::Text>();
     view->content = content;
     view->tableView = grid;
     grid->view = view;
+    ShellLayout::Keyed("Ok")(*root.Find("Frame/OkButton/Text"));
+    layout::OnTap(root.Find("Frame/OkButton"), view, &ConsolidatedCardsView::OkButton);
     engine::Ref<ConsolidatedCardsView> self(view);
-
-    engine::Text* okLabel = nullptr;
-    engine::Button* ok = ShellLayout::MakeButton("OkButton", frame, {0, -700}, {360, 110}, &okLabel);
-    okLabel->GetObject()->AddComponent<TextLocalizer>()->SetTargetID("Ok");
-    ok->onClick.Add([self] {
-        if (self) self->OkButton();
-    });
     auto* backKey = root.AddComponent<BackKeyPresence>();
     backKey->item = BackKeyItem::ConsolidatedCardsView;
     backKey->onBack = [self] {
@@ -510,10 +409,10 @@ bool ShowBigCard(std::shared_ptr<const engine::Prefab> prefab, engine::Object* p
 }  // namespace
 
 void RegisterCardPrefabs(engine::Resources& resources) {
-    resources.RegisterPrefab(SmallCardCell::kPrefab, BuildSmallCardCell);
-    resources.RegisterPrefab(CardViewLauncher::kBigCardPrefab, BuildAlbumCardPanel);
+    layout::Register(resources, SmallCardCell::kPrefab, SmallCardCellTree(), WireSmallCardCell);
+    layout::Register(resources, CardViewLauncher::kBigCardPrefab, AlbumCardPanelTree(), WireAlbumCardPanel);
     engine::AnimatorController::Register(BigCardView::kAnimator, FlipController());
-    resources.RegisterPrefab(CardViewLauncher::kCopiesPrefab, BuildConsolidatedView);
+    layout::Register(resources, CardViewLauncher::kCopiesPrefab, ConsolidatedViewTree(), WireConsolidatedView);
     CardViewLauncher::Current().showBigCard = ShowBigCard;
     CardViewLauncher::Current().showCopies = ShowCopies;
     RegisterAlbumPrefabs(resources);

@@ -35,5 +35,9 @@ void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool
     engine::Engine* eng = engine::Engine::Current();
     if (!host || !eng) return;
     auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBigCardPrefab);
-    host->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade, std::move(spinner)));
+    // The wait lives on the scene, not on the cell: a grid that recycles the cell mid-wait
+    // neither loses the card nor leaves the spinner up.
+    engine::Component* owner = ShellRoot::GetSceneHandler();
+    if (!owner || !owner->GetObject() || !owner->GetObject()->ActiveInHierarchy()) owner = host;
+    owner->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade, std::move(spinner)));
 }

@@ -30,7 +30,7 @@ struct CardViewLauncher {
                        bool isInTrade, bool bottomPanelHide)>
         showCopies;
 
-    // Loads the big card prefab on a later frame, on host's routines, and shows
+    // Loads the big card prefab on a later frame, on the scene's routines (host's without a scene), and shows
     // the card under the top canvas; spinner is held until the view is up or none could be built.
     static void OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade,
                                  SpinnerHold spinner = {});

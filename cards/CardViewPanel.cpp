@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -246,17 +247,18 @@ void CardViewPanel::Start() {
 
 void CardViewPanel::OnEnable() {
     GameManager* root = GameManager::GetInstance();
-    if (VIPManager* vip = root ? root->vipManager.Get() : nullptr) {
-        engine::Ref<CardViewPanel> self(this);
-        vip->buttonVIPUpdate = [self] {
-            if (self) self->buttonVIPUpdate();
-        };
-    }
+    VIPManager* vip = root ? root->vipManager.Get() : nullptr;
+    cardviews::VipSlot<CardViewPanel>::Take(vip, this);
+    // The special look's marker wears the VIP highlight while VIP time runs.
+    if (vip && vip->isUserVIPEnabled && vipThemeHighltSprite)
+        if (engine::RectTransform* t = themeSelectionTrans.Get())
+            if (auto* image = t->GetObject()->GetComponent<engine::Image>()) image->sprite = vipThemeHighltSprite;
 }
 
 void CardViewPanel::OnDisable() {
+    // Another screen may have taken the slot since; its action stays.
     GameManager* root = GameManager::GetInstance();
-    if (VIPManager* vip = root ? root->vipManager.Get() : nullptr) vip->buttonVIPUpdate = nullptr;
+    cardviews::VipSlot<CardViewPanel>::Release(root ? root->vipManager.Get() : nullptr, this);
 }
 
 void CardViewPanel::buttonVIPUpdate() { ConvertToVIP(ShellRoot::IsVIPEnabled(), true); }

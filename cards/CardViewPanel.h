@@ -15,6 +15,9 @@
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class InputField;
 class Object;
@@ -47,6 +50,8 @@ void BindCardCell(GridAdapter<MyCellViewsHolder>& grid, MyCellViewsHolder& holde
 // What the card grids of a panel read: a view's shown cards.
 class CardListView : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Object> noDataObject;
     engine::Ref<GridAdapterBase> tableView;
     std::vector<Card> items;
@@ -138,6 +143,8 @@ protected:
 // user's cards (bookmarks, wishes, all cards) in the bookmark view.
 class CardViewPanel : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/CardsViewPanel";
     static constexpr float kTabY = -1680.0f;
     static constexpr float kListY = -1792.0f;

@@ -10,6 +10,9 @@
 #include "model/cards/FilterBody.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -22,6 +25,8 @@ class SceneHandler;
 // all cards) ahead of them; a tap opens its groups or its cards.
 class CollectionCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Object> shineObject;
     std::vector<engine::Ref<engine::Image>> frameImages;
     engine::Ref<engine::Image> iconImage;

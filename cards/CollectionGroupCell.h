@@ -6,6 +6,9 @@
 #include "engine/Handle.h"
 #include "model/cards/CollectionRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class RectTransform;
@@ -15,6 +18,8 @@ class SceneHandler;
 // A group of the collection's group list: its progress, and a tap opens its teams.
 class CollectionGroupCell : public CollectionProgressCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     CollectionGroup Item;
     engine::Ref<engine::RectTransform> specialLoadingTrans;
     engine::Ref<engine::Object> specialThemeObject;

@@ -6,11 +6,16 @@
 #include "cards/ToggledListView.h"
 #include "model/cards/CollectionRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 class SceneHandler;
 
 // A collection's groups.
 class CollectionGroupView : public ToggledListView<CollectionGroup> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/CollectionGroupTableView";
     void SetData(const std::vector<CollectionGroup>& collectionGroupList, SceneHandler* handler);
 

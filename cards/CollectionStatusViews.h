@@ -11,6 +11,9 @@
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -22,6 +25,8 @@ class SubCollectionGroupView;
 // A collection's progress row of the profile: picture, name, bar and percentage.
 class CollectionDetails : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kRowPrefab = "Prefabs/Views/CollectionStatusRow";
     Collection collectionsData;
     engine::Ref<engine::Image> collectionAlbumImage;
@@ -38,6 +43,8 @@ public:
 // A group's row in the status sub-screen.
 class SubCollectionDetails : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> collectionCellName;
     engine::Ref<engine::Text> collectionPercentage;
     engine::Ref<engine::Image> _fillAmount;
@@ -71,6 +78,8 @@ protected:
 // The groups of one collection by name, with a name search.
 class SubCollectionGroupView : public CollectionListView<CollectionGroup> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Views/SubCollectionScreen_Mystatus";
     engine::Ref<engine::Object> scrollView;
 

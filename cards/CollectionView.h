@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "model/cards/CollectionRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 }  // namespace engine
@@ -16,6 +19,8 @@ class TopPanel;
 // The album's collection level: the collections after the pseudo lists, shown a moment after they come.
 class CollectionView : public CollectionListView<Collection> {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     std::vector<Collection> allItems;
     engine::Ref<engine::Object> tabView;
     engine::Ref<TopPanel> topPanel;

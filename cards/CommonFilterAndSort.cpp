@@ -22,13 +22,7 @@
 #include "platform/text/Text.h"
 
 namespace {
-// The panel's entry in the VIP callback slot, recognisable by type and panel.
-struct PanelVipAction {
-    engine::Ref<CommonFilterAndSort> panel;
-    void operator()() const {
-        if (CommonFilterAndSort* p = panel.Get()) p->ConvertToVIP(ShellRoot::IsVIPEnabled(), true);
-    }
-};
+using PanelVipAction = cardviews::VipSlot<CommonFilterAndSort>;
 
 VIPManager* Vip() {
     GameManager* root = GameManager::GetInstance();
@@ -467,14 +461,11 @@ void CommonFilterAndSort::MoveDown() {
 }
 
 void CommonFilterAndSort::OnEnable() {
-    if (VIPManager* vip = Vip()) vip->buttonVIPUpdate = PanelVipAction{engine::Ref<CommonFilterAndSort>(this)};
+    PanelVipAction::Take(Vip(), this);
     ConvertToVIP(ShellRoot::IsVIPEnabled(), false);
 }
 
 void CommonFilterAndSort::OnDisable() {
-    VIPManager* vip = Vip();
-    if (!vip) return;
     // Another screen may have taken the slot since; its action stays.
-    const auto* held = vip->buttonVIPUpdate.target<PanelVipAction>();
-    if (held && held->panel.Get() == this) vip->buttonVIPUpdate = nullptr;
+    PanelVipAction::Release(Vip(), this);
 }

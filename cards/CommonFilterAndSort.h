@@ -15,6 +15,9 @@
 #include "model/cards/FilterBody.h"
 #include "model/cards/TeamDetailsModel.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Button;
 class Image;
@@ -32,6 +35,8 @@ enum class CommonSortStatus : int32_t { Ascending = 0, Descending = 1, None = 2 
 // It is bound to its record's id, so two records of one name are told apart.
 class CommonFilterItem : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> itemText;
     engine::Ref<engine::Object> selectObject;
     bool isSelected = false;
@@ -52,6 +57,8 @@ public:
 // A sort row: a tap steps it Ascending -> Descending -> None -> Ascending.
 class CommonFilterSortItem : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> itemText;
     engine::Ref<engine::Object> selectObject;
     engine::Ref<engine::Object> upSelectObject;
@@ -71,6 +78,8 @@ public:
 // sections need and, on apply, hands over the query body and slides away.
 class CommonFilterAndSort : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Filters/CommonFiltersPanel";
     static constexpr const char* kSpecialPrefab = "Prefabs/Filters/SpecialCommonFiltersPanel";
     static constexpr float kRise = 1287.0f;
@@ -81,6 +90,11 @@ public:
     static constexpr int kSortList = 6;
     // Selector index -> section: team, collection, sub-collection, position, sort, lock.
     static constexpr int kSections = 6;
+    // Each section's name (its "<Name>Entry" button and "<Name>Panel") and its selector's text key.
+    static constexpr const char* kSectionNames[kSections] = {"Team", "Collection", "SubCollection",
+                                                             "Position", "Sort", "Lock"};
+    static constexpr const char* kSelectorKeys[kSections] = {"FilterTeam", "FilterCollection", "FilterSubCollection",
+                                                             "FilterPosition", "FilterSort", "FilterLock"};
 
     std::function<void(const FilterBody&)> filterApply;
     bool canShow = true;

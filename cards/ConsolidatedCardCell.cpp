@@ -1,5 +1,7 @@
 #include "cards/ConsolidatedCardCell.h"
 
+#include <vector>
+
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/util/SpinnerHold.h"
@@ -12,6 +14,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/LayoutTree.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -121,14 +124,23 @@ void ConsolidatedCardCell::OnTradeButtonAction() {
 void ConsolidatedCardCell::ToggleButton(bool selection) {
     Item.lock_status = selection;
     Item.lock_undr = selection ? "trade" : "";
-    if (selection) {
-        if (SmallCardCell* origin = smallCardCell.Get()) {
-            Card& bound = origin->Item();
+    // The choice belongs to the view's list, not to this row's copy of it.
+    if (ConsolidatedCardsView* view = parentView.Get()) view->SetCopyChosen(Item.c_id, selection);
+    SmallCardCell* origin = smallCardCell.Get();
+    // The card's own lock list holds each copy once; its row may show another card by now.
+    if (origin && origin->Item().cmId == Item.cmId) {
+        Card& bound = origin->Item();
+        auto& locks = bound.locked_c_ids;
+        std::erase_if(locks, [&](const LockCardId& lock) { return lock.c_id == Item.c_id && lock.src_typ == "trade"; });
+        if (selection) {
+            locks.push_back({Item.c_id, "trade", trade_id});
             bound.lock_status = true;
             bound.lock_undr = "trade";
-            bound.locked_c_ids.push_back({Item.c_id, "trade", trade_id});
-            originalCard = bound;
+        } else if (locks.empty()) {
+            bound.lock_status = false;
+            bound.lock_undr.clear();
         }
+        originalCard = bound;
     }
     Rebind();
 }
@@ -137,4 +149,25 @@ void ConsolidatedCardCell::Rebind() {
     SmallCardCell* origin = smallCardCell.Get();
     Load(parentView.Get(), Item, !isFlipped, origin, index, origin ? &origin->Item() : nullptr, isInTrade,
          bottomPanelHide, trade_id);
+}
+
+const layout::DeclaredParts& ConsolidatedCardCell::Parts() {
+    static const auto parts = layout::Reads<ConsolidatedCardCell>("ConsolidatedCardCell")
+                                  .Part("Front", &ConsolidatedCardCell::playerFront)
+                                  .Part("Back", &ConsolidatedCardCell::playerBack)
+                                  .Part("SpecialFrame", &ConsolidatedCardCell::specialFrame)
+                                  .Part("Views/Info/Name", &ConsolidatedCardCell::playerNameText)
+                                  .Part("Views/Info/Position", &ConsolidatedCardCell::positionNameText)
+                                  .Part("Views/Info/Power", &ConsolidatedCardCell::powerRankingText)
+                                  .Part("Views/Info/Multiplier", &ConsolidatedCardCell::multiplierText)
+                                  .Part("Views/Info/TeamLogo", &ConsolidatedCardCell::teamLogo)
+                                  .Part("Views/New", &ConsolidatedCardCell::go_NewImage)
+                                  .Part("Views/Lock", &ConsolidatedCardCell::go_LockImage)
+                                  .Part("Views/BookMark", &ConsolidatedCardCell::go_bookmark)
+                                  .Part("Views/TradeButton", &ConsolidatedCardCell::tradebutton)
+                                  .Part("Views/TradeButton/Active", &ConsolidatedCardCell::tradeActive)
+                                  .Part("Views/TradeButton/InActive", &ConsolidatedCardCell::tradeInactive)
+                                  .Part("Shine", &ConsolidatedCardCell::shineObject)
+                                  .Done();
+    return parts;
 }

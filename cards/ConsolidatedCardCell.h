@@ -6,6 +6,9 @@
 #include "model/cards/Card.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Button;
@@ -21,6 +24,8 @@ class SmallCardCell;
 // toggle that chooses this copy through the cell the view was opened from.
 class ConsolidatedCardCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Animator> animator;  // "Shining"
     engine::Ref<engine::Object> shineObject;
     engine::Ref<engine::Object> specialFrame;

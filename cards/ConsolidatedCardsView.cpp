@@ -41,7 +41,8 @@ void ConsolidatedCardsTableView::UpdateCellViewsHolder(ConsolidatedCardCellViews
     cell->Load(owner, model, owner->isFront, origin, index, origin ? &origin->Item() : nullptr, owner->isInTrade,
                owner->bottomPanelHide, origin ? origin->trade_id : std::string());
     RemoteImageBehaviour* image = holder.image.Get();
-    if (!image || model.thmb_img.empty()) return;
+    // An empty address still loads: the loading picture replaces the row's previous card.
+    if (!image) return;
     auto weak = HolderRef(&holder);
     engine::Ref<ConsolidatedCardsTableView> self(this);
     std::string url = model.thmb_img;
@@ -144,6 +145,18 @@ void ConsolidatedCardsView::OkButton() {
     engine::Destroy(instance);
 }
 
+void ConsolidatedCardsView::SetCopyChosen(const std::string& c_id, bool chosen) {
+    auto it = std::find_if(items.begin(), items.end(), [&](const Card& c) { return c.c_id == c_id; });
+    if (it == items.end()) return;
+    it->lock_status = chosen;
+    it->lock_undr = chosen ? "trade" : "";
+    // The grid's copies are made again from the list when their rows are next bound.
+    if (ConsolidatedCardsTableView* grid = tableView.Get()) {
+        const int i = static_cast<int>(it - items.begin());
+        if (grid->Data.IsMade(i)) grid->Data[i] = *it;
+    }
+}
+
 void ConsolidatedCardsView::OnBookMark(bool bookmarked, const Card& card) {
     auto it = std::find_if(items.begin(), items.end(), [&](const Card& c) { return c.c_id == card.c_id; });
     if (it == items.end())
@@ -153,7 +166,7 @@ void ConsolidatedCardsView::OnBookMark(bool bookmarked, const Card& card) {
     if (it == items.end()) return;
     auto& ids = it->bookmarked_c_ids;
     if (bookmarked) {
-        ids.push_back(card.c_id);
+        if (std::find(ids.begin(), ids.end(), card.c_id) == ids.end()) ids.push_back(card.c_id);
         it->bookmarked = true;
     } else {
         if (!ids.empty()) ids.erase(std::remove(ids.begin(), ids.end(), card.c_id), ids.end());

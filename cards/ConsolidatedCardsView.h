@@ -72,6 +72,9 @@ public:
     void OkButton();
     void EnableScrollInTutorial(bool enable);
     void Reload();
+    // Writes a copy's trade choice (or its undo) into the list, so a reload or a
+    // recycled row shows it.
+    void SetCopyChosen(const std::string& c_id, bool chosen);
     // Whether a move of the pointer is a sideways swipe.
     static bool IsSideways(engine::Vector2 from, engine::Vector2 to);
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/text/Text.h"
+#include "ui/LayoutTree.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -118,22 +119,28 @@ void SmallCardCell::LoadNew(const Card& item, int32_t idx, bool hideBottom, Tabl
         SetActive(newPanel, true);
     }
 
-    if (item.haveIt) {
+    // The strip is set for every card: a row rebound to a card not owned keeps nothing
+    // of the owned card it showed before, and a late logo of that card is dropped.
+    const bool owned = item.haveIt;
+    const int bind = ++bind_;
+    if (owned) {
         SetActive(overlayPanel, false);
         bool marked = item.card_count >= 2 ? IsDuplicateCardsBookmarked(item) : item.BookMarked();
         SetActive(go_BookMarkImage, marked);
-        SetText(powerRankingText, std::to_string(item.powRank));
-        SetText(multiplierText, std::to_string(item.mulplr) + "x");
-        SetText(playerNameText, item.Card_Full_Name());
-        SetText(positionNameText, item.PlayerPosition());
-        if (engine::Image* logo = teamLogo.Get()) {
-            logo->sprite = teamPlaceHolder;
-            if (GameManager* root = GameManager::GetInstance()) {
-                engine::Ref<engine::Image> target(logo);
-                root->GetTeamLogo(std::to_string(item.tmId), [target](std::shared_ptr<engine::Sprite> sprite) {
-                    if (sprite && target) target->sprite = sprite;
-                });
-            }
+    }
+    SetText(powerRankingText, owned ? std::to_string(item.powRank) : "");
+    SetText(multiplierText, owned ? std::to_string(item.mulplr) + "x" : "");
+    SetText(playerNameText, owned ? item.Card_Full_Name() : "");
+    SetText(positionNameText, owned ? item.PlayerPosition() : "");
+    if (engine::Image* logo = teamLogo.Get()) {
+        logo->sprite = teamPlaceHolder;
+        if (GameManager* root = GameManager::GetInstance(); root && owned) {
+            engine::Ref<SmallCardCell> self(this);
+            root->GetTeamLogo(std::to_string(item.tmId), [self, bind](std::shared_ptr<engine::Sprite> sprite) {
+                SmallCardCell* cell = self.Get();
+                if (!sprite || !cell || cell->bind_ != bind) return;
+                if (engine::Image* target = cell->teamLogo.Get()) target->sprite = sprite;
+            });
         }
     }
 
@@ -281,4 +288,35 @@ void SmallCardCell::ShowBigcard() {
     auto prefab = eng->GetResources().Load<engine::Prefab>(CardViewLauncher::kBigCardPrefab);
     if (prefab && launcher.showBigCard)
         launcher.showBigCard(prefab, engine::Object::FindObjectByName("TopCanvas"), card, false, true);
+}
+
+const layout::DeclaredParts& SmallCardCell::Parts() {
+    static const auto parts = layout::Reads<SmallCardCell>("SmallCardCell")
+                                  .Part("Card", &SmallCardCell::playerFrontTrans)
+                                  .Part("Card/Front", &SmallCardCell::playerFrontIcon)
+                                  .Part("Card/OldFront", &SmallCardCell::playerFrontOldTableViewIcon)
+                                  .Part("Card/Back", &SmallCardCell::playerBackIcon)
+                                  .Part("Card/Back", &SmallCardCell::playerBackTrans)
+                                  .Part("Frame", &SmallCardCell::frameObject)
+                                  .Part("SpecialFrame", &SmallCardCell::specialFrame)
+                                  .Part("Cover", &SmallCardCell::coverImage)
+                                  .Part("Info/Name", &SmallCardCell::playerNameText)
+                                  .Part("Info/Position", &SmallCardCell::positionNameText)
+                                  .Part("Info/Power", &SmallCardCell::powerRankingText)
+                                  .Part("Info/Multiplier", &SmallCardCell::multiplierText)
+                                  .Part("Info/TeamLogo", &SmallCardCell::teamLogo)
+                                  .Part("Overlay", &SmallCardCell::overlayPanel)
+                                  .Part("Overlay/PlayerText", &SmallCardCell::playerText)
+                                  .Part("New", &SmallCardCell::newPanel)
+                                  .Part("Count", &SmallCardCell::countPanel)
+                                  .Part("Count/Text", &SmallCardCell::countText)
+                                  .Part("Lock", &SmallCardCell::lockPanel)
+                                  .Part("BookMark", &SmallCardCell::go_BookMarkImage)
+                                  .Part("SelectedInTrade", &SmallCardCell::selectedInTrade)
+                                  .Part("TradeButton", &SmallCardCell::tradeButton)
+                                  .Part("TradeButton/Active", &SmallCardCell::tradeActive)
+                                  .Part("TradeButton/InActive", &SmallCardCell::tradeInActive)
+                                  .Part("Shine", &SmallCardCell::shineObject)
+                                  .Done();
+    return parts;
 }

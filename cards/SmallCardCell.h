@@ -8,6 +8,9 @@
 #include "model/cards/Card.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Button;
@@ -23,6 +26,8 @@ class TableView;
 // the card's big view, or the copies view when the record stands for several.
 class SmallCardCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/SmallCardCell";
     static constexpr float kHuntScale = 0.64f;
 
@@ -97,4 +102,5 @@ private:
 
     Card _CardItem;
     bool hasItem_ = false;
+    int bind_ = 0;  // counts binds; a logo asked for an earlier bind is dropped
 };

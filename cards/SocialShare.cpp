@@ -1,9 +1,16 @@
 #include "cards/SocialShare.h"
 
 #include "engine/render/ScreenCapture.h"
+#include "model/AppConfig.h"
 #include "platform/Files.h"
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
+
+std::string SocialShare::WithStoreLinks(const std::string& text) {
+    const AppConfig* config = AppConfig::Instance();
+    return text + "\nApp Store: " + (config ? config->appStoreLink : std::string()) +
+           "\nPlay Store: " + (config ? config->playStoreLink : std::string());
+}
 
 std::string SocialShare::SharedImagePath() {
     return platform::Files::TemporaryCachePath() + "/" + kSharedImage;

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kSharedImage = "SharedImage.png";
     // The last shared screenshot, in the temporary cache folder.
     static std::string SharedImagePath();
+    // The text followed by the "App Store: " and "Play Store: " lines with the app's store pages.
+    static std::string WithStoreLinks(const std::string& text);
 
     void ShareInfoOnly(const std::string& text, const std::string& subject);
     // Starts TakeScreenshotAndShare on this component.

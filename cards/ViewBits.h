@@ -4,6 +4,7 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/vip/VIPManager.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
@@ -24,5 +25,23 @@ inline void SetText(const engine::Ref<engine::Text>& t, const std::string& text)
 inline void PlaySound(ESoundEffect effect) {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(effect);
 }
+
+// A view's entry in the VIP timer's one callback slot, recognisable by type and view:
+// a view that goes clears the slot only while it still holds its own entry.
+template <class View>
+struct VipSlot {
+    engine::Ref<View> view;
+    void operator()() const {
+        if (View* v = view.Get()) v->ConvertToVIP(ShellRoot::IsVIPEnabled(), true);
+    }
+    static void Take(VIPManager* vip, View* v) {
+        if (vip) vip->buttonVIPUpdate = VipSlot{engine::Ref<View>(v)};
+    }
+    static void Release(VIPManager* vip, const View* v) {
+        if (!vip) return;
+        const auto* held = vip->buttonVIPUpdate.template target<VipSlot>();
+        if (held && held->view.Get() == v) vip->buttonVIPUpdate = nullptr;
+    }
+};
 
 }  // namespace cardviews

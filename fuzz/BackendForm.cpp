@@ -1,11 +1,13 @@
-// Any multipart body the local backend may be sent: fields or nothing, and
-// every field it gives is found in the body. The first line is the
+// Any body the local backend may be sent: a form gives fields or nothing, and
+// every field it gives is found in the body; the body and each field read as
+// a JSON object or refuse, however deep they nest. The first line is the
 // Content-Type header, the rest the body.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "tools/backend/FormBody.h"
+#include "tools/backend/JsonFields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -17,8 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& [name, value] : *fields) {
             if (body.find(name) == std::string_view::npos) __builtin_trap();
             if (body.find(value) == std::string_view::npos) __builtin_trap();
+            platform::Json field;
+            if (backend::JsonFields::ParseObject(value, field) && platform::DumpJson(field).empty()) __builtin_trap();
         }
     }
     (void)backend::FormBody::Parse(body, "");
+    platform::Json object;
+    if (backend::JsonFields::ParseObject(std::string(body), object) && platform::DumpJson(object).empty()) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/AppRunner.h"
 
 #include "game/RegisterGame.h"
+#include "game/RoomSandboxKeys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "platform/Worker.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/image/PngWriter.h"
+#include "platform/services/MqttRoomService.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -82,6 +84,11 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
     }
     engine::Renderer renderer(window->FrameWidth(), window->FrameHeight());
     renderer.Attach(eng);
+    // The screen-sleep setting is the desktop's screen saver.
+    platform::ScreenSleepSetting& sleep = platform::Services::ScreenSleepTimeout();
+    engine::DesktopWindow::SetScreenSaverAllowed(sleep.Get() == platform::ScreenSleep::SystemSetting);
+    engine::ScopedSubscription sleepChanged = sleep.changed.Add(
+        [](platform::ScreenSleep s) { engine::DesktopWindow::SetScreenSaverAllowed(s == platform::ScreenSleep::SystemSetting); });
     const bool shot = !options.screenshotFile.empty();
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window->RefreshRate()));
@@ -146,15 +153,30 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     }
 
     // The desktop's store: it sells whatever the app lists, asks the person on
-    // a sheet, signs with the key the local backend knows and keeps what was
-    // paid and not confirmed in the data folder, so a killed run delivers it later.
+    // a sheet, has the payment service charge and sign the receipt, and keeps
+    // what was paid and not confirmed in the data folder, so a killed run
+    // delivers it later.
     platform::BillingSandbox& billing = platform::Services::Sandbox().billing;
     billing.ListEveryProduct(true);
-    billing.SetSigningKey(AppConfig::Instance()->billingSandboxKey);
+    if (const std::string& payments = AppConfig::Instance()->paymentServiceURL; !payments.empty())
+        billing.SetReceiptIssuer(platform::BillingSandbox::PaymentService(payments));
     billing.SetStateFile(platform::Files::PersistentDataPath() + "/" + kBillingSandboxFile);
     SandboxPurchaseDialog::Install(eng);
     // The offer wall and video ads: a panel for the wall, a few seconds for a video.
     SandboxAdPanel::Install(eng);
+    // The rooms sandbox: scripted opponents from a file, and keys to drop or lose them.
+    if (!options.roomScriptFile.empty()) {
+        auto script = platform::Files::ReadAll(options.roomScriptFile);
+        std::string error = script ? "" : "it cannot be read";
+        if (!script || !platform::Services::Sandbox().rooms.LoadScript(*script, &error)) {
+            out << "qorv: room script " << options.roomScriptFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    InstallRoomSandboxKeys(eng);
+    // With a broker configured (scripts/run starts one), battles meet real opponents.
+    if (!AppConfig::Instance()->roomServiceAddress.empty())
+        platform::Services::UseRooms(std::make_unique<platform::MqttRoomService>());
 
     engine::SceneManager& scenes = eng.Scenes();
     RegisterGame(eng);

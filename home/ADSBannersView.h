@@ -8,6 +8,9 @@
 #include "engine/Handle.h"
 #include "model/home/HomeRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 struct Prefab;
@@ -18,6 +21,8 @@ struct Prefab;
 // when the reply has its pages.
 class ADSBannersView : public engine::Behaviour, public IADSBannersView {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kPageWidth = 1536;
 
     engine::Ref<engine::Object> content;

@@ -6,6 +6,9 @@
 #include "engine/Handle.h"
 #include "model/home/HomeRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 }
@@ -21,6 +24,8 @@ public:
 // banner's target.
 class BannerItem : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Image> icon;
     BannerDetailsModel _item;
     // The carousel, held weakly: a page whose carousel is gone reports to nobody.

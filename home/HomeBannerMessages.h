@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "model/home/HomeRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class RectTransform;
@@ -17,6 +20,8 @@ struct Prefab;
 // One message of the ticker.
 class HomeBannerMessageCell : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> messageText;
 };
 
@@ -32,6 +37,8 @@ struct ScrollPosItem {
 // behind the last.
 class HomeBannerMessages : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kSpeed = 170;
     static constexpr float kNextGap = -35;
     static constexpr double kFirstMoveDelay = 2.0;

@@ -6,6 +6,9 @@
 #include "model/home/HomeRecords.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -16,6 +19,8 @@ class Text;
 // where; a tap leads to where such cards come from.
 class HomeInsertCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Image> cardImage;
     engine::Ref<engine::Text> playerName;

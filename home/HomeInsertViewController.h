@@ -9,6 +9,9 @@
 #include "model/trade/TradeRecords.h"
 #include "ui/InfinitePageScroll.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 struct Prefab;
@@ -19,6 +22,8 @@ struct Prefab;
 // reached.
 class HomeInsertViewController : public InfinitePageScroll {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kPageWidth = 1536;
     static constexpr double kFirstAdvance = 7.0;
     static constexpr double kAdvance = 5.0;

@@ -3,6 +3,9 @@
 #include "engine/Handle.h"
 #include "ui/InfinitePageScroll.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Text;
 }
@@ -11,6 +14,8 @@ class Text;
 // every 5 s outside the first-run tour, each opening its feature when tapped.
 class HomeMiddleInfiniteScroll : public InfinitePageScroll {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr double kAdvanceSeconds = 5.0;
 
     engine::Ref<engine::Text> titleText;

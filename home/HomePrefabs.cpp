@@ -21,7 +21,6 @@
 #include "app/vip/VIPTimerTexts.h"
 #include "trade/HomeTradeViewController.h"
 #include "trade/TradeCellPrefab.h"
-#include "app/localization/TextLocalizer.h"
 #include "ui/Theme.h"
 #include "home/NewsFeedCell.h"
 #include "home/NewsFeedViewController.h"
@@ -43,9 +42,10 @@
 #include "ui/Panel.h"
 #include "ui/TableView.h"
 #include "ui/Artwork.h"
-#include "ui/Theme.h"
+#include "ui/LayoutTree.h"
 
 namespace {
+using layout::Part;
 constexpr float kWidth = 1536;
 constexpr float kListHeight = 2200;
 constexpr float kNewsCellHeight = 360;
@@ -53,98 +53,78 @@ constexpr float kAlertCellHeight = 260;
 constexpr engine::Color kInk = theme::kTextOnLight;  // on kCard
 constexpr engine::Color kCard = theme::kLight;
 
-// The base every list cell needs: its rect, anchor and panel.
-void CellBase(engine::Object& root, float height) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->sizeDelta = {kWidth - 80, height};
-    root.AddComponent<LayoutAnchor>();
-    root.AddComponent<Panel>();
+// A text centred at (x, y), as the builders' plain texts are: no best fit.
+Part Words(const std::string& name, float x, float y, float w, float h, int font, engine::Color color) {
+    return layout::Text(name).At(x, y).Size(w, h).Ink(color, font);
+}
+
+// A picture that takes no taps, shown once its view gives it a sprite.
+Part Picture(const std::string& name, float x, float y, float w, float h) {
+    return layout::Image(name).At(x, y).Size(w, h).Fill(theme::kPicture, false);
+}
+
+std::function<void(engine::Object&)> Showing(std::shared_ptr<const engine::Sprite> sprite) {
+    return [sprite](engine::Object& o) { o.GetComponent<engine::Image>()->sprite = sprite; };
+}
+
+// The base every list cell needs: a tappable card with its anchor and panel.
+Part CellBase(const std::string& name, float width, float height) {
+    return layout::Button(name).Size(width, height).Fill(kCard).With<LayoutAnchor>().With<Panel>();
 }
 
 // "Thumbnail", "HeadLine" and "Date" on a tappable card.
-void BuildNewsFeedCell(engine::Object& root) {
-    CellBase(root, kNewsCellHeight);
-    engine::Image* background = ShellLayout::AddImage(&root, kCard);
-    auto* cell = root.AddComponent<NewsFeedCell>();
-    auto* button = root.AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    engine::Ref<NewsFeedCell> self(cell);
-    button->onClick.Add([self] {
-        if (self) self->OnTapNewsFeed();
+Part NewsFeedCellTree() {
+    return CellBase("NewsFeedCell", kWidth - 80, kNewsCellHeight).With<NewsFeedCell>().Holds({
+        Picture("Thumbnail", -520, 0, 360, 300).Disabled(),
+        Words("HeadLine", 190, 50, 980, 180, theme::kHeading, kInk),
+        Words("Date", 190, -120, 980, 60, theme::kCaption, kInk),
     });
-    engine::Object* thumb = ShellLayout::Box("Thumbnail", &root, {-520, 0}, {360, 300});
-    cell->thumbnail = ShellLayout::AddImage(thumb, theme::kPicture, false);
-    cell->thumbnail->SetEnabled(false);
-    cell->headLine = ShellLayout::AddText(ShellLayout::Box("HeadLine", &root, {190, 50}, {980, 180}), theme::kHeading, kInk);
-    cell->date = ShellLayout::AddText(ShellLayout::Box("Date", &root, {190, -120}, {980, 60}), theme::kCaption, kInk);
 }
 
-// A vertical scroll view "List" with "Viewport/Content", a pool of the given
-// cells and a recycling list over it.
-TableView* BuildList(engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
-                     std::shared_ptr<engine::Prefab> cell, int cellHeight) {
-    return ScrollList::Build(parent, "List", position, size, std::move(cell), cellHeight);
-}
-
-std::shared_ptr<engine::Prefab> CellPrefab(const std::string& name, void (*build)(engine::Object&)) {
-    auto prefab = std::make_shared<engine::Prefab>();
-    prefab->path = "Prefabs/Home/" + name;
-    prefab->name = name;
-    prefab->build = build;
-    return prefab;
+std::shared_ptr<engine::Prefab> NewsFeedCellPrefab() {
+    return layout::CellPrefab("Prefabs/Home/NewsFeedCell", NewsFeedCellTree(), [](engine::Object& root) {
+        layout::OnTap(&root, root.GetComponent<NewsFeedCell>(), &NewsFeedCell::OnTapNewsFeed);
+    });
 }
 
 // The news pane: "Content" holding the list and "LoadMore"; "WebView" kept for the cells.
-void BuildNewsFeed(engine::Object& root) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->sizeDelta = {kWidth, kListHeight + 200};
-    engine::Object* content = ShellLayout::Stretched("Content", &root);
-    TableView* list = BuildList(content, {0, 100}, {kWidth, kListHeight},
-                                CellPrefab("NewsFeedCell", BuildNewsFeedCell), static_cast<int>(kNewsCellHeight + 20));
-    auto* view = root.AddComponent<NewsFeedViewController>();
-    view->tableView = list;
-    view->scrollRect = list->GetObject()->GetComponent<engine::ScrollRect>();
-    view->content = content;
-    engine::Text* label = nullptr;
-    engine::Button* more =
-        ShellLayout::MakeButton("LoadMore", content, {0, -kListHeight / 2 - 20}, {600, 140}, &label);
-    label->text = "+";
-    engine::Ref<NewsFeedViewController> self(view);
-    more->onClick.Add([self] {
-        if (self) self->LoadMoreAction();
+Part NewsFeedTree() {
+    return layout::Panel("NewsFeed").Size(kWidth, kListHeight + 200).With<NewsFeedViewController>().Holds({
+        layout::Panel("Content").Stretch().Holds({
+            layout::ScrollList("List").At(0, 100).Size(kWidth, kListHeight)
+                .Cells(NewsFeedCellPrefab(), static_cast<int>(kNewsCellHeight + 20)),
+            ShellLayout::ButtonPart("LoadMore", {0, -kListHeight / 2 - 20}, {600, 140}, "+"),
+        }),
+        layout::Panel("WebView").Stretch().Hidden(),
     });
-    view->loadMoreObject = more->GetObject();
-    engine::Object* web = ShellLayout::Stretched("WebView", &root);
-    web->SetActive(false);
-    view->webViewObject = web;
 }
+
+void WireNewsFeed(engine::Object& root) {
+    auto* view = root.GetComponent<NewsFeedViewController>();
+    layout::OnTap(view->loadMoreObject.Get(), view, &NewsFeedViewController::LoadMoreAction);
+}
+
 // "Level/LevelNo", "Friend/Name", "Friend/Relation", "Picture", "Description",
 // "SentTime" and "RightIcon" on a tappable row.
-void BuildNotificationCell(engine::Object& root) {
-    CellBase(root, kAlertCellHeight);
-    engine::Image* background = ShellLayout::AddImage(&root, kCard);
-    auto* cell = root.AddComponent<NotificationCellView>();
-    auto* button = root.AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    engine::Ref<NotificationCellView> self(cell);
-    button->onClick.Add([self] {
-        if (self) self->OnButtonAction();
+Part NotificationCellTree() {
+    return CellBase("NotificationCell", kWidth - 80, kAlertCellHeight).With<NotificationCellView>().Holds({
+        Picture("Picture", -600, 0, 200, 200),
+        layout::Image("Level").At(-470, -70).Size(90, 90).Fill(theme::kAccent, false).Holds({
+            layout::Text("LevelNo").Stretch().Ink(kInk, theme::kCaption),
+        }),
+        layout::Panel("Friend").At(-60, 70).Size(700, 70).Holds({
+            Words("Name", -150, 0, 400, 70, theme::kBody, kInk),
+            Words("Relation", 250, 0, 300, 70, theme::kCaption, kInk),
+        }),
+        Words("Description", -20, -30, 780, 130, theme::kCaption, kInk),
+        Words("SentTime", 480, 80, 260, 60, theme::kSmall, kInk),
+        Picture("RightIcon", 600, -30, 120, 120),
     });
-    cell->profileImage =
-        ShellLayout::AddImage(ShellLayout::Box("Picture", &root, {-600, 0}, {200, 200}), theme::kPicture, false);
-    engine::Object* level = ShellLayout::Box("Level", &root, {-470, -70}, {90, 90});
-    ShellLayout::AddImage(level, theme::kAccent, false);
-    cell->levelObject = level;
-    cell->levelNo_Text = ShellLayout::AddText(ShellLayout::Stretched("LevelNo", level), theme::kCaption, kInk);
-    engine::Object* person = ShellLayout::Box("Friend", &root, {-60, 70}, {700, 70});
-    cell->friendObject = person;
-    cell->friendNameText = ShellLayout::AddText(ShellLayout::Box("Name", person, {-150, 0}, {400, 70}), theme::kBody, kInk);
-    cell->relationText = ShellLayout::AddText(ShellLayout::Box("Relation", person, {250, 0}, {300, 70}), theme::kCaption, kInk);
-    cell->descriptionText =
-        ShellLayout::AddText(ShellLayout::Box("Description", &root, {-20, -30}, {780, 130}), theme::kCaption, kInk);
-    cell->sentTimeText = ShellLayout::AddText(ShellLayout::Box("SentTime", &root, {480, 80}, {260, 60}), theme::kSmall, kInk);
-    cell->rightIcon =
-        ShellLayout::AddImage(ShellLayout::Box("RightIcon", &root, {600, -30}, {120, 120}), theme::kPicture, false);
+}
+
+void WireNotificationCell(engine::Object& root) {
+    auto* cell = root.GetComponent<NotificationCellView>();
+    layout::OnTap(&root, cell, &NotificationCellView::OnButtonAction);
     auto icon = [](const char* name) { return artwork::Sprite(std::string("Images/Inbox/") + name, {128, 128}); };
     cell->tradeSprite = icon("trade");
     cell->chatSprite = icon("chat");
@@ -154,201 +134,166 @@ void BuildNotificationCell(engine::Object& root) {
 
 // The inbox: the "AlertsTab" and "NewsTab" buttons under a moving "Glow", the
 // "Alerts" pane (list and "NoData") and the "NewsFeed" pane.
-void BuildInbox(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 2732};
-    auto* view = root.AddComponent<InboxView>();
-    engine::Object* content = ShellLayout::Stretched("Content", &root);
-    view->content = content;
-    engine::Object* tabs = ShellLayout::Box("Tabs", content, {0, 1100}, {kWidth, 160});
-    engine::Object* glow = ShellLayout::Box("Glow", tabs, {InboxView::kAlertsX, -60}, {560, 12});
-    ShellLayout::AddImage(glow, theme::kAccent, false);
-    view->glowTrans = engine::RectTransform::Ensure(glow);
+Part InboxTree() {
+    static const auto notificationCell =
+        layout::CellPrefab("Prefabs/Home/NotificationCell", NotificationCellTree(), WireNotificationCell);
+    return layout::Panel("Inbox").Size(kWidth, 2732).With<InboxView>().Holds({
+        layout::Panel("Content").Stretch().Holds({
+            layout::Panel("Tabs").At(0, 1100).Size(kWidth, 160).Holds({
+                layout::Image("Glow").At(InboxView::kAlertsX, -60).Size(560, 12).Fill(theme::kAccent, false),
+                ShellLayout::ButtonPart("AlertsTab", {InboxView::kAlertsX, 10}, {560, 120}, "INBOX"),
+                ShellLayout::ButtonPart("NewsTab", {InboxView::kNewsX, 10}, {560, 120}, "NEWS"),
+            }),
+            layout::Panel("Alerts").At(0, -100).Size(kWidth, kListHeight + 200).With<NotificationTableView>().Holds({
+                layout::ScrollList("List").Size(kWidth, kListHeight).Cells(notificationCell, static_cast<int>(kAlertCellHeight + 20)),
+                layout::Text("NoData").Size(1200, 200).Ink(theme::kTextOnDark, theme::kHeading).Says("-").Hidden(),
+            }),
+            NewsFeedTree().At(0, -100).Hidden(),
+        }),
+    });
+}
+
+void WireInbox(engine::Object& root) {
+    auto* view = root.GetComponent<InboxView>();
     engine::Ref<InboxView> self(view);
-    engine::Text* label = nullptr;
-    ShellLayout::MakeButton("AlertsTab", tabs, {InboxView::kAlertsX, 10}, {560, 120}, &label)->onClick.Add([self] {
+    root.Find("Content/Tabs/AlertsTab")->GetComponent<engine::Button>()->onClick.Add([self] {
         if (self) self->TapAction(0);
     });
-    label->text = "INBOX";
-    ShellLayout::MakeButton("NewsTab", tabs, {InboxView::kNewsX, 10}, {560, 120}, &label)->onClick.Add([self] {
+    root.Find("Content/Tabs/NewsTab")->GetComponent<engine::Button>()->onClick.Add([self] {
         if (self) self->TapAction(1);
     });
-    label->text = "NEWS";
-
-    engine::Object* alerts = ShellLayout::Box("Alerts", content, {0, -100}, {kWidth, kListHeight + 200});
-    auto* table = alerts->AddComponent<NotificationTableView>();
-    table->tableView = BuildList(alerts, {0, 0}, {kWidth, kListHeight},
-                                 CellPrefab("NotificationCell", BuildNotificationCell),
-                                 static_cast<int>(kAlertCellHeight + 20));
-    engine::Object* empty = ShellLayout::Box("NoData", alerts, {0, 0}, {1200, 200});
-    ShellLayout::AddText(empty, theme::kHeading, theme::kTextOnDark)->text = "-";
-    empty->SetActive(false);
-    table->noDataObject = empty;
-    view->alerts = alerts;
-
-    engine::Object* news = ShellLayout::Box("NewsFeed", content, {0, -100}, {kWidth, kListHeight + 200});
-    BuildNewsFeed(*news);
-    news->SetActive(false);
-    view->newsFeed = news;
+    WireNewsFeed(*view->newsFeed);
 }
+
 // A banner page 1536 wide with its hidden "Icon"; a tap opens its target.
-void BuildBannerItem(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 640};
-    engine::Image* background = ShellLayout::AddImage(&root, theme::kSurfaceRaised);
-    auto* page = root.AddComponent<BannerItem>();
-    auto* button = root.AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    engine::Ref<BannerItem> self(page);
-    button->onClick.Add([self] {
-        if (self) self->TapAction();
+Part BannerItemTree() {
+    return layout::Button("BannerItem").Size(kWidth, 640).Fill(theme::kSurfaceRaised).With<BannerItem>().Holds({
+        layout::Image("Icon").Stretch().Fill(theme::kPicture, false)
+            .Then([](engine::Object& o) { o.GetComponent<engine::Image>()->preserveAspect = true; })
+            .Hidden(),
     });
-    engine::Object* icon = ShellLayout::Stretched("Icon", &root);
-    page->icon = ShellLayout::AddImage(icon, theme::kPicture, false);
-    page->icon->preserveAspect = true;
-    icon->SetActive(false);
 }
 
 // The VIP page that leads the carousel of a VIP user, at its own place.
-void BuildVipItem(engine::Object& root) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->sizeDelta = {kWidth, 640};
-    ShellLayout::AddImage(&root, theme::kVipSurface);
+Part VipItemTree() {
     constexpr engine::Color gold = theme::kVipAccent;
-    ShellLayout::AddText(ShellLayout::Box("Text", &root, {0, 80}, {kWidth, 200}), theme::kDisplay, gold)->text = "VIP";
-    // The VIP time left, from the root object's VIP timer.
-    engine::Object* timer = ShellLayout::Box("Timer", &root, {0, -100}, {kWidth, 140});
-    timer->AddComponent<VIPBannerTimerView>()->timerText = ShellLayout::AddText(timer, theme::kTitle, gold);
+    static const auto timer = layout::Reads<VIPBannerTimerView>("VIPBannerTimerView").Part("", &VIPBannerTimerView::timerText).Done();
+    return layout::Panel("VipItem").Size(kWidth, 640).Fill(theme::kVipSurface).Holds({
+        Words("Text", 0, 80, kWidth, 200, theme::kDisplay, gold).Says("VIP"),
+        // The VIP time left, from the root object's VIP timer.
+        Words("Timer", 0, -100, kWidth, 140, theme::kTitle, gold).With<VIPBannerTimerView>(timer),
+    });
+}
+
+// A pager "name" over its "Content" under a mask.
+Part Masked(Part p, bool takesTaps) {
+    return p.Fill(theme::kMaskShape, takesTaps).Then([](engine::Object& o) {
+        o.AddComponent<engine::Mask>()->showMaskGraphic = false;
+    });
 }
 
 // The ad-banner panel: "Scroll" (the pager, hidden until banners arrive) over "Scroll/Content".
-void BuildAdsBanners(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 640};
-    auto* view = root.AddComponent<ADSBannersView>();
-    engine::Object* scroll = ShellLayout::Stretched("Scroll", &root);
-    scroll->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(scroll, theme::kMaskShape);
-    engine::Object* content = ShellLayout::Box("Content", scroll, {0, 0}, {kWidth, 640});
-    auto* pager = scroll->AddComponent<AdsInfinitePageScroll>();
-    pager->panel = engine::RectTransform::Ensure(content);
-    view->content = content;
-    view->bannerAddsScrollObject = scroll;
+Part AdsBannersTree() {
+    static const auto pager = layout::Reads<AdsInfinitePageScroll>("AdsInfinitePageScroll").Part("Content", &AdsInfinitePageScroll::panel).Done();
+    return layout::Panel("AdsBanners").Size(kWidth, 640).With<ADSBannersView>().Holds({
+        Masked(layout::Panel("Scroll").Stretch(), true).Holds({layout::Panel("Content").Size(kWidth, 640)}).With<AdsInfinitePageScroll>(pager),
+    });
 }
 
 // The middle carousel: "Title", three pages under "Pages" and their "Dots".
-void BuildMiddleCarousel(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 820};
-    // The pages beside the shown one wait off screen; the mask keeps them out of sight.
-    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(&root, theme::kMaskShape, false);
-    engine::Object* pages = ShellLayout::Box("Pages", &root, {0, -40}, {kWidth, 700});
-    auto* pager = root.AddComponent<HomeMiddleInfiniteScroll>();
-    pager->panel = engine::RectTransform::Ensure(pages);
-    pager->totalCount = 3;
-    pager->titleText = ShellLayout::AddText(ShellLayout::Box("Title", &root, {0, 370}, {1200, 80}), theme::kTitle, theme::kTextOnDark);
-    engine::Ref<HomeMiddleInfiniteScroll> self(pager);
-    const char* names[] = {"Trade", "PackBattle", "Achievements"};
+const char* const kPageNames[] = {"Trade", "PackBattle", "Achievements"};
+
+Part MiddleCarouselTree(const std::string& name) {
     const char* pictures[] = {"Images/Home/trade", "Images/Home/packBattle", "Images/Home/achievements"};
+    std::vector<Part> pages, parts;
+    for (int i = 0; i < 3; ++i) {
+        // The page is its picture; the title above names it.
+        pages.push_back(ShellLayout::ButtonPart(kPageNames[i], {kWidth * static_cast<float>(i), 0}, {1400, 680})
+                            .Fill(theme::kPicture)
+                            .Then(Showing(artwork::Sprite(pictures[i], {1400, 680})))
+                            .Then([](engine::Object& o) { o.Find("Text")->SetActive(false); }));
+    }
+    parts.push_back(layout::Panel("Pages").At(0, -40).Size(kWidth, 700).Holds(std::move(pages)));
+    parts.push_back(Words("Title", 0, 370, 1200, 80, theme::kTitle, theme::kTextOnDark));
+    for (int i = 0; i < 3; ++i)
+        parts.push_back(layout::Button("Dot" + std::to_string(i)).At(-60.0f + 60.0f * i, -390).Size(30, 30).Fill(theme::kPicture));
+    // The pages beside the shown one wait off screen; the mask keeps them out of sight.
+    return Masked(layout::Panel(name).Size(kWidth, 820), false).With<HomeMiddleInfiniteScroll>().Holds(std::move(parts));
+}
+
+void WireMiddleCarousel(engine::Object& root) {
+    auto* pager = root.GetComponent<HomeMiddleInfiniteScroll>();
+    pager->totalCount = 3;
     pager->unSelectedSprite = artwork::Sprite("Images/Common/dotUnselected", {32, 32});
     pager->selectedSprite = artwork::Sprite("Images/Common/dotSelected", {32, 32});
+    engine::Ref<HomeMiddleInfiniteScroll> self(pager);
     for (int i = 0; i < 3; ++i) {
-        engine::Text* label = nullptr;
-        engine::Button* page = ShellLayout::MakeButton(names[i], pages, {kWidth * static_cast<float>(i), 0}, {1400, 680}, &label);
-        page->onClick.Add([self, i] {
+        root.Find(std::string("Pages/") + kPageNames[i])->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectItemAction(i);
         });
-        // The page is its picture; the title above names it.
-        engine::Image* picture = page->GetObject()->GetComponent<engine::Image>();
-        picture->sprite = artwork::Sprite(pictures[i], {1400, 680});
-        picture->color = theme::kPicture;
-        label->GetObject()->SetActive(false);
-        engine::Object* dot = ShellLayout::Box("Dot" + std::to_string(i), &root, {-60.0f + 60.0f * i, -390}, {30, 30});
-        pager->pageDots.push_back(ShellLayout::AddImage(dot, theme::kPicture));
-        dot->AddComponent<engine::Button>()->onClick.Add([self, i] {
+        engine::Object* dot = root.Find("Dot" + std::to_string(i));
+        pager->pageDots.push_back(dot->GetComponent<engine::Image>());
+        dot->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectView(i);
         });
     }
 }
 
 // One ticker message: a "Message" text sized to its line.
-void BuildBannerMessageCell(engine::Object& root) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->anchorMin = rect->anchorMax = {0, 0.5f};
-    rect->pivot = {0, 0.5f};
-    rect->sizeDelta = {600, 90};
-    auto* cell = root.AddComponent<HomeBannerMessageCell>();
-    cell->messageText = ShellLayout::AddText(ShellLayout::Stretched("Message", &root), theme::kHeading, theme::kTextOnDark);
+Part BannerMessageCellTree() {
+    return layout::Panel("BannerMessageCell").Anchored(layout::kLeft).Size(600, 90).With<HomeBannerMessageCell>().Holds({
+        layout::Text("Message").Stretch().Ink(theme::kTextOnDark, theme::kHeading),
+    });
 }
 
 // The ticker strip: "Content" moves left under a mask.
-void BuildBannerMessages(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 110};
-    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(&root, theme::kSurface);
-    engine::Object* content = engine::Object::Create("Content", &root);
-    auto* rect = engine::RectTransform::Ensure(content);
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {0, 1};
-    rect->pivot = {0, 0.5f};
-    rect->sizeDelta = {0, 0};
-    auto* ticker = root.AddComponent<HomeBannerMessages>();
-    ticker->content = content;
-    ticker->contentRectTrans = rect;
+Part BannerMessagesTree() {
+    return layout::Panel("BannerMessages").Size(kWidth, 110).Fill(theme::kSurface)
+        .Then([](engine::Object& o) { o.AddComponent<engine::Mask>()->showMaskGraphic = false; })
+        .With<HomeBannerMessages>()
+        .Holds({layout::Panel("Content").Anchored({{0, 0}, {0, 1}, {0, 0.5f}}).Size(0, 0)});
 }
 
-void BuildComingSoon(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {700, 300};
-    engine::Image* background = ShellLayout::AddImage(&root, theme::kDisabled);
-    auto* soon = root.AddComponent<ComingSoonButton>();
-    auto* button = root.AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    engine::Ref<ComingSoonButton> self(soon);
-    button->onClick.Add([self] {
-        if (self) self->OnTapAction();
-    });
+Part ComingSoonTree() {
+    return layout::Button("ComingSoon").Size(700, 300).Fill(theme::kDisabled).With<ComingSoonButton>();
 }
+
 // One insert page: "Icon", "Card", "PlayerName", "Info", "Count", "Cards" and
 // the "Chase" button text.
-void BuildInsertCell(engine::Object& root) {
-    CellBase(root, 700);
-    engine::RectTransform::Ensure(&root)->sizeDelta = {1400, 700};
-    engine::Image* background = ShellLayout::AddImage(&root, kCard);
-    auto* cell = root.AddComponent<HomeInsertCell>();
-    auto* button = root.AddComponent<engine::Button>();
-    button->targetGraphic = background;
-    engine::Ref<HomeInsertCell> self(cell);
-    button->onClick.Add([self] {
-        if (self) self->OnSelectCell();
+Part InsertCellTree() {
+    return CellBase("InsertCell", 1400, 700).With<HomeInsertCell>().Holds({
+        Picture("Icon", -520, 180, 220, 220),
+        Picture("Card", 480, 0, 340, 480),
+        Words("PlayerName", -120, 230, 600, 80, theme::kHeading, kInk),
+        Words("Info", -120, 120, 700, 120, theme::kCaption, kInk),
+        Words("Count", -420, -60, 200, 120, theme::kFigure, kInk),
+        Words("Cards", -120, -60, 500, 80, theme::kBody, kInk),
+        // The chase caption reads as a button: light text on the primary colour.
+        layout::Image("ChaseBack").At(-120, -240).Size(700, 110).Fill(theme::kPrimary, false),
+        Words("Chase", -120, -240, 700, 110, theme::kHeading, theme::kTextOnPrimary),
     });
-    cell->iconImage =
-        ShellLayout::AddImage(ShellLayout::Box("Icon", &root, {-520, 180}, {220, 220}), theme::kPicture, false);
-    cell->cardImage =
-        ShellLayout::AddImage(ShellLayout::Box("Card", &root, {480, 0}, {340, 480}), theme::kPicture, false);
-    cell->playerName = ShellLayout::AddText(ShellLayout::Box("PlayerName", &root, {-120, 230}, {600, 80}), theme::kHeading, kInk);
-    cell->infoText = ShellLayout::AddText(ShellLayout::Box("Info", &root, {-120, 120}, {700, 120}), theme::kCaption, kInk);
-    cell->cardsCountText = ShellLayout::AddText(ShellLayout::Box("Count", &root, {-420, -60}, {200, 120}), theme::kFigure, kInk);
-    cell->cardsText = ShellLayout::AddText(ShellLayout::Box("Cards", &root, {-120, -60}, {500, 80}), theme::kBody, kInk);
-    // The chase caption reads as a button: light text on the primary colour.
-    ShellLayout::AddImage(ShellLayout::Box("ChaseBack", &root, {-120, -240}, {700, 110}), theme::kPrimary, false);
-    cell->buttonText =
-        ShellLayout::AddText(ShellLayout::Box("Chase", &root, {-120, -240}, {700, 110}), theme::kHeading, theme::kTextOnPrimary);
+}
+
+void WireInsertCell(engine::Object& root) {
+    layout::OnTap(&root, root.GetComponent<HomeInsertCell>(), &HomeInsertCell::OnSelectCell);
 }
 
 // The inserts carousel: "Pages" under a mask, and the "NoInserts" placeholder with its button.
-void BuildInserts(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {kWidth, 760};
-    root.AddComponent<engine::Mask>()->showMaskGraphic = false;
-    ShellLayout::AddImage(&root, theme::kMaskShape);
-    engine::Object* pages = ShellLayout::Box("Pages", &root, {0, 0}, {kWidth, 760});
-    auto* pager = root.AddComponent<HomeInsertViewController>();
-    pager->panel = engine::RectTransform::Ensure(pages);
-    pager->insertCellCache = CellPrefab("InsertCell", BuildInsertCell);
-    engine::Text* label = nullptr;
-    engine::Ref<HomeInsertViewController> self(pager);
-    engine::Button* empty = ShellLayout::MakeButton("NoInserts", &root, {0, 0}, {1200, 400}, &label);
-    empty->onClick.Add([self] {
-        if (self) self->OnNoInsertButtonAction();
+Part InsertsTree(const std::string& name) {
+    return Masked(layout::Panel(name).Size(kWidth, 760), true).With<HomeInsertViewController>().Holds({
+        layout::Panel("Pages").Size(kWidth, 760),
+        ShellLayout::ButtonPart("NoInserts", {0, 0}, {1200, 400}, "TRADE"),
     });
-    label->text = "TRADE";
-    pager->noInsertsObject = empty->GetObject();
+}
+
+std::shared_ptr<engine::Prefab> InsertCellPrefab() {
+    return layout::CellPrefab("Prefabs/Home/InsertCell", InsertCellTree(), WireInsertCell);
+}
+
+void WireInserts(engine::Object& root) {
+    auto* pager = root.GetComponent<HomeInsertViewController>();
+    pager->insertCellCache = InsertCellPrefab();
+    layout::OnTap(pager->noInsertsObject.Get(), pager, &HomeInsertViewController::OnNoInsertButtonAction);
 }
 constexpr const char* kXpController = "Animations/Home/XPAnimationPanel";
 constexpr const char* kRewardsController = "Animations/Home/RewardsNotificationBar";
@@ -417,102 +362,103 @@ std::shared_ptr<engine::AnimatorController> RewardsController() {
     return controller;
 }
 
+
 // The score counter: "Coins" and "Xp" texts, the "XpBar" fill and the separators of both looks.
-void BuildXpPanel(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->sizeDelta = {1100, 220};
-    ShellLayout::AddImage(&root, theme::kSurface, false);
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kXpController);
-    auto* hud = root.AddComponent<ScoreUpdateHandler>();
-    hud->animator = animator;
+Part XpPanelTree() {
     constexpr engine::Color gold = theme::kTextAccentOnDark;
-    hud->coinsText = ShellLayout::AddText(ShellLayout::Box("Coins", &root, {-330, 30}, {380, 90}), theme::kTitle, gold);
-    hud->xpValueText =
-        ShellLayout::AddText(ShellLayout::Box("Xp", &root, {250, 30}, {380, 90}), theme::kTitle, theme::kTextOnDark);
-    engine::Object* bar = ShellLayout::Box("XpBar", &root, {250, -60}, {420, 26});
-    hud->xpFillAmount = ShellLayout::AddImage(bar, gold, false);
-    hud->xpFillAmount->type = engine::ImageType::Filled;
-    hud->xpFillAmount->fillAmount = 0;
-    auto separator = [&root](const char* name, float x, engine::Color color) {
-        return ShellLayout::AddImage(ShellLayout::Box(name, &root, {x, 0}, {6, 160}), color, false);
+    static const auto reads = layout::Reads<ScoreUpdateHandler>("ScoreUpdateHandler")
+                                  .Part("", &ScoreUpdateHandler::animator)
+                                  .Part("Coins", &ScoreUpdateHandler::coinsText)
+                                  .Part("Xp", &ScoreUpdateHandler::xpValueText)
+                                  .Part("XpBar", &ScoreUpdateHandler::xpFillAmount)
+                                  .Part("RegLeft", &ScoreUpdateHandler::reg_leftSeperator)
+                                  .Part("RegRight", &ScoreUpdateHandler::reg_rightSeperator)
+                                  .Part("VipLeft", &ScoreUpdateHandler::vip_leftSeperator)
+                                  .Part("VipRight", &ScoreUpdateHandler::vip_rightSeperator)
+                                  .Done();
+    auto separator = [](const char* name, float x, engine::Color color) {
+        return layout::Image(name).At(x, 0).Size(6, 160).Fill(color, false);
     };
-    hud->reg_leftSeperator = separator("RegLeft", -60, theme::kDivider);
-    hud->reg_rightSeperator = separator("RegRight", 500, theme::kDivider);
-    hud->vip_leftSeperator = separator("VipLeft", -60, gold);
-    hud->vip_rightSeperator = separator("VipRight", 500, gold);
+    return layout::Panel("XPAnimationPanel").Size(1100, 220).Fill(theme::kSurface, false).With<engine::Animator>()
+        .With<ScoreUpdateHandler>(reads)
+        .Holds({
+            Words("Coins", -330, 30, 380, 90, theme::kTitle, gold),
+            Words("Xp", 250, 30, 380, 90, theme::kTitle, theme::kTextOnDark),
+            layout::Image("XpBar").At(250, -60).Size(420, 26).Fill(gold, false).Then([](engine::Object& o) {
+                auto* fill = o.GetComponent<engine::Image>();
+                fill->type = engine::ImageType::Filled;
+                fill->fillAmount = 0;
+            }),
+            separator("RegLeft", -60, theme::kDivider),
+            separator("RegRight", 500, theme::kDivider),
+            separator("VipLeft", -60, gold),
+            separator("VipRight", 500, gold),
+        });
+}
+
+void WireXpPanel(engine::Object& root) {
+    root.GetComponent<engine::Animator>()->runtimeAnimatorController =
+        engine::Resources::Get().Load<engine::AnimatorController>(kXpController);
 }
 
 // The rewards bar: "Coins", "Xp", "Level", "Packs" and "Trades" values side by side.
-void BuildRewardsBar(engine::Object& root) {
-    auto* rect = engine::RectTransform::Ensure(&root);
-    rect->sizeDelta = {kWidth, 200};
-    rect->anchoredPosition = {0, 260};
-    ShellLayout::AddImage(&root, theme::kSurface, false);
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kRewardsController);
-    auto* bar = root.AddComponent<RewardsNotificationBar>();
-    bar->animator = animator;
-    auto value = [&root](const char* name, float x) {
-        return ShellLayout::AddText(ShellLayout::Box(name, &root, {x, 0}, {260, 90}), theme::kHeading, theme::kTextOnDark);
-    };
-    bar->coinsText = value("Coins", -600);
-    bar->xpValueText = value("Xp", -300);
-    bar->levelValueText = value("Level", 0);
-    bar->packsText = value("Packs", 300);
-    bar->tradesValueText = value("Trades", 600);
+Part RewardsBarTree() {
+    auto value = [](const char* name, float x) { return Words(name, x, 0, 260, 90, theme::kHeading, theme::kTextOnDark); };
+    return layout::Panel("RewardsNotificationBar").At(0, 260).Size(kWidth, 200).Fill(theme::kSurface, false)
+        .With<engine::Animator>().With<RewardsNotificationBar>()
+        .Holds({value("Coins", -600), value("Xp", -300), value("Level", 0), value("Packs", 300), value("Trades", 600)});
+}
+
+void WireRewardsBar(engine::Object& root) {
+    root.GetComponent<engine::Animator>()->runtimeAnimatorController =
+        engine::Resources::Get().Load<engine::AnimatorController>(kRewardsController);
 }
 // The daily-bonus panel: "Available", "Timer", the hidden "Claim" button and the "VIPTimer" along its bottom.
-void BuildDailyReward(engine::Object& root) {
-    auto* panel = root.AddComponent<RewardData>();
-    ShellLayout::AddImage(&root, theme::kSurface, false);
+Part DailyRewardTree(const std::string& name) {
     constexpr engine::Color gold = theme::kTextAccentOnDark;
-    panel->availableText = ShellLayout::AddText(ShellLayout::Box("Available", &root, {-300, 0}, {700, 100}), theme::kHeading, gold);
-    panel->timerText =
-        ShellLayout::AddText(ShellLayout::Box("Timer", &root, {380, 0}, {400, 100}), theme::kTitle, theme::kTextOnDark);
-    engine::Text* label = nullptr;
-    engine::Button* claim = ShellLayout::MakeButton("Claim", &root, {380, 0}, {400, 110}, &label);
-    ShellLayout::Localize(label, "Claim");
-    claim->GetObject()->SetActive(false);
-    panel->claimButton = claim;
-    engine::Ref<RewardData> self(panel);
-    claim->onClick.Add([self] {
-        if (self) self->RewardsTapAction();
+    static const auto reads = layout::Reads<RewardData>("RewardData")
+                                  .Part("Available", &RewardData::availableText)
+                                  .Part("Timer", &RewardData::timerText)
+                                  .Part("Claim", &RewardData::claimButton)
+                                  .Done();
+    static const auto vipTimer =
+        layout::Reads<RewardBottomVIPTimer>("RewardBottomVIPTimer").Part("", &RewardBottomVIPTimer::timerText).Done();
+    return layout::Panel(name).Fill(theme::kSurface, false).With<RewardData>(reads).Holds({
+        Words("Available", -300, 0, 700, 100, theme::kHeading, gold),
+        Words("Timer", 380, 0, 400, 100, theme::kTitle, theme::kTextOnDark),
+        ShellLayout::ButtonPart("Claim", {380, 0}, {400, 110}).Then([](engine::Object& b) {
+            ShellLayout::Localized("Claim")(*b.Find("Text"));
+        }).Hidden(),
+        // The VIP time left along the panel's bottom edge; blank until VIP ticks.
+        Words("VIPTimer", 0, -52, 240, 36, theme::kSmall, gold).With<RewardBottomVIPTimer>(vipTimer),
     });
-    // The VIP time left along the panel's bottom edge; blank until VIP ticks.
-    engine::Object* vip = ShellLayout::Box("VIPTimer", &root, {0, -52}, {240, 36});
-    vip->AddComponent<RewardBottomVIPTimer>()->timerText = ShellLayout::AddText(vip, theme::kSmall, theme::kTextAccentOnDark);
+}
+
+void WireDailyReward(engine::Object& root) {
+    auto* panel = root.GetComponent<RewardData>();
+    layout::OnTap(panel->claimButton->GetObject(), panel, &RewardData::RewardsTapAction);
 }
 
 // The trade widget: one own-trades "TradeCell" (the trade prefab, scaled to the
 // widget) and the "NoTrades" button that opens the compose tab.
-void BuildHomeTrades(engine::Object& root) {
-    auto* widget = root.AddComponent<HomeTradeViewController>();
-    engine::Object* cell = ShellLayout::Box("TradeCell", &root, {0, 0}, {1040, 260});
-    tradeprefabs::BuildTradeCell(*cell);
-    engine::RectTransform::Of(cell)->localScale = {0.76f, 0.76f, 1};
-    cell->SetActive(false);
-    widget->tradeCellCache = cell;
-    engine::Text* label = nullptr;
-    engine::Button* empty = ShellLayout::MakeButton("NoTrades", &root, {0, 0}, {1200, 160}, &label);
-    empty->GetObject()->GetComponent<engine::Image>()->color = theme::kPrimary;
-    label->color = theme::kTextOnPrimary;
-    label->fontSize = theme::kHeading;
-    auto* localizer = label->GetObject()->AddComponent<TextLocalizer>();
-    localizer->capitalize = true;
-    localizer->SetTargetID("NoTradesCreateOne");
-    engine::Ref<HomeTradeViewController> self(widget);
-    empty->onClick.Add([self] {
-        if (self) self->OnNoTradeButtonAction();
+Part HomeTradesTree(const std::string& name) {
+    static const auto reads = layout::Reads<HomeTradeViewController>("HomeTradeViewController")
+                                  .Part("TradeCell", &HomeTradeViewController::tradeCellCache)
+                                  .Part("NoTrades", &HomeTradeViewController::noTradesObject)
+                                  .Done();
+    return layout::Panel(name).With<HomeTradeViewController>(reads).Holds({
+        layout::Panel("TradeCell").Size(1040, 260).Then(tradeprefabs::BuildTradeCell).Scale(0.76f, 0.76f).Hidden(),
+        ShellLayout::ButtonPart("NoTrades", {0, 0}, {1200, 160}).Then([](engine::Object& b) {
+            engine::Object* label = b.Find("Text");
+            label->GetComponent<engine::Text>()->fontSize = theme::kHeading;
+            ShellLayout::Localized("NoTradesCreateOne")(*label);
+        }).Hidden(),
     });
-    empty->GetObject()->SetActive(false);
-    widget->noTradesObject = empty->GetObject();
 }
 
-// The banner panel the home screen adds under the top canvas, hidden until its turn.
-void BuildBannerAdsPanel(engine::Object& root) {
-    BuildAdsBanners(root);
-    engine::RectTransform::Ensure(&root)->anchoredPosition = {0, -1700};
-    root.SetActive(false);
+void WireHomeTrades(engine::Object& root) {
+    auto* widget = root.GetComponent<HomeTradeViewController>();
+    layout::OnTap(widget->noTradesObject.Get(), widget, &HomeTradeViewController::OnNoTradeButtonAction);
 }
 
 // The home screen: the summary ("Summary/..."), the level bar, the daily bonus,
@@ -520,69 +466,58 @@ void BuildBannerAdsPanel(engine::Object& root) {
 // the store and profile buttons.
 // Stacked under the 240-unit top bar without gaps: summary, daily bonus,
 // middle carousel, inserts, trades and the two buttons fill the 2732 units.
-void BuildHomePanel(engine::Object& root) {
-    engine::RectTransform::Ensure(&root)->Stretch();
-    // The backdrop the sections and the carousel title sit on.
-    ShellLayout::AddImage(&root, theme::kBackground, false);
-    auto* view = root.AddComponent<HomeView>();
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->runtimeAnimatorController = engine::Resources::Get().Load<engine::AnimatorController>(kHomePanelController);
-    view->animatorComponent = animator;
-    engine::Object* summary = ShellLayout::Box("Summary", &root, {0, 916}, {kWidth, 420});
-    ShellLayout::AddImage(summary, kCard, false);
-    view->profilePic =
-        ShellLayout::AddImage(ShellLayout::Box("Picture", summary, {-580, 40}, {260, 260}), theme::kPicture, false);
-    view->playerNameText = ShellLayout::AddText(ShellLayout::Box("Name", summary, {-60, 120}, {700, 80}), theme::kTitle, kInk);
-    view->teamNameText = ShellLayout::AddText(ShellLayout::Box("Team", summary, {-60, 40}, {700, 60}), theme::kBody, kInk);
-    view->teamLogo =
-        ShellLayout::AddImage(ShellLayout::Box("TeamLogo", summary, {560, 80}, {180, 180}), theme::kPicture, false);
-    view->teamLogoMask = view->teamLogo;
+Part HomePanelTree() {
     // The level's number on its badge, the XP mark at the end of the level bar and a coin before the coins.
-    auto icon = [summary](const char* name, const char* picture, engine::Vector2 at, float side) {
-        ShellLayout::AddImage(ShellLayout::Box(name, summary, at, {side, side}), theme::kPicture, false)->sprite =
-            artwork::Sprite(std::string("Images/Common/") + picture, {side, side});
+    auto icon = [](const char* name, const char* picture, float x, float y, float side) {
+        return Picture(name, x, y, side, side).Then(Showing(artwork::Sprite(std::string("Images/Common/") + picture, {side, side})));
     };
-    icon("LevelIcon", "level", {-580, -150}, 130);
-    view->levelNumber =
-        ShellLayout::AddText(ShellLayout::Box("Level", summary, {-580, -150}, {120, 80}), theme::kHeading, theme::kTextOnAccent);
-    // The bar fills from the left over a well that shows how far the level goes.
-    ShellLayout::AddImage(ShellLayout::Box("LevelTrack", summary, {-60, -40}, {700, 30}), theme::kLightShade, false);
-    engine::Object* bar = ShellLayout::Box("LevelBar", summary, {-60, -40}, {700, 30});
-    view->levelImage = ShellLayout::AddImage(bar, theme::kPicture, false);
-    view->levelImage->type = engine::ImageType::Filled;
-    view->levelImage->fillMethod = engine::FillMethod::Horizontal;
-    icon("XpIcon", "xp", {335, -40}, 70);
-    icon("CoinsIcon", "coins", {-440, -150}, 70);
-    auto stat = [summary](const char* name, float x) {
-        return ShellLayout::AddText(ShellLayout::Box(name, summary, {x, -150}, {260, 70}), theme::kHeading, kInk);
-    };
-    view->coinsText = stat("Coins", -270);
-    view->cardsCountText = stat("Cards", 0);
-    view->tradesCountText = stat("Trades", 300);
-    view->friendsCountText = stat("Friends", 580);
-    engine::Object* daily = ShellLayout::Box("DailyBonus", &root, {0, 636}, {kWidth, 140});
-    BuildDailyReward(*daily);
-    view->dailyRewardPanel = daily->GetComponent<RewardData>();
-    engine::Object* middle = ShellLayout::Box("Middle", &root, {0, 156}, {kWidth, 820});
-    BuildMiddleCarousel(*ShellLayout::Box("Carousel", middle, {0, 0}, {kWidth, 820}));
-    middle->SetActive(false);
-    view->middleSection = middle;
-    engine::Object* inserts = ShellLayout::Box("Inserts", &root, {0, -634}, {kWidth, 760});
-    BuildInserts(*inserts);
-    view->homeInsertViewControllerObj = inserts->GetComponent<HomeInsertViewController>();
-    engine::Object* trades = ShellLayout::Box("Trades", &root, {0, -1114}, {kWidth, 200});
-    BuildHomeTrades(*trades);
-    view->homeTradeViewControllerObj = trades->GetComponent<HomeTradeViewController>();
-    engine::Ref<HomeView> self(view);
-    engine::Text* label = nullptr;
-    ShellLayout::MakeButton("StoreButton", &root, {-380, -1289}, {640, 150}, &label)->onClick.Add([self] {
-        if (self) self->OpenStore();
+    auto stat = [](const char* name, float x) { return Words(name, x, -150, 260, 70, theme::kHeading, kInk); };
+    // The backdrop the sections and the carousel title sit on.
+    return layout::Panel("HomePanel").Stretch().Fill(theme::kBackground, false).With<HomeView>().With<engine::Animator>().Holds({
+        layout::Panel("Summary").At(0, 916).Size(kWidth, 420).Fill(kCard, false).Holds({
+            Picture("Picture", -580, 40, 260, 260),
+            Words("Name", -60, 120, 700, 80, theme::kTitle, kInk),
+            Words("Team", -60, 40, 700, 60, theme::kBody, kInk),
+            Picture("TeamLogo", 560, 80, 180, 180),
+            icon("LevelIcon", "level", -580, -150, 130),
+            Words("Level", -580, -150, 120, 80, theme::kHeading, theme::kTextOnAccent),
+            // The bar fills from the left over a well that shows how far the level goes.
+            layout::Image("LevelTrack").At(-60, -40).Size(700, 30).Fill(theme::kLightShade, false),
+            Picture("LevelBar", -60, -40, 700, 30).Then([](engine::Object& o) {
+                auto* bar = o.GetComponent<engine::Image>();
+                bar->type = engine::ImageType::Filled;
+                bar->fillMethod = engine::FillMethod::Horizontal;
+            }),
+            icon("XpIcon", "xp", 335, -40, 70),
+            icon("CoinsIcon", "coins", -440, -150, 70),
+            stat("Coins", -270),
+            stat("Cards", 0),
+            stat("Trades", 300),
+            stat("Friends", 580),
+        }),
+        DailyRewardTree("DailyBonus").At(0, 636).Size(kWidth, 140),
+        layout::Panel("Middle").At(0, 156).Size(kWidth, 820).Hidden().Holds({MiddleCarouselTree("Carousel")}),
+        InsertsTree("Inserts").At(0, -634),
+        HomeTradesTree("Trades").At(0, -1114).Size(kWidth, 200),
+        ShellLayout::ButtonPart("StoreButton", {-380, -1289}, {640, 150}).Then([](engine::Object& b) {
+            ShellLayout::Localized("STORE")(*b.Find("Text"));
+        }),
+        ShellLayout::ButtonPart("ProfileButton", {380, -1289}, {640, 150}).Then([](engine::Object& b) {
+            ShellLayout::Localized("Profile")(*b.Find("Text"));
+        }),
     });
-    ShellLayout::Localize(label, "STORE");
-    ShellLayout::MakeButton("ProfileButton", &root, {380, -1289}, {640, 150}, &label)->onClick.Add([self] {
-        if (self) self->OpenProfileView();
-    });
-    ShellLayout::Localize(label, "Profile");
+}
+
+void WireHomePanel(engine::Object& root) {
+    auto* view = root.GetComponent<HomeView>();
+    view->animatorComponent->runtimeAnimatorController =
+        engine::Resources::Get().Load<engine::AnimatorController>(kHomePanelController);
+    WireDailyReward(*root.Find("DailyBonus"));
+    WireMiddleCarousel(*root.Find("Middle/Carousel"));
+    WireInserts(*root.Find("Inserts"));
+    WireHomeTrades(*root.Find("Trades"));
+    layout::OnTap(root.Find("StoreButton"), view, &HomeView::OpenStore);
+    layout::OnTap(root.Find("ProfileButton"), view, &HomeView::OpenProfileView);
 }
 }  // namespace
 
@@ -590,21 +525,26 @@ void RegisterHomePrefabs(engine::Resources& resources) {
     engine::AnimatorController::Register(kXpController, XpController());
     engine::AnimatorController::Register(kHomePanelController, HomePanelController());
     engine::AnimatorController::Register(kRewardsController, RewardsController());
-    resources.RegisterPrefab(ScoreUpdateHandler::kPrefab, BuildXpPanel);
-    resources.RegisterPrefab("Prefabs/Home/RewardsNotificationBar", BuildRewardsBar);
-    resources.RegisterPrefab("Prefabs/Home/NewsFeedCell", BuildNewsFeedCell);
-    resources.RegisterPrefab("Prefabs/Home/NewsFeed", BuildNewsFeed);
-    resources.RegisterPrefab("Prefabs/Home/NotificationCell", BuildNotificationCell);
-    resources.RegisterPrefab("Prefabs/Home/Inbox", BuildInbox);
-    resources.RegisterPrefab("Prefabs/Home/BannerItem", BuildBannerItem);
-    resources.RegisterPrefab("Prefabs/Home/VipItem", BuildVipItem);
-    resources.RegisterPrefab("Prefabs/Home/AdsBanners", BuildAdsBanners);
-    resources.RegisterPrefab("Prefabs/Home/MiddleCarousel", BuildMiddleCarousel);
-    resources.RegisterPrefab("Prefabs/Home/BannerMessageCell", BuildBannerMessageCell);
-    resources.RegisterPrefab("Prefabs/Home/BannerMessages", BuildBannerMessages);
-    resources.RegisterPrefab("Prefabs/Home/ComingSoon", BuildComingSoon);
-    resources.RegisterPrefab("Prefabs/Home/InsertCell", BuildInsertCell);
-    resources.RegisterPrefab("Prefabs/Home/Inserts", BuildInserts);
-    resources.RegisterPrefab(HomeView::kBannerAdsPanel, BuildBannerAdsPanel);
-    resources.RegisterPrefab("Prefabs/Views/HomePanel", BuildHomePanel);
+    layout::Register(resources, ScoreUpdateHandler::kPrefab, XpPanelTree(), WireXpPanel);
+    layout::Register(resources, "Prefabs/Home/RewardsNotificationBar", RewardsBarTree(), WireRewardsBar);
+    resources.RegisterPrefab("Prefabs/Home/NewsFeedCell", NewsFeedCellPrefab()->build);
+    layout::Register(resources, "Prefabs/Home/NewsFeed", NewsFeedTree(), WireNewsFeed);
+    layout::Register(resources, "Prefabs/Home/NotificationCell", NotificationCellTree(), WireNotificationCell);
+    layout::Register(resources, "Prefabs/Home/Inbox", InboxTree(), WireInbox);
+    layout::Register(resources, "Prefabs/Home/BannerItem", BannerItemTree(), [](engine::Object& root) {
+        layout::OnTap(&root, root.GetComponent<BannerItem>(), &BannerItem::TapAction);
+    });
+    layout::Register(resources, "Prefabs/Home/VipItem", VipItemTree());
+    layout::Register(resources, "Prefabs/Home/AdsBanners", AdsBannersTree());
+    layout::Register(resources, "Prefabs/Home/MiddleCarousel", MiddleCarouselTree("MiddleCarousel"), WireMiddleCarousel);
+    layout::Register(resources, "Prefabs/Home/BannerMessageCell", BannerMessageCellTree());
+    layout::Register(resources, "Prefabs/Home/BannerMessages", BannerMessagesTree());
+    layout::Register(resources, "Prefabs/Home/ComingSoon", ComingSoonTree(), [](engine::Object& root) {
+        layout::OnTap(&root, root.GetComponent<ComingSoonButton>(), &ComingSoonButton::OnTapAction);
+    });
+    layout::Register(resources, "Prefabs/Home/InsertCell", InsertCellTree(), WireInsertCell);
+    layout::Register(resources, "Prefabs/Home/Inserts", InsertsTree("Inserts"), WireInserts);
+    // The banner panel the home screen adds under the top canvas, hidden until its turn.
+    layout::Register(resources, HomeView::kBannerAdsPanel, AdsBannersTree().At(0, -1700).Hidden());
+    layout::Register(resources, "Prefabs/Views/HomePanel", HomePanelTree(), WireHomePanel);
 }

@@ -10,6 +10,9 @@
 #include "engine/Event.h"
 #include "model/store/DailyRewardsStatus.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Image;
@@ -29,6 +32,8 @@ class RewardData;
 // loaded 0.4 s after start, before any reply.
 class HomeView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr double kLaunchDelay = 0.4;
     static constexpr double kActivityDelay = 4.0;
     static constexpr double kBannersDelay = 2.0;

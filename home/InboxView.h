@@ -4,6 +4,9 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class RectTransform;
@@ -12,6 +15,8 @@ class RectTransform;
 // The inbox scene's screen: the alerts tab and the news tab under one highlight.
 class InboxView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kNewsX = 293;
     static constexpr float kAlertsX = -293;
 

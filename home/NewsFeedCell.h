@@ -6,6 +6,9 @@
 #include "engine/Handle.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -16,6 +19,8 @@ class Text;
 // in the device's browser.
 class NewsFeedCell : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     // Pictures are cached under a name made from their address, not the
     // article's title, which may hold anything.
     static constexpr const char* kImageFolder = "/TBImages";

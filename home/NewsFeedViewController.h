@@ -9,6 +9,9 @@
 #include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class RectTransform;
@@ -25,6 +28,8 @@ class TableViewCell;
 // after pageTimeoutSeconds; a page that fails or is short ends the loading.
 class NewsFeedViewController : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kStartDelay = 0.4f;
 
     engine::Ref<TableView> tableView;

@@ -9,6 +9,9 @@
 #include "model/home/HomeRecords.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -20,6 +23,8 @@ struct Sprite;
 // A tap routes its payload as a push notification would.
 class NotificationCellView : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPlaceholderPicture = "Images/Social/dummypic";
 
     engine::Ref<engine::Object> levelObject;

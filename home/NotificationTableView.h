@@ -6,6 +6,9 @@
 #include "app/screens/VeltraBase.h"
 #include "model/home/HomeRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 }
@@ -16,6 +19,8 @@ class TableViewCell;
 // a recycling list, with a placeholder when there are none.
 class NotificationTableView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<TableView> tableView;
     // Shared with the cells showing them.
     std::vector<std::shared_ptr<Notification>> notificationList;

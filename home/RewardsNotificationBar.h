@@ -5,6 +5,9 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Text;
@@ -14,6 +17,8 @@ class Text;
 // slides in, writes them when its show animation ends and slides out 1 s later.
 class RewardsNotificationBar : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr float kHideDelay = 1.0f;
 
     engine::Ref<engine::Text> coinsText;

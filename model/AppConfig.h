@@ -108,12 +108,17 @@ public:
     // The app's store pages, which share texts end with.
     std::string appStoreLink;
     std::string playStoreLink;
-    // The key the desktop billing sandbox signs its receipts with; the local backend checks them with it.
-    std::string billingSandboxKey;
+    // Where the desktop billing sandbox has the payment service charge for a purchase and issue
+    // its receipt; the app holds no key of its own to sign one.
+    std::string paymentServiceURL;
     // The video-ad network's application id and its zone ids (comma-separated), and the offer wall's key.
     std::string videoAdsAppId;
     std::string videoAdsZoneIds;
     std::string offerWallKey;
+    // The real-time rooms service: the broker's host:port (empty: the desktop's
+    // scripted sandbox) and the app identity it is joined as.
+    std::string roomServiceAddress;
+    std::string roomServiceAppId;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -153,5 +158,5 @@ JSON_RECORD(AppConfig,
            LOGO_IMAGES_PATH, LOGO_IMAGES_FOLDER, HELMENT_IMAGES_PATH, LAUNCH_BANNERS_CACHE_PATH,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
-           cloudStorageBucket, appStoreLink, playStoreLink, billingSandboxKey, videoAdsAppId, videoAdsZoneIds,
-           offerWallKey)
+           cloudStorageBucket, appStoreLink, playStoreLink, paymentServiceURL, videoAdsAppId, videoAdsZoneIds,
+           offerWallKey, roomServiceAddress, roomServiceAppId)

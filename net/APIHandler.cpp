@@ -107,14 +107,17 @@ std::string APIHandler::GetNonce() { return platform::Uuid::NewV4() + std::to_st
 
 std::string APIHandler::CalculateMD5Hash(const std::string& input) { return platform::Md5::Hex(input); }
 
+// A stored token that cannot be sent as it stands (a blank or control
+// character inside) is no bearer: the request is dropped, never sent with part
+// of it.
 std::string APIHandler::GetAuthToken() {
     auto session = TokenFiles::ReadToken();
-    return session ? session->token : std::string();
+    return session && TokenFiles::IsSendable(session->token) ? session->token : std::string();
 }
 
 std::string APIHandler::GetRefreshToken() {
     auto session = TokenFiles::ReadToken();
-    return session ? session->refreshToken : std::string();
+    return session && TokenFiles::IsSendable(session->refreshToken) ? session->refreshToken : std::string();
 }
 
 HeaderMap APIHandler::GetHeaders(EHeaderType type, const std::string& body) {

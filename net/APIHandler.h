@@ -113,10 +113,11 @@ enum class ReplyOutcome {
 // refusal payload it holds only `status` and `message`.
 // How the backend answered the delivery of something already paid for. Only a
 // definite answer lets the payment be confirmed: a delivery, or a refusal of
-// the purchase itself (a 4xx other than a lost session, a time-out, an update
-// demand or a rate limit). Everything else may go through on a later try.
+// the receipt itself, which the reply's "code" names. Everything else (a lost
+// session, a busy or failing backend, a refusal for any other reason) may go
+// through on a later try.
 enum class DeliveryAnswer { Delivered, Refused, Unanswered };
-DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, int64_t status);
+DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, const std::string& replyText);
 
 template <class Reply>
 using ReplyHandler = std::function<void(ReplyOutcome, const Reply&)>;
@@ -489,7 +490,8 @@ public:
     // A 200 counts as paid when it carries data or no message.
     void ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
                         std::function<void(bool, const ContestPaymentResponse&)> callback);
-    // The same, telling a definite refusal (a 200 declining counts as one) from no usable answer.
+    // The same, telling a delivery and a refusal of the receipt from every other answer (a
+    // 200 declining included), after which a paid entry stays to be delivered later.
     void ContestPayment(const std::string& body, bool isAsyc, bool isIap, const std::string& seasonId,
                         std::function<void(DeliveryAnswer, const ContestPaymentResponse&)> callback);
     void GetUserReward(bool isAsync, const std::string& seasonId,

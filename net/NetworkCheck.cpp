@@ -21,31 +21,32 @@ void NetworkCheck::CheckConnectivity(std::function<void(bool)> callback, bool) {
 
 NetworkCheck::InternetCheckEvent NetworkCheck::OnInternetCheck;
 
-template <class Edit>
-void NetworkCheck::InternetCheckEvent::Swap(Edit edit) {
-    std::shared_ptr<const List> seen = handlers_.load();
-    for (;;) {
-        auto next = std::make_shared<List>(*seen);
-        edit(*next);
-        // On a lost race seen holds the newer list and the edit is made again on it.
-        if (handlers_.compare_exchange_weak(seen, std::shared_ptr<const List>(std::move(next)))) return;
-    }
+std::shared_ptr<const NetworkCheck::InternetCheckEvent::List> NetworkCheck::InternetCheckEvent::Current() const {
+    std::lock_guard lock(mutex_);
+    return handlers_;
 }
 
 int NetworkCheck::InternetCheckEvent::Add(CheckInternetStateDelegate handler) {
     const int handle = nextHandle_.fetch_add(1);
-    Swap([&](List& list) { list.push_back({handle, handler}); });
+    std::lock_guard lock(mutex_);
+    auto next = std::make_shared<List>(*handlers_);
+    next->push_back({handle, std::move(handler)});
+    handlers_ = std::move(next);
     return handle;
 }
 
 void NetworkCheck::InternetCheckEvent::Remove(int handle) {
-    Swap([handle](List& list) { std::erase_if(list, [handle](const Entry& e) { return e.handle == handle; }); });
+    std::lock_guard lock(mutex_);
+    auto next = std::make_shared<List>(*handlers_);
+    std::erase_if(*next, [handle](const Entry& e) { return e.handle == handle; });
+    handlers_ = std::move(next);
 }
 
 void NetworkCheck::InternetCheckEvent::Raise(bool state) const {
-    std::shared_ptr<const List> list = handlers_.load();
+    // Outside the lock: a handler may add or remove handlers.
+    std::shared_ptr<const List> list = Current();
     for (const Entry& e : *list)
         if (e.handler) e.handler(state);
 }
 
-size_t NetworkCheck::InternetCheckEvent::Count() const { return handlers_.load()->size(); }
+size_t NetworkCheck::InternetCheckEvent::Count() const { return Current()->size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,9 +32,11 @@ public:
             CheckInternetStateDelegate handler;
         };
         using List = std::vector<Entry>;
-        template <class Edit>
-        void Swap(Edit edit);
-        std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
+        // The list is replaced, never changed, so a raise runs over the one it
+        // took while handlers are added or removed meanwhile.
+        std::shared_ptr<const List> Current() const;
+        mutable std::mutex mutex_;
+        std::shared_ptr<const List> handlers_ = std::make_shared<const List>();
         std::atomic<int> nextHandle_{1};
     };
     static InternetCheckEvent OnInternetCheck;

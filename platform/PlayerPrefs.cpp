@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
@@ -47,7 +48,8 @@ void PlayerPrefs::Load() {
     if (!present) return;
     auto text = Files::ReadOwnFile(S().file, kMaxFileBytes);
     if (text && text->empty()) return;
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    nlohmann::json doc =
+        text && JsonDepthWithin(*text) ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object()) {
         // Kept for whoever wants it back; the next save starts a new file beside it.
         const std::string aside = S().file + ".unreadable";

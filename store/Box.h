@@ -11,6 +11,9 @@
 #include "model/store/PackKinds.h"
 #include "model/store/StoreRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Image;
@@ -25,6 +28,8 @@ struct Texture;
 // carries the same texture and colour.
 class Box : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Store/Box";
     static constexpr const char* kCoverPrefab = "Prefabs/Store/BoxCoverOpen_Anim";
     static constexpr const char* kPackPrefab = "Prefabs/Store/Pack";

@@ -3,6 +3,9 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 }
@@ -10,6 +13,8 @@ class Animator;
 // The coin reward flight, from the top, the middle or the bottom of the screen.
 class CoinsMovingAnimation : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Store/CoinMoving";
     static constexpr const char* kChild = "Rewards";
 

@@ -42,16 +42,8 @@ void GridStorePack::UpdateCellViewsHolder(MyStorePackViewsHolder& holder) {
     if (list->packType == EPackType::Regular || list->packType == EPackType::CardHunterPacks)
     {
         cell->SetData(pack, list->drivenFrom, ShellRoot::GetSceneHandler(), list, false, list->packType);
-        engine::Ref<GridStorePack> grid(this);
-        engine::Ref<StorePackScrollView> owner(list);
-        const std::string id = pack._id;
-        // Both the grid's copy and the list's own record: the grid rebuilds its copies from the list.
-        cell->storeFlipped = [grid, owner, index, id](bool flipped) {
-            if (grid && index < grid->Data.Count() && grid->Data[index]._id == id) grid->Data[index].isFlipped = flipped;
-            if (StorePackScrollView* l = owner.Get(); l && index < static_cast<int>(l->items.size()) &&
-                                                        l->items[static_cast<size_t>(index)]._id == id)
-                l->items[static_cast<size_t>(index)].isFlipped = flipped;
-        };
+        cell->storeFlipped = KeepFlipped<PackDetail>(engine::Ref<GridStorePack>(this),
+                                                     engine::Ref<StorePackScrollView>(list), index, pack._id);
     }
     holder.frame.Load(pack.a_shp_img);
     holder.icon.Load(list->packType == EPackType::CardHunterPacks ? pack.a_img : pack.a_bnr_img);

@@ -4,6 +4,9 @@
 #include "engine/Handle.h"
 #include "model/hunt/HuntRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class Text;
@@ -15,6 +18,8 @@ class SceneHandler;
 // or a note that there are none, and a way into the hunt to use them.
 class InventoryCoverItem : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<GameManager> gameManager;     // kept for the screen, not read
     engine::Ref<SceneHandler> _sceneHandler;  // kept for the screen, not read
     engine::Ref<engine::Object> noCoversdata, coversContent, InsertCover, BaseCover;

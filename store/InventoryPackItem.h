@@ -7,6 +7,9 @@
 #include "model/store/StoreRecords.h"
 #include "ui/TableViewCell.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class Object;
@@ -18,6 +21,8 @@ class SceneHandler;
 // One unopened pack of the inventory; a tap opens it.
 class InventoryPackItem : public TableViewCell {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::Text> packName, description;
     engine::Ref<engine::Object> shineObject, normalFrameObject, vipFrameObject;
     engine::Ref<engine::Image> packImage;

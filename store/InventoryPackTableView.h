@@ -9,6 +9,9 @@
 #include "ui/GridAdapter.h"
 #include "ui/LazyList.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 }
@@ -37,6 +40,8 @@ protected:
 // The user's unopened packs; opened ones leave at once, without a new request.
 class InventoryPackTableView : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<GridInventoryPack> tableView;
     engine::Ref<engine::Object> noDataText;
     std::vector<PackDetail> items;

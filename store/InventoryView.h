@@ -5,6 +5,9 @@
 #include "engine/Handle.h"
 #include "model/hunt/HuntRecords.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Object;
 class Text;
@@ -16,6 +19,8 @@ class InventoryPackTableView;
 // user's card-hunt covers, with ways to buy more of each.
 class InventoryView : public VeltraBase {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Views/InventoryPanel";
     static constexpr float kPackPanelDelay = 0.7f;
     static InventoryView* instance;

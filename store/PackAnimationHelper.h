@@ -5,6 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Image;
 class MeshRenderer;
@@ -14,6 +17,8 @@ struct Sprite;
 // One pack of an opened box flying to the inventory; it goes at its animation's end.
 class PackAnimationHelper : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     engine::Ref<engine::MeshRenderer> packImageMeshRenderer;
     engine::Ref<engine::Image> packImage;  // the mesh's 2D picture
 

@@ -8,6 +8,9 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class GridLayoutGroup;
 class Object;
@@ -19,6 +22,8 @@ class Text;
 // inventory, or add the cards straight to the collection.
 class PurchaseSuccessPopUp : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Store/StorePurchasePopUp";
     // Closed: the back key shut it without a choice; the caller keeps its packs as they are.
     enum Option { Closed = -1, OpenNow = 0, SendToInventory = 1, AddToCollection = 2 };

@@ -4,6 +4,9 @@
 #include "engine/Handle.h"
 #include "model/cards/Card.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Image;
@@ -16,6 +19,8 @@ class StorePackAnimationHandler;
 // start, flip and slide-down animations.
 class StoreCardView : public engine::Behaviour {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Store/CardPanelController";
     static constexpr const char* kAnimator = "Animators/Store/StoreCardView";
     // Events of the slide-down animation.

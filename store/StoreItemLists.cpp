@@ -144,6 +144,8 @@ void GridStoreVip::UpdateCellViewsHolder(MyStoreVIPViewsHolder& h) {
     if (!owner || !h.cell || i < 0 || i >= Data.Count()) return;
     const VIPData& item = Data[i];
     h.cell->SetData(item, owner->drivenFrom, owner->sceneHandler.Get(), owner);
+    h.cell->storeFlipped =
+        KeepFlipped<VIPData>(engine::Ref<GridStoreVip>(this), engine::Ref<StoreVIPScrollView>(owner), i, item._id);
     h.frame.Load(item.frame_image_url);
     h.icon.Load(item.image_url);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,18 @@ public:
 protected:
     void UpdateCellViewsHolder(MyStoreBoxViewsHolder& h) override;
 };
+
+// Writes a cell's flipped side into both the grid's copy and the list's own item,
+// so a redrawn row keeps its side; each is matched by id, as rows move.
+template <class Item, class Grid, class List>
+std::function<void(bool)> KeepFlipped(engine::Ref<Grid> grid, engine::Ref<List> list, int index, std::string id) {
+    return [grid, list, index, id](bool flipped) {
+        if (Grid* g = grid.Get(); g && index < g->Data.Count() && g->Data[index]._id == id) g->Data[index].isFlipped = flipped;
+        if (List* l = list.Get(); l && index < static_cast<int>(l->items.size()) &&
+                                  l->items[static_cast<size_t>(index)]._id == id)
+            l->items[static_cast<size_t>(index)].isFlipped = flipped;
+    };
+}
 
 class MyStoreVIPViewsHolder : public BaseItemViewsHolder {
 public:

@@ -9,6 +9,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "model/cards/Card.h"
 
+namespace layout {
+struct DeclaredParts;
+}
 namespace engine {
 class Animator;
 class Image;
@@ -25,6 +28,8 @@ class StorePackAnimationHandler : public engine::Behaviour,
                                   public engine::IDragHandler,
                                   public engine::IEndDragHandler {
 public:
+    // The parts a prefab must give it, bound by name when it is built.
+    static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Store/StorePackAnimSet";
     static constexpr const char* kAnimator = "Animators/Store/StorePackAnimation";
     static constexpr const char* kPurchase = "Purchase";

@@ -51,6 +51,8 @@ public:
 
     // Coins: the number; money: the store's localized price or "$" and the price.
     static std::string MoneyPrice(const PackDetail& pack);
+    // Bought packs not opened now: counted in the inventory, and their VIP time starts.
+    static void KeepInInventory(int count, int vipSeconds);
 
 protected:
     Stock ShownStock() override { return {_packData.cnt, _packData.sold_cnt, _packData.used_cnt, remainingPacks}; }
@@ -69,6 +71,5 @@ private:
     // The pop-up's answer; runs after the cell's row may have been recycled.
     static void OnPopUpOption(int option, int count, const PackDetail& pack, const PurchasePackData& data,
                               int vipSeconds);
-    static void KeepInInventory(int count, int vipSeconds);
     void Analytics(const PackDetail& pack, int count, const std::string& status);
 };

@@ -23,6 +23,7 @@
 #include "store/FlipAnimationHelper.h"
 #include "store/PurchaseSuccessPopUp.h"
 #include "store/StorePackAnimationHandler.h"
+#include "store/StorePackItem.h"
 #include "ui/ISelectCell.h"
 
 using namespace StoreCellKit;
@@ -66,7 +67,11 @@ void PlayPackAnimation(const PackDetail& pack, const std::vector<Card>& cards, c
                                              : nullptr;
                            engine::Object* parent = TopCanvas(ShellRoot::GetSceneHandler());
                            if (!prefab || !parent) {
-                               if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+                               // No flight to show: packs sent to the inventory are counted there all the same.
+                               if (trigger == StorePackAnimationHandler::kLater)
+                                   StorePackItem::KeepInInventory(count, vipSeconds);
+                               else if (GameManager* root = GameManager::GetInstance())
+                                   root->EnableVIP(vipSeconds);
                                return;
                            }
                            engine::Object* set = engine::Instantiate(*prefab, parent);
@@ -91,6 +96,7 @@ std::string StoreVIPItem::ShortText() const { return Loc("Donthaveenoughcoinstob
 void StoreVIPItem::SetData(const VIPData& data, const std::string& drivenFrom, SceneHandler* handler,
                            ISelectCell* selectCell) {
     _vipData = data;
+    storeFlipped = nullptr;
     StartFilling(drivenFrom, handler, selectCell);
     itemType = IsBox() ? "BOXES" : "PACKS";
     Write(offerTag, std::to_string(data.disc_pct) + "% " + Upper(Loc("Off")));
@@ -223,11 +229,10 @@ void StoreVIPItem::AfterPackPurchase(const VIPData& item, int count, const Purch
     if (prefab && top) {
         engine::Object* shown = engine::Instantiate(*prefab, top);
         if (auto* popUp = shown->GetComponent<PurchaseSuccessPopUp>()) {
-            engine::Ref<StoreVIPItem> self(this);
             popUp->SetData(3,
-                           [self, data, vipSeconds](int option, int chosen) {
+                           [data, vipSeconds](int option, int chosen) {
                                // The cell may be recycled or gone: the packs are bought all the same.
-                               if (StoreVIPItem* cell = self.Get()) cell->OnPopUpOption(option, chosen, data, vipSeconds);
+                               OnPopUpOption(option, chosen, data, vipSeconds);
                            },
                            count);
         }
@@ -258,8 +263,9 @@ void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& 
         case PurchaseSuccessPopUp::AddToCollection:
             if (!api) break;
             // Scores, the list and the VIP time only once the backend opened the packs.
-            api->UpdatePackStatusForPackId(true, 1, data.pack_ids, [addScores, vipSeconds](bool ok, const std::vector<Card>& cards) {
-                if (!ok) return;
+            api->UpdatePackStatusForPackId(true, 1, data.pack_ids, [addScores, count, vipSeconds](bool ok, const std::vector<Card>& cards) {
+                // Not opened: the packs wait in the inventory.
+                if (!ok) return StorePackItem::KeepInInventory(count, vipSeconds);
                 addScores(cards, true);
                 StorePackAnimationHandler::ShowCardList(cards, "");
                 if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
@@ -267,7 +273,7 @@ void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& 
             break;
         default:
             // Closed without a choice: the packs wait in the inventory, the time still counts.
-            if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+            StorePackItem::KeepInInventory(count, vipSeconds);
             break;
     }
 }
@@ -287,6 +293,7 @@ void StoreVIPItem::FlipButtonAction() {
     }
     isFlipped = !isFlipped;
     _vipData.isFlipped = isFlipped;
+    if (storeFlipped) storeFlipped(isFlipped);
     if (FlipAnimationHelper::Turn(flipAnimator.Get(), isFlipped)) return;
     if (isFlipped) OnFlipAnimEvent();
     else OnFlipBackAnimEvent();

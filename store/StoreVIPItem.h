@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     VIPData _vipData;
     int remainingVIPPacks = 0;
     bool isFlipped = false;
+    // Keeps the flipped side in the list's item; set by the grid after each bind.
+    std::function<void(bool flipped)> storeFlipped;
 
     void SetData(const VIPData& vipData, const std::string& drivenFrom, SceneHandler* handler, ISelectCell* iSelectCell);
     void BuyButtonAction();
@@ -58,6 +61,7 @@ private:
     void Proceed(const VIPData& item, int count);
     void OnPackAnswer(const VIPData& item, int count, bool ok, const std::optional<PackPurchaseResponse>& reply);
     void AfterPackPurchase(const VIPData& item, int count, const PurchasePackData& data, int32_t vipSeconds);
-    void OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds);
+    // The pop-up's answer; runs after the cell's row may have been recycled.
+    static void OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds);
     void Analytics(const VIPData& item, int count, const std::string& status);
 };

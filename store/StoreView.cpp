@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdio>
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
@@ -16,6 +15,7 @@
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/util/SpinnerHold.h"
+#include "app/util/Utils.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -36,13 +36,6 @@
 #include "ui/TabBarAnimationHandler.h"
 
 namespace StoreCatalogue {
-
-std::string CoinBalanceText(int64_t coins) {
-    if (coins <= 1000000) return std::to_string(coins);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(coins) / 1000000.0);
-    return text;
-}
 
 void OrderBrands(std::vector<BrandDetail>& brands) {
     std::stable_sort(brands.begin(), brands.end(), [](const BrandDetail& a, const BrandDetail& b) { return a.ord < b.ord; });
@@ -231,7 +224,7 @@ std::optional<int> StoreView::LoadTab() const {
 }
 
 void StoreView::ShowBalance(int64_t coins) {
-    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(coins);
+    if (engine::Text* total = totalCoinsText.Get()) total->text = Utils::CoinText(coins);
 }
 
 void StoreView::Start() {
@@ -601,7 +594,7 @@ void StoreView::OpenBrand() {
 
 void StoreView::UpdateScore(ScoreType kind, int32_t value, bool) {
     if (kind != ScoreType::Coins) return;
-    if (engine::Text* total = totalCoinsText.Get()) total->text = StoreCatalogue::CoinBalanceText(value);
+    if (engine::Text* total = totalCoinsText.Get()) total->text = Utils::CoinText(value);
 }
 
 void StoreView::ShowMenu(bool shown) {

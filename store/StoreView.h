@@ -31,8 +31,6 @@ class StorePackItem;
 
 // The catalogue's pure rules, apart from the screen that shows them.
 namespace StoreCatalogue {
-// Above a million: millions with one decimal and "M"; else the plain number.
-std::string CoinBalanceText(int64_t coins);
 // By ord, ascending, keeping the reply's order among equals.
 void OrderBrands(std::vector<BrandDetail>& brands);
 std::vector<BrandDetail> WithIds(const std::vector<BrandDetail>& brands, const std::vector<std::string>& ids);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,6 @@ void SetShown(const engine::Ref<engine::Object>& o, bool on) {
 }
 void SetShown(const engine::Ref<engine::Image>& i, bool on) {
     if (engine::Image* image = i.Get()) image->GetObject()->SetActive(on);
-}
-// The last part of a URL: the cached file's name.
-std::string FileNameOf(const std::string& url) {
-    const size_t slash = url.find_last_of('/');
-    return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 }  // namespace
 
@@ -74,7 +70,7 @@ void CardCell::DownloadImage() {
     const uint64_t generation = bindGeneration_;
     engine::Ref<CardCell> self(this);
     const std::string url = cardData->thmb_img;
-    root->DownloadFile(url, platform::Files::TemporaryCachePath() + kImageFolder, FileNameOf(url), nullptr,
+    root->DownloadFile(url, platform::Files::TemporaryCachePath() + kImageFolder, ShellRoot::CacheFileName(url), nullptr,
                        [self, generation](std::shared_ptr<engine::Sprite> sprite) {
                            CardCell* cell = self.Get();
                            // The slot shows another card by now.

@@ -14,12 +14,16 @@ void FriendCell::Load(const UserDetailsResponseModel& user, int index, engine::T
     iSelectCell = selectCell;
     const int bind = ++bind_;
     if (engine::Text* name = username.Get()) name->text = platform::Text::ToUpper(user.nick_name);
-    if (engine::Text* cards = noOfcards.Get()) cards->text = std::to_string(user.score.cards);
+    // The backend's score block always carries its id; a record without one has no score to show.
+    const bool hasScore = !user.score._id.empty() || user.score.cards != 0 || user.score.level != 0;
+    if (engine::Text* cards = noOfcards.Get()) cards->text = hasScore ? std::to_string(user.score.cards) : "";
     if (engine::Text* level = levelNo.Get())
-        level->text = tradesession::Upper("Level") + "<size=70>" + std::to_string(user.score.level) + "</size>";
+        level->text =
+            hasScore ? tradesession::Upper("Level") + "<size=70>" + std::to_string(user.score.level) + "</size>" : "";
     // A recycled row shows nothing of the friend it showed before.
     auto dummy = engine::Resources::Get().Load<engine::Sprite>(kDummyPic);
     if (engine::Image* pic = profilePic.Get()) pic->sprite = dummy;
+    if (engine::Image* logo = teamLogo.Get()) logo->sprite = nullptr;
     GameManager* root = GameManager::GetInstance();
     engine::Ref<FriendCell> self(this);
     if (root && !user.profile_picture.empty())

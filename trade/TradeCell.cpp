@@ -51,11 +51,6 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
-std::string LastSegment(const std::string& url) {
-    const size_t slash = url.find_last_of('/');
-    return slash == std::string::npos ? url : url.substr(slash + 1);
-}
-
 }  // namespace
 
 const char* TradeCell::TradeTypeName(ETradeType type) {
@@ -162,7 +157,7 @@ void TradeCell::SetBasicView() {
 
 void TradeCell::LoadThumbnail() {
     const std::string url = tradeModel->thumb_image_url;
-    const std::string fileName = LastSegment(url);
+    const std::string fileName = ShellRoot::CacheFileName(url);
     const uint64_t generation = bindGeneration_;
     engine::Ref<TradeCell> self(this);
     auto apply = [self, generation, fileName](std::shared_ptr<const engine::Sprite> sprite) {

@@ -35,13 +35,6 @@ const std::vector<Card> kNone;
 
 const char* TypeName(ETradeType type) { return type == ETradeType::Direct ? "Direct" : "Open"; }
 
-// The last part of a picture's URL, without its query.
-std::string FileNameOf(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 API::APIHandler* Client() { return API::APIHandler::FindOrCreate(); }
 
 std::shared_ptr<std::vector<Card>> NewList() { return std::make_shared<std::vector<Card>>(); }
@@ -322,7 +315,7 @@ void TradeCreateViewController::FetchThumbnail(const Card& card, std::function<v
         done(nullptr);
         return;
     }
-    root->DownloadFile(card.thmb_img, platform::Files::TemporaryCachePath() + "/TBImages/", FileNameOf(card.thmb_img),
+    root->DownloadFile(card.thmb_img, platform::Files::TemporaryCachePath() + "/TBImages/", ShellRoot::CacheFileName(card.thmb_img),
                        nullptr, std::move(done));
 }
 

@@ -57,6 +57,14 @@ void Match(engine::RectTransform* rect, const engine::RectTransform* ref, bool p
 engine::RectTransform* ScrollRectOf(const engine::Ref<engine::ScrollRect>& s) {
     return s.Get() ? engine::RectTransform::Of(s->GetObject()) : nullptr;
 }
+// A withdrawn bid leaves the trade: its row, its count and the user's bid flag.
+void DropBid(TradeResponse& trade, const std::string& bidId, const std::string& me) {
+    const auto before = trade.bids.size();
+    std::erase_if(trade.bids, [&](const BidUserDetails& bid) { return bid._id == bidId; });
+    if (trade.bids.size() == before) return;
+    trade.bids_count = std::max(0, trade.bids_count - static_cast<int32_t>(before - trade.bids.size()));
+    trade.placed_bid = trade.MyBidDetails(me) != nullptr;
+}
 }  // namespace
 
 TradeDetailsViewController::ComposerStart& TradeDetailsViewController::composerStart() {
@@ -396,9 +404,7 @@ void TradeDetailsViewController::OpenCard(const Card& card) {
 void TradeDetailsViewController::OnHeaderTapped() {
     if (tradeDetails->TradeState() == ETradeState::successful) {
         if (SocialShare* sharer = share.Get())
-            sharer->ShareInfoWithScreenShot(tradesession::Text("CompletedTradeSuccesfulPopup") + "\n" +
-                                                "https://play.google.com/store/apps/details?id=app.qorv\n"
-                                                "https://apps.apple.com/app/qorv",
+            sharer->ShareInfoWithScreenShot(SocialShare::WithStoreLinks(tradesession::Text("CompletedTradeSuccesfulPopup")),
                                             "VELTRA", [] {});
         AnalyticsManager::FireAnalyticsEvent("ShareTrade", {{"TradeId", tradeDetails->_id}});
         return;
@@ -544,15 +550,22 @@ void TradeDetailsViewController::OnRejectTradeAction() {
     const BidUserDetails* mine = tradeDetails->MyBidDetails(Me());
     if (!mine) return;
     const std::string bidId = mine->_id;
+    const std::string tradeId = tradeDetails->_id;
     engine::Ref<TradeDetailsViewController> self(this);
-    Confirm("WantTorejectoffer", [self, bidId] {
+    Confirm("WantTorejectoffer", [self, tradeId, bidId] {
         TradeDetailsViewController* view = self.Get();
+        if (!view || view->answering_) return;
         view->answering_ = true;
-        API::APIHandler::FindOrCreate()->DeleteBid(view->tradeDetails->_id, bidId, [self](bool ok) {
+        API::APIHandler::FindOrCreate()->DeleteBid(tradeId, bidId, [self, bidId](bool ok) {
             TradeDetailsViewController* v = self.Get();
             if (!v) return;
             v->answering_ = false;
             if (!ok) return;
+            // The bid is gone: from the details, from the list's trade, and its button with it.
+            const std::string me = v->Me();
+            if (v->tradeDetails) DropBid(*v->tradeDetails, bidId, me);
+            if (v->tradeData && v->tradeData != v->tradeDetails) DropBid(*v->tradeData, bidId, me);
+            SetShown(v->withdrawButton, false);
             if (v->isMyTrade) v->ShowAcceptAniamtion(false);
             v->ShowOfferCell(nullptr);
             v->SetOfferCells();

@@ -12,13 +12,10 @@
 
 std::string RemoteImageBehaviour::CacheFolder() { return platform::Files::TemporaryCachePath() + "/TBImages"; }
 
+std::string RemoteImageBehaviour::CacheFileName(const std::string& url) { return platform::Md5::Hex(url) + ".png"; }
+
 std::string RemoteImageBehaviour::CachePath(const std::string& url) {
-    std::string name = platform::Md5::Hex(url);
-    auto slash = url.find_last_of('/');
-    std::string last = slash == std::string::npos ? url : url.substr(slash + 1);
-    last = last.substr(0, last.find_first_of("?#"));
-    if (!last.empty() && platform::SafeJoin(CacheFolder(), last)) name += "_" + last;
-    return *platform::SafeJoin(CacheFolder(), name);
+    return *platform::SafeJoin(CacheFolder(), CacheFileName(url));
 }
 
 void RemoteImageBehaviour::Awake() {
@@ -120,7 +117,10 @@ void RemoteImageBehaviour::ReadCacheFile(const std::string& url, const std::stri
     engine::Ref<RemoteImageBehaviour> self(this);
     CustomWorker::QueueWorker(
         queue, path,
-        [bytes](const std::any& item) { *bytes = platform::Files::ReadAll(std::any_cast<const std::string&>(item)); },
+        [bytes](const std::any& item) {
+            *bytes = platform::Files::ReadOwnFile(std::any_cast<const std::string&>(item),
+                                                  platform::ImageDecoder::kMaxPictureFileBytes);
+        },
         [self, url, path, bytes, onCompleted, onCanceled] {
             RemoteImageBehaviour* me = self.Get();
             if (!me || !me->IsCurrent(url)) {

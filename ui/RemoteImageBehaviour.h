@@ -33,9 +33,10 @@ public:
     bool change = false;
 
     static std::string CacheFolder();
-    // The cache file of a URL: named by a hash of the whole URL (so two URLs
-    // that end alike keep apart) followed by its last segment when that is a
-    // plain file name.
+    // The one name a downloaded picture is cached under, whoever fetches it: a digest
+    // of the whole URL, so two URLs that end alike or differ only in the query keep apart.
+    static std::string CacheFileName(const std::string& url);
+    // The cache file of a URL in CacheFolder.
     static std::string CachePath(const std::string& url);
 
     void Load(const std::string& imageURL, bool loadCachedIfAvailable, Completed onCompleted = {},

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "platform/text/Sentence.h"
 #include "platform/text/Text.h"
 #include "ui/ToolkitShell.h"
 
@@ -44,7 +45,7 @@ void TabBarAnimationHandler::SelectTab(int index) {
         if (currentTab >= 0 && currentTab < static_cast<int>(tabs.size()))
             if (engine::Toggle* current = tabs[currentTab].Get()) current->SetIsOn(true);
         ToolkitShell::CreateOnboardingAlert(platform::Text::ToUpper(ToolkitShell::GetText("Warning")),
-                                            platform::Text::ToUpper(ToolkitShell::GetText("OnlyRegisteredUsers")) + ".",
+                                            platform::EndSentence(platform::Text::ToUpper(ToolkitShell::GetText("OnlyRegisteredUsers"))),
                                             false);
         return;
     }

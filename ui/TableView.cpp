@@ -303,7 +303,7 @@ void TableView::DownLoadSprite(const std::string& URL, const std::string& FilePa
         return;
     }
     platform::Worker::Run<std::optional<std::string>>(
-        [p = *path]() { return platform::Files::ReadAll(p); },
+        [p = *path]() { return platform::Files::ReadOwnFile(p, platform::ImageDecoder::kMaxPictureFileBytes); },
         [self, p = *path, name = FileName, handler, download](std::optional<std::string> bytes) {
             if (!self) return;
             auto sprite = bytes ? DecodeSprite(*bytes, name) : nullptr;

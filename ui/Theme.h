@@ -64,6 +64,34 @@ inline constexpr Color kRarityRare = Rgb(64, 132, 230);
 inline constexpr Color kRarityEpic = Rgb(160, 84, 220);
 inline constexpr Color kRarityLegend = Rgb(250, 194, 46);
 
+// A colour with another opacity.
+constexpr Color Faded(Color c, float a) { return Color(c.r, c.g, c.b, a); }
+
+// The card look: faces, backs and strips, and the badges and marks laid over a card.
+inline constexpr Color kCardFace = Color(0.78f, 0.84f, 0.92f, 1);       // a card's face before its picture comes
+inline constexpr Color kCardThumb = Color(0.95f, 0.96f, 0.98f, 1);      // a copy's thumbnail before it loads
+inline constexpr Color kCardBack = Color(0.2f, 0.27f, 0.45f, 1);        // a small card's back
+inline constexpr Color kCardBackPanel = Color(0.12f, 0.17f, 0.3f, 1);   // the big card's back, under its figures
+inline constexpr Color kCardStrip = Color(0.08f, 0.1f, 0.16f, 0.85f);   // the dark strips texts sit on
+inline constexpr Color kCardShade = Color(0, 0, 0, 0.55f);              // dims a card under its overlay text
+inline constexpr Color kScrimDeep = Color(0, 0, 0, 0.72f);              // behind a card shown large
+inline constexpr Color kCopiesFrame = Color(0.15f, 0.17f, 0.22f, 1);    // the frame of the copies list
+inline constexpr Color kGlint = Color(1, 1, 1, 0.25f);                  // a shining card's sheen
+inline constexpr Color kGlintSoft = Color(1, 1, 1, 0.2f);               // the big card's sheen
+inline constexpr Color kBarTrack = Color(1, 1, 1, 0.2f);                // behind an attribute bar
+inline constexpr Color kCardGreen = Color(0.3f, 0.8f, 0.55f, 1);        // attribute bars, copies held
+inline constexpr Color kCardGold = Color(0.95f, 0.78f, 0.25f, 1);       // print runs, special frames
+inline constexpr Color kBadgeNew = Color(0.1f, 0.5f, 0.22f, 1);  // dark enough for white text
+inline constexpr Color kBadgeCount = Color(0.85f, 0.2f, 0.2f, 1);
+inline constexpr Color kBookmark = Color(0.95f, 0.3f, 0.35f, 1);
+inline constexpr Color kWishList = Color(0.95f, 0.75f, 0.2f, 1);
+inline constexpr Color kMarkOff = Color(0.7f, 0.7f, 0.75f, 1);          // a bookmark or wish not set
+inline constexpr Color kTradeOn = Color(0.2f, 0.55f, 0.95f, 1);         // trade toggles and icons
+inline constexpr Color kTradeOff = Color(0.6f, 0.6f, 0.65f, 1);
+inline constexpr Color kTradePicked = Color(0.2f, 0.55f, 0.95f, 0.3f);  // over a card picked for a trade
+inline constexpr Color kChase = Color(0.95f, 0.5f, 0.15f, 1);           // a card being chased
+inline constexpr Color kShimmer = Rgb(255, 255, 255, 0.08f);             // a cell's faint sheen
+
 // Type scale, in canvas pixels (the app's screen is 1080 x 1920 points; the home screens lay out on 1536 x 2732).
 inline constexpr int kDisplay = 64;  // big figures, reveal titles
 inline constexpr int kTitle = 52;    // screen titles

@@ -1,7 +1,6 @@
 #include "account/profile/ProfileView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "account/profile/AchievementCell.h"
 #include "account/profile/AchievementController.h"
@@ -17,6 +16,7 @@
 #include "app/sound/PlaySoundManager.h"
 #include "app/util/Extensions.h"
 #include "app/util/SpinnerHold.h"
+#include "app/util/Utils.h"
 #include "cards/CollectionStatusViews.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -26,15 +26,6 @@
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/text/Text.h"
-
-std::string ProfileCoinText(int32_t coins) {
-    if (coins > 1000000) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1fM", static_cast<double>(coins) / 1000000.0);
-        return text;
-    }
-    return std::to_string(coins);
-}
 
 float ProfileLevelFill(int32_t xp, int32_t endXp) {
     if (endXp <= 0) return 0.0f;
@@ -147,7 +138,7 @@ void ProfileView::ShowAchievement(AchievementCell* cell) {
 void ProfileView::SetView(const UserDetailsResponseModel& record) {
     UpdateLevelBar();
     SetText(cardsCountText, std::to_string(record.score.cards));
-    SetText(coinsCountText, ProfileCoinText(record.score.coins));
+    SetText(coinsCountText, Utils::CoinText(record.score.coins));
     SetText(playerNameText, platform::Text::ToUpper(record.nick_name));
     SetText(xpCountText, std::to_string(record.score.xp_points));
     SetText(achievementCountText, std::to_string(record.achievement));
@@ -185,7 +176,7 @@ void ProfileView::OnScoreUpdate(ScoreType kind, int32_t value, bool) {
     switch (kind) {
         case ScoreType::Cards: SetText(cardsCountText, std::to_string(value)); break;
         case ScoreType::Level: SetText(levelNumber, std::to_string(value)); break;
-        case ScoreType::Coins: SetText(coinsCountText, ProfileCoinText(value)); break;
+        case ScoreType::Coins: SetText(coinsCountText, Utils::CoinText(value)); break;
         case ScoreType::Xp:
             UpdateLevelBar();
             if (record) SetText(xpCountText, std::to_string(record->score.xp_points));

@@ -21,8 +21,6 @@ class ITopPanel;
 struct LevelsDetail;
 enum class ScoreType : int32_t;
 
-// The coins as the profile writes them: above a million as millions with one decimal and "M".
-std::string ProfileCoinText(int32_t coins);
 // The level bar: xp over the level's end, empty for a level that ends at 0 or less.
 float ProfileLevelFill(int32_t xp, int32_t endXp);
 

@@ -63,21 +63,20 @@ void ChangePasswordView::Update() {
     auto validate = [this](const std::string& password) {
         if (!LoginValidation::ValidatePassword(password, errorMessage)) ShowError(errorMessage);
     };
-    if (Follow(oldPassword.Get(), oldPasswordPlaceHolder.Get(), str_oldPassword)) {
-        if (engine::Object* error = go_errorMessage.Get()) error->SetActive(false);
-    }
     struct Entry {
         engine::InputField* field;
         engine::Text* placeholder;
         const std::string* text;
+        bool checkedWhileTyping;  // the old password is checked only once left
     };
-    const Entry checked[] = {{newPassword.Get(), newPasswordPlaceHolder.Get(), &str_newPassword},
-                             {confirmNewPassword.Get(), confirmNewPasswordPlaceHolder.Get(), &str_confirmNewPassword}};
+    const Entry checked[] = {{oldPassword.Get(), oldPasswordPlaceHolder.Get(), &str_oldPassword, false},
+                             {newPassword.Get(), newPasswordPlaceHolder.Get(), &str_newPassword, true},
+                             {confirmNewPassword.Get(), confirmNewPasswordPlaceHolder.Get(), &str_confirmNewPassword, true}};
     for (const Entry& e : checked) {
         if (!e.field) continue;
         if (Follow(e.field, e.placeholder, *e.text)) {
             if (engine::Object* error = go_errorMessage.Get()) error->SetActive(false);
-            validate(e.field->GetText());
+            if (e.checkedWhileTyping) validate(e.field->GetText());
         } else if (e.field->GetText().empty()) {
             if (e.field == confirmNewPassword.Get()) return;
         } else {

@@ -294,9 +294,17 @@ void SettingsTableView::SendRemoval(Removal kind, engine::Object* dialogueBox) {
     engine::Ref<SettingsTableView> self(this);
     engine::Ref<engine::Object> box(dialogueBox);
     auto done = [self, kind, box](bool ok, const UserAccountDeleteDeactivateModel&, bool timedOut) {
+        if (SettingsTableView* list = self.Get()) {
+            list->removalInFlight_ = false;
+            list->StopSpinner();
+        }
+        // The account is gone on the server: the session goes too, whatever screen is left.
+        if (ok && !timedOut) {
+            if (engine::Object* dialogue = box.Get()) engine::Destroy(dialogue);
+            LogoutUser(kind == Removal::Deactivate);
+            return;
+        }
         if (!self) return;
-        self->removalInFlight_ = false;
-        self->StopSpinner();
         if (timedOut) {
             if (AlertViewController* alerts = Alerts())
                 alerts->CreateAlert("INFORMATION",
@@ -306,11 +314,6 @@ void SettingsTableView::SendRemoval(Removal kind, engine::Object* dialogueBox) {
                                         else if (self && kind == Removal::Delete) self->OpenDeleteDialogue();
                                         else if (self) self->ShowDeactivateConfirmation();
                                     });
-            return;
-        }
-        if (ok) {
-            if (engine::Object* dialogue = box.Get()) engine::Destroy(dialogue);
-            LogoutUser(kind == Removal::Deactivate);
             return;
         }
         if (AlertViewController* alerts = Alerts())

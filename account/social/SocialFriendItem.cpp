@@ -1,6 +1,7 @@
 #include "account/social/SocialFriendItem.h"
 
 #include <cmath>
+#include <set>
 
 #include "account/social/OtherUserProfileView.h"
 #include "account/social/SocialAlerts.h"
@@ -13,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PerEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +26,17 @@ namespace {
 constexpr float kSlide = 0.2f;
 void ShowPart(const engine::Ref<engine::Object>& o, bool on) {
     if (engine::Object* obj = o.Get()) obj->SetActive(on);
+}
+// The users a follow, unfollow or block request is out for. Rows are recycled, so the
+// wait belongs to the user, not to whichever row showed the user when it was tapped.
+std::set<std::string>& RequestsOut() { return engine::PerRunValue<std::set<std::string>>(); }
+engine::Button* FollowButton(const engine::Ref<engine::Object>& follow) {
+    return follow ? follow->GetComponent<engine::Button>() : nullptr;
+}
+// After the user's own follow or unfollow: the list's record moves on (its rows bind again).
+void ApplyFollow(const engine::Ref<SocialUserTableView>& list, const std::string& user, bool followed) {
+    if (SocialUserTableView* l = list.Get()) l->ApplyFollowChange(user, followed);
+    AnalyticsManager::FireAnalyticsEvent("FollowOrUnfollow", {{"Action", followed ? "Follow" : "UnFollow"}});
 }
 }  // namespace
 
@@ -75,6 +88,7 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& user, SocialUserTabl
     pictureUrl = user.profile_picture;
     type = user.relation;
     SetStatus();
+    if (engine::Button* follow = FollowButton(followObject)) follow->interactable = !RequestsOut().count(userId);
     if (team_Id.empty()) return;
     GameManager* root = GameManager::GetInstance();
     if (!root) return;
@@ -114,71 +128,75 @@ bool SocialFriendItem::IsOpen() const {
     return block && block->ActiveSelf();
 }
 
+bool SocialFriendItem::IsRequestOut() const { return RequestsOut().count(userId) > 0; }
+
 void SocialFriendItem::FollowButtonAction() {
-    if (!hasModel || requestOut_) return;
+    if (!hasModel || IsRequestOut()) return;
     if (!socialalerts::RegisteredOrWarn()) return;
-    engine::Button* button = followObject ? followObject->GetComponent<engine::Button>() : nullptr;
-    if (button) button->interactable = false;
-    requestOut_ = true;
-    engine::Ref<SocialFriendItem> self(this);
-    engine::Ref<engine::Button> pressed(button);
+    // The reply acts on the user tapped, whatever user the row shows by then.
+    const std::string user = userId;
     const std::string nick = nickName;
-    API::APIHandler::FindOrCreate()->FollowUser(userId, true, [self, pressed, nick](bool ok) {
-        if (engine::Button* b = pressed.Get()) b->interactable = true;
-        if (!self) return;
-        self->requestOut_ = false;
+    RequestsOut().insert(user);
+    if (engine::Button* button = FollowButton(followObject)) button->interactable = false;
+    engine::Ref<SocialFriendItem> self(this);
+    engine::Ref<SocialUserTableView> list = currentItem;
+    API::APIHandler::FindOrCreate()->FollowUser(user, true, [self, list, user, nick](bool ok) {
+        RequestsOut().erase(user);
+        SocialFriendItem* row = self.Get();
+        const bool shown = row && row->hasModel && row->userId == user;
+        if (shown)
+            if (engine::Button* b = FollowButton(row->followObject)) b->interactable = true;
         if (!ok) return;
-        self->Close();
+        if (shown) row->Close();
         socialalerts::Followed(nick);
-        self->FollowOrUnfollowUser(true);
+        ApplyFollow(list, user, true);
     });
 }
 
 void SocialFriendItem::UnFollowButtonAction() {
-    if (!hasModel || requestOut_) return;
+    if (!hasModel || IsRequestOut()) return;
     engine::Ref<SocialFriendItem> self(this);
-    socialalerts::Confirm("Unfollow", "UnfollowUser", "Cancel", [self] {
-        if (!self || self->requestOut_) return;
-        self->requestOut_ = true;
-        API::APIHandler::FindOrCreate()->UnfollowUser(self->userId, true, [self](bool ok) {
-            if (!self) return;
-            self->requestOut_ = false;
+    engine::Ref<SocialUserTableView> list = currentItem;
+    const std::string user = userId;
+    socialalerts::Confirm("Unfollow", "UnfollowUser", "Cancel", [self, list, user] {
+        if (!RequestsOut().insert(user).second) return;
+        API::APIHandler::FindOrCreate()->UnfollowUser(user, true, [self, list, user](bool ok) {
+            RequestsOut().erase(user);
             if (!ok) return;
-            self->Close();
-            self->FollowOrUnfollowUser(false);
+            if (SocialFriendItem* row = self.Get(); row && row->userId == user) row->Close();
+            ApplyFollow(list, user, false);
         });
     });
 }
 
 void SocialFriendItem::BlockButtonAction() {
-    if (!hasModel || requestOut_) return;
+    if (!hasModel || IsRequestOut()) return;
     engine::Ref<SocialFriendItem> self(this);
-    socialalerts::Confirm("Unfollow", "BlockUser", "Cancel", [self] {
-        if (!self || self->requestOut_) return;
-        self->requestOut_ = true;
-        const std::string blocked = self->userId;
-        const SocialFriendType before = self->type;
-        API::APIHandler::FindOrCreate()->BlockUser(blocked, true, [self, blocked, before](bool ok) {
-            if (!self) return;
-            self->requestOut_ = false;
+    engine::Ref<SocialUserTableView> list = currentItem;
+    const std::string blocked = userId;
+    const SocialFriendType before = type;
+    socialalerts::Confirm("Unfollow", "BlockUser", "Cancel", [self, list, blocked, before] {
+        if (!RequestsOut().insert(blocked).second) return;
+        API::APIHandler::FindOrCreate()->BlockUser(blocked, true, [self, list, blocked, before](bool ok) {
+            RequestsOut().erase(blocked);
             if (!ok) return;
-            if (SocialUserTableView* list = self->currentItem.Get())
-                if (socialrules::BlockRemoves(list->currentTab, before)) list->RemoveUser(blocked);
-            self->Close();
+            if (SocialUserTableView* l = list.Get())
+                if (socialrules::BlockRemoves(l->currentTab, before)) l->RemoveUser(blocked);
+            if (SocialFriendItem* row = self.Get(); row && row->userId == blocked) row->Close();
             AnalyticsManager::FireAnalyticsEvent("BlockOrUnBlock", {{"Action", "Block"}});
         });
     });
 }
 
 void SocialFriendItem::FollowOrUnfollowUser(bool followed) {
-    if (SocialUserTableView* list = currentItem.Get()) list->ApplyFollowChange(userId, followed);
+    const std::string user = userId;
+    ApplyFollow(currentItem, user, followed);
     if (SocialUserTableView* list = currentItem.Get())
-        if (const UserDetailsResponseModel* user = list->Find(userId)) {
-            type = user->relation;
+        if (const UserDetailsResponseModel* record = list->Find(user); record && userId == user) {
+            type = record->relation;
             model.relation = type;
             SetStatus();
         }
-    AnalyticsManager::FireAnalyticsEvent("FollowOrUnfollow", {{"Action", followed ? "Follow" : "UnFollow"}});
 }
 
 void SocialFriendItem::TapAction() {
@@ -192,10 +210,7 @@ void SocialFriendItem::TapAction() {
     // change goes to the list by user id.
     engine::Ref<SocialUserTableView> list = currentItem;
     const std::string shownUser = userId;
-    profile->SetView(model, [list, shownUser](bool followed) {
-        if (SocialUserTableView* l = list.Get()) l->ApplyFollowChange(shownUser, followed);
-        AnalyticsManager::FireAnalyticsEvent("FollowOrUnfollow", {{"Action", followed ? "Follow" : "UnFollow"}});
-    });
+    profile->SetView(model, [list, shownUser](bool followed) { ApplyFollow(list, shownUser, followed); });
 }
 
 void SocialFriendItem::OnBeginDrag(engine::PointerEventData& e) {

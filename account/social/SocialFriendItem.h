@@ -65,6 +65,8 @@ public:
     // Slides the row shut and hides its block button.
     void Close();
     bool IsOpen() const;
+    // A follow, unfollow or block request is out for the user this row shows.
+    bool IsRequestOut() const;
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
@@ -73,6 +75,5 @@ public:
 private:
     void FindViews();
     void SlideTo(float x);
-    bool requestOut_ = false;
     bool swiping_ = false;
 };

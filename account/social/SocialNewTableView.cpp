@@ -37,5 +37,5 @@ void SocialNewTableView::UpdateCellViewsHolder(FriendItemCellViewsHolder& holder
     row->pictureUrl = user.profile_picture;
     row->Load(user, owner);
     if (RemoteImageBehaviour* image = holder.image.Get()) image->Load(user.profile_picture, true);
-    if (index != 0 && index == Data.Count() - kPageLookAhead) owner->OnAPICall();
+    if (Pages() && index != 0 && index == Data.Count() - kPageLookAhead) owner->OnAPICall();
 }

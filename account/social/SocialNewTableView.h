@@ -30,4 +30,14 @@ public:
 
 protected:
     void UpdateCellViewsHolder(FriendItemCellViewsHolder& holder) override;
+    // Whether binding the row six before the end asks the list for its next page.
+    virtual bool Pages() const { return true; }
+};
+
+// The same rows without paging: each shown row binds its user and loads the user's
+// picture, and no next page is ever asked for.
+using MySocialUserViewsHolder = FriendItemCellViewsHolder;
+class GridSocialUser : public SocialNewTableView {
+protected:
+    bool Pages() const override { return false; }
 };

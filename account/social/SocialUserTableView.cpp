@@ -22,6 +22,8 @@ std::string DropLeadingSpace(const std::string& text) {
 }  // namespace
 
 void SocialUserTableView::ResetPaging() {
+    // A page still out belongs to the state before: it must not land as this one's first page.
+    ++serial_;
     pageNo = 0;
     isPagingOver = false;
     timeStamp = "0";
@@ -74,30 +76,33 @@ bool SocialUserTableView::OnAPICall() {
 
 void SocialUserTableView::Send(bool search, bool page, SpinnerHold spinner) {
     engine::Ref<SocialUserTableView> self(this);
+    const int serial = serial_;
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     const std::string limit = std::to_string(MAX_LIMIT);
     const std::string number = std::to_string(pageNo);
     if (currentTab == SocialTab::AllUsers) {
         api->GetAllUsers(timeStamp, limit, searchString,
-                         [self, search, page, spinner](bool ok, const UserCountResponseModel& data, const std::string&,
-                                                       const std::string& keyword) mutable {
+                         [self, serial, search, page, spinner](bool ok, const UserCountResponseModel& data,
+                                                               const std::string&, const std::string& keyword) {
                              spinner.Release();
-                             if (self) self->OnReply(search, page, ok, data.list, data.count, keyword);
+                             if (self) self->OnReply(serial, search, page, ok, data.list, data.count, keyword);
                          });
         return;
     }
-    auto reply = [self, search, page, spinner](bool ok, const std::vector<UserDetailsResponseModel>& list,
-                                               int32_t count, const std::string& keyword) mutable {
+    auto reply = [self, serial, search, page, spinner](bool ok, const std::vector<UserDetailsResponseModel>& list,
+                                                       int32_t count, const std::string& keyword) {
         spinner.Release();
-        if (self) self->OnReply(search, page, ok, list, count, keyword);
+        if (self) self->OnReply(serial, search, page, ok, list, count, keyword);
     };
     if (currentTab == SocialTab::Friends) api->GetFriendsList(true, number, limit, searchString, reply);
     else if (currentTab == SocialTab::Followers) api->GetFollowersList(true, number, limit, searchString, reply);
     else api->GetFollowingList(true, number, limit, searchString, reply);
 }
 
-void SocialUserTableView::OnReply(bool search, bool page, bool ok, const std::vector<UserDetailsResponseModel>& list,
-                                  int32_t count, const std::string& keyword) {
+void SocialUserTableView::OnReply(int serial, bool search, bool page, bool ok,
+                                  const std::vector<UserDetailsResponseModel>& list, int32_t count,
+                                  const std::string& keyword) {
+    if (serial != serial_) return;
     if (page) pageInFlight_ = false;
     if (!ok) return;
     if (search && !socialrules::SearchReplyApplies(keyword, searchString)) return;

@@ -60,9 +60,10 @@ private:
     void ResetPaging();
     // spinner is held until the reply, when the list asks with one.
     void Send(bool search, bool page, SpinnerHold spinner = {});
-    void OnReply(bool search, bool page, bool ok, const std::vector<UserDetailsResponseModel>& list, int32_t count,
-                 const std::string& keyword);
+    void OnReply(int serial, bool search, bool page, bool ok, const std::vector<UserDetailsResponseModel>& list,
+                 int32_t count, const std::string& keyword);
     void ShowTotal();
     void UpdateNoData();
     bool pageInFlight_ = false;
+    int serial_ = 0;  // counts resets; a reply carries the serial of the state that asked
 };

@@ -88,6 +88,7 @@ void SocialView::OnAddSubView() {
 void SocialView::OnRemoveLastSubView() {
     if (engine::Object* base = basePanel.Get()) base->SetActive(true);
     const auto index = static_cast<size_t>(prevTab);
+    if (index >= allTabs.size()) return;
     if (engine::Toggle* toggle = allTabs[index].Get()) toggle->SetIsOnWithoutNotify(true);
     SelectTab(static_cast<int>(prevTab));
 }

@@ -28,6 +28,7 @@
 #include "net/TokenFiles.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/json/Json.h"
+#include "platform/text/Text.h"
 #include "trade/HomeTradeViewController.h"
 #include "trade/TradeCell.h"
 
@@ -278,7 +279,8 @@ void OnBoardingView::ShowBotTrade() {
     API::APIHandler::FindOrCreate()->CreateBotTrade(true, [self, spinner](bool ok, const TradeResponse& trade) mutable {
         spinner.Release();
         OnBoardingView* tour = self.Get();
-        if (!ok || !tour) return;
+        if (!tour) return;
+        if (!ok) return tour->OfferBotTradeRetry();
         tour->tradeResponseData = trade;
         engine::Engine* eng = engine::Engine::Current();
         auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(TradeCell::kPrefab) : nullptr;
@@ -298,6 +300,21 @@ void OnBoardingView::ShowBotTrade() {
                 if (auto* loop = button->GetComponent<engine::Animator>()) loop->Play(OnBoardingView::kTradeButtonLoop, 0, 0);
         });
     });
+}
+
+// Home and the top bar stay the tour's while it runs: without its trade the step offers the skip and another try.
+void OnBoardingView::OfferBotTradeRetry() {
+    if (engine::Object* skip = go_SkipButton.Get()) skip->SetActive(true);
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    LocalizationManager& text = LocalizationManager::Instance();
+    engine::Ref<OnBoardingView> self(this);
+    ui->alertViewController->CreateAlert(
+        text.GetText("NoInternet"), text.GetText("CheckYourInternet"), AlertType::Confirmation,
+        {platform::Text::ToUpper(text.GetText("Cancel")), platform::Text::ToUpper(text.GetText("Ok"))},
+        [self](bool retry) {
+            if (retry && self) self->ShowBotTrade();
+        });
 }
 
 void OnBoardingView::TradeButtonAction(bool updateStepValues) {

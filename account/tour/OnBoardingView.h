@@ -122,6 +122,7 @@ public:
     engine::Routine ShowStoreButton(bool isStepEndAnimationsRequired);
     // The bot's trade as a cell on the main canvas, with the stage-3 popup.
     void ShowBotTrade();
+    void OfferBotTradeRetry();
     engine::Routine SetPopupData(int32_t stage, int32_t stepValue, double _WaitTime);
     engine::Routine PlayStepOutAnimation(bool disableBubble);
     void UpdateLoacalUserDetails();

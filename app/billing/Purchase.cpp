@@ -1,7 +1,9 @@
 #include "app/billing/Purchase.h"
 
 #include "app/alerts/AlertViewController.h"
+#include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
+#include "app/vip/VIPManager.h"
 #include "app/screens/UIManager.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
@@ -206,7 +208,8 @@ void Purchase::ValidatePurchase(Delivery delivery) {
         // Nothing was handed over, so nothing is confirmed: a later start tries again.
         inFlight_.erase(KeyOf(delivery.product));
         if (!delivery.current) return;
-        if (!readable) ShowPurchaseAlert(kNotThrough);
+        // The person paid: say so rather than let the spinner stop as if nothing happened.
+        ShowPurchaseAlert(kNotThrough);
         return Finish(false, "Failed", "Failed");
     }
     const std::string body = platform::DumpJson(DeliveryBody(record, signature, delivery.entry, delivery.dealType));
@@ -234,9 +237,26 @@ void Purchase::OnDelivered(const Delivery& delivery, bool confirm, bool success,
     const std::string key = KeyOf(delivery.product);
     if (confirm) pendingPurchasesDict.erase(key);
     inFlight_.erase(key);
-    if (!delivery.current) return;
+    if (!delivery.current) {
+        if (success) ShowEarlierDelivery();
+        return;
+    }
     if (success) Finish(true, text, "");
     else Finish(false, "Failed", "Failed");
+}
+
+void Purchase::ShowEarlierDelivery() {
+    // No screen waits for a purchase of an earlier run: the credit reaches the screens
+    // through a fresh user record and the VIP time the backend now counts.
+    GameManager* root = GameManager::GetInstance();
+    if (!root || !root->dataHandler) return;
+    std::weak_ptr<DataHandler> data = root->dataHandler;
+    root->dataHandler->GetUpdatedUserDetails([data](const UserDetailsResponseModel* record) {
+        auto handler = data.lock();
+        if (!record || !handler) return;
+        handler->OnScoreUpdate.Raise(ScoreType::Coins, record->score.coins, false);
+        if (GameManager* r = GameManager::GetInstance(); r && r->vipManager) r->vipManager->CheckUserVIP();
+    });
 }
 
 void Purchase::OnPurchaseFailed(const platform::BillingProduct& product, platform::PurchaseFailureReason reason) {

@@ -90,6 +90,8 @@ private:
     void OnPurchaseSuccess(Delivery delivery);
     void ValidatePurchase(Delivery delivery);
     void OnDelivered(const Delivery& delivery, bool confirm, bool success, const std::string& text);
+    // A purchase of an earlier run was credited: the screens learn it from the backend.
+    static void ShowEarlierDelivery();
     // Answers the waiting caller once and ends the purchase.
     void Finish(bool success, const std::string& first, const std::string& second);
     void Fail(const std::string& first, const std::string& alertText);

@@ -26,6 +26,8 @@ void GameManager::EnableVIP(int32_t vipExpiryTime) {
     const int32_t minutes = (vipExpiryTime % 3600) / 60;
     const int32_t secs = vipExpiryTime % 60;
     vipManager->StartVIPTime(hours, minutes, secs, days, true);
+    // What a grant adds depends on the reply's stamps; the backend's end of the window is the truth.
+    vipManager->CheckUserVIP();
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     engine::Engine* eng = engine::Engine::Current();
     if (!handler || !handler->topCanvas || !eng) return;

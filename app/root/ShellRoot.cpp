@@ -21,7 +21,7 @@
 #include "platform/Worker.h"
 #include "platform/http/HttpClient.h"
 #include "platform/image/ImageDecoder.h"
-#include "platform/crypto/Md5.h"
+#include "ui/RemoteImageBehaviour.h"
 
 ShellRoot& ShellRoot::Current() { return engine::PerRunValue<ShellRoot>(); }
 
@@ -52,7 +52,29 @@ SceneHandler* ShellRoot::GetSceneHandler() {
 
 namespace {
 // A stored copy is used when it decodes; otherwise the picture is fetched and
-// kept only when its bytes decode.
+// kept only when its bytes decode. Files are read and pictures decoded on a
+// worker, within the downloaded-picture budget.
+void FetchAndKeep(const std::string& url, const std::string& path, const std::string& fileName,
+                  ShellRoot::SpriteHandler done) {
+    platform::HttpClient::Instance().Get(url, {}, [path, fileName, done](const platform::HttpResponse& r) {
+        if (!r.IsSuccessStatus()) {
+            if (done) done(nullptr);
+            return;
+        }
+        platform::ImageDecoder::DecodeAsync(r.body, fileName, [path, fileName, done, bytes = r.body](
+                                                                      std::shared_ptr<const engine::Texture> texture) {
+            if (texture) {
+                std::string folder = std::filesystem::path(path).parent_path().string();
+                platform::Worker::Run([folder, path, bytes] {
+                    platform::Files::EnsureDirectory(folder);
+                    platform::Files::WriteAtomic(path, bytes);
+                });
+            }
+            if (done) done(texture ? platform::ImageDecoder::MakeSprite(texture, {0.5f, 0.5f}, fileName) : nullptr);
+        });
+    });
+}
+
 void DirectDownload(const std::string& url, const std::string& folder, const std::string& fileName,
                     ShellRoot::SpriteHandler done) {
     auto path = platform::SafeJoin(folder, fileName);
@@ -60,29 +82,19 @@ void DirectDownload(const std::string& url, const std::string& folder, const std
         if (done) done(nullptr);
         return;
     }
-    if (auto bytes = platform::Files::ReadAll(*path)) {
-        if (auto texture = platform::ImageDecoder::Decode(*bytes, fileName)) {
-            if (done)
-                done(platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
-                                                        {0.5f, 0.5f}, fileName));
-            return;
-        }
-    }
-    platform::HttpClient::Instance().Get(url, {}, [path = *path, fileName, done](const platform::HttpResponse& r) {
-        std::shared_ptr<const engine::Sprite> sprite;
-        if (r.IsSuccessStatus()) {
-            if (auto texture = platform::ImageDecoder::Decode(r.body, fileName)) {
-                sprite = platform::ImageDecoder::MakeSprite(std::make_shared<engine::Texture>(std::move(*texture)),
-                                                            {0.5f, 0.5f}, fileName);
-                std::string folder = std::filesystem::path(path).parent_path().string();
-                platform::Worker::Run([folder, path, bytes = r.body] {
-                    platform::Files::EnsureDirectory(folder);
-                    platform::Files::WriteAtomic(path, bytes);
-                });
+    auto stored = std::make_shared<std::shared_ptr<const engine::Texture>>();
+    platform::Worker::Run(
+        [p = *path, fileName, stored] {
+            if (auto bytes = platform::Files::ReadOwnFile(p, platform::ImageDecoder::kMaxPictureFileBytes))
+                *stored = platform::ImageDecoder::DecodeDownloaded(*bytes, fileName);
+        },
+        [url, p = *path, fileName, done, stored] {
+            if (!*stored) {
+                FetchAndKeep(url, p, fileName, done);
+                return;
             }
-        }
-        if (done) done(sprite);
-    });
+            if (done) done(platform::ImageDecoder::MakeSprite(*stored, {0.5f, 0.5f}, fileName));
+        });
 }
 }  // namespace
 
@@ -145,7 +157,7 @@ bool ShellRoot::IsHomeCurrent() {
     return ui && ui->GetCurrentScreenID() == ScreenId::Home;
 }
 
-std::string ShellRoot::CacheFileName(const std::string& url) { return platform::Md5::Hex(url) + ".png"; }
+std::string ShellRoot::CacheFileName(const std::string& url) { return RemoteImageBehaviour::CacheFileName(url); }
 
 void ShellRoot::ProfilePicture(const std::string& url, bool isMyAccount, const std::string& nickname,
                                   SpriteHandler done) {

@@ -65,3 +65,20 @@ engine::Text* ShellLayout::Localize(engine::Text* text, const std::string& key, 
     localizer->SetTargetID(key);
     return text;
 }
+
+layout::Part ShellLayout::ButtonPart(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                                     const std::string& label) {
+    return layout::Button(name).At(position.x, position.y).Size(size.x, size.y).Fill(theme::kPrimary).Holds({
+        layout::Text("Text").Stretch().Ink(theme::kTextOnPrimary, theme::kBody).Says(label),
+    });
+}
+
+std::function<void(engine::Object&)> ShellLayout::Localized(const std::string& key, bool upper) {
+    return [key, upper](engine::Object& o) {
+        if (auto* text = o.GetComponent<engine::Text>()) Localize(text, key, upper);
+    };
+}
+
+std::function<void(engine::Object&)> ShellLayout::Keyed(const std::string& key) {
+    return [key](engine::Object& o) { o.AddComponent<TextLocalizer>()->SetTargetID(key); };
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
+#include "ui/LayoutTree.h"
 
 namespace engine {
 class Button;
@@ -29,6 +31,13 @@ public:
     // A button with an image and a centred label "Text" under it.
     static engine::Button* MakeButton(const std::string& name, engine::Object* parent, engine::Vector2 position,
                                       engine::Vector2 size, engine::Text** label);
+    // MakeButton as a layout part: the button, with its label "Text" filling it.
+    static layout::Part ButtonPart(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                                   const std::string& label = "");
+    // A step for a text part: Localize on its text.
+    static std::function<void(engine::Object&)> Localized(const std::string& key, bool upper = true);
+    // A step for a text part: its text follows the key, as the text itself keeps its case.
+    static std::function<void(engine::Object&)> Keyed(const std::string& key);
     // A root canvas covering the screen, drawn in sorting order.
     static engine::Object* RootCanvas(const std::string& name, int sortingOrder);
 };

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "app/alerts/AlertViewController.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/root/GameManager.h"
+#include "app/screens/UIManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "model/AppConfig.h"
@@ -10,6 +13,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
+#include "platform/text/Text.h"
 
 namespace {
 platform::SocialSignIn& Facebook() { return platform::Services::SocialLogin(platform::SocialProvider::Facebook); }
@@ -57,11 +61,26 @@ void FBManager::Init() {
 
 void FBManager::InitCallback() {
     platform::SocialSignIn& facebook = Facebook();
-    if (!facebook.IsInitialized()) return;
+    if (!facebook.IsInitialized()) {
+        // The kit could not start: the panel waiting under its spinner hears of it and says so.
+        userInfo.reset();
+        screens.Answer(ESocialNetworkType::Facebook, nullptr);
+        ShowInitFailure();
+        return;
+    }
     facebook.ActivateApp();
     userInfo = FacebookUserInfo{};
     if (facebook.IsLoggedIn()) RequestProfileAndPicture();
     else LogIn();
+}
+
+void FBManager::ShowInitFailure() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->alertViewController) return;
+    LocalizationManager& text = LocalizationManager::Instance();
+    ui->alertViewController->CreateAlert(text.GetText("Warning"), text.GetText("SocialSignInUnavailable"),
+                                         AlertType::Information, {platform::Text::ToUpper(text.GetText("Ok"))},
+                                         nullptr);
 }
 
 void FBManager::LogIn() {

@@ -40,6 +40,7 @@ public:
 
 private:
     void InitCallback();
+    static void ShowInitFailure();
     void LogIn();
     void AuthCallBack(bool loggedIn);
     // Both requests go out side by side; the screen hears once both are done.

@@ -29,7 +29,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* LaunchOptions::Usage() {
     return "usage: qorv [--headless] [--data-dir DIR] [--cache-dir DIR] [--config FILE] [--seconds N]\n"
-           "            [--screenshot FILE] [--screenshot-at SECONDS] [--window-size WxH]\n";
+           "            [--screenshot FILE] [--screenshot-at SECONDS] [--window-size WxH]\n"
+           "            [--room-script FILE]\n";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +69,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
             if (!value(o.cacheDir)) return o;
         } else if (a == "--config") {
             if (!value(o.configFile)) return o;
+        } else if (a == "--room-script") {
+            if (!value(o.roomScriptFile)) return o;
         } else if (a == "--seconds") {
             double s = 0;
             if (!seconds(s)) return o;

@@ -10,6 +10,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::string cacheDir;
     std::string configFile;
+    std::string roomScriptFile;     // the rooms sandbox's peer script (JSON)
     std::optional<double> seconds;  // quit after this much game time
     std::string screenshotFile;     // write the frame at screenshotAt as a PNG here, then quit
     double screenshotAt = 0;        // seconds since start

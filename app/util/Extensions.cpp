@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "platform/text/Sentence.h"
 #include "platform/text/Text.h"
 #include "platform/text/Utf8.h"
 
@@ -77,10 +78,4 @@ std::string StringExtensions::ToCamelCase(const std::string& source) {
     return platform::Text::ToLower(source.substr(0, firstLen)) + source.substr(firstLen);
 }
 
-std::string StringExtensions::EndSentence(const std::string& source) {
-    static const std::string kIdeographicStop = "\u3002";
-    const bool ended = (!source.empty() && source.back() == '.') ||
-                       (source.size() >= kIdeographicStop.size() &&
-                        source.compare(source.size() - kIdeographicStop.size(), kIdeographicStop.size(), kIdeographicStop) == 0);
-    return ended ? source : source + ".";
-}
+std::string StringExtensions::EndSentence(const std::string& source) { return platform::EndSentence(source); }

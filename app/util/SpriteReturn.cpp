@@ -10,7 +10,7 @@ SpriteReturn& SpriteReturn::Instance() {
 
 std::shared_ptr<const engine::Texture> SpriteReturn::LoadTexture(const std::string& filePath) const {
     if (!platform::Files::Exists(filePath)) return nullptr;
-    auto bytes = platform::Files::ReadAll(filePath);
+    auto bytes = platform::Files::ReadOwnFile(filePath, platform::ImageDecoder::kMaxPictureFileBytes);
     if (!bytes) return nullptr;
     auto texture = platform::ImageDecoder::Decode(*bytes, filePath);
     if (!texture) return nullptr;

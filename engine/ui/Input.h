@@ -11,6 +11,7 @@ namespace engine {
 enum class KeyCode {
     None, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow, Home, End,
     LeftShift, RightShift, LeftControl, RightControl,
+    F5, F6, F7, F8, F9, F10, F11,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

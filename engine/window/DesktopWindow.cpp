@@ -41,6 +41,13 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_RSHIFT: return KeyCode::RightShift;
         case SDLK_LCTRL: return KeyCode::LeftControl;
         case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_F5: return KeyCode::F5;
+        case SDLK_F6: return KeyCode::F6;
+        case SDLK_F7: return KeyCode::F7;
+        case SDLK_F8: return KeyCode::F8;
+        case SDLK_F9: return KeyCode::F9;
+        case SDLK_F10: return KeyCode::F10;
+        case SDLK_F11: return KeyCode::F11;
         default: return KeyCode::None;
     }
 }
@@ -210,6 +217,13 @@ bool DesktopWindow::PumpEvents() {
         }
     }
     return !closed_;
+}
+
+void DesktopWindow::SetScreenSaverAllowed(bool allowed) {
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 void DesktopWindow::Present(const Renderer& renderer) {

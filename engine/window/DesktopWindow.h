@@ -48,6 +48,9 @@ public:
     // Whether Present waits for the display's refresh.
     bool VSync() const { return vsync_; }
 
+    // Whether the desktop may blank the screen while the window is open.
+    static void SetScreenSaverAllowed(bool allowed);
+
     // Window pixels to screen points (y up) through the letterboxed frame.
     Vector2 ToScreen(float windowX, float windowY) const;
 

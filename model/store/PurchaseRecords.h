@@ -20,3 +20,10 @@ struct ReceiptModel {
     std::string Payload;
 };
 JSON_RECORD(ReceiptModel, Store, TransactionID, Payload)
+
+// The "code" of a delivery refusal that is about the receipt itself (not signed
+// by the store, unpaid, for an unknown product or another item, delivered to
+// another account): the purchase may be confirmed to the billing. A refusal
+// without it says nothing about the receipt, so the purchase stays to be
+// delivered at a later start.
+inline constexpr const char* kReceiptRefusedCode = "receipt_refused";

@@ -146,16 +146,19 @@ void APIHandler::ContestPayment(const std::string& body, bool isAsyc, bool isIap
 
 void APIHandler::ContestPayment(const std::string& body, bool, bool isIap, const std::string& seasonId,
                                 std::function<void(DeliveryAnswer, const ContestPaymentResponse&)> callback) {
-    Call<ContestPaymentResponse>(
+    CallWithText<ContestPaymentResponse>(
         Row(Endpoint::ContestPayment), Base() + RoutePath(isIap ? Route::IapPayment : Route::CoinPayment, {Arg(seasonId)}),
-        body, [callback = std::move(callback)](ReplyOutcome outcome, const ContestPaymentResponse& reply) {
+        body,
+        [callback = std::move(callback)](ReplyOutcome outcome, const ContestPaymentResponse& reply,
+                                         const std::string& text) {
             bool paid = outcome == ReplyOutcome::Success && (reply.data || reply.message.empty());
             // A 200 that carries only a message is the backend declining the payment.
             if (outcome == ReplyOutcome::Success && !paid) CreateAlert(kFixedWarning, reply.message, reply.status, {});
             if (!callback) return;
             if (paid) return callback(DeliveryAnswer::Delivered, reply);
+            // A decline is no refusal of the receipt: a paid entry stays to be delivered later.
             DeliveryAnswer answer =
-                outcome == ReplyOutcome::Success ? DeliveryAnswer::Refused : DeliveryAnswerOf(outcome, reply.status);
+                outcome == ReplyOutcome::Success ? DeliveryAnswer::Unanswered : DeliveryAnswerOf(outcome, text);
             callback(answer, ContestPaymentResponse{});
         });
 }

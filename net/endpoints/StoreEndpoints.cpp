@@ -12,6 +12,7 @@
 #include "net/endpoints/ReplyExtractors.h"
 #include "model/account/LevelRecords.h"
 #include "platform/Device.h"
+#include "model/store/PurchaseRecords.h"
 #include "model/store/RewardRecords.h"
 #include "model/store/StoreRecords.h"
 
@@ -184,16 +185,14 @@ void APIHandler::PurchaseBoxWithCoins(
         });
 }
 
-DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, int64_t status) {
+DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, const std::string& replyText) {
     if (outcome == ReplyOutcome::Success) return DeliveryAnswer::Delivered;
-    if (outcome == ReplyOutcome::Failed || status < 400 || status > 499) return DeliveryAnswer::Unanswered;
-    switch (status) {
-        case 401:  // the session, not the purchase
-        case 408:
-        case 426:
-        case 429: return DeliveryAnswer::Unanswered;
-        default: return DeliveryAnswer::Refused;
-    }
+    if (outcome != ReplyOutcome::Refused) return DeliveryAnswer::Unanswered;
+    platform::Json reply;
+    if (!platform::ParseJson(replyText, reply) || !reply.is_object()) return DeliveryAnswer::Unanswered;
+    auto code = reply.find("code");
+    const bool receipt = code != reply.end() && code->is_string() && code->get<std::string>() == kReceiptRefusedCode;
+    return receipt ? DeliveryAnswer::Refused : DeliveryAnswer::Unanswered;
 }
 
 void APIHandler::PurchaseWithIAP(bool isAsync, const std::string& body,
@@ -212,7 +211,7 @@ void APIHandler::PurchaseWithIAP(bool, const std::string& body,
                                [action = std::move(action)](ReplyOutcome outcome, const BaseResponse& reply,
                                                             const std::string& text) {
                                    if (!action) return;
-                                   DeliveryAnswer answer = DeliveryAnswerOf(outcome, reply.status);
+                                   DeliveryAnswer answer = DeliveryAnswerOf(outcome, text);
                                    action(answer, answer == DeliveryAnswer::Delivered ? text : std::string());
                                });
 }

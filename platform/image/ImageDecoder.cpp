@@ -46,6 +46,41 @@ int64_t TakeBudget(int64_t want, int64_t least) {
     }
 }
 
+std::atomic<int64_t> decodingPixels{0};
+
+// What decoding costs at its peak, in RGBA pixels, read from the header alone:
+// the decoder's buffer at the file's own channels and depth, its RGBA result
+// and our copy of that. 0 when the header is unreadable.
+int64_t DecodePeakPixels(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) return 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int len = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, len, &w, &h, &channels) || w <= 0 || h <= 0) return 0;
+    const int64_t depth = stbi_is_16_bit_from_memory(data, len) ? 2 : 1;
+    const int64_t area = static_cast<int64_t>(w) * h;
+    return area * 2 + (area * channels * depth + 3) / 4;
+}
+
+// Holds a share of the decoding budget while one picture decodes.
+class DecodingShare {
+public:
+    explicit DecodingShare(int64_t pixels) {
+        int64_t used = decodingPixels.load();
+        do {
+            if (pixels > ImageDecoder::kDecodingPixelBudget - used) return;
+        } while (!decodingPixels.compare_exchange_weak(used, used + pixels));
+        held_ = pixels;
+    }
+    ~DecodingShare() { decodingPixels -= held_; }
+    DecodingShare(const DecodingShare&) = delete;
+    DecodingShare& operator=(const DecodingShare&) = delete;
+    bool granted() const { return held_ > 0; }
+
+private:
+    int64_t held_ = 0;
+};
+
 }  // namespace
 
 int64_t ImageDecoder::DownloadedPixelsInUse() { return downloadedPixels.load(); }
@@ -84,7 +119,17 @@ engine::Texture ImageDecoder::Downscale(const engine::Texture& texture, int maxW
 
 std::shared_ptr<const engine::Texture> ImageDecoder::DecodeDownloaded(std::string_view bytes, const std::string& name,
                                                                       int maxSide, std::string* error) {
-    auto decoded = Decode(bytes, name, error);
+    // The size is known from the header, before any pixel is allocated.
+    std::optional<engine::Texture> decoded;
+    {
+        const int64_t peak = DecodePeakPixels(bytes);
+        DecodingShare share(peak);
+        if (peak > 0 && !share.granted()) {
+            Fail(error, "picture too large to decode now");
+            return nullptr;
+        }
+        decoded = Decode(bytes, name, error);
+    }
     if (!decoded) return nullptr;
     maxSide = std::clamp(maxSide, 1, kMaxSide);
     engine::Texture tex = Downscale(*decoded, maxSide, maxSide);

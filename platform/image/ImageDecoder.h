@@ -21,6 +21,8 @@ class ImageDecoder {
 public:
     // Images wider or taller than this are refused rather than decoded.
     static constexpr int kMaxSide = 8192;
+    // A picture file the app keeps (cached downloads) is read only up to this size.
+    static constexpr size_t kMaxPictureFileBytes = 16u << 20;
 
     // 8-bit RGBA, rows from the top. Nothing for bytes that are not a whole
     // PNG or JPEG image (other formats, truncated or corrupt data); error (when
@@ -32,6 +34,10 @@ public:
     // made smaller to fit what is left of it, and refused once too little is
     // left. The budget is given back when the texture goes.
     static constexpr int64_t kDownloadedPixelBudget = 64ll << 20;  // 256 MiB of RGBA
+    // Pictures being decoded at once may hold at most this many pixels' worth
+    // of the decoder's buffers (256 MiB), reckoned from their headers; a
+    // picture that would pass it is refused before it is decoded.
+    static constexpr int64_t kDecodingPixelBudget = 64ll << 20;
     // Banners and thumbnails never need more than this on a side.
     static constexpr int kMaxBannerSide = 2048;
     // Smallest side worth keeping when the budget is tight.

@@ -203,8 +203,8 @@ bool ReadText(JsonValue& v, std::string& out) {
 bool ReadJsonModel(JsonValue& v, Json& out) {
     std::string_view raw;
     if (!v.GetRawJson(raw)) return false;
-    Json parsed = Json::parse(raw, nullptr, false);
-    if (parsed.is_discarded()) return false;
+    Json parsed;
+    if (!ParseJson(std::string(raw), parsed)) return false;
     out = std::move(parsed);
     return true;
 }

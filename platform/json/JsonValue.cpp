@@ -4,6 +4,8 @@
 
 #include <simdjson.h>
 
+#include "platform/json/Json.h"
+
 namespace platform {
 namespace {
 namespace od = simdjson::ondemand;
@@ -91,6 +93,7 @@ bool JsonDocument::Read(std::string_view text, RootFn fn, void* ctx, std::string
     };
     size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos) return fail("empty text");
+    if (!JsonDepthWithin(text)) return fail("nested too deep");
     try {
         thread_local od::parser shared;
         // A read started from inside another read's callback gets its own parser.

@@ -5,12 +5,17 @@
 #include "engine/Log.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
-#include "platform/crypto/Hmac.h"
+#include "platform/http/HttpClient.h"
 #include "platform/crypto/Uuid.h"
 #include "platform/json/Json.h"
 
 namespace platform {
 namespace {
+
+// The state file holds a handful of receipts; anything larger is not ours.
+constexpr size_t kMaxStateFileBytes = 1u << 20;
+constexpr uint64_t kMaxChargeReply = 64 * 1024;
+
 BillingProduct Unlisted(const std::string& productId) {
     BillingProduct p;
     p.id = productId;
@@ -52,18 +57,26 @@ void BillingSandbox::SetCatalogue(std::vector<BillingProduct> products) { catalo
 
 void BillingSandbox::AddUnfinishedPurchase(const std::string& productId) { unfinished_.push_back(productId); }
 
-std::string BillingSandbox::Sign(const std::string& recordText, const std::string& key) {
-    return Hmac::Sha256Hex(key, recordText);
-}
-
-std::string BillingSandbox::MakeReceipt(const std::string& productId, const std::string& transactionId,
-                                        const std::string& key) {
-    Json record = {{"orderId", transactionId}, {"productId", productId}, {"purchaseState", 0},
-                   {"purchaseToken", "token-" + transactionId}};
-    std::string recordText = DumpJson(record);
-    Json payload = {{"json", recordText}, {"signature", Sign(recordText, key)}};
-    Json receipt = {{"Store", "GooglePlay"}, {"TransactionID", transactionId}, {"Payload", DumpJson(payload)}};
-    return DumpJson(receipt);
+BillingSandbox::ReceiptIssuer BillingSandbox::PaymentService(const std::string& url) {
+    return [url](const std::string& productId, std::function<void(std::optional<IssuedReceipt>)> done) {
+        HttpRequest request;
+        request.method = HttpMethod::Post;
+        request.url = url;
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = DumpJson(Json{{"productId", productId}});
+        request.followRedirects = false;
+        request.timeoutSeconds = 30;
+        request.maxBodyBytes = kMaxChargeReply;
+        HttpClient::Instance().Send(std::move(request), [done](const HttpResponse& response) {
+            Json reply;
+            if (!response.IsSuccessStatus() || !ParseJson(response.body, reply) || !reply.is_object()) return done(std::nullopt);
+            auto data = reply.find("data");
+            if (data == reply.end() || !data->is_object()) return done(std::nullopt);
+            IssuedReceipt issued{TextOf(*data, "transactionId"), TextOf(*data, "receipt")};
+            if (issued.transactionId.empty() || issued.receipt.empty()) return done(std::nullopt);
+            done(std::move(issued));
+        });
+    };
 }
 
 void BillingSandbox::SetStateFile(const std::string& path) {
@@ -71,7 +84,7 @@ void BillingSandbox::SetStateFile(const std::string& path) {
     unconfirmed_.clear();
     storePending_.clear();
     if (path.empty()) return;
-    auto text = Files::ReadAll(path);
+    auto text = Files::ReadOwnFile(path, kMaxStateFileBytes);
     Json state;
     if (!text || !ParseJson(*text, state) || !state.is_object()) return;
     for (const Json& entry : state.value("unconfirmed", Json::array())) {
@@ -186,13 +199,27 @@ void BillingSandbox::CompletePending(const std::string& productId) {
 }
 
 void BillingSandbox::Report(const std::string& productId) {
-    BillingProduct product = Product(productId).value_or(Unlisted(productId));
-    product.transactionId = "GPA." + Uuid::NewV4();
-    product.receipt = MakeReceipt(productId, product.transactionId, signingKey_);
     if (!receipts_.empty()) {
-        product.receipt = std::move(receipts_.front());
+        IssuedReceipt queued{"GPA." + Uuid::NewV4(), std::move(receipts_.front())};
         receipts_.pop_front();
+        return Reported(productId, queued);
     }
+    auto failed = [this, productId] {
+        engine::Debug::LogWarning("sandbox store: nobody charged for " + productId);
+        BillingProduct p = Product(productId).value_or(Unlisted(productId));
+        if (callbacks_.onPurchaseFailed) callbacks_.onPurchaseFailed(p, PurchaseFailureReason::Unknown);
+    };
+    if (!issuer_) return failed();
+    issuer_(productId, [this, productId, failed](std::optional<IssuedReceipt> issued) {
+        if (!issued) return failed();
+        Reported(productId, *issued);
+    });
+}
+
+void BillingSandbox::Reported(const std::string& productId, const IssuedReceipt& issued) {
+    BillingProduct product = Product(productId).value_or(Unlisted(productId));
+    product.transactionId = issued.transactionId;
+    product.receipt = issued.receipt;
     // Paid from here on: unconfirmed until the app says otherwise, also if it dies now.
     unconfirmed_.push_back(product);
     Save();

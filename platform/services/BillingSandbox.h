@@ -14,9 +14,11 @@ namespace platform {
 
 // A store that tests script and a person can use on a desktop: its catalogue
 // with localized prices, how the next purchases end, and the purchases it has
-// not been told are done. Purchases succeed by default. Unconfirmed purchases
-// are kept by transaction and, with a state file, survive the app: the next
-// initialization reports them again, as a phone's store does.
+// not been told are done. Purchases succeed by default; the receipt issuer (a
+// payment service outside the app) charges for each and signs its receipt.
+// Unconfirmed purchases are kept by transaction and, with a state file,
+// survive the app: the next initialization reports them again, as a phone's
+// store does.
 class BillingSandbox : public BillingService {
 public:
     struct Outcome {
@@ -42,12 +44,22 @@ public:
     // Outcomes for the next purchases, in order; then the dialog, then Succeed.
     void QueueOutcome(Outcome outcome) { outcomes_.push_back(outcome); }
     void SetPurchaseDialog(PurchaseDialog dialog) { dialog_ = std::move(dialog); }
-    // The key receipts are signed with; the backend checks them with the same one.
-    void SetSigningKey(std::string key) { signingKey_ = std::move(key); }
+    // A receipt the party that took the money issued: its transaction and the receipt text.
+    struct IssuedReceipt {
+        std::string transactionId;
+        std::string receipt;
+    };
+    // Charges for a product and answers once with its receipt, or nothing when
+    // nothing was charged. The sandbox holds no key: whoever charges signs.
+    using ReceiptIssuer =
+        std::function<void(const std::string& productId, std::function<void(std::optional<IssuedReceipt>)> done)>;
+    void SetReceiptIssuer(ReceiptIssuer issuer) { issuer_ = std::move(issuer); }
+    // The issuer that asks the payment service's charge address (url) to charge.
+    static ReceiptIssuer PaymentService(const std::string& url);
     // Where unconfirmed and store-pending purchases are kept; read now, written
     // on every change. Empty: in memory only.
     void SetStateFile(const std::string& path);
-    // The receipt text the next reported purchase carries instead of a good one.
+    // The receipt text the next reported purchase carries instead of an issued one.
     void QueueReceipt(std::string receipt) { receipts_.push_back(std::move(receipt)); }
     // A purchase made in an earlier run that the store reports after initialization.
     void AddUnfinishedPurchase(const std::string& productId);
@@ -57,11 +69,6 @@ public:
     // Purchases reported and not confirmed yet, oldest first.
     std::vector<BillingProduct> UnconfirmedPurchases() const { return unconfirmed_; }
     const CallLog& Log() const { return log_; }
-    // The receipt the sandbox issues for a product and transaction, signed with key.
-    static std::string MakeReceipt(const std::string& productId, const std::string& transactionId,
-                                   const std::string& key);
-    // The signature of a purchase record's text under key.
-    static std::string Sign(const std::string& recordText, const std::string& key);
 
     void Initialize(const std::vector<std::string>& productIds, BillingCallbacks callbacks) override;
     bool IsInitialized() const override { return initialized_; }
@@ -71,8 +78,9 @@ public:
 
 private:
     void Settle(const std::string& productId, Outcome outcome);
-    // A new transaction of the product: recorded unconfirmed, then reported.
+    // A new transaction of the product: charged, recorded unconfirmed, then reported.
     void Report(const std::string& productId);
+    void Reported(const std::string& productId, const IssuedReceipt& issued);
     void Deliver(const BillingProduct& product);
     void Save() const;
 
@@ -81,7 +89,7 @@ private:
     std::optional<BillingInitFailure> initFailure_;
     std::deque<Outcome> outcomes_;
     PurchaseDialog dialog_;
-    std::string signingKey_;
+    ReceiptIssuer issuer_;
     std::string stateFile_;
     std::deque<std::string> receipts_;
     std::vector<std::string> unfinished_;

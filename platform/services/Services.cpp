@@ -16,8 +16,16 @@ Sandboxes& Services::Sandbox() {
         current = std::make_unique<Sandboxes>();
         run = now;
         Worker::Bind();
+        // The rooms service runs once a frame, so its callbacks arrive on the main thread.
+        if (e) e->AddSystem(engine::Phase::MainThread, [] { Services::Rooms().Poll(); });
     }
     return *current;
+}
+
+RoomService& Services::Rooms() {
+    Sandboxes& s = Sandbox();
+    if (s.realRooms) return *s.realRooms;
+    return s.rooms;
 }
 
 SocialSignIn& Services::SocialLogin(SocialProvider provider) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/services/AdNetworkSandbox.h"
 #include "platform/services/AdSetupSandbox.h"
 #include "platform/services/AndroidSandbox.h"
@@ -10,6 +12,7 @@
 #include "platform/services/EngagementAnalyticsSandbox.h"
 #include "platform/services/OfferWallSandbox.h"
 #include "platform/services/PushMessagingSandbox.h"
+#include "platform/services/RoomServiceSandbox.h"
 #include "platform/services/ShareSheetSandbox.h"
 #include "platform/services/SocialSignInSandbox.h"
 #include "platform/services/UrlOpenerSandbox.h"
@@ -33,6 +36,10 @@ struct Sandboxes {
     AndroidSandbox android;
     UrlOpenerSandbox urlOpener;
     ConnectivitySandbox connectivity;
+    RoomServiceSandbox rooms;
+    ScreenSleepSetting screenSleep;
+    // The real rooms service when one is configured; the sandbox otherwise.
+    std::unique_ptr<RoomService> realRooms;
 };
 
 // The outside services of the current run. Each engine (one per test) starts
@@ -53,6 +60,10 @@ public:
     static AndroidSystem& Android() { return Sandbox().android; }
     static UrlOpener& Urls() { return Sandbox().urlOpener; }
     static Connectivity& Network() { return Sandbox().connectivity; }
+    static RoomService& Rooms();
+    static ScreenSleepSetting& ScreenSleepTimeout() { return Sandbox().screenSleep; }
+    // Puts a real rooms service in the sandbox's place for this run.
+    static void UseRooms(std::unique_ptr<RoomService> rooms) { Sandbox().realRooms = std::move(rooms); }
 
     static Sandboxes& Sandbox();
 };

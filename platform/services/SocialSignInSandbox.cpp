@@ -68,8 +68,10 @@ void SocialSignInSandbox::LoginWithReadPermissions(const std::vector<std::string
 
 void SocialSignInSandbox::Initialize(std::function<void()> done) {
     log_.Record("Initialize");
-    Worker::PostToMain([this, done = std::move(done)] {
-        initialized_ = true;
+    const bool fails = failInitialize_;
+    failInitialize_ = false;
+    Worker::PostToMain([this, fails, done = std::move(done)] {
+        initialized_ = !fails;
         if (done) done();
     });
 }

@@ -24,6 +24,8 @@ public:
     void QueueFailure(std::string error, int status = 0) {
         QueueResult({SignInStatus::Failed, {}, std::move(error), status});
     }
+    // The next Initialize answers without the kit being initialized, as a kit that cannot start does.
+    void FailNextInitialize() { failInitialize_ = true; }
     // Profile requests whose query starts with this fail until cleared.
     void FailGraph(const std::string& queryPrefix) { failingGraph_.insert(queryPrefix); }
     void ClearGraphFailures() { failingGraph_.clear(); }
@@ -62,6 +64,7 @@ private:
     std::deque<SignInResult> results_;
     std::optional<SocialProfile> profile_;
     bool initialized_ = false;
+    bool failInitialize_ = false;
     bool supported_ = true;
     std::set<std::string> failingGraph_;
     std::map<std::string, std::optional<CredentialState>> credentialStates_;

@@ -25,6 +25,10 @@
 #include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
+#include "app/alerts/AlertView.h"
+#include "app/screens/UIManager.h"
+#include "engine/ui/Button.h"
+#include "support/AppJourney.h"
 #include "support/UiDriver.h"
 
 namespace {
@@ -330,6 +334,32 @@ TEST_F(LoginScreenTest, ACancelledOrFailedSignInOnlyStopsTheSpinner) {
     }
     EXPECT_TRUE(logins.empty());
     EXPECT_FALSE(API::TokenFiles::ReadToken().has_value());
+}
+
+// A Facebook kit that cannot start answers the panel: the spinner goes, the user is told, and the next tap signs in.
+TEST_F(LoginScreenTest, AFacebookKitThatCannotStartAnswersThePanel) {
+    ServeUser(Json{{"user_id", "f1"}, {"nick_name", "Fay"}, {"source", "Social"}, {"type", "USER"}, {"on_boarding", 1}});
+    auto& facebook = platform::Services::Sandbox().facebook;
+    facebook.FailNextInitialize();
+    LoginScreen* screen = Opened();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Tap("SocialButtons/Facebook"));
+    AlertViewController* alerts = UIManager::Instance()->alertViewController.get();
+    ASSERT_TRUE(Await([&] { return !Spinning() && alerts->CurrentAlertView() != nullptr; }))
+        << "the panel was left under its spinner";
+    EXPECT_EQ(alerts->CurrentAlertView()->Model()->description, L("SocialSignInUnavailable"));
+    EXPECT_FALSE(Root()->IsLoaderIsRunning());
+    EXPECT_TRUE(logins.empty());
+    Settle(0.3);
+    Paint("login_facebook_cannot_start");
+    ASSERT_TRUE(test::AppJourney::TapObject(h, alerts->CurrentAlertView()->rightButton->GetObject()));
+    Settle(0.3);
+    EXPECT_EQ(alerts->CurrentAlertView(), nullptr);
+    EXPECT_TRUE(screen->go_LoginPanel->ActiveSelf());
+    ASSERT_TRUE(Tap("SocialButtons/Facebook"));
+    ASSERT_TRUE(AtHome()) << "the second tap did not sign in";
+    EXPECT_EQ(facebook.Log().Count("Initialize"), 2u);
+    EXPECT_EQ(logins.size(), 1u);
 }
 
 // Facebook: the profile and the picture both answer before the screen hears; the picture is kept as "fbpic".

@@ -377,9 +377,9 @@ TEST_F(NewUserJourney, NewUserChoosesATeamAndLandsInTheTourThenPicksAnAvatar) {
 }
 
 // A guest plays, then signs in to a registered e-mail account (the seed's
-// fresh@qorv.app, which has no team yet and 500 coins): the guest's team and
-// coins are on the account afterwards.
-TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
+// fresh@qorv.app, which has no team yet and 500 coins): the guest's team is on
+// the account afterwards, but the guest's starting coins are no one else's.
+TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamButNotTheirCoinsToTheAccount) {
     ASSERT_NO_FATAL_FAILURE(GuestAtHome("NORTHBRIDGE ROVERS"));
     test::UiDriver ui(h);
     auto guest = Fetched();
@@ -414,7 +414,7 @@ TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamAndCoinsToTheAccount) {
     EXPECT_EQ(account->source, "Email");
     EXPECT_EQ(account->team_id, guest->team_id);
     EXPECT_EQ(account->fav_team, guest->fav_team);
-    EXPECT_EQ(account->score.coins, 500 + guest->score.coins);
+    EXPECT_EQ(account->score.coins, 500) << "the account's own coins only";
 }
 
 // A guest who finished the tour signs up from the settings, logs in to the new
@@ -1063,5 +1063,35 @@ INSTANTIATE_TEST_SUITE_P(
                                          &OnBoardingView::go_DetailsVeiwTradeButton, SceneType::TradeScene,
                                          &OnBoardingView::go_CardImage, 4, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// At 3/0 home and the top bar belong to the tour: a bot trade the backend cannot make
+// leaves the skip button in reach and offers another try, which shows the trade.
+TEST_F(StoreTourRestart, AFailedBotTradeOffersTheSkipAndAnotherTry) {
+    Portrait();
+    ASSERT_NO_FATAL_FAILURE(GuestWithTourPackAt(3, 0, SceneType::HomeScene, [&] { FailWriteAfter(0); }));
+    AlertViewController* alerts = UIManager::Instance()->alertViewController.get();
+    auto retryShown = [&] {
+        AlertView* shown = alerts->CurrentAlertView();
+        return shown && shown->Model()->description == LocalizationManager::Instance().GetText("CheckYourInternet");
+    };
+    ASSERT_TRUE(Await([&] {
+        if (AlertView* shown = alerts->CurrentAlertView(); shown && !retryShown()) shown->RightButtonAction();
+        return ActiveIs(SceneType::HomeScene) && retryShown();
+    })) << "a failed bot trade offered no other try";
+    ASSERT_NE(Tour(), nullptr);
+    EXPECT_TRUE(Shown(Tour()->go_SkipButton.Get()));
+    EXPECT_FALSE(GameManager::GetInstance()->IsLoaderIsRunning());
+    Settle(0.3);
+    Shot("tour-3-bot-trade-failed");
+    ASSERT_TRUE(TapObject(alerts->CurrentAlertView()->rightButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return Tour() && Shown(Tour()->go_TradeButton.Get()) && Tour()->go_TradeCell; }))
+        << "the retry did not show the trade";
+    ASSERT_TRUE(TapObject(Tour()->go_TradeButton.Get()));
+    EXPECT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene) && Tour() && Shown(Tour()->go_DetailsVeiwTradeButton.Get()); }));
+}
 
 }  // namespace

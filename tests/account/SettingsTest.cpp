@@ -125,6 +125,33 @@ TEST_F(SettingsTest, ADeletionWithoutAnswerOffersHomeOrReload) {
     EXPECT_NE(engine::Object::FindObjectOfType<DeleteUserAccountDialogue>(true), nullptr) << "RELOAD reopens it";
 }
 
+// The reply comes once the user has left the settings: the account is gone on the server, so the session goes too.
+class RemovalAfterSettingsTest : public SettingsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemovalAfterSettingsTest, StillSignsOut) {
+    const bool deactivate = GetParam();
+    FakeReply slow = FakeReply::Ok(Json(""));
+    slow.delaySeconds = 1.0;
+    backend.On("DELETE", deactivate ? kDeactivatePath : kDeletePath, slow);
+    ASSERT_NE(Opened(), nullptr);
+    if (deactivate) {
+        ASSERT_TRUE(TapEntry("DeactivateAccount"));
+        Answer("Deactivate Account ?", true);
+    } else {
+        ConfirmDeletion();
+    }
+    ASSERT_TRUE(Spinning());
+    ShellRoot::SwitchScene(SceneType::HomeScene);
+    ASSERT_TRUE(Await([&] { return List() == nullptr; }));
+    ASSERT_TRUE(AtLogin()) << "the removed account's session stayed";
+    EXPECT_FALSE(API::TokenFiles::ReadToken().has_value());
+    EXPECT_FALSE(Spinning());
+    EXPECT_FALSE(API::TokenFiles::ReadLinkToken().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, RemovalAfterSettingsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Deactivation" : "Deletion"; });
+
 TEST_F(SettingsTest, ADeactivatedAccountKeepsItsPreferencesAndTheLandingSaysSoOnce) {
     backend.On("DELETE", kDeactivatePath, FakeReply::Ok(Json("")));
     ASSERT_NE(Opened(), nullptr);
@@ -174,6 +201,16 @@ TEST_F(SettingsTest, AChangedPasswordSignsTheUserOut) {
     auto* view = engine::Object::FindObjectOfType<ChangePasswordView>(true);
     ASSERT_NE(view, nullptr);
     test::UiDriver ui(h);
+    // Each frame the fields left with text are checked, the old password as well.
+    ASSERT_TRUE(ui.Type(PathOf(view->oldPassword->GetObject()), "ab"));
+    h.Frame();
+    EXPECT_FALSE(view->go_errorMessage->ActiveSelf()) << "not while it is typed";
+    view->oldPassword->DeactivateInputField();
+    Settle(0.1);
+    ASSERT_TRUE(view->go_errorMessage->ActiveSelf());
+    EXPECT_EQ(view->go_errorMessage->GetComponent<engine::Text>()->text,
+              LocalizationManager::Instance().GetText("NumberOfCharacters"));
+    view->oldPassword->SetText("");
     ASSERT_TRUE(ui.Type(PathOf(view->oldPassword->GetObject()), "old12"));
     ASSERT_TRUE(ui.Type(PathOf(view->newPassword->GetObject()), "abc"));
     ASSERT_TRUE(ui.Type(PathOf(view->confirmNewPassword->GetObject()), "abc"));

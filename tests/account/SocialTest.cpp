@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -265,6 +266,86 @@ TEST_F(SocialTest, FollowOnAllUsersMakesAFollowerAFriendAndAGuestIsRefused) {
     EXPECT_TRUE(Shown(row->friendObject.Get()));
     EXPECT_FALSE(Shown(row->followObject.Get()));
     EXPECT_EQ(EventCount("FollowOrUnfollow"), 1u);
+}
+
+// A follow answered after its row was rebound to another user acts on the user tapped;
+// the other user's buttons work while it is out.
+TEST_F(SocialTest, AFollowReplyAfterTheRowsWereReboundActsOnTheUserTapped) {
+    backend.On("GET", kAll, FakeReply::Ok(Page(Users(0, 2, 2), 2)));
+    FakeReply slow = FakeReply::Ok();
+    slow.delaySeconds = 0.6;
+    backend.On("POST", "/users/v3/user/u0/follow", slow);
+    backend.On("POST", "/users/v3/user/u1/follow", FakeReply::Status(500, "down"));
+    ASSERT_TRUE(Open());
+    SocialUserTableView* list = List(SocialTab::AllUsers);
+    SocialFriendItem* row = Row("u0");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->followObject.Get()));
+    // The rows bind again, in the other order, until the tapped row shows u1.
+    std::reverse(list->items.begin(), list->items.end());
+    for (int i = 0; i < 3 && row->userId != "u1"; ++i) {
+        list->newTableView->Refresh();
+        h.Frame();
+    }
+    ASSERT_EQ(row->userId, "u1");
+    ASSERT_TRUE(Tap(row->followObject.Get())) << "u1's button is not held by u0's request";
+    ASSERT_TRUE(Wait([&] { return !Sent("/users/v3/user/u1/follow").empty(); }, 3));
+    ASSERT_TRUE(Wait([&] { return list->Find("u0")->relation == T::Friend; }, 3));
+    Settle(0.2);
+    EXPECT_EQ(list->Find("u1")->relation, T::Follower) << "u1's follow failed; u0's answer is not u1's";
+    ASSERT_NE(Row("u0"), nullptr);
+    EXPECT_TRUE(Shown(Row("u0")->friendObject.Get()));
+    EXPECT_TRUE(Shown(Row("u1")->followObject.Get()));
+    EXPECT_EQ(Sent("/users/v3/user/u0/follow").size(), 1u);
+}
+
+// A next page still out when the tab is left and shown again never lands as the new first page.
+TEST_F(SocialTest, APageOutWhenTheTabIsLeftIsDroppedWhenItArrives) {
+    backend.On("GET", kAll, [](const test::FakeRequest& r) {
+        if (QueryValue(r.target, "t") == "0") return FakeReply::Ok(Page(Users(0, 3), 3));
+        FakeReply late = FakeReply::Ok(Page(Users(100, 5), 8));
+        late.delaySeconds = 0.6;
+        return late;
+    });
+    ASSERT_TRUE(Open());
+    SocialUserTableView* list = List(SocialTab::AllUsers);
+    ASSERT_EQ(list->items.size(), 3u);
+    list->OnAPICall();
+    OpenTab(SocialTab::Friends);
+    OpenTab(SocialTab::AllUsers);
+    Settle(0.8);
+    ASSERT_EQ(list->items.size(), 3u);
+    EXPECT_EQ(list->items[0].user_id, "u0");
+    EXPECT_EQ(list->Find("u100"), nullptr);
+    EXPECT_EQ(Row("u100"), nullptr);
+}
+
+// The grid without paging binds every shown row and its picture and never asks for more.
+TEST_F(SocialTest, TheGridWithoutPagingBindsItsRowsAndNeverAsksForAPage) {
+    ASSERT_TRUE(Open());
+    SocialUserTableView* list = List(SocialTab::AllUsers);
+    SocialNewTableView* paged = list->newTableView.Get();
+    ASSERT_NE(paged, nullptr);
+    engine::Object* holder = paged->GetObject();
+    auto* grid = holder->AddComponent<GridSocialUser>();
+    grid->scrollRect = paged->scrollRect;
+    grid->cellPrefab = paged->cellPrefab;
+    grid->cellWidth = paged->cellWidth;
+    grid->cellHeight = paged->cellHeight;
+    grid->spacing = paged->spacing;
+    grid->adataObject = list;
+    engine::Destroy(paged);
+    h.Frame();
+    list->newTableView = grid;
+    list->isPagingOver = false;
+    const size_t asked = Sent(kAll).size();
+    list->items.clear();
+    for (const Json& u : Users(50, 10)) list->items.push_back(platform::FromJson<UserDetailsResponseModel>(platform::DumpJson(u)).value());
+    grid->Refresh();
+    Settle(0.3);
+    EXPECT_NE(Row("u50"), nullptr);
+    EXPECT_EQ(Row("u50")->userNameText->text, "Player50");
+    EXPECT_EQ(Sent(kAll).size(), asked) << "no next page";
 }
 
 TEST_F(SocialTest, FollowingAFollowerOnTheFollowersTabRemovesTheRowAndTheTotalStaysAtZeroOrMore) {

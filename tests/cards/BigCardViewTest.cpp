@@ -1,10 +1,13 @@
 #include "cards/BigCardView.h"
 #include "cards/CardBackView.h"
+#include "cards/CardLook.h"
 #include "cards/SocialShare.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Files.h"
 #include "support/UiDriver.h"
+#include "ui/RemoteImageBehaviour.h"
 #include "tests/cards/CardViewFixture.h"
 
 namespace {
@@ -116,7 +119,7 @@ TEST_F(BigCardViewTest, NotOwnedCardWithoutChasePacksIsTradeModeAndRefusesGuests
     Controller();
     ASSERT_TRUE(test::UiDriver(h).Tap(kPanel + "/Bottom/TradeButton"));
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "WARNING|THIS FEATURE IS FOR REGISTERED USERS ONLY. SIGN UP TO USE IT..");
+    EXPECT_EQ(prompts[0], "WARNING|THIS FEATURE IS FOR REGISTERED USERS ONLY. SIGN UP TO USE IT.") << "one full stop";
     EXPECT_NE(controller->Data()->sceneId, SceneType::TradeScene);
 }
 
@@ -373,6 +376,32 @@ TEST_F(BigCardViewTest, CopyLookupReplacesTheShownCard) {
     ASSERT_TRUE(h.RunUntilReal([&] { return view->Item().c_id == "c9"; }, 5));
     EXPECT_TRUE(view->Item().haveIt);
     EXPECT_EQ(TextAt("Card/Front/CenterCount/Text"), "7/300");
+}
+
+// The thumbnail is looked up where the grid cached it, stands in for the large
+// picture, and never replaces the large picture once that shows.
+TEST_F(BigCardViewTest, ALateThumbnailNeverReplacesTheLargePicture) {
+    struct Asked {
+        std::string url, path;
+        ShellRoot::SpriteHandler done;
+    };
+    std::vector<Asked> asked;
+    ShellRoot::Current().home.downloadFile = [&](const std::string& url, const std::string& folder,
+                                                 const std::string& name, ShellRoot::SpriteHandler done, engine::Object*) {
+        asked.push_back({url, platform::SafeJoin(folder, name).value_or(""), std::move(done)});
+    };
+    Card card = OwnedCopy();
+    card.thmb_img = "https://cdn.example.test/cards/1/thumb.png";
+    card.img = "https://cdn.example.test/cards/1/big.png";
+    BigCardView* view = Open(card);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].url, card.thmb_img);
+    EXPECT_EQ(asked[0].path, RemoteImageBehaviour::CachePath(card.thmb_img)) << "the grid's copy is the one found";
+    auto big = CardLook::Solid("Big", {1, 1, 1, 1});
+    auto thumb = CardLook::Solid("Thumb", {0, 0, 0, 1});
+    asked[1].done(big);
+    asked[0].done(thumb);
+    EXPECT_EQ(view->playerIcon->sprite, big);
 }
 
 TEST_F(BigCardViewTest, MissingImagesListsAndStatisticsShowWhatThereIs) {

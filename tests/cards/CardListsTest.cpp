@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "AlbumFixture.h"
+#include "app/vip/VIPManager.h"
+#include "cards/BigCardView.h"
 #include "cards/BookmarkView.h"
+#include "cards/CardLook.h"
+#include "cards/CardViewLauncher.h"
+#include "cards/SmallCardCell.h"
 #include "cards/CardViewPanel.h"
 #include "cards/CommonFilterAndSort.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -98,6 +104,102 @@ TEST_F(CardLists, BookmarkingInTheDetailViewMarksAllAndHaveWithoutARequest) {
     panel->allTabs[0]->SetIsOn(true);
     EXPECT_EQ(panel->allCardsTableViewPanel->tableView->GetItemsCount(), 1);
     EXPECT_TRUE(marked(panel->allCardsTableViewPanel->items, "m5"));
+}
+
+// A tap opens the big card on a later frame; a grid that rebinds its rows in the
+// meantime neither loses the card nor leaves the spinner over everything.
+TEST_F(CardLists, ATapFollowedByARefreshStillOpensTheCardAndNeverStrandsTheSpinner) {
+    OpenPanel();
+    backend.On("GET", kWishList, test::FakeReply::Ok(platform::Json::array()));
+    std::vector<Card> mine = {Copy("m1", "c1"), Copy("m2", "c2"), Copy("m3", "c3")};
+    panel->SetData(std::vector<Card>{Copy("m1", ""), Copy("m2", ""), Copy("m3", "")}, mine, true, handler, "col", "grp",
+                   "9", "");
+    ASSERT_TRUE(Wait([&] { return panel->CurrentTab() == 1; }));
+    SmallHaveCardView* have = panel->haveCardsTableViewPanel.Get();
+    ASSERT_TRUE(Wait([&] { return ShownOf<SmallCardCell>().size() >= 3; }));
+    SmallCardCell* tapped = nullptr;
+    for (SmallCardCell* c : ShownOf<SmallCardCell>())
+        if (c->Item().c_id == "c2") tapped = c;
+    ASSERT_NE(tapped, nullptr);
+    tapped->TapAction();
+    EXPECT_TRUE(spinnerShown);
+    // The list is drawn again in the same frame: every row is parked and bound anew.
+    have->tableView->Refresh();
+    Settle(0.5);
+    BigCardView* big = engine::Object::FindObjectOfType<BigCardView>();
+    ASSERT_NE(big, nullptr) << "the card opens although its row was recycled";
+    EXPECT_EQ(big->Item().c_id, "c2");
+    // Without a view to show, the wait ends with the spinner gone.
+    engine::Destroy(big->GetObject());
+    spinnerShown = false;
+    CardViewLauncher::Current().showBigCard = nullptr;
+    for (SmallCardCell* c : ShownOf<SmallCardCell>())
+        if (c->Item().c_id == "c3") tapped = c;
+    tapped->TapAction();
+    EXPECT_TRUE(spinnerShown);
+    have->tableView->Refresh();
+    Settle(0.3);
+    EXPECT_FALSE(spinnerShown);
+}
+
+// Rows that showed owned cards and are bound to cards not owned show none of the
+// owned card's strip: name, position, power rank, multiplier and logo.
+TEST_F(CardLists, ARowReboundToACardNotOwnedClearsTheOwnedCardsStrip) {
+    OpenPanel();
+    backend.On("GET", kWishList, test::FakeReply::Ok(platform::Json::array()));
+    std::vector<Card> mine;
+    for (int i = 0; i < 3; ++i) {
+        Card c = Copy("m" + std::to_string(i), "c" + std::to_string(i));
+        c.powRank = 80 + i;
+        c.mulplr = 2;
+        c.plyrPos = "forward";
+        mine.push_back(c);
+    }
+    panel->SetData(mine, mine, true, handler, "col", "grp", "9", "");
+    ASSERT_TRUE(Wait([&] { return panel->CurrentTab() == 1; }));
+    SmallHaveCardView* have = panel->haveCardsTableViewPanel.Get();
+    ASSERT_TRUE(Wait([&] { return ShownOf<SmallCardCell>().size() >= 3; }));
+    for (SmallCardCell* c : ShownOf<SmallCardCell>()) {
+        ASSERT_EQ(c->multiplierText->text, "2x");
+        c->teamLogo->sprite = CardLook::Solid("ShownLogo", {1, 0, 0, 1});
+    }
+    for (Card& c : have->items) c.haveIt = false;
+    have->tableView->Refresh();
+    h.Frame();
+    size_t checked = 0;
+    for (SmallCardCell* c : ShownOf<SmallCardCell>()) {
+        if (c->Item().haveIt) continue;
+        ++checked;
+        EXPECT_EQ(c->multiplierText->text, "");
+        EXPECT_EQ(c->powerRankingText->text, "");
+        EXPECT_EQ(c->playerNameText->text, "");
+        EXPECT_EQ(c->positionNameText->text, "");
+        EXPECT_EQ(c->teamLogo->sprite, c->teamPlaceHolder);
+    }
+    EXPECT_EQ(checked, 3u);
+}
+
+// While VIP time runs the special marker wears the VIP highlight; a panel that goes
+// leaves the VIP callback of a screen that took the slot after it.
+TEST_F(CardLists, ThePanelWearsTheVipHighlightAndLeavesAnotherScreensVipCallback) {
+    root->vipManager->isUserVIPEnabled = true;
+    OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* marker = panel->themeSelectionTrans->GetObject()->GetComponent<engine::Image>();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(panel->vipThemeHighltSprite, nullptr);
+    EXPECT_EQ(marker->sprite, panel->vipThemeHighltSprite);
+    ASSERT_TRUE(root->vipManager->buttonVIPUpdate) << "the panel took the slot";
+    int theirs = 0;
+    root->vipManager->buttonVIPUpdate = [&] { ++theirs; };
+    panel->GetObject()->SetActive(false);
+    ASSERT_TRUE(root->vipManager->buttonVIPUpdate) << "the other screen's callback stays";
+    root->vipManager->buttonVIPUpdate();
+    EXPECT_EQ(theirs, 1);
+    // Its own entry it clears.
+    panel->GetObject()->SetActive(true);
+    panel->GetObject()->SetActive(false);
+    EXPECT_FALSE(root->vipManager->buttonVIPUpdate);
 }
 
 TEST_F(CardLists, AHaveReplyToAnOlderKeywordIsDropped) {

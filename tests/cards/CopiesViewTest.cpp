@@ -2,9 +2,12 @@
 #include "cards/ConsolidatedCardsView.h"
 #include "cards/SmallCardCell.h"
 #include "engine/ui/Button.h"
+#include "engine/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
+#include "ui/RemoteImageBehaviour.h"
 #include "tests/cards/CardViewFixture.h"
 
 namespace {
@@ -78,14 +81,13 @@ TEST_F(CopiesViewTest, TitleIsAlwaysYourCards) {
     }
 }
 
-TEST_F(CopiesViewTest, GridShowsEveryCopyAfterTheReloadAndStopsTheSpinner) {
+TEST_F(CopiesViewTest, GridShowsEveryCopyAfterTheReloadAndTakesNoSpinner) {
     BindOrigin(5);
-    spinnerShown = true;
     ConsolidatedCardsView* view = Open(Copies(5));
     ASSERT_EQ(Cells(view).size(), 5u);
     EXPECT_EQ(Cells(view)[2]->Item.c_id, "c3");
     EXPECT_EQ(Cells(view)[2]->playerNameText->text, "Ana Lobo");
-    EXPECT_FALSE(spinnerShown);
+    EXPECT_EQ(spinnerStarts, 0) << "the cell that fetched the copies holds its own";
     EXPECT_TRUE(Shown(Cells(view)[0]->tradebutton->GetObject()));
 }
 
@@ -171,20 +173,59 @@ TEST_F(CopiesViewTest, ChoosingACopyAppendsOneLockAndOkRebindsTheOriginatingCell
     EXPECT_EQ(second->Item.lock_undr, "trade");
     EXPECT_TRUE(Shown(second->tradeActive.Get()));
 
-    // Choosing it again takes it back out through the picker; no second lock.
+    // The choice is the list's: a reload draws every row anew and still shows it chosen.
+    EXPECT_TRUE(view->items[1].lock_status);
+    view->Reload();
+    h.Frame();
+    second = Cells(view)[1];
+    EXPECT_EQ(second->Item.c_id, "c2");
+    EXPECT_TRUE(second->Item.lock_status);
+    EXPECT_TRUE(Shown(second->tradeActive.Get()));
+
+    // Choosing it again takes it back out through the picker, lock and all.
     second->OnTradeButtonAction();
     ASSERT_EQ(picker->reports.size(), 2u);
     EXPECT_TRUE(picker->reports[1].selected);
-    EXPECT_EQ(origin->Item().locked_c_ids.size(), 1u);
+    EXPECT_TRUE(origin->Item().locked_c_ids.empty());
     EXPECT_FALSE(second->Item.lock_status);
+    view->Reload();
+    h.Frame();
+    second = Cells(view)[1];
+    EXPECT_FALSE(second->Item.lock_status) << "the undo is the list's too";
 
     second->OnTradeButtonAction();
+    EXPECT_EQ(origin->Item().locked_c_ids.size(), 1u) << "one lock for one choice";
     EXPECT_FALSE(Shown(origin->GetObject()->Find("Lock")));
     ASSERT_TRUE(test::UiDriver(h).Tap(kPopUp + "/Frame/OkButton"));
     h.Frame();
     EXPECT_FALSE(h.Find(kPopUp));
     EXPECT_TRUE(Shown(origin->GetObject()->Find("Lock")));
     EXPECT_TRUE(Shown(origin->GetObject()->Find("SelectedInTrade")));
+}
+
+TEST_F(CopiesViewTest, ARowReboundToACopyWithoutAThumbnailShowsTheLoadingPicture) {
+    BindOrigin(2, false);
+    std::vector<Card> copies = Copies(2);
+    ConsolidatedCardsView* view = Open(copies, false);
+    engine::Object* content = view->content.Get();
+    std::vector<RemoteImageBehaviour*> images;
+    for (size_t i = 0; i < content->ChildCount(); ++i)
+        if (auto* img = content->GetChild(i)->GetComponentInChildren<RemoteImageBehaviour>(true)) images.push_back(img);
+    ASSERT_FALSE(images.empty());
+    // Each row shows some earlier card's picture.
+    auto earlier = std::make_shared<engine::Texture>();
+    for (RemoteImageBehaviour* img : images)
+        if (engine::RawImage* raw = img->image.Get()) raw->texture = earlier;
+    view->Reload();
+    h.Frame();
+    for (ConsolidatedCardCell* cell : Cells(view)) {
+        auto* img = cell->GetObject()->Find("Front")->GetComponentInChildren<RemoteImageBehaviour>(true);
+        ASSERT_NE(img, nullptr);
+        engine::RawImage* raw = img->image.Get();
+        ASSERT_NE(raw, nullptr);
+        EXPECT_NE(raw->texture, earlier) << cell->Item.c_id;
+        EXPECT_EQ(raw->texture, img->_LoadingTexture) << cell->Item.c_id;
+    }
 }
 
 TEST_F(CopiesViewTest, RefusedChoiceChangesNothing) {
@@ -209,6 +250,10 @@ TEST_F(CopiesViewTest, ABookmarkChangedInTheBigCardShowsOnTheMatchingCell) {
     EXPECT_EQ(view->items[2].bookmarked_c_ids, std::vector<std::string>{"c3"});
     EXPECT_TRUE(Shown(Cells(view)[2]->go_bookmark.Get()));
     EXPECT_FALSE(Shown(Cells(view)[0]->go_bookmark.Get()));
+    // The same event again records the copy once.
+    game->BookMarkAction.Raise(true, changed);
+    h.Step(0.1);
+    EXPECT_EQ(view->items[2].bookmarked_c_ids, std::vector<std::string>{"c3"});
     game->BookMarkAction.Raise(false, changed);
     h.Step(0.1);
     EXPECT_FALSE(Shown(Cells(view)[2]->go_bookmark.Get()));

@@ -325,7 +325,7 @@ TEST_F(EndToEndTest, AStoredGuestSessionGoesHome) {
 struct OddFileCase {
     const char* name;
     const char* file;  // in the data folder
-    const char* kind;  // "device", "pipe" or "folder"
+    const char* kind;  // "device", "pipe", "folder" or "deep" (JSON nested a million levels)
 };
 
 class OddLocalFiles : public EndToEndTest, public ::testing::WithParamInterface<OddFileCase> {};
@@ -336,6 +336,7 @@ TEST_P(OddLocalFiles, TheAppEndsItsRunOnTheLanding) {
     const std::string kind = c.kind;
     if (kind == "device") fs::create_symlink("/dev/zero", file);
     else if (kind == "pipe") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    else if (kind == "deep") ASSERT_TRUE(platform::Files::WriteAtomic(file.string(), "{\"unconfirmed\":" + std::string(1000000, '[')));
     else fs::create_directory(file);
 
     Run run = RunApp();
@@ -354,7 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OddFileCase{"LinkTokenAsAFolder", "linktoken.qorvcache", "folder"},
                       OddFileCase{"PreferencesLinkedToADevice", "prefs.json", "device"},
                       OddFileCase{"PreferencesAsAPipe", "prefs.json", "pipe"},
-                      OddFileCase{"PreferencesAsAFolder", "prefs.json", "folder"}),
+                      OddFileCase{"PreferencesAsAFolder", "prefs.json", "folder"},
+                      OddFileCase{"PreferencesNestedTooDeep", "prefs.json", "deep"},
+                      OddFileCase{"BillingStateLinkedToADevice", "billing-sandbox.json", "device"},
+                      OddFileCase{"BillingStateAsAPipe", "billing-sandbox.json", "pipe"},
+                      OddFileCase{"BillingStateNestedTooDeep", "billing-sandbox.json", "deep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

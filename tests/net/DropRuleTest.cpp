@@ -66,12 +66,18 @@ TEST_F(DropRuleTest, EmptyOrMissingSessionSendsNothingAndFailsOnTheNextFrame) {
     }
 }
 
-TEST_F(DropRuleTest, ATokenWithABlankIsSent) {
-    SignIn("tok en", "ref");
-    bool sent = false;
-    SendGeneric(sent);
-    ASSERT_TRUE(Await([&] { return backend.RequestCount() == 1; }));
-    EXPECT_EQ(backend.Last().Header("Authorization"), "Bearer tok en");
+// A stored token with a blank or control character inside is never sent, in
+// part or whole: the request is dropped and its caller hears a failure.
+TEST_F(DropRuleTest, AStoredTokenWithAnInnerBlankIsNotSent) {
+    for (const char* token : {"tok en", "tok\ten", "tok\x7f"}) {
+        SCOPED_TRACE(token);
+        SignIn(token, "ref");
+        bool sent = true;
+        auto outcome = SendGeneric(sent);
+        EXPECT_FALSE(sent);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(*outcome, API::ReplyOutcome::Failed);
+    }
 }
 
 TEST_F(DropRuleTest, SetsWithoutABearerNeedNoTokenFile) {

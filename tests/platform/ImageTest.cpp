@@ -227,3 +227,31 @@ TEST(ImageDecoder, DownloadedPicturesFitTheirSideAndTheBudget) {
     EXPECT_EQ(ImageDecoder::DownloadedPixelsInUse(), start) << "released pictures give their pixels back";
     EXPECT_TRUE(ImageDecoder::DecodeDownloaded(big, "again"));
 }
+
+namespace {
+
+// A PNG whose header says w x h RGBA at 16 bits a channel, followed by a scrap
+// of data: small on disk, huge once decoded.
+std::string WidePngHeader(int w, int h) {
+    auto be32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::string ihdr = be32(static_cast<uint32_t>(w)) + be32(static_cast<uint32_t>(h)) + std::string("\x10\x06\x00\x00\x00", 5);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += be32(13) + "IHDR" + ihdr + be32(0);
+    png += be32(8) + "IDAT" + std::string("\x78\x9c\x00\x00\x00\x00\x00\x00", 8) + be32(0);
+    return png;
+}
+
+// The decoder's own buffers are reckoned from the header: a picture that would
+// take more than the decoding budget is refused before any pixel is allocated,
+// while one within it still decodes.
+TEST(ImageDecoder, APictureTooLargeToDecodeIsRefusedFromItsHeader) {
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::DecodeDownloaded(WidePngHeader(8192, 8192), "banner", ImageDecoder::kMaxBannerSide, &error));
+    EXPECT_EQ(error, "picture too large to decode now");
+    EXPECT_TRUE(ImageDecoder::DecodeDownloaded(PngOf(2048, 1024, 9, 9), "banner", ImageDecoder::kMaxBannerSide));
+}
+
+}  // namespace

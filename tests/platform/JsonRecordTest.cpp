@@ -265,3 +265,51 @@ TEST(MultipartSignatureEscaping, CompactObjectInFieldOrderWithNull) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int levels, char open, char close) {
+    return std::string(static_cast<size_t>(levels), open) + std::string(static_cast<size_t>(levels), close);
+}
+
+// Outside JSON nests at most kMaxJsonDepth levels; deeper text is refused by
+// every reader before it is parsed, however deep, and a second member after a
+// deep one (which grows the object) cannot crash the reader.
+TEST(JsonDepth, DeeperThanTheLimitIsRefusedByEveryReader) {
+    const int limit = platform::kMaxJsonDepth;
+    struct Case {
+        std::string name;
+        std::string text;
+        bool readable;
+        bool inRecord;  // one level deeper, as a record's member
+    };
+    const Case cases[] = {
+            {"arrays at the limit", Nested(limit, '[', ']'), true, false},
+            {"arrays past the limit", Nested(limit + 1, '[', ']'), false, false},
+            {"objects past the limit", "{\"a\":" + std::string(limit, '{') + "}" + std::string(limit, '}'), false, false},
+            {"brackets in strings do not count", "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]", true, true},
+            {"a hundred thousand in a first member", "{\"a\":" + Nested(100000, '[', ']') + ",\"b\":1,\"c\":2}", false, false},
+            {"a million unclosed", std::string(1000000, '['), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::JsonDepthWithin(c.text), c.readable);
+        platform::Json parsed;
+        EXPECT_EQ(platform::ParseJson(c.text, parsed), c.readable);
+        std::string error;
+        const bool streamed = platform::JsonDocument::Read(
+                c.text, [](platform::JsonValue& v) { std::string_view raw; return v.GetRawJson(raw); }, &error);
+        EXPECT_EQ(streamed, c.readable) << error;
+        // A record's free-form member is held to the same limit.
+        EXPECT_EQ(platform::FromJson<Item>("{\"extra\":" + c.text + "}").has_value(), c.inRecord);
+    }
+}
+
+TEST(JsonDepth, AValueDeeperThanTheLimitDumpsAsNothing) {
+    platform::Json deep = platform::Json::array();
+    for (int i = 0; i < platform::kMaxJsonDepth; ++i) deep = platform::Json::array({deep});
+    EXPECT_TRUE(platform::DumpJson(deep).empty());
+    EXPECT_EQ(platform::DumpJson(deep[0]), Nested(platform::kMaxJsonDepth, '[', ']'));
+}
+
+}  // namespace

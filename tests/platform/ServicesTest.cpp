@@ -10,6 +10,7 @@
 #include "platform/json/JsonRecord.h"
 #include "platform/services/Services.h"
 #include "support/Harness.h"
+#include "support/TestReceipts.h"
 
 using namespace platform;
 
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         sandbox.billing.SetCatalogue({Listed("com.qorv.coins100", "1,99 \xE2\x82\xAC", "EUR", 1.99),
                                       Listed("com.qorv.pack5", "$4.99", "USD", 4.99)});
+        sandbox.billing.SetReceiptIssuer(test::UncheckedReceipts());
     }
 
     void Initialize(std::vector<std::string> ids = {"com.qorv.coins100", "com.qorv.pack5", "com.qorv.unlisted"}) {
@@ -169,7 +171,6 @@ TEST_F(BillingTest, UnfinishedPurchasesAreReportedAtStart) {
 TEST_F(BillingTest, APaidPurchaseNobodyConfirmedComesBackFromTheStateFileAtTheNextStart) {
     const std::string file = h.DataDir() + "/billing.json";
     sandbox.billing.SetStateFile(file);
-    sandbox.billing.SetSigningKey("k");
     Initialize();
     Services::Billing().InitiatePurchase("com.qorv.pack5");
     Frames();
@@ -197,18 +198,38 @@ TEST_F(BillingTest, APaidPurchaseNobodyConfirmedComesBackFromTheStateFileAtTheNe
     EXPECT_TRUE(third.UnconfirmedPurchases().empty()) << "a confirmation is kept too";
 }
 
-TEST_F(BillingTest, ReceiptsAreSignedWithTheKeyOverThePurchaseRecord) {
-    sandbox.billing.SetSigningKey("secret");
+// The store holds no key: each receipt is the one its issuer charged for, and
+// a purchase nobody charged for is a failure with nothing kept.
+TEST_F(BillingTest, EachReceiptIsTheIssuersAndAnUnchargedPurchaseFails) {
+    std::vector<std::string> asked;
+    std::function<void(std::optional<BillingSandbox::IssuedReceipt>)> pending;
+    sandbox.billing.SetReceiptIssuer([&](const std::string& product, auto done) {
+        asked.push_back(product);
+        pending = std::move(done);
+    });
     Initialize();
     Services::Billing().InitiatePurchase("com.qorv.pack5");
     Frames();
+    ASSERT_EQ(asked, std::vector<std::string>{"com.qorv.pack5"});
+    EXPECT_TRUE(reported.empty()) << "nothing is reported before the charge";
+    pending(BillingSandbox::IssuedReceipt{"GPA.7", "the issuer's receipt"});
     ASSERT_EQ(reported.size(), 1u);
-    Json receipt, payload;
-    ASSERT_TRUE(ParseJson(reported[0].receipt, receipt));
-    ASSERT_TRUE(ParseJson(receipt["Payload"].get<std::string>(), payload));
-    const std::string record = payload["json"];
-    EXPECT_EQ(payload["signature"], BillingSandbox::Sign(record, "secret"));
-    EXPECT_NE(payload["signature"], BillingSandbox::Sign(record, "other"));
+    EXPECT_EQ(reported[0].transactionId, "GPA.7");
+    EXPECT_EQ(reported[0].receipt, "the issuer's receipt");
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u);
+
+    Services::Billing().InitiatePurchase("com.qorv.coins100");
+    Frames();
+    pending(std::nullopt);
+    EXPECT_EQ(reported.size(), 1u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], std::make_pair(std::string("com.qorv.coins100"), PurchaseFailureReason::Unknown));
+    EXPECT_EQ(sandbox.billing.UnconfirmedPurchases().size(), 1u) << "no charge, nothing owed";
+
+    sandbox.billing.SetReceiptIssuer({});
+    Services::Billing().InitiatePurchase("com.qorv.coins100");
+    Frames();
+    EXPECT_EQ(failures.size(), 2u) << "without anybody to charge, nothing is sold";
 }
 
 TEST_F(BillingTest, TheDesktopStoreListsEveryProductAndAsksThroughItsDialog) {

@@ -252,9 +252,6 @@ TEST_F(StoreCellTest, NoDataTextsFollowTheLanguage) {
 }
 
 TEST(StoreCatalogueRules, BalanceOrderAndVipTie) {
-    EXPECT_EQ(StoreCatalogue::CoinBalanceText(1000000), "1000000");
-    EXPECT_EQ(StoreCatalogue::CoinBalanceText(1000001), "1.0M");
-    EXPECT_EQ(StoreCatalogue::CoinBalanceText(0), "0");
     std::vector<BrandDetail> brands(4);
     const int ords[] = {2, 1, 2, 1};
     for (size_t i = 0; i < brands.size(); ++i) {

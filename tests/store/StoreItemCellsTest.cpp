@@ -27,6 +27,7 @@
 #include "store/StoreTour.h"
 #include "store/StoreVIPItem.h"
 #include "support/AppJourney.h"
+#include "support/TestReceipts.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ protected:
         vip.id = kVipProduct;
         coins.localizedPriceString = vip.localizedPriceString = "€1,09";
         platform::Services::Sandbox().billing.SetCatalogue({coins, vip});
-        platform::Services::Sandbox().billing.SetSigningKey("test-billing-key");
+        platform::Services::Sandbox().billing.SetReceiptIssuer(test::UncheckedReceipts());
         backend.On("GET", "/time", FakeReply::Ok());
         AppConfig::Instance()->remoteConfigURLForIAPPurchase = backend.Url("/iap");
         backend.On("GET", "/catalog/v3/appBundle",
@@ -470,6 +471,32 @@ TEST_F(StoreItemCellsTest, VipPacksAddedToTheCollectionCountOnceOpened) {
         EXPECT_EQ(root->dataHandler->userDataModel->score.cards, cards + (opens ? 6 : 0));
         for (PurchaseSuccessPopUp* p : engine::Object::FindObjectsOfType<PurchaseSuccessPopUp>()) engine::Destroy(p->GetObject());
         engine::Destroy(cell->GetObject());
+    }
+}
+
+// The pop-up's choice counts although the cell was recycled away; closing it keeps the
+// bought packs in the inventory, counted, and the VIP time still starts.
+TEST_F(StoreItemCellsTest, AVipPackPopUpCountsThePacksAfterTheCellIsGone) {
+    for (const char* how : {"inventory", "closed"}) {
+        SCOPED_TRACE(how);
+        backend.On("POST", kBuy, FakeReply::Ok(Json{{"pack_info", {{"_id", "pv1"}}}, {"pack_ids", Json::array({"p1"})},
+                                                    {"cards", Json::array()}, {"achievement", {{"xp", 0}, {"coin", 0}}}}));
+        root->vipManager->isUserVIPEnabled = true;
+        auto* cell = Spawn<StoreVIPItem>(StoreVIPItem::kPrefab);
+        ASSERT_NE(cell, nullptr);
+        cell->SetData(VipPack(10), "Store", nullptr, nullptr);
+        const int before = root->inventoryPacksCount;
+        ASSERT_TRUE(Tap(cell->GetObject(), "Views/BuyButton"));
+        ASSERT_TRUE(Answer(true));
+        PurchaseSuccessPopUp* popUp = nullptr;
+        ASSERT_TRUE(h.RunUntilReal([&] { return (popUp = engine::Object::FindObjectOfType<PurchaseSuccessPopUp>()) != nullptr; }, 5));
+        engine::Destroy(cell->GetObject());
+        h.RunUntilReal([] { return false; }, 0.2);
+        if (std::string(how) == "inventory") ASSERT_TRUE(Tap(popUp->sendToInventoryObject.Get(), "Button"));
+        else popUp->CloseAction();
+        ASSERT_TRUE(h.RunUntilReal([&] { return root->inventoryPacksCount == before + 1; }, 5));
+        for (PurchaseSuccessPopUp* p : engine::Object::FindObjectsOfType<PurchaseSuccessPopUp>()) engine::Destroy(p->GetObject());
+        h.RunUntilReal([] { return false; }, 0.2);
     }
 }
 

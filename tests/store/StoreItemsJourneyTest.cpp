@@ -113,6 +113,24 @@ TEST_F(StoreItemsJourney, TheDemoUserBrowsesBoxesCoinsAndVipAndBuysABoxForCoins)
     Shot("store-vip-items");
     ExpectColumnsCentred(AllLive<StoreVIPItem>(), "VIP items");
     EXPECT_EQ(AllLive<StoreVIPItem>().front()->itemType, "BOXES") << "boxes come first";
+    // The pack turned to its back stays on its back when the grid draws its rows again.
+    StoreVIPItem* pack = nullptr;
+    for (StoreVIPItem* v : AllLive<StoreVIPItem>())
+        if (v->itemType == "PACKS") pack = v;
+    ASSERT_NE(pack, nullptr);
+    const std::string packId = pack->_vipData._id;
+    ASSERT_TRUE(TapObject(pack->GetObject()->Find("Views/FlipButton")));
+    Settle(0.6);
+    ASSERT_TRUE(pack->flipBackObject->ActiveSelf());
+    GridStoreVip* vipGrid = Live<GridStoreVip>();
+    ASSERT_NE(vipGrid, nullptr);
+    vipGrid->Refresh();
+    Settle(0.3);
+    StoreVIPItem* redrawn = Live<StoreVIPItem>([&](const StoreVIPItem& v) { return v._vipData._id == packId; });
+    ASSERT_NE(redrawn, nullptr);
+    EXPECT_TRUE(redrawn->isFlipped);
+    EXPECT_TRUE(redrawn->flipBackObject->ActiveSelf());
+    EXPECT_FALSE(redrawn->flipObject->ActiveSelf());
     UIManager::Instance()->BackToPreviousScreen();
     Settle(0.5);
 

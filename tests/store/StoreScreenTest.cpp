@@ -54,7 +54,8 @@ protected:
 // with the brands that have items there, and the balance in the coin format.
 TEST_F(StoreScreenTest, OpensOnItsTabsWithTheCatalogue) {
     ScriptCatalogue();
-    root->dataHandler->userDataModel->score.coins = 1260000;
+    // A tie: the balance reads as home and the profile read it.
+    root->dataHandler->userDataModel->score.coins = 1250000;
     StoreView* view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->currentTab, 0);

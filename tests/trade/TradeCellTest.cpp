@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TradeFixture.h"
+#include "app/root/ShellRoot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 
@@ -381,6 +382,25 @@ TEST_F(TradeCellTest, ALateThumbnailLandsOnlyOnTheTradeItWasAskedFor) {
     third["thumb_image_url"] = backend.Url("/img/now.png");
     cell->Load(Trade(third), 0, nullptr, ETradeCellType::All);
     ASSERT_TRUE(Await([&] { return cell->playerImage->sprite != nullptr; }));
+}
+
+TEST_F(TradeCellTest, PicturesWhoseAddressesEndAlikeAreCachedApart) {
+    auto png = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/banner.png");
+    ASSERT_TRUE(png);
+    backend.On("GET", "/cards/42/thumb.png", FakeReply::Raw(200, *png, "image/png"));
+    backend.On("GET", "/cards/43/thumb.png", FakeReply::Raw(200, *png, "image/png"));
+    for (const char* id : {"42", "43"}) {
+        SCOPED_TRACE(id);
+        const std::string url = backend.Url(std::string("/cards/") + id + "/thumb.png");
+        platform::Json trade = TradeJson(std::string("t") + id, "u2", "pending", 7200);
+        trade["thumb_image_url"] = url;
+        cell->Load(Trade(trade), 0, nullptr, ETradeCellType::All);
+        // The second picture is fetched, not taken from the first one's file.
+        ASSERT_TRUE(Await([&] {
+            return cell->playerImage->sprite && cell->playerImage->sprite->name == ShellRoot::CacheFileName(url);
+        }));
+        EXPECT_EQ(Sent("GET", std::string("/cards/") + id + "/thumb.png").size(), 1u);
+    }
 }
 
 }  // namespace

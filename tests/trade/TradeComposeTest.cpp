@@ -32,6 +32,10 @@
 #include "trade/TradeDurationTableView.h"
 #include "trade/TradeFeatureView.h"
 #include "trade/TradeSession.h"
+#include "engine/ui/Image.h"
+#include "trade/FriendCell.h"
+#include "trade/FriendSelectionViewContoller.h"
+#include "support/AppJourney.h"
 #include "ui/TableView.h"
 
 namespace tradetest {
@@ -802,6 +806,29 @@ TEST_F(ComposeTest, TheFriendPickerAsksOnceShowsEmptyOrNothingAndOpensTheCompose
         EXPECT_EQ(cells[0]->username->text, "ANA");
         EXPECT_EQ(cells[0]->noOfcards->text, "12");
         EXPECT_EQ(cells[0]->levelNo->text, Upper("Level") + "<size=70>4</size>");
+        // A friend without a score shows neither a card count nor a level.
+        EXPECT_EQ(cells[1]->username->text, "BO");
+        EXPECT_EQ(cells[1]->noOfcards->text, "");
+        EXPECT_EQ(cells[1]->levelNo->text, "");
+        // Rebound to the other friend, a row keeps nothing of the first: no count, no level, no logo.
+        ASSERT_NE(cells[0]->profilePic->sprite, nullptr);
+        for (FriendCell* c : cells) c->teamLogo->sprite = cells[0]->profilePic->sprite;
+        std::swap(picker->friends[0], picker->friends[1]);
+        picker->tableView->Reload();
+        h.Step(0.1);
+        for (FriendCell* c : cells)
+            if (c->BidUser.nick_name == "Bo") {
+                EXPECT_EQ(c->noOfcards->text, "");
+                EXPECT_EQ(c->levelNo->text, "");
+                EXPECT_EQ(c->teamLogo->sprite, nullptr);
+            }
+        std::swap(picker->friends[0], picker->friends[1]);
+        picker->tableView->Reload();
+        h.Step(0.1);
+        cells.clear();
+        for (size_t i = 0; i < content->ChildCount(); ++i)
+            if (auto* c = content->GetChild(i)->GetComponent<FriendCell>(); c && c->GetObject()->ActiveSelf()) cells.push_back(c);
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->Index < b->Index; });
         ASSERT_TRUE(TapAt(cells[0]->GetObject()));
         h.Step(0.1);
         TradeCreateViewController* compose = Composer();

@@ -61,6 +61,11 @@ protected:
         if (!view) return nullptr;
         view->Initialize(listedTrade);
         Await([&] { return !Sent("GET", "/trade/v1/trade/t1").empty(); });
+        // The reply is handled once the screen fills in its titles, or closes on a failure.
+        Await([&] {
+            TradeDetailsViewController* d = Details();
+            return !d || (d->offeredCardsButtonTitle && !d->offeredCardsButtonTitle->text.empty());
+        });
         h.Step(0.6);
         return Details();
     }
@@ -268,16 +273,45 @@ TEST_F(TradeDetailsTest, WithdrawingTakesBackTheUsersOwnBid) {
     TradeDetailsViewController* view =
         Open(Full("u2", "waiting", 2, 1, {BidJson("b0", "u3", "waiting", 1), BidJson("b1", "u1", "waiting", 1)}));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Shown(view->withdrawButton.Get()));
+    ASSERT_TRUE(Await([&] { return Shown(view->withdrawButton.Get()); }));
     // Someone else's row chosen: still the user's own bid goes.
     TapRow(view->OfferCells()[0]);
     backend.On("DELETE", "/trade/v1/trade/t1/bid/b1/delete", FakeReply::Ok());
     ASSERT_TRUE(Tap(view->withdrawButton->Find("Withdraw")));
     ASSERT_TRUE(ConfirmYes());
-    ASSERT_TRUE(Await([&] { return !Sent("DELETE", "/trade/v1/trade/t1/bid/b1/delete").empty(); }));
+    ASSERT_TRUE(Await([&] { return !Sent("DELETE", "/trade/v1/trade/t1/bid/b1/delete").empty() && !view->IsAnswering(); }));
     h.Step(0.2);
     EXPECT_TRUE(Sent("DELETE", "/trade/v1/trade/t1/bid/b0/delete").empty());
     EXPECT_NE(Details(), nullptr);  // the screen stays
+    // The bid is gone from the screen, from the list's trade, and its button with it.
+    EXPECT_FALSE(Shown(view->withdrawButton.Get()));
+    ASSERT_EQ(view->OfferCells().size(), 1u);
+    EXPECT_EQ(view->OfferCells()[0]->username->text, "BIDDER-U3");
+    EXPECT_EQ(view->tradeDetails->MyBidDetails("u1"), nullptr);
+    EXPECT_EQ(listedTrade->MyBidDetails("u1"), nullptr);
+    EXPECT_FALSE(listedTrade->placed_bid);
+    // A second tap sends nothing for the bid that is gone.
+    view->OnRejectTradeAction();
+    if (Alert()) ConfirmYes();
+    h.Step(0.2);
+    EXPECT_EQ(Sent("DELETE", "/trade/v1/trade/t1/bid/b1/delete").size(), 1u);
+}
+
+TEST_F(TradeDetailsTest, ACompletedTradeSharesItsScreenshotWithTheAppsStoreLines) {
+    AppConfig::Instance()->appStoreLink = "https://apps.example/qorv";
+    AppConfig::Instance()->playStoreLink = "https://play.example/qorv";
+    platform::ShareSheetSandbox& sheet = platform::Services::Sandbox().shareSheet;
+    const size_t before = sheet.Requests().size();
+    // Listed while it ran; the fetched trade has completed.
+    TradeDetailsViewController* view = Open(Full("u2", "pending", 2, 1), FakeReply::Ok(Full("u2", "successful", 2, 1)));
+    ASSERT_NE(view, nullptr);
+    auto* header = dynamic_cast<TradeCell*>(view->tradeCell.Get());
+    ASSERT_NE(header, nullptr);
+    header->OnSelectCell();
+    ASSERT_TRUE(Await([&] { return sheet.Requests().size() > before; }));
+    EXPECT_EQ(sheet.Requests().back().subject, "VELTRA");
+    EXPECT_EQ(sheet.Requests().back().text, tradesession::Text("CompletedTradeSuccesfulPopup") +
+                                                "\nApp Store: https://apps.example/qorv\nPlay Store: https://play.example/qorv");
 }
 
 struct HeaderRow {

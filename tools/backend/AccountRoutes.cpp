@@ -6,6 +6,7 @@
 
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/TradeRoutes.h"
 #include "tools/backend/UserRecordUpdate.h"
 #include "tools/backend/TourGrants.h"
 #include "tools/backend/RoutePattern.h"
@@ -37,6 +38,12 @@ bool LooksLikeGuestId(const std::string& id) {
 
 BackendReply Unreadable(const BackendCall& call) { return BackendReply::Json(call, 400, "The request body is not readable."); }
 
+// Names, addresses, ids and a social sign-in's access token all fit in this.
+constexpr size_t kMaxSignInText = 4096;
+// Names kept on the record are held to what a record update takes.
+constexpr size_t kMaxNameBytes = 512;
+BackendReply TooLong(const BackendCall& call) { return BackendReply::Json(call, 400, "A field of the request is too long."); }
+
 // The session record as the login reply's data carries it.
 BackendReply Session(BackendCall& call, UserAccount& user, int loginType, int socialType) {
     auto [token, refresh] = call.state.IssueSession(user);
@@ -54,12 +61,13 @@ BackendReply Session(BackendCall& call, UserAccount& user, int loginType, int so
     return BackendReply::Json(call, 200, "Login successful.", {{"data", data}}, true);
 }
 
-// A guest who signs in to an account brings the guest's progress: a guest account
-// that never joined one is folded into the account, once.
-void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user) {
+// A guest who signs in to an account brings the guest along: a guest account
+// that never joined one is folded into the account, once. An account made by
+// this login takes the guest's place; an older one takes only what it owns.
+void JoinGuestOf(BackendCall& call, const Json& body, UserAccount& user, UserRecordUpdate::Join join) {
     UserAccount* guest = call.state.FindByGuestId(JsonFields::Text(body, "guestId"));
     if (guest && guest != &user && guest->Text("source") == "Guest")
-        UserRecordUpdate::JoinGuest(call.state, user, *guest);
+        UserRecordUpdate::JoinGuest(call.state, user, *guest, join);
 }
 
 constexpr const char* kDeactivatedMessage = "Your Account has been successfully deactivated";
@@ -74,13 +82,16 @@ bool IsDeactivated(const UserAccount& user) {
 BackendReply Login(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
+    if (!JsonFields::TextsWithin(body, kMaxSignInText)) return TooLong(call);
+    for (const char* name : {"firstName", "lastName", "username"})
+        if (JsonFields::Text(body, name).size() > kMaxNameBytes) return TooLong(call);
     std::string type = JsonFields::Text(body, "loginType");
     if (type == "byUserName") {
         UserAccount* user = call.state.FindByEmail(JsonFields::Text(body, "username"));
         if (!user || !PasswordHash::Matches(JsonFields::Text(body, "password"), user->password))
             return BackendReply::Json(call, 400, "The e-mail address or the password is wrong.");
         if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
-        JoinGuestOf(call, body, *user);
+        JoinGuestOf(call, body, *user, UserRecordUpdate::Join::Later);
         return Session(call, *user, kEmailLogin, 0);
     }
     if (type == "guest") {
@@ -101,6 +112,7 @@ BackendReply Login(BackendCall& call) {
         if (network == 0 || socialId.empty() || socialId.size() > 256 || JsonFields::Text(body, "at").empty())
             return BackendReply::Json(call, 400, "The social sign-in is not valid.");
         UserAccount* user = call.state.FindBySocial(provider, socialId);
+        const bool created = !user;
         if (!user) {
             user = &call.state.CreateUser("Social", call.now);
             user->socialProvider = provider;
@@ -110,7 +122,7 @@ BackendReply Login(BackendCall& call) {
             user->record["email_id"] = JsonFields::Text(body, "username");
         }
         if (IsDeactivated(*user)) return BackendReply::Json(call, 403, kDeactivatedMessage);
-        JoinGuestOf(call, body, *user);
+        JoinGuestOf(call, body, *user, created ? UserRecordUpdate::Join::AtCreation : UserRecordUpdate::Join::Later);
         return Session(call, *user, kSocialLogin, network);
     }
     return BackendReply::Json(call, 400, "Unknown login type.");
@@ -119,6 +131,9 @@ BackendReply Login(BackendCall& call) {
 BackendReply RegisterUser(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
+    if (!JsonFields::TextsWithin(body, kMaxSignInText)) return TooLong(call);
+    for (const char* name : {"firstName", "secondName", "email"})
+        if (JsonFields::Text(body, name).size() > kMaxNameBytes) return TooLong(call);
     std::string email = JsonFields::Text(body, "email");
     std::string password = JsonFields::Text(body, "password");
     if (!LooksLikeEmail(email)) return BackendReply::Json(call, 400, "Please enter a valid e-mail address.");
@@ -144,14 +159,16 @@ BackendReply RegisterUser(BackendCall& call) {
 }
 
 // The account goes with its copies, wishes and sessions; its trades are closed and its bids withdrawn, and every
-// copy those held is released.
+// copy those held is released. No trade names it afterwards: a direct trade offered to it ends (the tour's bot
+// trade goes altogether) and keeps its place without the name, as does a trade whose bid it won.
 BackendReply DeleteAccount(BackendCall& call) {
     const std::string id = call.user->Id();
     std::set<std::string> holders;
     Json kept = Json::array();
     for (Json& trade : call.state.trades) {
         if (!trade.is_object()) continue;
-        if (JsonFields::Text(trade, "user_id") == id) {
+        const bool toMe = JsonFields::Text(trade, "friend_id") == id;
+        if (JsonFields::Text(trade, "user_id") == id || (toMe && JsonFields::Text(trade, "user_id").empty())) {
             holders.insert(JsonFields::Text(trade, "_id"));
             if (auto bids = trade.find("bids"); bids != trade.end() && bids->is_array())
                 for (const Json& bid : *bids) holders.insert(JsonFields::Text(bid, "_id"));
@@ -164,7 +181,18 @@ BackendReply DeleteAccount(BackendCall& call) {
                 else left.push_back(std::move(bid));
             }
             *bids = std::move(left);
+            // A trade whose live bid was the user's waits for bids again.
+            TradeRoutes::Settle(trade);
         }
+        if (toMe) {
+            const std::string status = JsonFields::Text(trade, "status");
+            if (status == "pending" || status == "waiting" || status == "rejected") {
+                trade["status"] = "closed";
+                holders.insert(JsonFields::Text(trade, "_id"));
+            }
+            trade["friend_id"] = "";
+        }
+        if (JsonFields::Text(trade, "accepted_bid_user_id") == id) trade["accepted_bid_user_id"] = "";
         kept.push_back(std::move(trade));
     }
     call.state.trades = std::move(kept);

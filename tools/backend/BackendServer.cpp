@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/socket.h>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/Files.h"
 #include "platform/json/JsonEscape.h"
@@ -20,6 +24,7 @@
 #include "tools/backend/MediaRoutes.h"
 #include "tools/backend/NonceTable.h"
 #include "tools/backend/StateStore.h"
+#include "tools/backend/PaymentRoutes.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/RewardRoutes.h"
 #include "tools/backend/SettingsRoutes.h"
@@ -64,8 +69,22 @@ std::string RefusalBody(int status, const char* message, int64_t now) {
     return platform::DumpJson(body);
 }
 
+// One pass into a new text: replacing in place would move the rest of a long
+// reply once for every occurrence.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    if (from.empty()) return;
+    size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    for (; at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done);
+        out += to;
+        done = at + from.size();
+    }
+    out.append(text, done, std::string::npos);
+    text = std::move(out);
 }
 
 }  // namespace
@@ -155,6 +174,24 @@ std::string BackendServer::LoggedTarget(const std::string& target) {
     return out;
 }
 
+std::string BackendServer::LoggedUnknownTarget(const std::string& target) {
+    const size_t mark = target.find('?');
+    std::string_view path = std::string_view(target).substr(0, mark);
+    std::string out;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        bool shown = segment.size() <= 32;
+        for (char c : segment)
+            if (!std::isalpha(static_cast<unsigned char>(c)) && c != '-' && c != '_') shown = false;
+        out += shown ? segment : std::string_view("*");
+        if (slash == std::string_view::npos) break;
+        out += '/';
+        path = path.substr(slash + 1);
+    }
+    return mark == std::string::npos ? out : LoggedTarget(out + target.substr(mark));
+}
+
 int BackendServer::DefaultWorkers() {
     return static_cast<int>(std::max(kMinWorkers, 4 * std::thread::hardware_concurrency()));
 }
@@ -215,6 +252,14 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         readOk = fields.has_value();
         if (fields) call.form = std::move(*fields);
     }
+    // Every body is JSON or a form of JSON fields (and pictures): text nested
+    // past the limit is refused here, before any route parses it.
+    if (readOk && !call.multipart) readOk = platform::JsonDepthWithin(call.body);
+    for (const auto& [name, value] : call.form) {
+        if (!readOk) break;
+        size_t first = value.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos && (value[first] == '{' || value[first] == '[')) readOk = platform::JsonDepthWithin(value);
+    }
 
     // The signature of a form covers the compact JSON object of its fields.
     std::string signedText = call.body;
@@ -262,6 +307,14 @@ void BackendServer::Serve(const Route& route, const httplib::Request& request, h
         }
     }
 
+    if (reply.outsideLock) {
+        try {
+            std::exchange(reply.outsideLock, nullptr)(reply);
+        } catch (const std::exception&) {
+            reply = BackendReply::Bytes(500, "text/plain", "internal error");
+        }
+    }
+
     if (reply.status != 0) {
         entry.status = reply.status;  // long card pages are not parsed again for the log
     } else if (reply.contentType.rfind("application/json", 0) == 0) {
@@ -289,9 +342,22 @@ void BackendServer::Record(RequestLogEntry entry) {
     }
     std::lock_guard lock(mutex_);
     if (!options_.stateDir.empty()) {
-        std::ofstream file(options_.stateDir + "/requests.log", std::ios::app);
-        file << entry.method << ' ' << entry.target << " [" << HeaderSetName(entry.headerSet) << "] " << entry.status
-             << (entry.refusal.empty() ? "" : " refused: ") << entry.refusal << '\n';
+        // Owner-only, like the state beside it; a link in its place is not followed.
+        const std::string path = options_.stateDir + "/requests.log";
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            const std::string line = entry.method + ' ' + entry.target + " [" + HeaderSetName(entry.headerSet) + "] " +
+                                     std::to_string(entry.status) + (entry.refusal.empty() ? "" : " refused: ") +
+                                     entry.refusal + '\n';
+            for (size_t done = 0; done < line.size();) {
+                ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                done += static_cast<size_t>(n);
+            }
+            ::close(fd);
+        }
     }
     log_.push_back(std::move(entry));
     if (log_.size() > kLogCapacity) log_.erase(log_.begin(), log_.begin() + (log_.size() - kLogCapacity));
@@ -355,7 +421,9 @@ bool BackendServer::Start(int port, std::string* error) {
     HomeRoutes::Register(*this);
     StoreRoutes::Register(*this);
     ShopRoutes::Register(*this);
-    PurchaseRoutes::Register(*this);
+    std::optional<std::string> receiptKey = PaymentRoutes::Register(*this, options_.stateDir, error);
+    if (!receiptKey) return false;
+    PurchaseRoutes::Register(*this, *receiptKey);
     InventoryRoutes::Register(*this);
     CoverRoutes::Register(*this);
     MediaRoutes::Register(*this);
@@ -365,15 +433,25 @@ bool BackendServer::Start(int port, std::string* error) {
     SettingsRoutes::Register(*this);
     RewardRoutes::Register(*this);
 
-    // Bounded: a pool sized to the machine, short socket time-outs, small bodies.
-    const size_t workers = options_.workers > 0 ? options_.workers : DefaultWorkers();
-    server_.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    // Bounded: a pool sized to the machine answers requests the gate has read
+    // whole, within a time for each, from a bounded number of connections.
+    ConnectionGate::Limits limits = options_.connections;
+    limits.workers = static_cast<size_t>(options_.workers > 0 ? options_.workers : DefaultWorkers());
+    limits.maxBodyBytes = kMaxBody;
+    gate_ = std::make_unique<ConnectionGate>(
+            limits, [this](httplib::Stream& stream, bool last, bool& closed) { server_.Answer(stream, last, closed); },
+            [this](int status, const char* message) { return RefusalBody(status, message, Now()); },
+            [](std::string_view contentType, std::string_view body) {
+                // Every body is JSON or a form (whose fields Serve checks).
+                return contentType.rfind(kFormType, 0) == 0 || platform::JsonDepthWithin(body);
+            });
+    server_.SetGate(gate_.get());
+    // The server's own pool only hands accepted connections to the gate.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(2); };
     server_.set_payload_max_length(kMaxBody);
     server_.set_tcp_nodelay(true);  // a reply goes out in pieces; do not hold them back
-    server_.set_read_timeout(5, 0);
-    server_.set_write_timeout(5, 0);
-    server_.set_keep_alive_max_count(100);
-    server_.set_keep_alive_timeout(1);  // also how long Stop waits for an idle connection
+    server_.set_keep_alive_max_count(limits.requestsPerConnection);
+    server_.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.idleTime).count());
     // cpp-httplib's own form reader wants a line break after the closing
     // boundary, which the app does not send; the handlers read forms themselves.
     server_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
@@ -387,7 +465,9 @@ bool BackendServer::Start(int port, std::string* error) {
         if (!res.body.empty()) return;
         const char* message = res.status == 404 ? "No such endpoint." : "The request could not be read.";
         res.set_content(RefusalBody(res.status, message, Now()), "application/json");
-        Record({req.method, req.target, RequestGuard::Classify(req.headers), res.status, message});
+        // Record masks the query; a path no route took may hold anything.
+        Record({req.method, res.status == 404 ? LoggedUnknownTarget(req.target) : req.target,
+                RequestGuard::Classify(req.headers), res.status, message});
     });
 
     server_.set_socket_options([this](socket_t sock) {
@@ -413,6 +493,7 @@ void BackendServer::Stop() {
     if (!thread_.joinable()) return;
     server_.stop();
     thread_.join();
+    if (gate_) gate_->Stop();
 }
 
 bool BackendServer::running() const { return thread_.joinable() && server_.is_running(); }

@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include "platform/json/Json.h"
+#include "tools/backend/ConnectionGate.h"
 #include "tools/backend/BackendState.h"
 #include "tools/backend/RequestGuard.h"
 #include "tools/backend/ServiceConfig.h"
@@ -47,6 +48,10 @@ struct BackendReply {
     std::string body;
     bool changed = false;  // the state changed and is saved
     int status = 0;        // the body's status, for the log; 0: read it from the body
+    // Work that needs no state (drawing a picture) runs here, after the state's
+    // lock is let go, so other requests are not kept waiting for it. It may
+    // change the reply; it must not touch the state.
+    std::function<void(BackendReply&)> outsideLock;
 
     // The envelope of the call merged with fields; HTTP status follows status.
     static BackendReply Json(const BackendCall& call, int status, const std::string& message,
@@ -79,6 +84,7 @@ public:
         std::shared_ptr<NonceStore> nonces;     // used nonces; kept in memory when empty
         std::function<int64_t()> nonceClock;    // what nonce times are held to; clock when empty
         int workers = 0;                        // request threads; 0 sizes the pool to the machine
+        ConnectionGate::Limits connections;     // time, size and number bounds (workers and body are set above)
     };
     using Handler = std::function<BackendReply(BackendCall&)>;
     using Expect = std::function<HeaderSet(const httplib::Request&)>;
@@ -110,6 +116,10 @@ public:
     // The request target as the log shows it: the path, and of the query only
     // parameter names, with values replaced unless they are known to be harmless.
     static std::string LoggedTarget(const std::string& target);
+    // The path of a request no route took, as logged: segments of letters, '-'
+    // and '_' kept, every other segment (ids, addresses, codes) masked; the
+    // query as LoggedTarget gives it.
+    static std::string LoggedUnknownTarget(const std::string& target);
     // The pool size used when Options::workers is 0.
     static int DefaultWorkers();
 
@@ -141,7 +151,8 @@ private:
     mutable std::mutex mutex_;  // guard, state and log
     std::vector<RequestLogEntry> log_;
     std::vector<std::unique_ptr<Route>> routes_;
-    httplib::Server server_;
+    GatedServer server_;
+    std::unique_ptr<ConnectionGate> gate_;  // reads each request whole before a worker answers it
     std::thread thread_;
     int port_ = 0;
     int listenSocket_ = -1;  // the listening socket, for its backlog

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "platform/crypto/Uuid.h"
 #include "tools/backend/CardSeed.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/SessionDigest.h"
 
 namespace backend {
 namespace {
@@ -57,6 +59,12 @@ Json Member(const Json& object, const char* key, Json fallback) {
 std::string UserAccount::Id() const { return Text("user_id"); }
 std::string UserAccount::Text(const char* key) const { return TextOf(record, key); }
 int UserAccount::Int(const char* key) const { return static_cast<int>(IntOf(record, key)); }
+
+void UserAccount::Count(const char* activity, int by) {
+    if (by <= 0) return;
+    int& count = achievementCounts[activity];
+    count = by > INT_MAX - count ? INT_MAX : count + by;
+}
 
 std::string BackendState::NewId() {
     std::string uuid = platform::Uuid::NewV4();
@@ -199,7 +207,7 @@ bool BackendState::ReadUsers(const Json& list, int64_t now, bool fromSeed, std::
         for (const Json& session : Member(entry, "sessions", Json::array())) {
             std::string token = TextOf(session, "token");
             std::string refresh = TextOf(session, "refreshToken");
-            if (!token.empty()) user.sessions.emplace_back(token, refresh);
+            if (!token.empty()) user.sessions.emplace_back(SessionDigest::Kept(token), SessionDigest::Kept(refresh));
         }
         users[id] = std::move(user);
     }
@@ -331,12 +339,12 @@ UserAccount* BackendState::FindUser(const std::string& userId) {
 }
 
 UserAccount* BackendState::UserForToken(const std::string& token) {
-    auto it = accessTokens_.find(token);
+    auto it = accessTokens_.find(SessionDigest::Of(token));
     return it == accessTokens_.end() ? nullptr : FindUser(it->second);
 }
 
 UserAccount* BackendState::UserForRefreshToken(const std::string& token) {
-    auto it = refreshTokens_.find(token);
+    auto it = refreshTokens_.find(SessionDigest::Of(token));
     return it == refreshTokens_.end() ? nullptr : FindUser(it->second);
 }
 
@@ -396,9 +404,19 @@ Json BackendState::NewDailyBonus(int64_t now) const {
             {"time_zn", "00:00:00"}};
 }
 
+bool BackendState::BlockedEitherWay(const std::string& a, const std::string& b) {
+    const UserAccount* first = FindUser(a);
+    const UserAccount* second = FindUser(b);
+    return (first && first->blocked.count(b)) || (second && second->blocked.count(a));
+}
+
 void BackendState::RemoveUser(const std::string& userId) {
     users.erase(userId);
-    for (auto& [id, user] : users) user.blocked.erase(userId);
+    // No one keeps following or blocking an account that is gone.
+    for (auto& [id, user] : users) {
+        user.blocked.erase(userId);
+        user.following.erase(userId);
+    }
     std::erase_if(contactMessages, [&](const ContactMessage& m) { return m.userId == userId; });
     cards.owned.erase(userId);
     cards.wishes.erase(userId);
@@ -416,6 +434,11 @@ bool BackendState::OpenPack(OwnedPack& pack, int64_t now) {
     for (CardCopy& copy : pack.sealed) {
         copy.acquiredAt = now;  // the owner has it from the opening on
         copies.push_back(std::move(copy));
+    }
+    // Counted for the owner with the opening, once: a pack opens once.
+    if (UserAccount* owner = FindUser(pack.ownerId)) {
+        owner->Count(activity::kOpenPack);
+        owner->Count(activity::kCollectCards, static_cast<int>(pack.sealed.size()));
     }
     pack.sealed.clear();
     pack.openedAt = now;
@@ -447,7 +470,7 @@ void BackendState::HandOverTrades(const std::string& fromUserId, const std::stri
 
 std::pair<std::string, std::string> BackendState::IssueSession(UserAccount& user) {
     std::pair<std::string, std::string> session{NewToken(), NewToken()};
-    user.sessions.push_back(session);
+    user.sessions.emplace_back(SessionDigest::Of(session.first), SessionDigest::Of(session.second));
     if (user.sessions.size() > kSessionsPerUser)
         user.sessions.erase(user.sessions.begin(), user.sessions.end() - kSessionsPerUser);
     IndexSessions();
@@ -455,10 +478,13 @@ std::pair<std::string, std::string> BackendState::IssueSession(UserAccount& user
 }
 
 int BackendState::LevelForXp(int xp) const {
+    // The app's rule: a level is left once its end is reached, up to the last level.
+    int last = 1;
+    for (const Json& entry : levels) last = std::max(last, static_cast<int>(IntOf(entry, "num", 1)));
     int level = 1;
     for (const Json& entry : levels) {
-        int num = static_cast<int>(IntOf(entry, "num", level));
-        if (xp >= IntOf(entry, "start_xp")) level = std::max(level, num);
+        const int num = static_cast<int>(IntOf(entry, "num", 1));
+        if (xp >= IntOf(entry, "end_xp", INT64_MAX)) level = std::max(level, std::min(num + 1, last));
     }
     return level;
 }

@@ -40,7 +40,18 @@ struct UserAccount {
     std::string Id() const;
     std::string Text(const char* key) const;
     int Int(const char* key) const;
+    // One more of an activity the achievements count (by: how many at once).
+    void Count(const char* activity, int by = 1);
 };
+
+// The activities achievements count, each where it happens.
+namespace activity {
+inline constexpr const char* kOpenPack = "open_pack";
+inline constexpr const char* kCompleteTrade = "complete_trade";
+inline constexpr const char* kWinBattle = "win_battle";
+inline constexpr const char* kCollectCards = "collect_cards";
+inline constexpr const char* kDailyLogin = "daily_login";
+}  // namespace activity
 
 // One real-money purchase delivered: its store token is credited once, and a
 // second delivery of the token answers with the first one's reply.
@@ -53,6 +64,17 @@ struct DeliveredPurchase {
     std::string token;
     platform::Json reply = platform::Json::object();  // the reply's fields besides the envelope
     int64_t createdAt = 0;
+};
+
+// A charge the payment service made; the receipt it issued names its token.
+// It keeps the catalogue item it was sold as, so that what was paid for can be
+// delivered even once the item has left the catalogue.
+struct Payment {
+    std::string token;
+    std::string orderId;
+    std::string productId;
+    int64_t createdAt = 0;
+    platform::Json item = platform::Json::object();
 };
 
 // A message sent through the contact form, kept for the support team.
@@ -109,6 +131,9 @@ public:
     // A new account with the new-user defaults of the seed: source "Guest",
     // "Email" or "Social".
     UserAccount& CreateUser(const std::string& source, int64_t now);
+    // Whether either user blocked the other; what one of them asks of the other
+    // is then answered as if the other did not exist.
+    bool BlockedEitherWay(const std::string& a, const std::string& b);
     void RemoveUser(const std::string& userId);
     // Trades and bids of one account become another's (a guest joining an account).
     void HandOverTrades(const std::string& fromUserId, const std::string& toUserId);
@@ -163,6 +188,7 @@ public:
 
     std::map<std::string, UserAccount> users;
     std::map<std::string, DeliveredPurchase> purchases;  // store token -> purchase
+    std::map<std::string, Payment> payments;             // store token -> the charge behind it
     std::vector<OwnedPack> packs;                        // in the order made
     std::vector<ContactMessage> contactMessages;         // in the order sent
 

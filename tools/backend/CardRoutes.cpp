@@ -206,11 +206,23 @@ BackendReply CardsOfTeam(BackendCall& call) {
 
 // ---- A user's cards ----
 
-// The user a request asks about: u_id when given, else the caller.
+// The user a request asks about: u_id when given, else the caller. A user
+// blocked either way is not found.
 const UserAccount* OwnerOf(BackendCall& call) {
     const std::string id = call.Query("u_id");
-    if (id.empty()) return call.user;
+    if (id.empty() || id == call.user->Id()) return call.user;
+    if (call.state.BlockedEitherWay(call.user->Id(), id)) return nullptr;
     return call.state.FindUser(id);
+}
+
+// What only the owner sees of their cards: which copies they bookmarked and
+// which trade, bid or contest holds a copy (that one is held still shows).
+void KeepPrivate(std::vector<Card>& cards) {
+    for (Card& card : cards) {
+        card.bookmarked = false;
+        card.bookmarked_c_ids.clear();
+        for (LockCardId& lock : card.locked_c_ids) lock.src_id.clear();
+    }
 }
 
 // A page of cards for the body's query: pick makes it and says whether more
@@ -231,7 +243,9 @@ BackendReply CardPage(BackendCall& call) {
     const UserAccount* owner = OwnerOf(call);
     if (!owner) return BackendReply::Json(call, 404, "No such user.");
     return QueriedPage(call, kDefaultPage, true, [&](const CardQuery& query, const Paging& paging, bool& more) {
-        return Store(call).OwnedPage(owner->Id(), query, paging.page, paging.size, more);
+        std::vector<Card> cards = Store(call).OwnedPage(owner->Id(), query, paging.page, paging.size, more);
+        if (owner != call.user) KeepPrivate(cards);
+        return cards;
     });
 }
 
@@ -256,6 +270,7 @@ BackendReply CopiesOfCard(BackendCall& call) {
             card.card_count = static_cast<int32_t>(copies.size());
             page.push_back(std::move(card));
         }
+    if (owner != call.user) KeepPrivate(page);
     const bool more = paging->page <= copies.size() / paging->size && from + paging->size < copies.size();
     return BackendReply::Json(call, 200, "Success", {{"ts", call.now}, {"data", Cards(page)}, {"next_page", more}});
 }
@@ -332,7 +347,8 @@ BackendReply RemoveWish(BackendCall& call) {
 
 BackendReply FriendWishes(BackendCall& call) {
     const UserAccount* owner = call.state.FindUser(call.Capture(1));
-    if (!owner) return BackendReply::Json(call, 404, "No such user.");
+    if (!owner || (owner != call.user && call.state.BlockedEitherWay(call.user->Id(), owner->Id())))
+        return BackendReply::Json(call, 404, "No such user.");
     return WishPage(call, owner->Id());
 }
 

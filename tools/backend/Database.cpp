@@ -37,6 +37,9 @@ Database::Database(const std::string& path) : path_(path) {
         // With WAL, NORMAL loses no committed transaction when the process dies;
         // only a power cut may drop the last few, never corrupt the file.
         Exec("PRAGMA synchronous = NORMAL");
+        // Removed rows are overwritten, so a session or digest that is gone
+        // cannot be read back from the file's free space.
+        Exec("PRAGMA secure_delete = ON");
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;

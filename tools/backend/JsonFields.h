@@ -16,6 +16,9 @@ public:
     static const platform::Json& Object(const platform::Json& object, const char* key);
     // Parses text as a JSON object; false when it is not one.
     static bool ParseObject(const std::string& text, platform::Json& out);
+    // True when every text in value, keys included and at any depth, holds at
+    // most maxBytes.
+    static bool TextsWithin(const platform::Json& value, size_t maxBytes);
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "tools/backend/MediaRoutes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,8 @@ namespace {
 using platform::Json;
 
 constexpr size_t kImageCacheSize = 256;
+// Picture names are paths of the app's own folders and ids; longer ones are not drawn.
+constexpr size_t kMaxImageName = 160;
 
 struct Size {
     int width;
@@ -98,10 +101,12 @@ std::string StoreArt(const std::string& item) {
     return {};
 }
 
-// The drawn art for an image path: cards (fronts, thumbnails, backs), packs, boxes,
-// collections, logos, avatars, banners and the store's pictures; empty for other
-// paths and unknown cards.
-std::string ArtFor(const std::string& name, const BackendState& state) {
+// How to draw the art for an image path, read from the state now and drawn
+// later without it: cards (fronts, thumbnails, backs), packs, boxes,
+// collections, logos, avatars, banners and the store's pictures. Empty (or a
+// drawing of nothing) for other paths and unknown cards.
+using Drawing = std::function<std::string()>;
+Drawing ArtFor(const std::string& name, const BackendState& state) {
     std::string stem = name.substr(0, name.find_last_of('.'));
     auto after = [&stem](const char* prefix) -> std::optional<std::string> {
         const std::string p = prefix;
@@ -109,31 +114,62 @@ std::string ArtFor(const std::string& name, const BackendState& state) {
         return stem.substr(p.size());
     };
     auto card = [&state](const std::string& id) { return state.cards.Meta(id); };
+    auto front = [](const CardMeta& meta, int w, int h) -> Drawing {
+        return [face = FaceOf(meta), w, h] { return artwork::CardFrontPng(face, w, h); };
+    };
     if (auto id = after("cards/thumbs/"))
-        if (const CardMeta* meta = card(*id)) return artwork::CardFrontPng(FaceOf(*meta), 128, 180);
+        if (const CardMeta* meta = card(*id)) return front(*meta, 128, 180);
     if (auto id = after("cards/backs/"))
-        if (const CardMeta* meta = card(*id)) return artwork::CardBackPng(FaceOf(*meta), 256, 360);
+        if (const CardMeta* meta = card(*id)) return [face = FaceOf(*meta)] { return artwork::CardBackPng(face, 256, 360); };
     if (auto id = after("cards/"))
-        if (const CardMeta* meta = card(*id)) return artwork::CardFrontPng(FaceOf(*meta), 256, 360);
-    if (auto pack = after("packs/")) return artwork::PackPng(BrandOf(*pack), "CARD PACK", artwork::ColourOf(BrandOf(*pack)), 256, 360);
-    if (auto box = after("boxes/")) return artwork::BoxPng(BrandOf(*box), "CARD BOX", artwork::ColourOf(BrandOf(*box)), 256, 256);
+        if (const CardMeta* meta = card(*id)) return front(*meta, 256, 360);
+    if (auto pack = after("packs/"))
+        return [b = BrandOf(*pack)] { return artwork::PackPng(b, "CARD PACK", artwork::ColourOf(b), 256, 360); };
+    if (auto box = after("boxes/"))
+        return [b = BrandOf(*box)] { return artwork::BoxPng(b, "CARD BOX", artwork::ColourOf(b), 256, 256); };
     // The home's card pictures ("thumb_<n>") show the catalogue's n-th card.
     if (auto n = after("cards/thumb_"); n && !state.cards.metas.empty() && n->size() < 6 &&
                                         n->find_first_not_of("0123456789") == std::string::npos && !n->empty())
-        return artwork::CardFrontPng(FaceOf(state.cards.metas[std::stoul(*n) % state.cards.metas.size()]), 256, 360);
-    if (auto id = after("cards/collections/")) return artwork::ArtPng(artwork::Art::Emblem, *id, 256, 256);
-    if (auto id = after("cards/groups/")) return artwork::ArtPng(artwork::Art::Emblem, "group/" + *id, 256, 256);
-    if (auto logo = after("logos/")) return artwork::BadgePng(TeamName(state, *logo), 128, 128);
-    if (auto avatar = after("avatars/")) return artwork::ArtPng(artwork::Art::Avatar, *avatar, 256, 256);
+        return front(state.cards.metas[std::stoul(*n) % state.cards.metas.size()], 256, 360);
+    if (auto id = after("cards/collections/")) return [id = *id] { return artwork::ArtPng(artwork::Art::Emblem, id, 256, 256); };
+    if (auto id = after("cards/groups/"))
+        return [id = *id] { return artwork::ArtPng(artwork::Art::Emblem, "group/" + id, 256, 256); };
+    if (auto logo = after("logos/")) return [team = TeamName(state, *logo)] { return artwork::BadgePng(team, 128, 128); };
+    if (auto avatar = after("avatars/"))
+        return [avatar = *avatar] { return artwork::ArtPng(artwork::Art::Avatar, avatar, 256, 256); };
     for (const char* wide : {"banners/", "backgrounds/", "news/"})
         if (auto picture = after(wide)) {
             const Size size = SizeFor(stem);
-            return artwork::ArtPng(artwork::Art::Banner, *picture, size.width, size.height);
+            return [picture = *picture, size] { return artwork::ArtPng(artwork::Art::Banner, picture, size.width, size.height); };
         }
-    if (auto item = after("store/")) return StoreArt(*item);
+    if (auto item = after("store/")) return [item = *item] { return StoreArt(item); };
     return {};
 }
 
+// The pictures drawn so far, by name; shared by the requests, which draw outside the state's lock.
+BackendReply Picture(const std::string& png) {
+    if (png.empty()) return BackendReply::Bytes(500, "text/plain", "image unavailable");
+    return BackendReply::Bytes(200, "image/png", png);
+}
+
+class PictureCache {
+public:
+    std::optional<std::string> Find(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        auto it = pictures_.find(name);
+        if (it == pictures_.end()) return std::nullopt;
+        return it->second;
+    }
+    void Keep(const std::string& name, const std::string& png) {
+        std::lock_guard lock(mutex_);
+        if (pictures_.size() >= kImageCacheSize) pictures_.clear();
+        pictures_.emplace(name, png);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::string> pictures_;
+};
 
 }  // namespace
 
@@ -160,23 +196,26 @@ void MediaRoutes::Register(BackendServer& server) {
         return BackendReply::Bytes(200, "application/zip", archive->second);
     });
 
-    // Any name under /images/ is a picture; the extension does not matter.
-    auto cache = std::make_shared<std::map<std::string, std::string>>();
+    // Any name under /images/ is a picture; the extension does not matter. What
+    // to draw is read under the state's lock, the drawing done outside it.
+    auto cache = std::make_shared<PictureCache>();
     server.Add("GET", "/images/([A-Za-z0-9_./-]+)", HeaderSet::Headerless, Stamp::Text, [cache](BackendCall& call) {
         std::string name = call.Capture(1);
-        if (name.find("..") != std::string::npos) return BackendReply::Bytes(404, "text/plain", "not found");
-        auto it = cache->find(name);
-        if (it == cache->end()) {
-            if (cache->size() >= kImageCacheSize) cache->clear();
-            std::string art = ArtFor(name, call.state);
+        if (name.find("..") != std::string::npos || name.size() > kMaxImageName)
+            return BackendReply::Bytes(404, "text/plain", "not found");
+        if (auto png = cache->Find(name)) return Picture(*png);
+        Drawing draw = ArtFor(name, call.state);
+        BackendReply reply = BackendReply::Bytes(200, "image/png", {});
+        reply.outsideLock = [cache, name, draw = std::move(draw)](BackendReply& out) {
+            std::string art = draw ? draw() : std::string();
             if (art.empty()) {
                 Size size = SizeFor(name);
                 art = GeneratedImages::Png(name, size.width, size.height);
             }
-            it = cache->emplace(name, std::move(art)).first;
-        }
-        if (it->second.empty()) return BackendReply::Bytes(500, "text/plain", "image unavailable");
-        return BackendReply::Bytes(200, "image/png", it->second);
+            cache->Keep(name, art);
+            out = Picture(art);
+        };
+        return reply;
     });
 }
 

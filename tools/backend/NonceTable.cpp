@@ -4,7 +4,7 @@
 
 namespace backend {
 
-bool NonceTable::Remember(const std::string& nonce, int64_t seconds, int64_t now) {
+NonceStore::Seen NonceTable::Remember(const std::string& nonce, int64_t seconds, int64_t now) {
     try {
         // Once a minute is enough: a stale nonce is refused by its time anyway.
         if (now - lastPurge_ >= 60) {
@@ -14,12 +14,20 @@ bool NonceTable::Remember(const std::string& nonce, int64_t seconds, int64_t now
         }
         Statement insert(db_, "INSERT INTO nonces (nonce, seen_at) VALUES (?1, ?2) ON CONFLICT (nonce) DO NOTHING");
         insert.Bind(1, nonce).Bind(2, seconds).Run();
-        return db_.Changes() > 0;
+        // A nonce taken while the disk was full lives only in memory.
+        return db_.Changes() == 0 || unwritten_.Contains(nonce) ? Seen::Before : Seen::New;
     } catch (const DatabaseError& e) {
-        // Refusing is the safe side: the request can be sent again with a new nonce.
         std::fprintf(stderr, "qorv_backend: cannot record a nonce: %s\n", e.what());
-        return false;
     }
+    try {
+        Statement seen(db_, "SELECT 1 FROM nonces WHERE nonce = ?1");
+        seen.Bind(1, nonce);
+        if (seen.Step()) return Seen::Before;
+    } catch (const DatabaseError& e) {
+        std::fprintf(stderr, "qorv_backend: cannot look up a nonce: %s\n", e.what());
+        return Seen::Unavailable;
+    }
+    return unwritten_.Remember(nonce, seconds, now);
 }
 
 }  // namespace backend

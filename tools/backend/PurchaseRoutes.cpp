@@ -4,11 +4,12 @@
 #include <random>
 
 #include "model/cards/Card.h"
+#include "model/store/PurchaseRecords.h"
 #include "model/store/StoreRecords.h"
-#include "platform/crypto/Hmac.h"
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
+#include "tools/backend/ReceiptSignature.h"
 #include "tools/backend/RoutePattern.h"
 
 namespace backend {
@@ -43,16 +44,6 @@ bool PurchaseRoutes::VipFlag(const Json& item) {
     auto it = item.find("vip");
     if (it == item.end()) return false;
     return (it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && it->get<int64_t>() != 0);
-}
-
-bool PurchaseRoutes::IsVipOnly(const BackendState& state, const std::string& itemId) {
-    const auto vip = &PurchaseRoutes::VipFlag;
-    if (const Json* item = FindItem(state, itemId); item && vip(*item)) return true;
-    for (const char* list : {"packs", "boxes"})
-        if (auto it = state.store.find(list); it != state.store.end() && it->is_array())
-            for (const Json& entry : *it)
-                if (entry.is_object() && JsonFields::Text(entry, "_id") == itemId && vip(entry)) return true;
-    return false;
 }
 
 namespace {
@@ -108,37 +99,60 @@ std::vector<Json> MakePacks(BackendCall& call, const Json& item, const std::stri
     return infos;
 }
 
-BackendReply Deliver(BackendCall& call, const std::string& key) {
-    // Without the key no receipt can be told from a forged one: not the purchase's fault.
-    if (key.empty()) return BackendReply::Json(call, 500, "Receipts cannot be checked here.");
+// A refusal of the receipt itself: the app may tell the billing the purchase is done.
+BackendReply RefuseReceipt(BackendCall& call, const std::string& message) {
+    return BackendReply::Json(call, 400, message, {{"code", kReceiptRefusedCode}});
+}
+
+// The item a receipt pays for: the one the app names, when it sells the
+// receipt's product; else, when that item left the catalogue, the item that
+// sells the product now, or the one it was paid as. Null when the named item
+// sells another product or no item ever sold it.
+const Json* ItemPaidFor(const BackendState& state, const std::string& itemId, const Payment& payment,
+                        std::string& refusal) {
+    if (const Json* named = PurchaseRoutes::FindItem(state, itemId)) {
+        if (JsonFields::Text(*named, "app_bundle") == payment.productId) return named;
+        refusal = "The receipt is for another product.";
+        return nullptr;
+    }
+    if (state.iapBundles.is_array())
+        for (const Json& item : state.iapBundles)
+            if (item.is_object() && JsonFields::Text(item, "app_bundle") == payment.productId) return &item;
+    if (JsonFields::Text(payment.item, "app_bundle") == payment.productId) return &payment.item;
+    refusal = "The receipt is for an unknown product.";
+    return nullptr;
+}
+
+// A paid receipt is delivered whatever the catalogue's and the buyer's state
+// now: the money is spent. Only a receipt that is not good in itself is refused.
+BackendReply Deliver(BackendCall& call, const std::string& publicKey) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Refuse(call, "The request body is not readable.");
     const Json& data = JsonFields::Object(body, "data");
     const std::string signature = JsonFields::Text(body, "signature");
     const Json& attributes = JsonFields::Object(body, "attributes");
-    if (data.empty() || signature.empty() || attributes.empty()) return Refuse(call, "The receipt is incomplete.");
-    if (!platform::Hmac::SameText(platform::Hmac::Sha256Hex(key, platform::DumpJson(data)), signature))
-        return Refuse(call, "The receipt's signature is not valid.");
+    if (data.empty() || signature.empty()) return RefuseReceipt(call, "The receipt is incomplete.");
+    if (!ReceiptSigner::Verify(publicKey, platform::DumpJson(data), signature))
+        return RefuseReceipt(call, "The receipt's signature is not valid.");
     const std::string token = JsonFields::Text(data, "purchaseToken");
-    if (token.empty()) return Refuse(call, "The receipt has no purchase token.");
+    if (token.empty()) return RefuseReceipt(call, "The receipt has no purchase token.");
+    // A signature alone is not money: the service must have charged for this very receipt.
+    auto paid = call.state.payments.find(token);
+    if (paid == call.state.payments.end() || paid->second.productId != JsonFields::Text(data, "productId") ||
+        paid->second.orderId != JsonFields::Text(data, "orderId"))
+        return RefuseReceipt(call, "No payment stands behind this receipt.");
 
     UserAccount& user = *call.user;
     if (auto done = call.state.purchases.find(token); done != call.state.purchases.end()) {
         // Delivered before: the same answer, nothing credited again.
-        if (done->second.userId != user.Id()) return Refuse(call, "This purchase belongs to another account.");
+        if (done->second.userId != user.Id()) return RefuseReceipt(call, "This purchase belongs to another account.");
         return Answer(call, done->second, false);
     }
-    if (JsonFields::Text(attributes, "purchase_mode") != "cash") return Refuse(call, "The purchase mode is not valid.");
-    const Json* item = PurchaseRoutes::FindItem(call.state, JsonFields::Text(attributes, "item_id"));
-    if (!item) return Refuse(call, "The item is not on sale.");
+    if (JsonFields::Int(data, "purchaseState", -1) != 0) return RefuseReceipt(call, "The purchase is not paid.");
+    std::string refusal;
+    const Json* item = ItemPaidFor(call.state, JsonFields::Text(attributes, "item_id"), paid->second, refusal);
+    if (!item) return RefuseReceipt(call, refusal);
     const std::string kind = JsonFields::Text(*item, "product_type");
-    if (JsonFields::Text(*item, "app_bundle").empty() || JsonFields::Text(attributes, "purchased") != kind)
-        return Refuse(call, "The item is not sold for money.");
-    if (JsonFields::Text(data, "productId") != JsonFields::Text(*item, "app_bundle"))
-        return Refuse(call, "The receipt is for another product.");
-    if (JsonFields::Int(data, "purchaseState", -1) != 0) return Refuse(call, "The purchase is not paid.");
-    if (PurchaseRoutes::IsVipOnly(call.state, JsonFields::Text(*item, "item_id")) && user.vipExpiresAt <= call.now)
-        return Refuse(call, "This item is for VIP members.");
 
     DeliveredPurchase purchase;
     purchase.id = BackendState::NewId();
@@ -151,8 +165,10 @@ BackendReply Deliver(BackendCall& call, const std::string& key) {
     const Json& grant = JsonFields::Object(*item, "grant");
     Json userInfo = {{"exp_at", 0}, {"start_at", 0}};
     if (int64_t hours = JsonFields::Int(grant, "duration"); hours > 0) {
-        user.vipExpiresAt = std::max(user.vipExpiresAt, call.now) + hours * 3600;
-        userInfo = {{"exp_at", user.vipExpiresAt}, {"start_at", call.now}};
+        // The window this purchase adds starts where the running one ends.
+        const int64_t start = std::max(user.vipExpiresAt, call.now);
+        user.vipExpiresAt = start + hours * 3600;
+        userInfo = {{"exp_at", user.vipExpiresAt}, {"start_at", start}};
     }
     if (kind == "pack" || kind == "box") {
         Json cards = Json::array(), packIds = Json::array();
@@ -207,11 +223,11 @@ std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, 
     return made;
 }
 
-void PurchaseRoutes::Register(BackendServer& server) {
+void PurchaseRoutes::Register(BackendServer& server, const std::string& receiptPublicKey) {
     const ServiceConfig& c = server.config();
-    const std::string key = c.billingSandboxKey();
-    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase")) + RoutePattern(Route::IapPurchase), HeaderSet::Generic,
-               Stamp::Text, [key](BackendCall& call) { return Deliver(call, key); });
+    server.Add("POST", BackendServer::Literal(c.PathOf("remoteConfigURLForIAPPurchase")) + RoutePattern(Route::IapPurchase),
+               HeaderSet::Generic, Stamp::Text,
+               [receiptPublicKey](BackendCall& call) { return Deliver(call, receiptPublicKey); });
 }
 
 }  // namespace backend

@@ -14,12 +14,13 @@ class BackendServer;
 struct BackendCall;
 struct OwnedPack;
 
-// Delivery of real-money purchases: the billing sandbox's receipt is checked
-// (signature, product, state), credited once per purchase token on the
+// Delivery of real-money purchases: the store's receipt is checked (its
+// signature under the payment service's public key, the payment recorded
+// behind it, its product and state), credited once per purchase token on the
 // backend's own balances, and answered with the reply record of the item's kind.
 class PurchaseRoutes {
 public:
-    static void Register(BackendServer& server);
+    static void Register(BackendServer& server, const std::string& receiptPublicKey);
 
     // count unopened packs of kind for the caller, each with perPack new copies
     // of random catalogue cards (their cards appended to cardsOut); the user's
@@ -31,8 +32,6 @@ public:
     static const platform::Json* FindItem(const BackendState& state, const std::string& itemId);
     // A catalogue entry's "vip" mark, a flag or a number.
     static bool VipFlag(const platform::Json& item);
-    // Whether the item (a sale item, or a pack or box of the store) is sold to VIP members only.
-    static bool IsVipOnly(const BackendState& state, const std::string& itemId);
     // The pack record of one owned pack of the item.
     static PackDetail PackInfo(const platform::Json& item, const OwnedPack& pack, int32_t cards);
 };

@@ -74,14 +74,14 @@ const char* HeaderSetName(HeaderSet set) {
     return "unknown";
 }
 
-bool MemoryNonceStore::Remember(const std::string& nonce, int64_t seconds, int64_t now) {
+NonceStore::Seen MemoryNonceStore::Remember(const std::string& nonce, int64_t seconds, int64_t now) {
     while (!byTime_.empty() && byTime_.begin()->first < now - kWindow) {
         seen_.erase(byTime_.begin()->second);
         byTime_.erase(byTime_.begin());
     }
-    if (!seen_.insert(nonce).second) return false;
+    if (!seen_.insert(nonce).second) return Seen::Before;
     byTime_.emplace(seconds, nonce);
-    return true;
+    return Seen::New;
 }
 
 RequestGuard::RequestGuard(std::string signingKey, std::string appId, std::shared_ptr<NonceStore> nonces)
@@ -168,7 +168,12 @@ std::optional<Refusal> RequestGuard::Check(HeaderSet expected, const httplib::He
     std::optional<int64_t> seconds = FreshNonceTime(nonce, now);
     if (!seconds)
         return Refusal{kForbidden, "This request's time is more than ten minutes from the server's; check the clock."};
-    if (!nonces_->Remember(nonce, *seconds, now)) return Refusal{kForbidden, "This request was already received."};
+    switch (nonces_->Remember(nonce, *seconds, now)) {
+        case NonceStore::Seen::New: break;
+        case NonceStore::Seen::Before: return Refusal{kForbidden, "This request was already received."};
+        case NonceStore::Seen::Unavailable:
+            return Refusal{kUnavailable, "The server cannot take requests right now. Please try again."};
+    }
     return std::nullopt;
 }
 

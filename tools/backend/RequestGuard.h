@@ -32,16 +32,23 @@ class NonceStore {
 public:
     static constexpr int64_t kWindow = 600;  // seconds either side of the server's clock
 
+    enum class Seen {
+        New,          // remembered now
+        Before,       // a replay
+        Unavailable,  // the store could neither record nor look it up
+    };
+
     virtual ~NonceStore() = default;
-    // False when the nonce was remembered before. seconds is the nonce's time;
+    // Whether the nonce was remembered before. seconds is the nonce's time;
     // entries whose time is before now - kWindow are forgotten.
-    virtual bool Remember(const std::string& nonce, int64_t seconds, int64_t now) = 0;
+    virtual Seen Remember(const std::string& nonce, int64_t seconds, int64_t now) = 0;
 };
 
 class MemoryNonceStore : public NonceStore {
 public:
-    bool Remember(const std::string& nonce, int64_t seconds, int64_t now) override;
+    Seen Remember(const std::string& nonce, int64_t seconds, int64_t now) override;
     size_t size() const { return seen_.size(); }
+    bool Contains(const std::string& nonce) const { return seen_.count(nonce) > 0; }
 
 private:
     std::unordered_set<std::string> seen_;
@@ -57,6 +64,7 @@ public:
     static constexpr int kMalformed = 400;       // wrong header set, app id or nonce form
     static constexpr int kUnauthorized = 401;    // unknown bearer token (the app logs out)
     static constexpr int kForbidden = 403;       // wrong signature, stale or reused nonce
+    static constexpr int kUnavailable = 503;     // the nonces cannot be stored or read
 
     // nonces: where used nonces are kept; in memory when null.
     RequestGuard(std::string signingKey, std::string appId, std::shared_ptr<NonceStore> nonces = nullptr);

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <sqlite3.h>
+
+#include "tools/backend/SessionDigest.h"
+
 namespace backend {
 namespace {
 
@@ -273,10 +277,49 @@ CREATE TABLE contact_messages (
 ALTER TABLE trades ADD COLUMN is_modified INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// The charges the payment service made, each with the catalogue item it was
+// sold as: a receipt is delivered only with the charge it names. Store
+// accounts are not the app's, so nothing here names one.
+constexpr std::string_view kVersion5 = R"sql(
+CREATE TABLE payments (
+    token      TEXT PRIMARY KEY,
+    order_id   TEXT NOT NULL UNIQUE,
+    product_id TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    item       TEXT NOT NULL DEFAULT '{}'
+);
+)sql";
+
+// An account that goes leaves no trade naming it: the direct trades offered to
+// it and the trades whose bid it won keep their place without the name.
+constexpr std::string_view kVersion6 = R"sql(
+CREATE TRIGGER accounts_leave_trades AFTER DELETE ON accounts BEGIN
+    UPDATE trades SET friend_id = NULL WHERE friend_id = OLD.id;
+    UPDATE trades SET accepted_bid_user_id = NULL WHERE accepted_bid_user_id = OLD.id;
+END;
+)sql";
+
+// Session tokens are kept as digests (session_digest is SessionDigest::Kept).
+constexpr std::string_view kVersion7 = R"sql(
+UPDATE sessions SET token = session_digest(token), refresh_token = session_digest(refresh_token);
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
-constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4};
+constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
+                                                                    kVersion5, kVersion6, kVersion7};
+
+void SessionDigestFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const std::string kept =
+            SessionDigest::Kept(std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(args[0]))));
+    sqlite3_result_text(context, kept.data(), static_cast<int>(kept.size()), SQLITE_TRANSIENT);
+}
 
 }  // namespace
 
@@ -285,11 +328,21 @@ void Schema::Migrate(Database& db) {
     if (version > kVersion)
         throw DatabaseError("state was written by a newer backend (version " + std::to_string(version) + ")");
     if (version < 0) throw DatabaseError("the state file has an unknown version " + std::to_string(version));
+    if (sqlite3_create_function(db.handle(), "session_digest", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                &SessionDigestFunction, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseError("cannot register session_digest");
+    const int64_t from = version;
     for (; version < kVersion; ++version) {
         Transaction step(db);
         db.Exec(kSteps[static_cast<size_t>(version)]);
         db.SetUserVersion(version + 1);
         step.Commit();
+    }
+    // Tokens an older backend kept in clear may linger in the file's free
+    // space after they were digested: the file is rebuilt without it.
+    if (from > 0 && from < 7) {
+        db.Exec("VACUUM");
+        db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
 }
 

@@ -31,7 +31,6 @@ std::optional<ServiceConfig> ServiceConfig::FromJson(const std::string& text, st
     };
     config.signingKey_ = text_of("signingKey");
     config.appId_ = text_of("appId");
-    config.billingKey_ = text_of("billingSandboxKey");
     if (config.signingKey_.empty()) {
         if (error) *error = "the configuration has no signingKey";
         return std::nullopt;

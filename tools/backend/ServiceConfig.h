@@ -8,8 +8,8 @@
 namespace backend {
 
 // What the backend takes from the app's configuration asset: the path each
-// service lives under, and the signing key and app id the app signs with, so
-// both ends read one setting.
+// service lives under, and the signing key and app id the app signs requests
+// with, so both ends read one setting.
 class ServiceConfig {
 public:
     static std::optional<ServiceConfig> FromJson(const std::string& text, std::string* error = nullptr);
@@ -22,8 +22,6 @@ public:
 
     const std::string& signingKey() const { return signingKey_; }
     const std::string& appId() const { return appId_; }
-    // The key the billing sandbox signs receipts with; empty when none is set.
-    const std::string& billingSandboxKey() const { return billingKey_; }
 
     // The configuration text with every http(s) URL pointed at
     // http://127.0.0.1:port, everything else unchanged; nothing when the text
@@ -34,7 +32,6 @@ private:
     platform::Json fields_;
     std::string signingKey_;
     std::string appId_;
-    std::string billingKey_;
 };
 
 }  // namespace backend

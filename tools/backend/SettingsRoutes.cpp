@@ -10,6 +10,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/RoutePattern.h"
+#include "tools/backend/SessionDigest.h"
 
 namespace backend {
 namespace {
@@ -18,6 +19,7 @@ using platform::Json;
 
 constexpr size_t kMaxBlockedPage = 100;
 constexpr size_t kMaxContactText = 4000;
+constexpr size_t kMaxContactForm = 4 * kMaxContactText;
 
 BackendReply Unreadable(const BackendCall& call) { return BackendReply::Json(call, 400, "The request body is not readable."); }
 
@@ -44,8 +46,12 @@ BackendReply UpdatePassword(BackendCall& call) {
     if (newPassword.size() < 5 || newPassword.size() > 128 || HasBlank(newPassword))
         return BackendReply::Json(call, 400, "The new password is not valid.");
     user.password = PasswordHash::Make(newPassword);
+    // The session that asked stays; the others end.
     const std::string bearer = call.request.get_header_value("Authorization");
-    std::erase_if(user.sessions, [&](const auto& session) { return bearer != "Bearer " + session.first; });
+    std::string token = bearer.rfind("Bearer ", 0) == 0 ? bearer.substr(7) : std::string();
+    token.resize(std::min(token.find(' '), token.size()));  // as the request checks read it
+    const std::string asking = SessionDigest::Of(token);
+    std::erase_if(user.sessions, [&](const auto& session) { return session.first != asking; });
     call.state.IndexSessions();
     return BackendReply::Json(call, 200, "Your password has been changed.", {{"data", ""}}, true);
 }
@@ -110,8 +116,12 @@ BackendReply ContactEmail(BackendCall& call) {
     if (topic.empty() || topic == "-1") return BackendReply::Json(call, 400, "Please choose a topic.");
     if (message.empty() || message.size() > kMaxContactText || phone.size() > 64)
         return BackendReply::Json(call, 400, "The message is not valid.");
+    // The form's other fields are kept with it, each as long as a message at most.
+    const std::string kept = platform::DumpJson(attributes);
+    if (!JsonFields::TextsWithin(attributes, kMaxContactText) || kept.size() > kMaxContactForm)
+        return BackendReply::Json(call, 400, "The message is not valid.");
     call.state.contactMessages.push_back(
-        {BackendState::NewId(), call.user->Id(), topic, email, phone, platform::DumpJson(attributes), call.now});
+        {BackendState::NewId(), call.user->Id(), topic, email, phone, kept, call.now});
     return BackendReply::Json(call, 200, "Thank you, our support team will get back to you.", {{"data", ""}}, true);
 }
 

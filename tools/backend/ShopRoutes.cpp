@@ -35,13 +35,13 @@ size_t LimitOf(const BackendCall& call) {
     return static_cast<size_t>(std::min(value, kListLimit));
 }
 
-// The packs of a kind owned by anyone: what was sold since the seed.
+// The packs of a kind owned by anyone, bought for coins or for money: what was sold since the seed.
 int SoldSinceSeed(const BackendState& state, const std::string& kind) {
-    return static_cast<int>(std::count_if(state.packs.begin(), state.packs.end(),
-                                          [&](const OwnedPack& p) { return p.kind == kind && p.purchaseId.empty(); }));
+    return static_cast<int>(
+        std::count_if(state.packs.begin(), state.packs.end(), [&](const OwnedPack& p) { return p.kind == kind; }));
 }
 
-// A pack record as sold now: its seed counts and every coin purchase since.
+// A pack record as sold now: its seed counts and every purchase since.
 Json LivePack(const BackendState& state, const Json& pack) {
     Json live = pack;
     live["sold_cnt"] = JsonFields::Int(pack, "sold_cnt") + SoldSinceSeed(state, JsonFields::Text(pack, "_id"));
@@ -151,7 +151,8 @@ BackendReply BuyBoxWithCoins(BackendCall& call, const Json& attributes) {
     const int perBox = PacksPerBox(box);
     if (perBox < 1) return BoxRefused(call, "This box is not on sale.", box);
     // The store's own limit: boxes may be added while fewer than the most packs are chosen.
-    if (quantity < 1 || (quantity - 1) * perBox >= ShopRoutes::kMaxQuantity)
+    // Bounded before the product, which a huge quantity would overflow.
+    if (quantity < 1 || quantity > ShopRoutes::kMaxQuantity || (quantity - 1) * perBox >= ShopRoutes::kMaxQuantity)
         return BoxRefused(call, "You can buy at most 20 packs at a time.", box);
     if (JsonFields::Int(box, "price_typ") != 1) return BoxRefused(call, "This box is not sold for coins.", box);
     UserAccount& user = *call.user;

@@ -54,6 +54,7 @@ enum Table {
     kBlocks,
     kRedemptions,
     kContacts,
+    kPayments,
     kTables
 };
 
@@ -90,6 +91,7 @@ const std::array<TableShape, kTables>& Shapes() {
             {"user_blocks", {"user_id", "blocked_user_id", "created_at"}, 2},
             {"promo_redemptions", {"user_id", "promo_code", "redeemed_at"}, 2},
             {"contact_messages", {"id", "user_id", "topic_id", "email", "phone", "body", "created_at"}, 1},
+            {"payments", {"token", "order_id", "product_id", "created_at", "item"}, 1},
     }};
     return shapes;
 }
@@ -280,6 +282,9 @@ void PutCards(std::vector<Rows>& rows, const BackendState& state, bool whole) {
         for (const CardCopy& c : copies) PutCopy(rows, ownerId, c);
     }
     // An unopened pack's copies are rows of their owner too; loading seals them again.
+    for (const auto& [token, p] : state.payments)
+        Put(rows[kPayments], kPayments,
+            {Text(token), Text(p.orderId), Text(p.productId), Number(p.createdAt), Text(platform::DumpJson(p.item))});
     for (const OwnedPack& pack : state.packs) {
         if (!state.users.count(pack.ownerId)) continue;
         for (const CardCopy& c : pack.sealed) PutCopy(rows, pack.ownerId, c);
@@ -381,6 +386,9 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
             {Text(p.id), Text(p.userId), Text(p.productId), Text(p.kind), Number(0), Number(p.coinsGranted),
              Text(token), Number(p.createdAt), Text(platform::DumpJson(p.reply))});
     }
+    for (const auto& [token, p] : state.payments)
+        Put(rows[kPayments], kPayments,
+            {Text(token), Text(p.orderId), Text(p.productId), Number(p.createdAt), Text(platform::DumpJson(p.item))});
     for (const OwnedPack& pack : state.packs) {
         if (!state.users.count(pack.ownerId)) continue;
         Put(rows[kPacks], kPacks,
@@ -699,6 +707,14 @@ void StateStore::Read(BackendState& state) {
                                  row.Text(5), ParsedOr(row.Text(7), Json::object()), row.Int(6)};
              state.purchases[p.token] = std::move(p);
          });
+    state.payments.clear();
+    {
+        Statement rows(db_, "SELECT token, order_id, product_id, created_at, item FROM payments ORDER BY rowid");
+        while (rows.Step()) {
+            Payment p{rows.Text(0), rows.Text(1), rows.Text(2), rows.Int(3), ParsedOr(rows.Text(4), Json::object())};
+            state.payments[p.token] = std::move(p);
+        }
+    }
     state.packs.clear();
     std::map<std::string, size_t> packAt;
     each("SELECT owner_id, id, kind, purchase_id, created_at, opened_at FROM packs ORDER BY rowid",

@@ -53,6 +53,8 @@ BackendReply ClaimBonus(BackendCall& call) {
     } else {
         user.record["score"]["coins"] = user.record["score"].value("coins", 0) + reward;
     }
+    // The day's bonus is claimed once a day by a user who came back that day.
+    user.Count(activity::kDailyLogin);
     bonus["typ"] = xp ? "xp" : "coins";
     bonus["start_at"] = call.now;
     bonus["exp_at"] = call.now + kBonusPeriod;

@@ -20,6 +20,9 @@ using platform::Json;
 
 constexpr int kMaxPage = 100;
 constexpr int64_t kMaxExpiryHours = 24 * 30;
+// A side of a trade holds at most as many cards as the compose screen takes.
+constexpr size_t kMaxTradeCards = 16;
+constexpr size_t kMaxTradeMessageBytes = 1000;
 constexpr int64_t kBotTradeSeconds = 24 * 3600;
 constexpr const char* kBotName = "Qorv";
 // Catalogue cards the tour's bot offers.
@@ -83,14 +86,17 @@ Json CardsOf(const BackendState& state, const std::string& ownerId, const Json& 
     return cards;
 }
 
-// The card ids of a body list; false when it holds anything but non-empty texts.
-bool ReadIds(const Json& object, const char* key, Json& out) {
+// The card ids of a body list; false when it holds anything but non-empty
+// texts, more ids than a side of a trade holds, or (unless repeats are kept,
+// as for wanted catalogue cards) one id twice.
+bool ReadIds(const Json& object, const char* key, Json& out, bool repeats = false) {
     out = Json::array();
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) return false;
+    if (!it->is_array() || it->size() > kMaxTradeCards) return false;
     for (const Json& id : *it) {
         if (!id.is_string() || id.get<std::string>().empty()) return false;
+        if (!repeats && std::find(out.begin(), out.end(), id) != out.end()) return false;
         out.push_back(id);
     }
     return true;
@@ -332,25 +338,38 @@ BackendReply CreateTrade(BackendCall& call) {
     if (!JsonFields::ParseObject(call.body, body)) return BackendReply::Json(call, 400, "The request body is not readable.");
     const Json& a = JsonFields::Object(body, "attributes");
     Json offered, preferred;
-    if (!ReadIds(a, "offered_cards", offered) || !ReadIds(a, "preferred_cards", preferred))
+    if (!ReadIds(a, "offered_cards", offered) || !ReadIds(a, "preferred_cards", preferred, true))
         return BackendReply::Json(call, 400, "The cards of the trade are not valid.");
     if (offered.empty()) return BackendReply::Json(call, 400, "Offer at least one card.");
+    if (JsonFields::Text(a, "trade_message").size() > kMaxTradeMessageBytes)
+        return BackendReply::Json(call, 400, "The trade message is too long.");
     const int64_t hours = JsonFields::Int(a, "expiry_time");
     if (hours <= 0 || hours > kMaxExpiryHours) return BackendReply::Json(call, 400, "The expiry time is not valid.");
     const bool direct = a.contains("friend_id") && !a["friend_id"].is_null();
     std::string friendId = JsonFields::Text(a, "friend_id");
-    if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id()))
+    // A friend who blocked the caller, or whom the caller blocked, is as unknown as one who does not exist.
+    if (direct && (friendId.empty() || !call.state.FindUser(friendId) || friendId == call.user->Id() ||
+                   call.state.BlockedEitherWay(call.user->Id(), friendId)))
         return BackendReply::Json(call, 400, "Choose a friend to trade with.");
+    // Wanted cards are catalogue cards, or for a direct trade the friend's copies (each once).
+    for (size_t i = 0; i < preferred.size(); ++i) {
+        const std::string want = preferred[i].get<std::string>();
+        const bool copy = direct && call.state.cards.FindCopy(friendId, want);
+        const bool repeated = std::find(preferred.begin(), preferred.begin() + static_cast<std::ptrdiff_t>(i),
+                                        preferred[i]) != preferred.begin() + static_cast<std::ptrdiff_t>(i);
+        if ((!copy && !call.state.cards.Meta(want)) || (copy && repeated))
+            return BackendReply::Json(call, 400, "The cards of the trade are not valid.");
+    }
     // Featuring is for open trades only; its price is paid with the creation or not at all.
     const bool featured = !direct && a.value("is_featured", false) == true;
-    if (featured && !ChargeFeature(call)) return BackendReply::Json(call, 400, "You do not have enough coins.");
     const std::string id = BackendState::NewId();
     TradeCards cards(call.state, call.now);
     std::string refusal;
     std::vector<CardCopy*> held = cards.Claim(call.user->Id(), offered, "trade", id, refusal);
     if (held.empty()) return BackendReply::Json(call, 400, refusal);
-    // Anything the listing costs is taken here, before the cards are held, so a
+    // Charged only once the cards are sure, and before they are held, so a
     // refusal leaves nothing changed.
+    if (featured && !ChargeFeature(call)) return BackendReply::Json(call, 400, "You do not have enough coins.");
     cards.Hold(held, "trade", id);
     Json trade = {{"_id", id},
                   {"user_id", call.user->Id()},
@@ -407,7 +426,7 @@ bool Biddable(const BackendCall& call, const Json& trade) {
 }
 
 // The bid of the caller on a trade, or a refusal. A second bid with other cards
-// replaces the caller's live one; the tour's bid puts up no copies (its bot owns none).
+// replaces the caller's live one; the tour's bid puts up copies like any other.
 BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     placedTrade = nullptr;
     placedBid = nullptr;
@@ -417,14 +436,14 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
     if (!ReadIds(JsonFields::Object(body, "attributes"), "proposed_cards", cards) || cards.empty())
         return BackendReply::Json(call, 400, "Propose at least one card.");
     Json* trade = FindTrade(call.state, call.Capture(1));
-    if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
     const std::string me = call.user->Id();
+    if (!trade || call.state.BlockedEitherWay(me, JsonFields::Text(*trade, "user_id")))
+        return BackendReply::Json(call, 404, "This trade does not exist.");
     if (JsonFields::Text(*trade, "user_id") == me) return BackendReply::Json(call, 400, "You cannot bid on your own trade.");
     if (JsonFields::Text(*trade, "type") == "direct" && JsonFields::Text(*trade, "friend_id") != me)
         return BackendReply::Json(call, 403, "This trade is for another user.");
     if (!Biddable(call, *trade)) return BackendReply::Json(call, 400, "This trade has ended.");
     const std::string tradeId = JsonFields::Text(*trade, "_id");
-    const bool tour = trade->value("onboarding", false);
     Json* earlier = nullptr;
     for (Json& b : (*trade)["bids"])
         if (JsonFields::Text(b, "user_id") == me && JsonFields::Text(b, "status") == kLive) earlier = &b;
@@ -435,13 +454,11 @@ BackendReply PlaceBid(BackendCall& call, Json*& placedTrade, Json*& placedBid) {
         return BackendReply::Json(call, 200, "Your bid has been placed.");
     }
     TradeCards held(call.state, call.now);
-    if (!tour) {
-        std::string refusal;
-        std::vector<CardCopy*> copies = held.Claim(me, cards, "bid", tradeId, refusal);
-        if (copies.empty()) return BackendReply::Json(call, 400, refusal);
-        held.Release("bid", tradeId, me);
-        held.Hold(copies, "bid", tradeId);
-    }
+    std::string refusal;
+    std::vector<CardCopy*> copies = held.Claim(me, cards, "bid", tradeId, refusal);
+    if (copies.empty()) return BackendReply::Json(call, 400, refusal);
+    held.Release("bid", tradeId, me);
+    held.Hold(copies, "bid", tradeId);
     if (earlier) {
         const std::string earlierId = JsonFields::Text(*earlier, "_id");
         // Members added to the trade may move its bids in memory: the bid is found again after.
@@ -477,10 +494,9 @@ BackendReply AnswerBid(BackendCall& call, bool accept) {
     if (!trade) return BackendReply::Json(call, 404, "This trade does not exist.");
     Json* bid = FindBid(*trade, call.Capture(2));
     if (!bid) return BackendReply::Json(call, 404, "This bid does not exist.");
-    // The bot trade of the tour is answered by the bidder for the bot.
-    const bool tour = trade->value("onboarding", false);
-    const std::string answering = tour ? JsonFields::Text(*bid, "user_id") : JsonFields::Text(*trade, "user_id");
-    if (answering != call.user->Id()) return BackendReply::Json(call, 403, "Only the trade's owner can answer its bids.");
+    // Only the owner answers: the tour's bot trade has none, so nobody answers its bids.
+    if (JsonFields::Text(*trade, "user_id") != call.user->Id())
+        return BackendReply::Json(call, 403, "Only the trade's owner can answer its bids.");
     if (JsonFields::Text(*bid, "status") != kLive || !Running(call, *trade))
         return BackendReply::Json(call, 400, JsonFields::Int(*trade, "expires_at") <= call.now ? "This trade has ended."
                                                                                                : "This bid has been answered.");
@@ -493,8 +509,7 @@ BackendReply AnswerBid(BackendCall& call, bool accept) {
     const Json proposed = List(*bid, "proposed_cards");
     if (accept) {
         // Both sides still hold what they put up, or nothing moves.
-        if (!tour && (!cards.StillHeld(ownerId, offered, "trade", tradeId) ||
-                      !cards.StillHeld(bidderId, proposed, "bid", tradeId)))
+        if (!cards.StillHeld(ownerId, offered, "trade", tradeId) || !cards.StillHeld(bidderId, proposed, "bid", tradeId))
             return BackendReply::Json(call, 409, "The cards of this trade are no longer available.");
         (*trade)["status"] = "successful";
         (*trade)["accepted_bid_user_id"] = bidderId;
@@ -510,10 +525,14 @@ BackendReply AnswerBid(BackendCall& call, bool accept) {
             if (JsonFields::Text(b, "_id") == bidId) b["status"] = "successful";
             else if (status == kLive) b["status"] = "rejected";
         }
-        if (!tour) {
-            cards.Move(ownerId, bidderId, offered);
-            cards.Move(bidderId, ownerId, proposed);
-        }
+        cards.Move(ownerId, bidderId, offered);
+        cards.Move(bidderId, ownerId, proposed);
+        // A trade that went through counts for each user in it.
+        for (const auto& [userId, received] : {std::pair{ownerId, proposed}, std::pair{bidderId, offered}})
+            if (UserAccount* user = call.state.FindUser(userId)) {
+                user->Count(activity::kCompleteTrade);
+                user->Count(activity::kCollectCards, static_cast<int>(received.size()));
+            }
         cards.Release("trade", tradeId);
         cards.Release("bid", tradeId);
     } else {
@@ -557,8 +576,7 @@ BackendReply CreateBotTrade(BackendCall& call) {
     if (call.user->Int("on_boarding") != 0) return BackendReply::Json(call, 400, "The tour is over.");
     const std::string me = call.user->Id();
     for (const Json& t : call.state.trades)
-        if (t.value("onboarding", false) && JsonFields::Text(t, "friend_id") == me &&
-            JsonFields::Int(t, "expires_at") > call.now && JsonFields::Text(t, "status") != "closed")
+        if (t.value("onboarding", false) && JsonFields::Text(t, "friend_id") == me && Running(call, t))
             return BackendReply::Json(call, 200, "Success", {{"data", TradeView(call, t)}});
     Json offered = Json::array();
     for (size_t i = 0; i < call.state.cards.metas.size() && offered.size() < kBotOfferedCards; ++i)
@@ -622,6 +640,8 @@ BackendReply CreateOnboardBid(BackendCall& call) {
 }
 
 }  // namespace
+
+void TradeRoutes::Settle(Json& trade) { backend::Settle(trade); }
 
 void TradeRoutes::Register(BackendServer& server) {
     const ServiceConfig& c = server.config();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/Json.h"
+
 namespace backend {
 
 class BackendServer;
@@ -11,6 +13,8 @@ class BackendServer;
 class TradeRoutes {
 public:
     static void Register(BackendServer& server);
+    // After bids left a trade: a running trade waits while a live bid remains.
+    static void Settle(platform::Json& trade);
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "tools/backend/UserRecordUpdate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -13,7 +14,9 @@ constexpr const char* kTextFields[] = {"nick_name", "first_name", "last_name", "
                                        "email_id",  "fav_team",   "team_id",   "source"};
 constexpr const char* kNumberFields[] = {"phone", "on_boarding", "on_boarding_stage", "on_boarding_step_count"};
 constexpr const char* kScoreFields[] = {"level", "xp_points", "coins", "cards", "packs", "box"};
-constexpr const char* kAddedOnJoin[] = {"xp_points", "coins", "cards", "packs", "box", "trades"};
+// Taken from a guest by the account made for it, and added from a guest who joins later.
+constexpr const char* kTakenAtCreation[] = {"level", "xp_points", "coins", "cards", "packs", "box", "trades"};
+constexpr const char* kOwnedCounts[] = {"cards", "packs", "box", "trades"};
 constexpr size_t kMaxText = 512;
 
 std::optional<std::string> AsText(const Json& value) {
@@ -125,6 +128,16 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
         message = "The value of on_boarding is not valid.";
         return false;
     }
+    // The tour moves only forward: a finished tour stays finished, and while it
+    // runs its stage and step never go back (a stale form is taken, its position not).
+    const auto position = [](const Json& r) {
+        return std::pair{r.value("on_boarding_stage", 0), r.value("on_boarding_step_count", 0)};
+    };
+    const bool finished = user.Int("on_boarding") != 0;
+    if ((finished && record["on_boarding"].get<int>() == 0) ||
+        (!finished && record["on_boarding"].get<int>() == 0 && position(record) < position(user.record))) {
+        for (const char* key : {"on_boarding", "on_boarding_stage", "on_boarding_step_count"}) record[key] = user.record[key];
+    }
     const std::string nickname = record["nick_name"].get<std::string>();
     if (UserAccount* other = state.FindByNickname(nickname); other && other != &user) {
         message = "This nickname is already taken.";
@@ -154,15 +167,28 @@ bool UserRecordUpdate::Apply(BackendState& state, UserAccount& user, const Json&
     return true;
 }
 
-void UserRecordUpdate::JoinGuest(BackendState& state, UserAccount& user, UserAccount& guest) {
+void UserRecordUpdate::JoinGuest(BackendState& state, UserAccount& user, UserAccount& guest, Join join) {
     Json& record = user.record;
-    for (const char* key : kAddedOnJoin)
-        record["score"][key] = record["score"].value(key, 0) + guest.record["score"].value(key, 0);
+    if (join == Join::AtCreation) {
+        // The new account stands in for the guest: the guest's balances, not both starting grants.
+        for (const char* key : kTakenAtCreation) record["score"][key] = guest.record["score"].value(key, 0);
+        user.achievementCounts = guest.achievementCounts;
+        user.dailyBonus = guest.dailyBonus;
+        user.vipExpiresAt = std::max(user.vipExpiresAt, guest.vipExpiresAt);
+    } else {
+        // What the guest owns comes along, and its counts with it; coins and experience stay behind.
+        for (const char* key : kOwnedCounts)
+            record["score"][key] = record["score"].value(key, 0) + guest.record["score"].value(key, 0);
+    }
+    for (const auto& [key, rules] : guest.claimedRules)
+        for (int rule : rules)
+            if (std::find(user.claimedRules[key].begin(), user.claimedRules[key].end(), rule) == user.claimedRules[key].end())
+                user.claimedRules[key].push_back(rule);
+    for (const auto& [code, at] : guest.redeemedCodes) user.redeemedCodes.emplace(code, at);
     if (record["team_id"].get<std::string>().empty()) {
         record["team_id"] = guest.record["team_id"];
         record["fav_team"] = guest.record["fav_team"];
     }
-    for (const auto& [key, count] : guest.achievementCounts) user.achievementCounts[key] += count;
     const std::string guestId = guest.Id();
     state.HandOverTrades(guestId, user.Id());
     state.cards.HandOver(guestId, user.Id());

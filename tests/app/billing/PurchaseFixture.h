@@ -25,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "support/FakeBackend.h"
 #include "support/Harness.h"
+#include "support/TestReceipts.h"
 #include "support/UiDriver.h"
 
 // The app signed in at home against a fake backend, with a billing sandbox
@@ -37,6 +38,12 @@ public:
     static constexpr const char* kPack = "com.qorv.pack.legends";
     static constexpr const char* kContest = "com.qorv.contest.season";
     static constexpr const char* kDelivery = "/iap/purchase";
+    static constexpr const char* kSeasonDelivery = "/contests/season/season_item/iap";
+
+    // The backend's refusal of a receipt that is not good in itself.
+    static test::FakeReply ReceiptRefusal() {
+        return test::FakeReply::Raw(400, R"({"status":400,"message":"The receipt's signature is not valid.","code":"receipt_refused"})");
+    }
 
 protected:
     using Json = platform::Json;
@@ -115,7 +122,7 @@ protected:
         platform::Sandboxes& sandbox = platform::Services::Sandbox();
         sandbox.android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
         sandbox.billing.SetCatalogue({Listed(kCoins), Listed(kDeal), Listed(kPack), Listed(kContest)});
-        sandbox.billing.SetSigningKey("test-billing-key");
+        sandbox.billing.SetReceiptIssuer(test::UncheckedReceipts());
         sandbox.billing.SetStateFile(dataDir_ + "/billing-sandbox.json");
         if (prepare) prepare(sandbox.billing);
         if (!API::TokenFiles::HasToken()) {

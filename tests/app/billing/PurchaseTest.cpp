@@ -1,6 +1,7 @@
 #include "PurchaseFixture.h"
 
 #include "app/alerts/AlertView.h"
+#include "app/root/DataHandler.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -100,8 +101,7 @@ TEST_F(PurchaseTest, DeliveryBodyHoldsTheStoreRecordSignatureAndAttributesInOrde
     EXPECT_EQ(KeysOf(body), (std::vector<std::string>{"data", "signature", "attributes"}));
     ASSERT_TRUE(body["data"].is_object()) << "the purchase record goes as an object, not as text";
     EXPECT_EQ(body["data"]["productId"], kDeal);
-    const std::string record = platform::DumpJson(body["data"]);
-    EXPECT_EQ(body["signature"], platform::BillingSandbox::Sign(record, "test-billing-key"));
+    EXPECT_EQ(body["signature"], "unchecked") << "the store's signature, relayed as it came";
     EXPECT_EQ(KeysOf(body["attributes"]),
               (std::vector<std::string>{"purchase_mode", "item_id", "purchased", "refferal_enable", "deal_type"}));
     EXPECT_EQ(body["attributes"],
@@ -155,14 +155,14 @@ TEST_F(PurchaseTest, DeliveredGivesTheWholeReplyAndARefusalGivesFailedWithoutAnA
     EXPECT_EQ(reply["data"]["purchase_type"], "coins");
     EXPECT_EQ(got.second, "");
 
-    backend.On("POST", kDelivery, FakeReply::Status(400, "Not for sale"));
+    backend.On("POST", kDelivery, ReceiptRefusal());
     got = Bought(kCoins, "cb_small");
     EXPECT_FALSE(got.success);
     EXPECT_EQ(got.first, "Failed");
     EXPECT_EQ(got.second, "Failed");
     Settle(0.2);
     EXPECT_EQ(AlertTitled(Purchase::kAlertTitle), nullptr) << "the backend client's own alert tells of the refusal";
-    EXPECT_TRUE(Billing().UnconfirmedPurchases().empty()) << "a definite refusal is confirmed";
+    EXPECT_TRUE(Billing().UnconfirmedPurchases().empty()) << "a refused receipt is confirmed";
 }
 
 TEST_F(PurchaseTest, OfflineAfterPaymentWaitsOnTheNetworkAlertAndDeliversOnceWhenBack) {
@@ -198,25 +198,33 @@ struct MoneyCase {
     std::optional<test::FakeReply> reply;  // the first delivery's answer; none: the session is gone
     bool confirmed;  // billing told the purchase is done after the first answer
     bool success;
+    bool contest = false;  // bought as a contest entry, delivered on the season's route
 };
 
 class PurchaseMoneyTest : public PurchaseTest, public ::testing::WithParamInterface<MoneyCase> {};
 
-TEST_P(PurchaseMoneyTest, ConfirmsOnlyADefiniteAnswerAndTheNextStartDeliversTheRest) {
+// The first run's delivery gets the case's answer; a purchase not confirmed
+// then is delivered once at the next start.
+TEST_P(PurchaseMoneyTest, ConfirmsOnlyADeliveryOrARefusedReceiptAndTheNextStartDeliversTheRest) {
     const MoneyCase& c = GetParam();
+    const char* route = c.contest ? kSeasonDelivery : kDelivery;
+    const char* method = c.contest ? "PUT" : "POST";
+    backend.On("PUT", kSeasonDelivery, FakeReply::Ok("joined"));
     ASSERT_TRUE(Start());
-    if (c.reply) backend.On("POST", kDelivery, *c.reply);
+    if (c.reply) backend.On(method, route, *c.reply);
     else ASSERT_TRUE(API::TokenFiles::DeleteToken());
-    Captured got = Bought(kCoins, "cb_small");
+    Captured got = c.contest ? Bought(kContest, "season_item") : Bought(kCoins, "cb_small");
     EXPECT_EQ(got.success, c.success);
     if (!c.success) {
         EXPECT_EQ(got.first, "Failed");
     }
     EXPECT_EQ(Billing().UnconfirmedPurchases().empty(), c.confirmed);
-    const size_t firstRun = Deliveries();
+    auto deliveries = [&] { return backend.CountTo(method, route); };
+    const size_t firstRun = deliveries();
 
     // The backend is well again, and so is the session; the app starts anew.
     backend.On("POST", kDelivery, FakeReply::Ok(Json{{"purchase_type", "coins"}}));
+    backend.On("PUT", kSeasonDelivery, FakeReply::Ok("joined"));
     if (!API::TokenFiles::HasToken()) {
         API::TokenModel session;
         session.token = "tok";
@@ -226,14 +234,14 @@ TEST_P(PurchaseMoneyTest, ConfirmsOnlyADefiniteAnswerAndTheNextStartDeliversTheR
     ASSERT_TRUE(Start());
     if (c.confirmed) {
         Settle(0.5);
-        EXPECT_EQ(Deliveries(), firstRun) << "a confirmed purchase is not delivered again";
+        EXPECT_EQ(deliveries(), firstRun) << "a confirmed purchase is not delivered again";
     } else {
-        ASSERT_TRUE(Await([&] { return Deliveries() > firstRun && Billing().UnconfirmedPurchases().empty(); }));
+        ASSERT_TRUE(Await([&] { return deliveries() > firstRun && Billing().UnconfirmedPurchases().empty(); }));
         Settle(0.3);
-        EXPECT_EQ(Deliveries(), firstRun + 1) << "delivered once at the next start";
+        EXPECT_EQ(deliveries(), firstRun + 1) << "delivered once at the next start";
         Json body;
-        ASSERT_TRUE(platform::ParseJson(backend.LastTo("POST", kDelivery).body, body));
-        EXPECT_EQ(body["attributes"]["item_id"], "cb_small");
+        ASSERT_TRUE(platform::ParseJson(backend.LastTo(method, route).body, body));
+        EXPECT_EQ(body["attributes"]["item_id"], c.contest ? "season_item" : "cb_small");
     }
     EXPECT_TRUE(Billing().UnconfirmedPurchases().empty());
 }
@@ -245,8 +253,13 @@ const MoneyCase kMoney[] = {
     {"UnreadableReply", test::FakeReply::Raw(200, "{\"status\":"), false, false},
     {"SessionLost", test::FakeReply::Status(401, "Log in again"), false, false},
     {"NoSession", std::nullopt, false, false},
-    {"Refused", test::FakeReply::Status(400, "Bad receipt"), true, false},
+    {"RefusedForAnotherReason", test::FakeReply::Status(400, "This item is for VIP members."), false, false},
+    {"ReceiptRefused", PurchaseTest::ReceiptRefusal(), true, false},
     {"Delivered", test::FakeReply::Ok(platform::Json{{"purchase_type", "coins"}}), true, true},
+    {"ContestDeclinedWithAMessage", test::FakeReply::Raw(200, R"({"status":200,"message":"Closed"})"), false, false, true},
+    {"ContestRefusedForAnotherReason", test::FakeReply::Status(400, "Full"), false, false, true},
+    {"ContestReceiptRefused", PurchaseTest::ReceiptRefusal(), true, false, true},
+    {"ContestDelivered", test::FakeReply::Ok("joined"), true, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PurchaseMoneyTest, ::testing::ValuesIn(kMoney),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -295,6 +308,39 @@ TEST_F(PurchaseTest, AnEarlierRunsPurchaseIsDeliveredWithItsOwnCatalogueEntry) {
     EXPECT_EQ(body["attributes"]["item_id"], "pack_legends");
     EXPECT_EQ(body["attributes"]["purchased"], "pack");
     EXPECT_FALSE(body["attributes"].contains("deal_type"));
+}
+
+TEST_F(PurchaseTest, AnEarlierRunsDeliveryReachesTheScreensThroughAFreshUserRecordAndVipTime) {
+    ASSERT_TRUE(Start());
+    const size_t vipAsked = backend.CountTo("GET", "/inventory/user_role");
+    // The backend credits the old order: the next user record carries the coins.
+    backend.On("GET", "/users/v2/user", FakeReply::Ok(Json{{"user_id", "u1"}, {"nick_name", "Kai"}, {"source", "Email"},
+                                                          {"on_boarding", 1}, {"score", {{"coins", 1250}}}}));
+    int32_t announced = -1;
+    auto sub = GameManager::GetInstance()->dataHandler->OnScoreUpdate.Add([&](ScoreType kind, int32_t value, bool) {
+        if (kind == ScoreType::Coins) announced = value;
+    });
+    // The store reports an order nobody on this screen waits for.
+    Billing().QueueOutcome(Outcome::Succeed());
+    Billing().InitiatePurchase(kCoins);
+    ASSERT_TRUE(Await([&] { return Deliveries() == 1; }));
+    ASSERT_TRUE(Await([&] { return announced == 1250; }));
+    EXPECT_EQ(GameManager::GetInstance()->dataHandler->userDataModel->score.coins, 1250);
+    EXPECT_TRUE(Await([&] { return backend.CountTo("GET", "/inventory/user_role") > vipAsked; }));
+}
+
+TEST_F(PurchaseTest, APaidPurchaseWithNoSessionToDeliverWithAlertsAndStaysPending) {
+    ASSERT_TRUE(Start());
+    // The session ends between the tap and the store's report.
+    API::TokenFiles::DeleteToken();
+    Captured got = Bought(kCoins, "cb_small");
+    EXPECT_FALSE(got.success);
+    EXPECT_EQ(got.first, "Failed");
+    auto alert = AlertTitled(Purchase::kAlertTitle);
+    ASSERT_NE(alert, nullptr) << "the person paid and is told it did not go through";
+    EXPECT_EQ(alert->description, Purchase::kNotThrough);
+    EXPECT_EQ(Deliveries(), 0u);
+    EXPECT_EQ(Billing().UnconfirmedPurchases().size(), 1u) << "kept for a later delivery";
 }
 
 TEST_F(PurchaseTest, AnotherProductReportedDuringAPurchaseIsDeliveredOnItsOwnAndTheCallerWaitsForHis) {

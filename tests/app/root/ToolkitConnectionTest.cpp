@@ -82,7 +82,8 @@ TEST_F(ToolkitConnectionTest, TabSoundsTextsAndTheGuestAlertComeFromTheShell) {
     const std::string title = platform::Text::ToUpper(LocalizationManager::Instance().GetText("Warning"));
     EXPECT_EQ(alert->Model()->title, title);
     EXPECT_EQ(alert->Model()->description,
-              platform::Text::ToUpper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")) + ".");
+              platform::Text::ToUpper(LocalizationManager::Instance().GetText("OnlyRegisteredUsers")));
+    EXPECT_FALSE(alert->Model()->description.ends_with("..")) << "one full stop";
     EXPECT_NE(alert->Model()->description, "ONLYREGISTEREDUSERS.");
 }
 

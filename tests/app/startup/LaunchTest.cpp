@@ -12,12 +12,14 @@
 TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;
     LaunchOptions o = LaunchOptions::Parse(
-        {"--headless", "--data-dir", "/d", "--cache-dir", "/c", "--config", "cfg.json", "--seconds", "2.5"}, error);
+        {"--headless", "--data-dir", "/d", "--cache-dir", "/c", "--config", "cfg.json", "--seconds", "2.5",
+         "--room-script", "peers.json"}, error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.cacheDir, "/c");
     EXPECT_EQ(o.configFile, "cfg.json");
+    EXPECT_EQ(o.roomScriptFile, "peers.json");
     ASSERT_TRUE(o.seconds);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
 }
@@ -87,6 +89,24 @@ TEST_F(LaunchRunTest, AMissingOrBrokenConfigurationFileStopsTheRun) {
     std::ostringstream out2;
     EXPECT_EQ(AppRunner::Run(o, out2), 2);
     EXPECT_NE(out2.str().find("configuration"), std::string::npos);
+}
+
+TEST_F(LaunchRunTest, AnUnreadableRoomScriptStopsTheRun) {
+    LaunchOptions o;
+    o.headless = true;
+    o.dataDir = base + "/data";
+    o.cacheDir = base + "/cache";
+    o.seconds = 0.1;
+    std::filesystem::create_directories(base);
+    std::ofstream(base + "/peers.json") << R"({"peers":[{"name":"Rival","joinAfter":2}]})";
+    std::ofstream(base + "/bad.json") << R"({"peers":7})";
+    o.roomScriptFile = base + "/peers.json";
+    std::ostringstream out;
+    EXPECT_EQ(AppRunner::Run(o, out), 0) << out.str();
+    o.roomScriptFile = base + "/bad.json";
+    std::ostringstream out2;
+    EXPECT_EQ(AppRunner::Run(o, out2), 2);
+    EXPECT_NE(out2.str().find("room script"), std::string::npos);
 }
 
 // A window whose driver claims vsync without waiting for the display must not run

@@ -130,7 +130,7 @@ TEST_F(AccountRepliesTest, ASocialSignUpBringsTheGuestsTeamAndProgress) {
     EXPECT_EQ(record["source"], "Social");
     EXPECT_EQ(record["team_id"], "103");
     EXPECT_EQ(record["fav_team"], "REDHAVEN CITY");
-    EXPECT_EQ(record["score"]["coins"], 500 + guestCoins);  // a new account's coins and the guest's
+    EXPECT_EQ(record["score"]["coins"], guestCoins);  // the new account stands in for the guest, its grant not added
     EXPECT_EQ(Get("/users/v2/user", guest).Status(), 401);  // the guest account is gone
     // Signing in again with the same guest id finds no guest to join.
     Sent again = PostJson("/auth/login", body, "", Set::Login);
@@ -203,17 +203,16 @@ TEST_F(AccountRepliesTest, AnUpdateCannotReSourceTheAccount) {
     EXPECT_EQ(Get("/users/v2/user", kDemoToken).json["data"]["source"], "Email");
 }
 
-TEST_F(AccountRepliesTest, ALinkTokenJoinsTheGuestsProgressToTheAccount) {
+TEST_F(AccountRepliesTest, ALinkTokenJoinsTheGuestsCardsButNotItsCoinsToTheAccount) {
     std::string guest = NewGuest(kGuestB);
     SendForm("PUT", "/users/v2/user", {{"attributes", R"({"source":"Guest","score":{"coins":700,"packs":2}})"}}, guest);
-    int guestCoins = Get("/users/v2/user", guest).json["data"]["score"]["coins"].get<int>();
     int demoCoins = Get("/users/v2/user", kDemoToken).json["data"]["score"]["coins"].get<int>();
 
     Json attributes = {{"nick_name", "DemoStriker"}, {"source", "Email"}, {"kcolco6", guest}};
     Sent sent = SendForm("PUT", "/users/v2/user", {{"attributes", platform::DumpJson(attributes)}}, kDemoToken);
     ASSERT_EQ(sent.Status(), 200) << sent.body;
     Json record = Get("/users/v2/user", kDemoToken).json["data"];
-    EXPECT_EQ(record["score"]["coins"], demoCoins + guestCoins);  // what the guest earned, not what it sent
+    EXPECT_EQ(record["score"]["coins"], demoCoins);  // a guest's starting grant is no one else's to take
     EXPECT_EQ(Get("/users/v2/user", guest).Status(), 401);  // the guest account is gone
 }
 
@@ -323,7 +322,7 @@ TEST_F(AccountRemovalTest, ADeletedAccountGoesWithItsSessionsTradesAndBids) {
         Sent sent = Call("POST", "/trade/v1/trade", kDemoToken,
                          {{"attributes",
                            {{"user_level", 1}, {"offered_cards", Json::array({FreeCopy(kDemoUserId)})},
-                            {"preferred_cards", Json::array({"c9"})}, {"expiry_time", 24}, {"is_featured", false},
+                            {"preferred_cards", Json::array({"cm00009"})}, {"expiry_time", 24}, {"is_featured", false},
                             {"trade_message", "hi"}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");

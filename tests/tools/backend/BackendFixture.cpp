@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Uuid.h"
@@ -155,6 +156,55 @@ Sent BackendFixture::SendForm(const std::string& method, const std::string& path
     r.form = form;
     r.token = token;
     return Send(r);
+}
+
+BackendFixture::Holdings BackendFixture::HoldingsOf(const std::string& userId) {
+    Holdings held;
+    server_->WithState([&](backend::BackendState& state) {
+        backend::UserAccount* user = state.FindUser(userId);
+        if (!user) return;
+        const platform::Json& score = user->record["score"];
+        held.coins = score.value("coins", int64_t{0});
+        held.packsScore = score.value("packs", int64_t{0});
+        for (const backend::OwnedPack& pack : state.packs)
+            if (pack.ownerId == userId && pack.openedAt == 0) ++held.unopenedPacks;
+        held.copies = state.cards.CopiesOf(userId).size();
+        held.vipEnd = user->vipExpiresAt;
+        for (const auto& [key, rules] : user->claimedRules) held.claims += rules.size();
+        held.claims += user->redeemedCodes.size();
+    });
+    return held;
+}
+
+int64_t BackendFixture::AllCoins(backend::BackendState& state) {
+    int64_t coins = 0;
+    for (auto& [id, user] : state.users) coins += user.record["score"].value("coins", int64_t{0});
+    return coins;
+}
+
+int64_t BackendFixture::AllCoins() {
+    int64_t coins = 0;
+    server_->WithState([&](backend::BackendState& state) { coins = AllCoins(state); });
+    return coins;
+}
+
+std::vector<std::string> BackendFixture::CopiesInTwoPlaces(const backend::BackendState& state) {
+    std::vector<std::string> twice;
+    std::set<std::string> seen;
+    auto place = [&](const std::string& id) {
+        if (!seen.insert(id).second) twice.push_back(id);
+    };
+    for (const auto& [owner, copies] : state.cards.owned)
+        for (const backend::CardCopy& copy : copies) place(copy.id);
+    for (const backend::OwnedPack& pack : state.packs)
+        for (const backend::CardCopy& copy : pack.sealed) place(copy.id);
+    return twice;
+}
+
+std::vector<std::string> BackendFixture::CopiesInTwoPlaces() {
+    std::vector<std::string> twice;
+    server_->WithState([&](backend::BackendState& state) { twice = CopiesInTwoPlaces(state); });
+    return twice;
 }
 
 std::string BackendFixture::NewGuest(const std::string& guestId) {

@@ -106,6 +106,27 @@ protected:
     // A nonce stamped with the test's clock.
     std::string NewNonce() const;
 
+public:
+    // What a user holds, as the backend keeps it: a test compares it before and after.
+    struct Holdings {
+        int64_t coins = 0;
+        int64_t packsScore = 0;   // the record's packs count
+        size_t unopenedPacks = 0;
+        size_t copies = 0;
+        int64_t vipEnd = 0;
+        size_t claims = 0;        // achievement rules claimed and promo codes redeemed
+        bool operator==(const Holdings&) const = default;
+    };
+    Holdings HoldingsOf(const std::string& userId);
+    // Every coin of every account, for conservation checks.
+    static int64_t AllCoins(backend::BackendState& state);
+    int64_t AllCoins();
+    // Every copy, owned or sealed in a pack, has one place only; the ids of any that do not.
+    static std::vector<std::string> CopiesInTwoPlaces(const backend::BackendState& state);
+    std::vector<std::string> CopiesInTwoPlaces();
+
+protected:
+
     std::atomic<int64_t> now_{kStart};
     std::unique_ptr<backend::BackendServer> server_;
     std::filesystem::path tempDir_;

@@ -94,22 +94,16 @@ Json TradeBody(const std::string& card) {
 Json BidBody(const std::string& card) { return {{"attributes", {{"proposed_cards", {card}}}}}; }
 
 // Every copy has exactly one owner, and the copies are those there were.
-void ExpectEveryCopyOnce(backend::BackendState& state, size_t expected) {
-    std::map<std::string, int> owners;
-    size_t total = 0;
-    for (const auto& [owner, copies] : state.cards.owned)
-        for (const auto& copy : copies) {
-            ++owners[copy.id];
-            ++total;
-        }
-    EXPECT_EQ(total, expected);
-    for (const auto& [id, count] : owners) EXPECT_EQ(count, 1) << id;
-}
-
 size_t CopyCount(backend::BackendState& state) {
     size_t total = 0;
     for (const auto& [owner, copies] : state.cards.owned) total += copies.size();
     return total;
+}
+
+void ExpectEveryCopyOnce(backend::BackendState& state, size_t expected) {
+    EXPECT_EQ(CopyCount(state), expected);
+    const std::vector<std::string> twice = BackendFixture::CopiesInTwoPlaces(state);
+    EXPECT_TRUE(twice.empty()) << twice.size() << " copies in two places, the first " << twice.front();
 }
 
 // A trade as one side sees it is whole: settled with exactly the accepted
@@ -169,7 +163,11 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
         a.bidderCopies = GiveCopies(a.bidder, kCopies);
         ASSERT_EQ(a.bidderCopies.size(), kCopies);
     }
-    server_->WithState([&](backend::BackendState& state) { copies = CopyCount(state); });
+    int64_t coins = 0;
+    server_->WithState([&](backend::BackendState& state) {
+        copies = CopyCount(state);
+        coins = AllCoins(state);
+    });
     server_->Stop();
     server_.reset();
 
@@ -247,6 +245,7 @@ TEST_F(DurabilityTest, AKilledBackendRestartsWithEveryAnsweredChangeAndNoHalfTra
     StartServer(folder);
     server_->WithState([&](backend::BackendState& state) {
         ExpectEveryCopyOnce(state, copies);
+        EXPECT_EQ(AllCoins(state), coins) << "trades move cards, never coins";
         for (const Acknowledged& a : seen) {
             const backend::UserAccount* bidder = state.UserForToken(a.bidder);
             ASSERT_NE(bidder, nullptr);

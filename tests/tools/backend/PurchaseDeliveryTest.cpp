@@ -1,33 +1,54 @@
 #include "BackendFixture.h"
 
-#include "platform/services/BillingSandbox.h"
+#include <map>
+
+#include "model/store/PurchaseRecords.h"
+#include "platform/crypto/Hmac.h"
+#include "tools/backend/ReceiptSignature.h"
 
 namespace backendtest {
 namespace {
 
 using platform::Json;
 
-constexpr const char* kKey = "qorv-local-billing-sandbox-key";  // the shipped configuration's
-
 class PurchaseDeliveryTest : public BackendFixture {
 protected:
-    // The delivery body the app builds from the sandbox's receipt.
-    static Json Body(const std::string& product, const std::string& item, const std::string& type,
-                     const std::string& transaction, const std::string& key = kKey) {
-        Json receipt, payload, record;
-        EXPECT_TRUE(platform::ParseJson(platform::BillingSandbox::MakeReceipt(product, transaction, key), receipt));
-        EXPECT_TRUE(platform::ParseJson(receipt["Payload"].get<std::string>(), payload));
-        EXPECT_TRUE(platform::ParseJson(payload["json"].get<std::string>(), record));
-        return {{"data", record},
-                {"signature", payload["signature"]},
+    // The store's receipt for one charge of the product: its record and signature.
+    struct Receipt {
+        Json record;
+        std::string signature;
+    };
+    Receipt Charge(const std::string& product) {
+        Sent sent = PostJson("/payments/charge", {{"productId", product}}, "", Set::Headerless);
+        EXPECT_EQ(sent.Status(), 200) << sent.body;
+        Receipt r;
+        Json receipt, payload;
+        if (sent.Status() != 200 || !platform::ParseJson(sent.json["data"]["receipt"].get<std::string>(), receipt) ||
+            !platform::ParseJson(receipt["Payload"].get<std::string>(), payload) ||
+            !platform::ParseJson(payload["json"].get<std::string>(), r.record))
+            return r;
+        EXPECT_EQ(receipt["TransactionID"], sent.json["data"]["transactionId"]);
+        r.signature = payload["signature"];
+        return r;
+    }
+    // The delivery body the app builds from a receipt.
+    static Json Body(const Receipt& r, const std::string& item, const std::string& type) {
+        return {{"data", r.record},
+                {"signature", r.signature},
                 {"attributes",
                  {{"purchase_mode", "cash"}, {"item_id", item}, {"purchased", type}, {"refferal_enable", 1}}}};
+    }
+    Json Body(const std::string& product, const std::string& item, const std::string& type) {
+        return Body(Charge(product), item, type);
     }
     Sent Deliver(const Json& body, const std::string& token = kDemoToken) { return PostJson("/iap/purchase", body, token); }
     Json Score(const std::string& token = kDemoToken) { return Get("/users/v2/user", token).json["data"]["score"]; }
     int64_t VipEnd() {
         Json list = Get("/purchase/user_role", kDemoToken).json["data"];
         return list.empty() ? 0 : list[0]["exp_at"].get<int64_t>();
+    }
+    static bool ReceiptRefused(const Sent& sent) {
+        return sent.Status() == 400 && sent.json.value("code", std::string()) == kReceiptRefusedCode;
     }
 };
 
@@ -48,12 +69,11 @@ TEST_F(PurchaseDeliveryTest, ACheckedReceiptIsCreditedByItsItemsKindAndAnsweredW
         {"com.qorv.pack.legends", "pack_legends", "pack", 0, 1, 24, true},
         {"com.qorv.box.stadium", "box_stadium", "box", 0, 3, 72, true},
     };
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const Json before = Score();
         const int64_t vipBefore = std::max<int64_t>(VipEnd(), now_.load());
-        Sent sent = Deliver(Body(c.product, c.item, c.type, "GPA.case-" + std::to_string(++n)));
+        Sent sent = Deliver(Body(c.product, c.item, c.type));
         ASSERT_EQ(sent.Status(), 200) << sent.body;
         EXPECT_EQ(sent.json["timestamp"].is_string(), c.textStamp);
         const Json after = Score();
@@ -63,7 +83,9 @@ TEST_F(PurchaseDeliveryTest, ACheckedReceiptIsCreditedByItsItemsKindAndAnsweredW
         if (c.vipHours > 0) {
             EXPECT_EQ(VipEnd(), vipBefore + c.vipHours * 3600);
             EXPECT_EQ(data["user_info"]["exp_at"], VipEnd());
-            EXPECT_EQ(data["user_info"]["start_at"], now_.load());
+            EXPECT_EQ(data["user_info"]["start_at"], vipBefore) << "the window this purchase added";
+            EXPECT_EQ(data["user_info"]["exp_at"].get<int64_t>() - data["user_info"]["start_at"].get<int64_t>(),
+                      c.vipHours * 3600);
         }
         if (std::string(c.type) == "pack") {
             EXPECT_EQ(data["pack_info"]["_id"], "pack_legends");
@@ -79,7 +101,7 @@ TEST_F(PurchaseDeliveryTest, ACheckedReceiptIsCreditedByItsItemsKindAndAnsweredW
 }
 
 TEST_F(PurchaseDeliveryTest, ASecondDeliveryOfAPurchaseAnswersAsTheFirstAndCreditsNothing) {
-    const Json body = Body("com.qorv.coins.small", "cb_small", "coins", "GPA.once");
+    const Json body = Body("com.qorv.coins.small", "cb_small", "coins");
     const int coins = Score()["coins"];
     Sent first = Deliver(body);
     ASSERT_EQ(first.Status(), 200) << first.body;
@@ -91,13 +113,13 @@ TEST_F(PurchaseDeliveryTest, ASecondDeliveryOfAPurchaseAnswersAsTheFirstAndCredi
     EXPECT_EQ(Score()["coins"].get<int>(), coins + 1000);
     // Another account cannot take the same purchase.
     Sent other = Deliver(body, kGuestToken);
-    EXPECT_EQ(other.Status(), 400) << other.body;
+    EXPECT_TRUE(ReceiptRefused(other)) << other.body;
 }
 
 TEST_F(PurchaseDeliveryTest, TheDeliveredPurchaseIsRememberedAcrossARestart) {
     const std::string state = (tempDir_ / "state").string();
     StartServer(state);
-    const Json body = Body("com.qorv.pack.legends", "pack_legends", "pack", "GPA.kept");
+    const Json body = Body("com.qorv.pack.legends", "pack_legends", "pack");
     Sent first = Deliver(body);
     ASSERT_EQ(first.Status(), 200) << first.body;
     const int packs = Score()["packs"];
@@ -108,32 +130,43 @@ TEST_F(PurchaseDeliveryTest, TheDeliveredPurchaseIsRememberedAcrossARestart) {
     EXPECT_EQ(Score()["packs"].get<int>(), packs);
 }
 
-TEST_F(PurchaseDeliveryTest, ReceiptsThatDoNotCheckOutAreRefusedAndCreditNothing) {
+// Only a receipt that is not good in itself is refused, with the code that
+// lets the app confirm it to the billing; nothing is credited.
+TEST_F(PurchaseDeliveryTest, ReceiptsThatDoNotCheckOutAreRefusedWithTheReceiptCodeAndCreditNothing) {
     auto with = [](Json body, const std::function<void(Json&)>& change) {
         change(body);
         return body;
     };
-    const Json good = Body("com.qorv.coins.small", "cb_small", "coins", "GPA.bad");
+    const Receipt good = Charge("com.qorv.coins.small");
+    const Json goodBody = Body(good, "cb_small", "coins");
+    Receipt forged = good;
+    forged.signature = backend::ReceiptSigner::Generate()->Sign(platform::DumpJson(good.record));
+    Receipt unpaid = Charge("com.qorv.coins.small");
+    server_->WithState([&](backend::BackendState& state) {
+        state.payments.erase(unpaid.record["purchaseToken"].get<std::string>());
+    });
     const struct {
         const char* name;
         Json body;
     } cases[] = {
-        {"signed with another key", Body("com.qorv.coins.small", "cb_small", "coins", "GPA.bad", "another-key")},
-        {"record changed after signing", with(good, [](Json& b) { b["data"]["productId"] = "com.qorv.coins.large"; })},
-        {"another product than the item's", Body("com.qorv.coins.large", "cb_small", "coins", "GPA.bad")},
-        {"item sold for coins only", with(Body("com.qorv.coins.small", "pack_gold", "pack", "GPA.bad"), [](Json&) {})},
-        {"unknown item", with(good, [](Json& b) { b["attributes"]["item_id"] = "nothing"; })},
-        {"kind other than the item's", with(good, [](Json& b) { b["attributes"]["purchased"] = "pack"; })},
-        {"not cash", with(good, [](Json& b) { b["attributes"]["purchase_mode"] = "coins"; })},
-        {"no signature", with(good, [](Json& b) { b.erase("signature"); })},
-        {"record as text", with(good, [](Json& b) { b["data"] = platform::DumpJson(b["data"]); })},
+        {"signed with another key", Body(forged, "cb_small", "coins")},
+        {"signed with the key the app once shipped",
+         with(goodBody, [](Json& b) {
+             b["signature"] = platform::Hmac::Sha256Hex("qorv-local-billing-sandbox-key", platform::DumpJson(b["data"]));
+         })},
+        {"record changed after signing", with(goodBody, [](Json& b) { b["data"]["productId"] = "com.qorv.coins.large"; })},
+        {"no payment behind it", Body(unpaid, "cb_small", "coins")},
+        {"another product than the item's", Body(Charge("com.qorv.coins.large"), "cb_small", "coins")},
+        {"item sold for coins only", Body(Charge("com.qorv.coins.small"), "pack_gold", "pack")},
+        {"no signature", with(goodBody, [](Json& b) { b.erase("signature"); })},
+        {"record as text", with(goodBody, [](Json& b) { b["data"] = platform::DumpJson(b["data"]); })},
     };
-    const int coins = Score()["coins"];
+    const Holdings before = HoldingsOf(kDemoUserId);
     for (const auto& c : cases) {
         Sent sent = Deliver(c.body);
-        EXPECT_EQ(sent.Status(), 400) << c.name << ": " << sent.body;
+        EXPECT_TRUE(ReceiptRefused(sent)) << c.name << ": " << sent.body;
     }
-    EXPECT_EQ(Score()["coins"].get<int>(), coins);
+    EXPECT_EQ(HoldingsOf(kDemoUserId), before);
     Request truncated;
     truncated.method = "POST";
     truncated.path = "/iap/purchase";
@@ -141,21 +174,52 @@ TEST_F(PurchaseDeliveryTest, ReceiptsThatDoNotCheckOutAreRefusedAndCreditNothing
     truncated.token = kDemoToken;
     Sent unreadable = Send(truncated);
     EXPECT_EQ(unreadable.Status(), 400);
+    EXPECT_FALSE(unreadable.json.contains("code")) << "nothing said about a receipt never read";
     // The good one still goes through afterwards: a refusal used up nothing.
-    EXPECT_EQ(Deliver(good).Status(), 200);
+    EXPECT_EQ(Deliver(goodBody).Status(), 200);
+    EXPECT_EQ(HoldingsOf(kDemoUserId).coins, before.coins + 1000);
 }
 
-// A VIP-only item is delivered only to a user whose VIP time runs, whatever the
-// app showed; the refusal credits nothing.
-TEST_F(PurchaseDeliveryTest, AVipOnlyItemIsRefusedWithoutVipTime) {
-    const Json body = Body("com.qorv.box.club", "bx_club_cash", "box", "GPA.vip-guest");
-    const int packs = Score(kGuestToken)["packs"];
-    Sent refused = Deliver(body, kGuestToken);
-    EXPECT_EQ(refused.Status(), 400) << refused.body;
-    EXPECT_EQ(Score(kGuestToken)["packs"].get<int>(), packs);
-    Sent delivered = Deliver(Body("com.qorv.box.club", "bx_club_cash", "box", "GPA.vip-demo"));
-    ASSERT_EQ(delivered.Status(), 200) << delivered.body;
-    EXPECT_EQ(delivered.json["data"]["pack_info"].size(), 3u);
+// A paid receipt is delivered whatever the catalogue and the buyer's VIP time
+// say by the time it arrives: the money is spent.
+TEST_F(PurchaseDeliveryTest, APaidReceiptIsDeliveredWhateverTheCatalogueOrVipStateSays) {
+    auto withdrawn = [](backend::BackendState& state, const std::string& item) {
+        Json kept = Json::array();
+        for (const Json& entry : state.iapBundles)
+            if (entry.value("item_id", std::string()) != item) kept.push_back(entry);
+        state.iapBundles = kept;
+    };
+    struct Case {
+        const char* name;
+        const char* product;
+        const char* item;
+        const char* type;
+        std::function<void(backend::BackendState&)> change;  // after the charge, before the delivery
+        int64_t coins;
+        size_t packs;
+    };
+    const Case cases[] = {
+        {"VIP-only item, VIP lapsed", "com.qorv.box.club", "bx_club_cash", "box", {}, 0, 3},
+        {"item no longer on sale", "com.qorv.coins.small", "cb_small", "coins",
+         [&](backend::BackendState& s) { withdrawn(s, "cb_small"); }, 1000, 0},
+        {"item named under another kind", "com.qorv.coins.small", "cb_small", "pack", {}, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartServer();
+        const Json body = Body(c.product, c.item, c.type);
+        if (c.change) server_->WithState(c.change);
+        const Holdings before = HoldingsOf(kGuestUserId);
+        ASSERT_LE(before.vipEnd, now_.load()) << "the buyer has no VIP time";
+        Sent sent = Deliver(body, kGuestToken);
+        ASSERT_EQ(sent.Status(), 200) << sent.body;
+        const Holdings after = HoldingsOf(kGuestUserId);
+        EXPECT_EQ(after.coins, before.coins + c.coins);
+        EXPECT_EQ(after.unopenedPacks, before.unopenedPacks + c.packs);
+        EXPECT_EQ(after.packsScore, before.packsScore + static_cast<int64_t>(c.packs));
+        EXPECT_EQ(after.copies, before.copies) << "the cards stay sealed in the packs";
+        EXPECT_EQ(after.claims, before.claims);
+    }
 }
 
 TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven) {
@@ -166,7 +230,31 @@ TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven)
         if (!b["app_bundle"].get<std::string>().empty()) ids.push_back(b["app_bundle"]);
     EXPECT_EQ(ids, (std::vector<std::string>{"com.qorv.coins.small", "com.qorv.coins.medium", "com.qorv.coins.large",
                                              "com.qorv.vip.week", "com.qorv.deal.starter", "com.qorv.pack.legends",
-                                             "com.qorv.box.stadium", "com.qorv.box.club"}));
+                                             "com.qorv.box.stadium", "com.qorv.box.club", "com.qorv.pack.premium"}));
+}
+
+// Each store record sold for money names an item and a store product that the
+// billing catalogue sells together, so that its receipt can be delivered.
+TEST_F(PurchaseDeliveryTest, EveryRealMoneyStoreRecordIsACataloguePair) {
+    std::map<std::string, std::string> sells;  // item id -> store product
+    const Sent bundles = Get("/catalog/v3/appBundle", kDemoToken);
+    for (const Json& b : bundles.json["data"])
+        if (!b["app_bundle"].get<std::string>().empty()) sells[b["item_id"].get<std::string>()] = b["app_bundle"];
+    size_t checked = 0;
+    server_->WithState([&](backend::BackendState& state) {
+        for (const char* list : {"packs", "boxes", "coinBundles"})
+            for (const Json& record : state.store[list]) {
+                const Json& type = record["price_typ"];
+                if ((type.is_number() ? type.get<int>() : std::stoi(type.get<std::string>())) != 2) continue;
+                ++checked;
+                const std::string id = record["_id"];
+                EXPECT_EQ(sells.count(id), 1u) << list << " " << id << " is not in the billing catalogue";
+                if (sells.count(id)) {
+                    EXPECT_EQ(sells[id], record["app_bndle_id"].get<std::string>()) << list << " " << id;
+                }
+            }
+    });
+    EXPECT_GE(checked, 5u);
 }
 
 }  // namespace

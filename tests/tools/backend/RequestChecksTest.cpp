@@ -1,5 +1,7 @@
 #include "BackendFixture.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -194,12 +196,13 @@ TEST(MemoryNonceStoreTest, RemembersANonceForTheWindowThenForgetsIt) {
     backend::MemoryNonceStore nonces;
     constexpr int64_t kNow = 1000000;
     constexpr int64_t kWindow = backend::NonceStore::kWindow;
-    EXPECT_TRUE(nonces.Remember("a", kNow, kNow));
-    EXPECT_TRUE(nonces.Remember("b", kNow + kWindow, kNow));
-    EXPECT_FALSE(nonces.Remember("a", kNow, kNow + kWindow)) << "still within the window";
-    EXPECT_TRUE(nonces.Remember("c", kNow + kWindow + 1, kNow + kWindow + 1));
+    using Seen = backend::NonceStore::Seen;
+    EXPECT_EQ(nonces.Remember("a", kNow, kNow), Seen::New);
+    EXPECT_EQ(nonces.Remember("b", kNow + kWindow, kNow), Seen::New);
+    EXPECT_EQ(nonces.Remember("a", kNow, kNow + kWindow), Seen::Before) << "still within the window";
+    EXPECT_EQ(nonces.Remember("c", kNow + kWindow + 1, kNow + kWindow + 1), Seen::New);
     EXPECT_EQ(nonces.size(), 2u) << "a is older than the window and forgotten";
-    EXPECT_FALSE(nonces.Remember("b", kNow + kWindow, kNow + kWindow + 1));
+    EXPECT_EQ(nonces.Remember("b", kNow + kWindow, kNow + kWindow + 1), Seen::Before);
 }
 
 // A nonce's digits are the Unix seconds it was made at; the server takes those
@@ -253,7 +256,7 @@ TEST_F(RequestChecksTest, UsedNoncesAreKeptInTheStoreTheServerIsGiven) {
     struct CountingStore : backend::NonceStore {
         backend::MemoryNonceStore inner;
         int calls = 0;
-        bool Remember(const std::string& nonce, int64_t seconds, int64_t now) override {
+        Seen Remember(const std::string& nonce, int64_t seconds, int64_t now) override {
             ++calls;
             return inner.Remember(nonce, seconds, now);
         }
@@ -386,7 +389,8 @@ TEST(ReplyStatusTest, OnlyFinalHttpStatusesBecomeTheHttpStatus) {
 }
 
 // The log shows method, path, header set and status, and none of what a person
-// typed or was given: query values, bodies, tokens, passwords, passcodes, e-mail addresses.
+// typed or was given: query values, bodies, tokens, passwords, passcodes, e-mail
+// addresses, nor the ids and words of a path no route took. Its file is the owner's only.
 TEST_F(RequestChecksTest, TheLogLeavesOutQueryValuesBodiesAndSecrets) {
     std::string folder = (tempDir_ / "logged").string();
     testing::internal::CaptureStdout();
@@ -408,10 +412,14 @@ TEST_F(RequestChecksTest, TheLogLeavesOutQueryValuesBodiesAndSecrets) {
     Get("/contests/season/s1/reserve?vip=False&password=sesame42", kDemoToken);
     Get("/banners?type=login", "", Set::Basic);
     Get("/users/v2/user?token=" + std::string(kDemoToken) + "&demo%40qorv.app", kDemoToken);
+    Get("/users/demo@qorv.app/passcode/sesame42", kDemoToken);
     server_->Stop();
     std::string printed = testing::internal::GetCapturedStdout();
     auto file = platform::Files::ReadAll(folder + "/requests.log");
     ASSERT_TRUE(file);
+    struct stat st {};
+    ASSERT_EQ(::stat((folder + "/requests.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::string memory;
     for (const auto& e : server_->Log()) memory += e.method + " " + e.target + " " + e.refusal + "\n";
 
@@ -427,10 +435,11 @@ TEST_F(RequestChecksTest, TheLogLeavesOutQueryValuesBodiesAndSecrets) {
             if (text == &memory) break;  // the in-memory log holds fields, not lines
             EXPECT_NE(text->find(shown), std::string::npos) << shown << " not in\n" << *text;
         }
-        EXPECT_NE(text->find("/contests/season/s1/reserve?vip=False&password=*"), std::string::npos) << *text;
+        EXPECT_NE(text->find("/contests/season/*/reserve?vip=False&password=*"), std::string::npos) << *text;
+        EXPECT_NE(text->find("/users/*/passcode/*"), std::string::npos) << *text;
     }
     auto log = server_->Log();
-    ASSERT_EQ(log.size(), 6u);
+    ASSERT_EQ(log.size(), 7u);
     EXPECT_EQ(log[0].target, "/auth/forgot-pwd?q=*");
     EXPECT_EQ(log[0].headerSet, backend::HeaderSet::Login);
     EXPECT_EQ(log[3].status, 404);

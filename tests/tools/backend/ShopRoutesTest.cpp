@@ -17,7 +17,7 @@ protected:
             if (pack["_id"] == id) return pack;
         return nullptr;
     }
-    Sent Buy(const std::string& item, int quantity, const std::string& type = "pack") {
+    Sent Buy(const std::string& item, int64_t quantity, const std::string& type = "pack") {
         return PostJson("/purchase/v3/buy/with/coin",
                         {{"attributes", {{"item_id", item}, {"type", type}, {"quantity", quantity}}}}, token_);
     }
@@ -130,13 +130,15 @@ TEST_F(ShopRoutesTest, ABoxForCoinsIsCheckedAndItsPacksArrive) {
     struct Case {
         const char* name;
         const char* item;
-        int quantity;
+        int64_t quantity;
         int status;
         int charged;
         bool guest = false;  // the buyer without VIP time, 500 coins
     };
     const Case cases[] = {
             {"one box of five", "bx_stadium", 1, 200, 2000},
+            {"a quantity whose packs overflow", "bx_stadium", 3689348814741910325, 400, 0},
+            {"the largest quantity", "bx_stadium", INT64_MAX, 400, 0},
             {"four boxes of five", "bx_stadium", 4, 200, 8000},
             {"five boxes of five", "bx_stadium", 5, 400, 0},
             {"none", "bx_stadium", 0, 400, 0},
@@ -168,8 +170,8 @@ TEST_F(ShopRoutesTest, ABoxForCoinsIsCheckedAndItsPacksArrive) {
         EXPECT_EQ(after["coins"].get<int>(), before["coins"].get<int>() - c.charged);
         if (c.status == 200) {
             EXPECT_EQ(sent.json["data"]["pack_info"].size(), static_cast<size_t>(c.quantity * perBox));
-            EXPECT_EQ(after["packs"].get<int>(), before["packs"].get<int>() + c.quantity * perBox);
-            EXPECT_EQ(box(c.item)["sold_cnt"], onSale["sold_cnt"].get<int>() + c.quantity);
+            EXPECT_EQ(after["packs"].get<int>(), before["packs"].get<int>() + static_cast<int>(c.quantity) * perBox);
+            EXPECT_EQ(box(c.item)["sold_cnt"], onSale["sold_cnt"].get<int>() + static_cast<int>(c.quantity));
         } else {
             EXPECT_EQ(after["packs"], before["packs"]);
             EXPECT_EQ(sent.json["error_object"]["box_created_count"], onSale["cnt"]);
@@ -186,6 +188,35 @@ TEST_F(ShopRoutesTest, AOneTimePackSellsOncePerUser) {
     EXPECT_EQ(again.Status(), 400);
     EXPECT_EQ(again.json["error_object"]["pack_sold_count"], 31);
     EXPECT_EQ(Record()["score"]["coins"], 12500 - 250);
+}
+
+// Packs and boxes sold for money come out of the same stock as those sold for coins.
+TEST_F(ShopRoutesTest, ARealMoneySaleLowersTheShownStock) {
+    auto charge = [&](const std::string& product) {
+        Sent sent = PostJson("/payments/charge", {{"productId", product}}, "", Set::Headerless);
+        Json receipt, payload, record;
+        EXPECT_TRUE(platform::ParseJson(sent.json["data"]["receipt"].get<std::string>(), receipt)) << sent.body;
+        EXPECT_TRUE(platform::ParseJson(receipt["Payload"].get<std::string>(), payload));
+        EXPECT_TRUE(platform::ParseJson(payload["json"].get<std::string>(), record));
+        return Json{{"data", record}, {"signature", payload["signature"]}};
+    };
+    auto deliver = [&](const std::string& product, const std::string& item, const std::string& type) {
+        Json body = charge(product);
+        body["attributes"] = {{"purchase_mode", "cash"}, {"item_id", item}, {"purchased", type}, {"refferal_enable", 1}};
+        return PostJson("/iap/purchase", body, kDemoToken);
+    };
+    const int packSold = PackOnSale("pm_premium")["sold_cnt"];
+    ASSERT_EQ(deliver("com.qorv.pack.premium", "pm_premium", "pack").Status(), 200);
+    EXPECT_EQ(PackOnSale("pm_premium")["sold_cnt"], packSold + 1);
+    auto boxSold = [&] {
+        const Sent list = Get("/catalog/v2/box?t=0&brandId=&l=100&vip=false", kDemoToken);
+        for (const Json& b : list.json["data"])
+            if (b["_id"] == "box_stadium") return b["sold_cnt"].get<int>();
+        return -1;
+    };
+    const int before = boxSold();
+    ASSERT_EQ(deliver("com.qorv.box.stadium", "box_stadium", "box").Status(), 200);
+    EXPECT_EQ(boxSold(), before + 1);
 }
 
 // What was bought survives a restart on the same state folder.

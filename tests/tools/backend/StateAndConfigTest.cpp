@@ -27,7 +27,7 @@ TEST_F(StateAndConfigTest, AccountsAndSessionsSurviveARestartWithTheStateFolder)
                       .Status(),
               200);
 
-    // The database holds sessions and password digests: owner only, no password in clear.
+    // The database holds session and password digests: owner only, no password or token in clear.
     struct stat info {};
     ASSERT_EQ(stat((folder + "/backend.db").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -37,6 +37,8 @@ TEST_F(StateAndConfigTest, AccountsAndSessionsSurviveARestartWithTheStateFolder)
     std::string digest;
     server_->WithState([&](backend::BackendState& state) { digest = state.FindByEmail("demo@qorv.app")->password.digest; });
     EXPECT_EQ(text->find("demo1234"), std::string::npos);
+    EXPECT_EQ(text->find(token), std::string::npos);
+    EXPECT_EQ(text->find("seed-demo-token"), std::string::npos);
     ASSERT_FALSE(digest.empty());
     EXPECT_NE(text->find(digest), std::string::npos);
 

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include "tools/backend/Database.h"
+#include "tools/backend/NonceTable.h"
 #include "tools/backend/Schema.h"
+#include "tools/backend/SessionDigest.h"
 #include "tools/backend/StateStore.h"
 
 namespace backendtest {
@@ -54,7 +56,7 @@ protected:
     }
     std::string OpenTrade(const std::string& token) {
         Sent sent = Call("POST", "/trade/v1/trade", token,
-                         {{"attributes", {{"offered_cards", GiveCopies(token, 1)}, {"preferred_cards", {"c2"}}, {"expiry_time", 24}}}});
+                         {{"attributes", {{"offered_cards", GiveCopies(token, 1)}, {"preferred_cards", {"cm00002"}}, {"expiry_time", 24}}}});
         EXPECT_EQ(sent.Status(), 200) << sent.body;
         return sent.json["data"].value("_id", "");
     }
@@ -266,6 +268,148 @@ TEST_F(StorageTest, AUsedNonceStaysUsedAcrossARestart) {
     ASSERT_EQ(Send(r).Status(), 200);
     StartOnFolder();
     EXPECT_EQ(Send(r).Status(), 403);
+}
+
+// A disk that takes no more (SQLite reports it full) is no replay: requests are
+// answered, reads included, and a replayed request is still refused. A store
+// that can neither record nor look up a nonce answers 503 in the refusal shape.
+TEST_F(StorageTest, AFullDiskIsNoReplayAndAnUnreadableNonceStoreIsUnavailable) {
+    StartOnFolder();
+    auto full = std::make_shared<backend::Database>((tempDir_ / "full.db").string());
+    backend::Schema::Migrate(*full);
+    full->Exec("PRAGMA max_page_count = 1");  // below what the file holds: no page can be added
+    // Filled with nonces too new to be purged.
+    const std::string later = std::to_string(kStart + 100000);
+    try {
+        for (int i = 0; i < 100000; ++i)
+            full->Exec("INSERT INTO nonces (nonce, seen_at) VALUES ('" + std::to_string(i) + "', " + later + ")");
+    } catch (const backend::DatabaseError&) {
+    }
+    EXPECT_THROW(full->Exec("INSERT INTO nonces (nonce, seen_at) VALUES ('x', " + later + ")"), backend::DatabaseError)
+            << "the disk is full";
+    auto nonces = std::make_shared<backend::NonceTable>(*full);
+    server_->SetNonceStore(nonces);
+
+    Request read;
+    read.path = "/users/v2/user";
+    read.token = kDemoToken;
+    read.nonce = NewNonce();
+    Sent answered = Send(read);
+    EXPECT_EQ(answered.Status(), 200) << answered.body;
+    EXPECT_EQ(Send(read).Status(), 403) << "a replay is still refused";
+    EXPECT_EQ(SendForm("PUT", "/users/v2/user", {{"attributes", R"({"nick_name":"Roomy"})"}}, kDemoToken).Status(), 200)
+            << "the state's own disk has room";
+
+    struct Unreadable : backend::NonceStore {
+        Seen Remember(const std::string&, int64_t, int64_t) override { return Seen::Unavailable; }
+    };
+    server_->SetNonceStore(std::make_shared<Unreadable>());
+    Sent refused = Get("/users/v2/user", kDemoToken);
+    EXPECT_EQ(refused.httpStatus, 503) << refused.body;
+    EXPECT_EQ(refused.Status(), 503);
+    EXPECT_FALSE(refused.json.value("message", "").empty());
+    EXPECT_TRUE(refused.json.contains("timestamp"));
+    EXPECT_FALSE(refused.json.contains("data"));
+    server_->Stop();
+}
+
+// A user who is the friend of open, withdrawn and settled direct trades, and
+// who got the tour's bot trade, can delete the account: the open trade ends and
+// gives its cards back, the others stay without the name, and all of it is on
+// disk after a restart.
+TEST_F(StorageTest, AUserWhoIsTheFriendOfTradesCanBeDeleted) {
+    StartOnFolder();
+    const std::string owner = NewGuest(kGuestA);
+    const std::string friendToken = NewGuest(kGuestB);
+    const std::string friendId = Record(friendToken)["user_id"];
+    ASSERT_FALSE(friendId.empty());
+    auto direct = [&](const Json& offered) {
+        Sent sent = Call("POST", "/trade/v1/trade", owner,
+                         {{"attributes", {{"offered_cards", offered}, {"expiry_time", 24}, {"friend_id", friendId}}}});
+        EXPECT_EQ(sent.Status(), 200) << sent.body;
+        return sent.json["data"].value("_id", "");
+    };
+    const Json openCards = GiveCopies(owner, 1);
+    const std::string open = direct(openCards);
+    const std::string withdrawn = direct(GiveCopies(owner, 1));
+    ASSERT_EQ(Call("DELETE", "/trade/v1/trade/" + withdrawn + "/delete", owner).Status(), 200);
+    const std::string settled = direct(GiveCopies(owner, 1));
+    const std::string bid = PlaceBid(settled, friendToken);
+    ASSERT_EQ(Call("PUT", "/trade/v2/new_trade/" + settled + "/bid/" + bid + "/accept", owner).Status(), 200);
+    Sent tour = Call("POST", "/onboarding/trade", friendToken);
+    const std::string bot = tour.Status() == 200 ? tour.json["data"].value("_id", "") : "";
+
+    Sent gone = Call("DELETE", "/auth/api/auth/delete-user-account", friendToken);
+    ASSERT_EQ(gone.Status(), 200) << gone.body;
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart ? "after a restart" : "at once");
+        EXPECT_EQ(Get("/users/v2/user", friendToken).Status(), 401);
+        EXPECT_EQ(TradeOf(open, owner)["status"], "closed");
+        EXPECT_EQ(TradeOf(withdrawn, owner)["status"], "closed");
+        EXPECT_EQ(TradeOf(settled, owner)["status"], "successful");
+        bool held = true;
+        server_->WithState([&](backend::BackendState& state) {
+            for (const Json& trade : state.trades) {
+                EXPECT_NE(trade.value("friend_id", ""), friendId) << trade.dump();
+                EXPECT_NE(trade.value("accepted_bid_user_id", ""), friendId) << trade.dump();
+                if (!bot.empty()) {
+                    EXPECT_NE(trade.value("_id", ""), bot) << "the tour's trade goes with its user";
+                }
+            }
+            backend::UserAccount* user = state.UserForToken(owner);
+            ASSERT_NE(user, nullptr);
+            for (const auto& copy : state.cards.CopiesOf(user->Id()))
+                if (copy.id == openCards[0]) held = !copy.lockKind.empty();
+        });
+        EXPECT_FALSE(held) << "the open trade's card is free again";
+        StartOnFolder();
+    }
+    server_->Stop();
+    backend::Database db(DatabasePath());
+    backend::Statement named(db, "SELECT count(*) FROM trades WHERE friend_id = ?1 OR accepted_bid_user_id = ?1");
+    named.Bind(1, friendId);
+    ASSERT_TRUE(named.Step());
+    EXPECT_EQ(named.Int(0), 0);
+}
+
+// An account deleted in the database itself takes its name off the trades too.
+TEST_F(StorageTest, DeletingAnAccountRowClearsTheTradesThatNameIt) {
+    StartOnFolder();
+    const std::string owner = NewGuest(kGuestA);
+    const std::string friendToken = NewGuest(kGuestB);
+    const std::string friendId = Record(friendToken)["user_id"];
+    Sent made = Call("POST", "/trade/v1/trade", owner,
+                     {{"attributes", {{"offered_cards", GiveCopies(owner, 1)}, {"expiry_time", 24}, {"friend_id", friendId}}}});
+    ASSERT_EQ(made.Status(), 200) << made.body;
+    server_->Stop();
+    backend::Database db(DatabasePath());
+    db.Exec("DELETE FROM accounts WHERE id = '" + friendId + "'");
+    backend::Statement named(db, "SELECT count(*) FROM trades WHERE friend_id = ?1");
+    named.Bind(1, friendId);
+    ASSERT_TRUE(named.Step());
+    EXPECT_EQ(named.Int(0), 0);
+}
+
+// A database from before session digests keeps its sessions: the tokens are
+// digested by the migration and still sign in, and none stays in clear.
+TEST_F(StorageTest, SessionTokensKeptInClearAreDigestedAndStillSignIn) {
+    StartOnFolder();
+    const std::string token = NewGuest(kGuestA);
+    ASSERT_FALSE(token.empty());
+    server_->Stop();
+    {
+        backend::Database db(DatabasePath());
+        // As the older backend kept it.
+        backend::Statement clear(db, "UPDATE sessions SET token = ?1 WHERE token = ?2");
+        clear.Bind(1, token).Bind(2, backend::SessionDigest::Of(token)).Run();
+        ASSERT_EQ(db.Changes(), 1);
+        db.SetUserVersion(6);  // the version before session digests
+    }
+    StartOnFolder();
+    EXPECT_EQ(Get("/users/v2/user", token).Status(), 200);
+    EXPECT_EQ(Get("/users/v2/user", backend::SessionDigest::Of(token)).Status(), 401) << "a digest is no bearer";
+    server_->Stop();
+    EXPECT_EQ(DiskBytes().find(token), std::string::npos);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     Sent Create(const std::string& copy, bool featured, bool direct = false) {
         Json a = {{"user_level", 1},
                   {"offered_cards", Json::array({copy})},
-                  {"preferred_cards", Json::array({"m-any"})},
+                  {"preferred_cards", Json::array({"cm00001"})},
                   {"expiry_time", 24},
                   {"is_featured", featured},
                   {"trade_message", ""}};

@@ -61,7 +61,7 @@ TEST_F(TradeInteropTest, ATradeIsMadeBidOnAndAcceptedThroughTheAppsClient) {
     model.user_level = 4;
     const std::string demoCard = CopyOf(kDemoUserId);
     model.offered_cards = {demoCard};
-    model.preferred_cards = {"wanted-card"};
+    model.preferred_cards = {"cm00002"};
     model.expiry_time = 12;
     model.trade_message = "swap?";
     std::optional<std::pair<bool, TradeResponse>> created;

@@ -55,7 +55,7 @@ protected:
                          {{"attributes",
                            {{"user_level", 1},
                             {"offered_cards", RealIds(offered)},
-                            {"preferred_cards", Json::array({"c9"})},
+                            {"preferred_cards", Json::array({"cm00009"})},
                             {"expiry_time", 24},
                             {"is_featured", false},
                             {"trade_message", "hi"}}}});
@@ -63,8 +63,6 @@ protected:
         return sent.json["data"].value("_id", "");
     }
     Json Bid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({Real(card)})}}}}; }
-    // The tour's bid, whose bot owns nothing: cards travel as they are named.
-    static Json TourBid(const char* card) { return {{"attributes", {{"proposed_cards", Json::array({card})}}}}; }
     static std::vector<std::string> Ids(const Sent& list) {
         std::vector<std::string> ids;
         for (const Json& t : list.json["data"]) ids.push_back(t["_id"]);
@@ -84,7 +82,7 @@ TEST_F(TradeRepliesTest, AnOpenTradeIsListedBidOnAndAccepted) {
     EXPECT_EQ(trade["expires_at"], kStart + 24 * 3600);
     EXPECT_EQ(trade["expires_in"], 24 * 3600);
     EXPECT_EQ(trade["offered_cards"][0]["_id"], offered);
-    EXPECT_EQ(trade["preferred_cards"][0]["_id"], "c9");
+    EXPECT_EQ(trade["preferred_cards"][0]["_id"], "cm00009");
     EXPECT_EQ(trade["user_info"]["user_id"], kDemoUserId);
     EXPECT_EQ(trade["trade_message"], "hi");
 
@@ -210,25 +208,47 @@ TEST_F(TradeRepliesTest, RefusalsCarryAStatusAndAMessage) {
     EXPECT_EQ(trade["bids_count"], 1);
 }
 
-TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidAndItsAcceptance) {
+// The tour's bid puts up the bidder's own copies like any bid, and only the
+// trade's owner answers bids: the bot's trade has none, so the bid stays live.
+TEST_F(TradeRepliesTest, TheToursBotTradeTakesABidOfOwnCopiesThatOnlyItsOwnerCouldAnswer) {
     constexpr const char* kGuestToken = "seed-tour-token";  // a guest still in the tour
     constexpr const char* kGuestUserId = "5f1a0c0de0000000000000b2";
+    const std::vector<std::string> mine = GiveCopies(kGuestToken, 2);
+    ASSERT_EQ(mine.size(), 2u);
     Sent bot = Call("POST", "/onboarding/trade", kGuestToken);
     ASSERT_EQ(bot.Status(), 200) << bot.body;
     const std::string id = bot.json["data"]["_id"];
     EXPECT_EQ(bot.json["data"]["friend_details"]["user_id"], kGuestUserId);
     EXPECT_FALSE(bot.json["data"]["offered_cards"].empty());
 
-    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken, TourBid("g1"));
+    // Another's copy, or none at all, is no bid.
+    for (const std::string& card : {Real("g1"), std::string("cm00001")}) {
+        Sent refused = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken,
+                            {{"attributes", {{"proposed_cards", Json::array({card})}}}});
+        EXPECT_EQ(refused.Status(), 400) << card << ": " << refused.body;
+    }
+    Sent bid = Call("POST", "/trade/v1/onboarding/" + id + "/bid", kGuestToken,
+                    {{"attributes", {{"proposed_cards", Json::array({mine[0]})}}}});
     ASSERT_EQ(bid.Status(), 200) << bid.body;
     EXPECT_TRUE(bid.json["data"]["created_at"].is_string());
     const std::string bidId = bid.json["data"]["bids"][0]["_id"];
-    EXPECT_EQ(bid.json["data"]["bids"][0]["proposed_cards"][0], "g1");
+    EXPECT_EQ(bid.json["data"]["bids"][0]["proposed_cards"][0], mine[0]);
+    std::string lock;
+    EXPECT_EQ(OwnerOf(mine[0], &lock), kGuestUserId);
+    EXPECT_EQ(lock, "bid:" + id) << "the bid holds its copy";
 
-    ASSERT_EQ(Call("PUT", "/trade/v1/trade/" + id + "/bid/" + bidId + "/accept?type=5", kGuestToken).Status(), 200);
-    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "successful");
+    const Holdings before = HoldingsOf(kGuestUserId);
+    for (const std::string& answer : {"/trade/v1/trade/" + id + "/bid/" + bidId + "/accept?type=5",
+                                      "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/reject"}) {
+        Sent own = Call("PUT", answer, kGuestToken);
+        EXPECT_EQ(own.Status(), 403) << answer << ": " << own.body;
+    }
+    EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kGuestToken).json["data"]["status"], "waiting");
+    EXPECT_EQ(HoldingsOf(kGuestUserId), before);
+    EXPECT_EQ(Call("POST", "/onboarding/trade", kGuestToken).json["data"]["_id"], id) << "the same trade while it runs";
     // The tour's trade is the guest's own: no one else sees it.
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).Status(), 403);
+    EXPECT_TRUE(CopiesInTwoPlaces().empty());
 }
 
 TEST_F(TradeRepliesTest, TheBotTradeIsReusedWhileItRunsAndRefusedAfterTheTour) {
@@ -464,6 +484,71 @@ TEST_F(TradeRepliesTest, AnAcceptWhoseCopiesAreGoneMovesNothing) {
     EXPECT_EQ(refused.Status(), 409) << refused.body;
     EXPECT_EQ(OwnerOf(demoCard), kDemoUserId);
     EXPECT_EQ(Call("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["status"], "waiting");
+}
+
+// A side of a trade holds at most 16 cards, each copy once; wanted cards are
+// catalogue cards (repeats kept) or, for a direct trade, the friend's copies;
+// the message is bounded. Anything else is refused before anything is held.
+TEST_F(TradeRepliesTest, TheCardListsAndMessageOfATradeAreBounded) {
+    std::vector<std::string> metas;
+    server_->WithState([&](backend::BackendState& state) {
+        for (const auto& meta : state.cards.metas) metas.push_back(meta.id);
+    });
+    ASSERT_GE(metas.size(), 17u);
+    auto wanted = [&](size_t n) {
+        Json ids = Json::array();
+        for (size_t i = 0; i < n; ++i) ids.push_back(metas[i % metas.size()]);
+        return ids;
+    };
+    const std::string guestCopy = Real("g1");
+    const std::vector<std::string> mine = GiveCopies(kDemoToken, 24);
+    struct Case {
+        const char* name;
+        Json offered;
+        Json preferred;
+        std::string message;
+        const char* friendId;
+        int expected;
+    };
+    const Case cases[] = {
+            {"sixteen wanted cards", {mine[0]}, wanted(16), "", nullptr, 200},
+            {"one wanted card twice", {mine[1]}, Json::array({metas[0], metas[0]}), "", nullptr, 200},
+            {"seventeen wanted cards", {mine[2]}, wanted(17), "", nullptr, 400},
+            {"thirty thousand wanted cards", {mine[2]}, wanted(30000), "", nullptr, 400},
+            {"a wanted card nobody knows", {mine[2]}, Json::array({"no-such-card"}), "", nullptr, 400},
+            {"seventeen offered cards", Json(std::vector<std::string>(mine.begin() + 7, mine.begin() + 24)), Json::array(), "",
+             nullptr, 400},
+            {"one offered copy twice", {mine[2], mine[2]}, Json::array(), "", nullptr, 400},
+            {"a friend's copy wanted", {mine[3]}, Json::array({guestCopy}), "", kGuestUserId, 200},
+            {"a friend's copy wanted twice", {mine[4]}, Json::array({guestCopy, guestCopy}), "", kGuestUserId, 400},
+            {"another's copy in an open trade", {mine[4]}, Json::array({guestCopy}), "", nullptr, 400},
+            {"a message of 1000 bytes", {mine[5]}, Json::array(), std::string(1000, 'm'), nullptr, 200},
+            {"a message of 1001 bytes", {mine[6]}, Json::array(), std::string(1001, 'm'), nullptr, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t trades = Call("PUT", "/trade/v1/trade?t=0&l=100&type=all", kGuestToken, Json::object())
+                                      .json["data"].size();
+        Json a = {{"offered_cards", c.offered}, {"preferred_cards", c.preferred}, {"expiry_time", 24},
+                  {"trade_message", c.message}};
+        if (c.friendId) a["friend_id"] = c.friendId;
+        Sent sent = Call("POST", "/trade/v1/trade", kDemoToken, {{"attributes", a}});
+        EXPECT_EQ(sent.Status(), c.expected) << sent.body.substr(0, 300);
+        if (c.expected != 200) {
+            EXPECT_FALSE(sent.json.value("message", "").empty());
+            std::string lock;
+            OwnerOf(c.offered[0].get<std::string>(), &lock);
+            EXPECT_EQ(lock, ":") << "nothing is held";
+            EXPECT_EQ(Call("PUT", "/trade/v1/trade?t=0&l=100&type=all", kGuestToken, Json::object()).json["data"].size(),
+                      trades);
+        }
+    }
+    // A bid proposes at most 16 copies, each once.
+    const std::string id = OpenTrade(kDemoToken, Json::array({"c1"}));
+    EXPECT_EQ(Call("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken,
+                   {{"attributes", {{"proposed_cards", Json::array({guestCopy, guestCopy})}}}})
+                      .Status(),
+              400);
 }
 
 }  // namespace
