@@ -7,9 +7,8 @@
 #include "app/util/SpinnerHold.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
-#include "cards/ConsolidatedCardsView.h"
 #include "cards/SmallCardCell.h"
-#include "cards/TradeTutorialController.h"
+#include "cards/TradeTutorialSeam.h"
 #include "cards/ViewBits.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -21,7 +20,7 @@ using cardviews::PlaySound;
 using cardviews::SetActive;
 using cardviews::SetText;
 const char* DuplicateStep() {
-    return TradeTutorialController::Name(TradeTutorialController::State::DuplicateCardSelect);
+    return TradeTutorialSeam::Name(TradeTutorialSeam::State::DuplicateCardSelect);
 }
 }  // namespace
 
@@ -32,7 +31,7 @@ void ConsolidatedCardCell::SetLockIcon() {
     else if (Item.lock_undr == "contest") badge->sprite = contestLockIcon;
 }
 
-void ConsolidatedCardCell::Load(ConsolidatedCardsView* view, const Card& item, bool isFront, SmallCardCell* cell,
+void ConsolidatedCardCell::Load(ISelectCell* view, const Card& item, bool isFront, SmallCardCell* cell,
                                 int32_t idx, const Card* parentCard, bool inTrade, bool hideBottom,
                                 const std::string& trade) {
     SetActive(tradebutton, false);
@@ -88,7 +87,7 @@ void ConsolidatedCardCell::ShowFlipAnimation() {
 
 void ConsolidatedCardCell::TapAction() {
     if (!hasItem) return;
-    TradeTutorialController* tutorial = TradeTutorialController::Instance();
+    TradeTutorialSeam* tutorial = TradeTutorialSeam::Current();
     if (isInTrade && tutorial && tutorial->CanShowTutorial(DuplicateStep())) return;
     SpinnerHold spinner = SpinnerHold::Take();
     PlaySound(ESoundEffect::trade_card_select);
@@ -100,7 +99,7 @@ void ConsolidatedCardCell::TapAction() {
 
 void ConsolidatedCardCell::OnTradeButtonAction() {
     PlaySound(ESoundEffect::trade_card_select);
-    TradeTutorialController* tutorial = TradeTutorialController::Instance();
+    TradeTutorialSeam* tutorial = TradeTutorialSeam::Current();
     if (tutorial) {
         tutorial->SetTutorialKey(DuplicateStep());
         tutorial->DisableTutorial();
@@ -116,16 +115,11 @@ void ConsolidatedCardCell::OnTradeButtonAction() {
         origin->OnSelectCell(Item);
         ToggleButton(true);
     }
-    const char* confirm = TradeTutorialController::Name(TradeTutorialController::State::CardConfirm);
-    if (tutorial && tutorial->IsShowingTutorial() && tutorial->CanShowTutorial(confirm))
-        if (ConsolidatedCardsView* view = parentView.Get()) view->OkButton();
 }
 
 void ConsolidatedCardCell::ToggleButton(bool selection) {
     Item.lock_status = selection;
     Item.lock_undr = selection ? "trade" : "";
-    // The choice belongs to the view's list, not to this row's copy of it.
-    if (ConsolidatedCardsView* view = parentView.Get()) view->SetCopyChosen(Item.c_id, selection);
     SmallCardCell* origin = smallCardCell.Get();
     // The card's own lock list holds each copy once; its row may show another card by now.
     if (origin && origin->Item().cmId == Item.cmId) {
@@ -142,6 +136,9 @@ void ConsolidatedCardCell::ToggleButton(bool selection) {
         }
         originalCard = bound;
     }
+    // The choice belongs to the view's list, not to this row's copy of it; the view
+    // may close on it, after the card's own lock list is up to date.
+    if (ISelectCell* view = parentView.Get()) view->OnSelectCell(this, &Item, selection);
     Rebind();
 }
 

@@ -17,11 +17,11 @@ class Object;
 class Text;
 struct Sprite;
 }  // namespace engine
-class ConsolidatedCardsView;
 class SmallCardCell;
 
 // One card of the copies view: its front or back, badges and, in a trade, the
-// toggle that chooses this copy through the cell the view was opened from.
+// toggle that chooses this copy through the cell the view was opened from. A
+// choice is reported to the view that lists it (parentView) through ISelectCell.
 class ConsolidatedCardCell : public TableViewCell {
 public:
     // The parts a prefab must give it, bound by name when it is built.
@@ -45,14 +45,14 @@ public:
     bool hasItem = false;
     bool isFlipped = false;
     bool isInTrade = false;
-    engine::Ref<ConsolidatedCardsView> parentView;
+    engine::Ref<ISelectCell> parentView;
     int32_t index = 0;
     Card originalCard;
     engine::Ref<SmallCardCell> smallCardCell;
     bool bottomPanelHide = false;
     std::string trade_id;
 
-    void Load(ConsolidatedCardsView* view, const Card& item, bool isFront, SmallCardCell* cell, int32_t index,
+    void Load(ISelectCell* view, const Card& item, bool isFront, SmallCardCell* cell, int32_t index,
               const Card* parentCard, bool isInTrade, bool bottomPanelHide, const std::string& trade_id);
     void TapAction();
     void OnTradeButtonAction();

@@ -9,7 +9,7 @@
 #include "app/root/ShellRoot.h"
 #include "cards/ConsolidatedCardCell.h"
 #include "cards/SmallCardCell.h"
-#include "cards/TradeTutorialController.h"
+#include "cards/TradeTutorialSeam.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"
 #include "engine/ui/ScrollRect.h"
@@ -111,9 +111,9 @@ void ConsolidatedCardsView::Reload() {
 
 engine::Routine ConsolidatedCardsView::TutorialRoutine() {
     co_await engine::Wait(kTutorialDelay);
-    TradeTutorialController* tutorial = TradeTutorialController::Instance();
-    const auto step = TradeTutorialController::State::DuplicateCardSelect;
-    if (!tutorial || !tutorial->CanShowTutorial(TradeTutorialController::Name(step))) co_return;
+    TradeTutorialSeam* tutorial = TradeTutorialSeam::Current();
+    const auto step = TradeTutorialSeam::State::DuplicateCardSelect;
+    if (!tutorial || !tutorial->CanShowTutorial(TradeTutorialSeam::Name(step))) co_return;
     engine::Object* parent = content.Get();
     if (!parent) co_return;
     std::vector<ConsolidatedCardCell*> cells;
@@ -143,6 +143,14 @@ void ConsolidatedCardsView::OkButton() {
     // The view sits on a child of the pop-up's instance; the whole instance goes.
     engine::Object* instance = GetObject()->Parent() ? GetObject()->Parent() : GetObject();
     engine::Destroy(instance);
+}
+
+void ConsolidatedCardsView::OnSelectCell(TableViewCell*, const Card* card, bool isCellSelected) {
+    if (!card) return;
+    SetCopyChosen(card->c_id, isCellSelected);
+    TradeTutorialSeam* tutorial = TradeTutorialSeam::Current();
+    const char* confirm = TradeTutorialSeam::Name(TradeTutorialSeam::State::CardConfirm);
+    if (tutorial && tutorial->IsShowingTutorial() && tutorial->CanShowTutorial(confirm)) OkButton();
 }
 
 void ConsolidatedCardsView::SetCopyChosen(const std::string& c_id, bool chosen) {

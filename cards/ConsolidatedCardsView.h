@@ -10,6 +10,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "model/cards/Card.h"
 #include "ui/GridAdapter.h"
+#include "ui/ISelectCell.h"
 #include "ui/LazyList.h"
 
 namespace engine {
@@ -47,7 +48,8 @@ protected:
 // the cell it came from again.
 class ConsolidatedCardsView : public engine::Behaviour,
                               public engine::IBeginDragHandler,
-                              public engine::IEndDragHandler {
+                              public engine::IEndDragHandler,
+                              public ISelectCell {
 public:
     static constexpr const char* kChildName = "ConsolidatedCardTableView";
     static constexpr float kSwipeDistance = 100.0f;
@@ -75,6 +77,10 @@ public:
     // Writes a copy's trade choice (or its undo) into the list, so a reload or a
     // recycled row shows it.
     void SetCopyChosen(const std::string& c_id, bool chosen);
+    // A copy's trade toggle: the choice goes into the list, and the trade tutorial's
+    // confirmation step closes the view at once.
+    void OnSelectCell(TableViewCell* selectedCell, const Card* card, bool isCellSelected) override;
+    bool CanSelectCell(TableViewCell*) override { return true; }
     // Whether a move of the pointer is a sideways swipe.
     static bool IsSideways(engine::Vector2 from, engine::Vector2 to);
 

@@ -9,7 +9,7 @@
 #include "app/util/SpinnerHold.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
-#include "cards/TradeTutorialController.h"
+#include "cards/TradeTutorialSeam.h"
 #include "cards/ViewBits.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -165,8 +165,8 @@ void SmallCardCell::PlaySelectSound() { PlaySound(ESoundEffect::trade_card_selec
 
 void SmallCardCell::TapAction() {
     if (!hasItem_) return;
-    TradeTutorialController* tutorial = TradeTutorialController::Instance();
-    const char* step = TradeTutorialController::Name(TradeTutorialController::State::CardSelect);
+    TradeTutorialSeam* tutorial = TradeTutorialSeam::Current();
+    const char* step = TradeTutorialSeam::Name(TradeTutorialSeam::State::CardSelect);
     if (_CardItem.CardCount() > 1) {
         if (tutorial) {
             tutorial->SetTutorialKey(step);
@@ -247,8 +247,8 @@ std::vector<Card> SmallCardCell::PrepareCopies(const Card& bound, std::vector<Ca
 
 void SmallCardCell::OnTradeButtonAction() {
     PlaySelectSound();
-    if (TradeTutorialController* tutorial = TradeTutorialController::Instance()) {
-        tutorial->SetTutorialKey(TradeTutorialController::Name(TradeTutorialController::State::CardSelect));
+    if (TradeTutorialSeam* tutorial = TradeTutorialSeam::Current()) {
+        tutorial->SetTutorialKey(TradeTutorialSeam::Name(TradeTutorialSeam::State::CardSelect));
         tutorial->DisableTutorial();
     }
     if (!hasItem_) return;

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
-#include "store/StorePackAnimationHandler.h"
 
 namespace {
 void Play(ESoundEffect effect) {
@@ -24,10 +23,10 @@ void Play(ESoundEffect effect) {
 
 void StoreCardView::Awake() {
     RegisterMessage(kSlideMiddle, [this](const std::any&) {
-        if (StorePackAnimationHandler* h = handler.Get()) h->OnCardSlideMiddle(*this);
+        if (onSlideMiddle) onSlideMiddle(*this);
     });
     RegisterMessage(kSlideEnd, [this](const std::any&) {
-        if (StorePackAnimationHandler* h = handler.Get()) h->OnCardSlideEnd(*this);
+        if (onSlideEnd) onSlideEnd(*this);
     });
 }
 

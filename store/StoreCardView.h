@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/cards/Card.h"
@@ -13,10 +15,10 @@ class Image;
 class Object;
 }  // namespace engine
 class CardBackView;
-class StorePackAnimationHandler;
 
 // One revealed card of a pack: its face (normal or special), its back, and the
-// start, flip and slide-down animations.
+// start, flip and slide-down animations. The pack opening that shows it hears of
+// the slide-down's events through the two callbacks it gives.
 class StoreCardView : public engine::Behaviour {
 public:
     // The parts a prefab must give it, bound by name when it is built.
@@ -35,7 +37,7 @@ public:
     engine::Ref<CardBackView> cardBack, cardSpecialBack;
     engine::Ref<engine::Object> normalSide, specialSide;  // the two faces with their backs
     bool isFlipped = false;
-    engine::Ref<StorePackAnimationHandler> handler;
+    std::function<void(StoreCardView& view)> onSlideMiddle, onSlideEnd;
 
     static bool IsSpecial(const Card& card) { return card.typ != 0; }
 

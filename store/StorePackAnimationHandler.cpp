@@ -77,7 +77,7 @@ void StorePackAnimationHandler::SetPackImages(std::shared_ptr<const engine::Spri
     if (!cards.empty()) {
         cardsList = cards;
         if (StoreCardView* view = cardView.Get()) {
-            view->handler = this;
+            Adopt(*view);
             view->SetData(cardsList.front(), 0);
         }
     }
@@ -104,6 +104,16 @@ void StorePackAnimationHandler::OnPackAnimationEnd() {
     if (InTour() && StoreTour::Current().packAnimationCompletion) StoreTour::Current().packAnimationCompletion();
 }
 
+void StorePackAnimationHandler::Adopt(StoreCardView& view) {
+    engine::Ref<StorePackAnimationHandler> self(this);
+    view.onSlideMiddle = [self](StoreCardView& card) {
+        if (self) self->OnCardSlideMiddle(card);
+    };
+    view.onSlideEnd = [self](StoreCardView& card) {
+        if (self) self->OnCardSlideEnd(card);
+    };
+}
+
 void StorePackAnimationHandler::OnCardSlideMiddle(StoreCardView& view) {
     const size_t next = static_cast<size_t>(view.card_index) + 1;
     if (next >= cardsList.size()) return;
@@ -119,7 +129,7 @@ void StorePackAnimationHandler::OnCardSlideMiddle(StoreCardView& view) {
         engine::Destroy(o);
         return;
     }
-    created->handler = this;
+    Adopt(*created);
     created->SetData(cardsList[next], static_cast<int>(next));
     Play(ESoundEffect::card_Popup);
     o->SetActive(true);

@@ -55,6 +55,8 @@ public:
 
     void OnCardSlideMiddle(StoreCardView& view);
     void OnCardSlideEnd(StoreCardView& view);
+    // The card view reports its slide-down to this handler while both live.
+    void Adopt(StoreCardView& view);
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData&) override {}

@@ -9,7 +9,7 @@
 #include "app/util/SpinnerHold.h"
 #include "cards/CommonFilterAndSort.h"
 #include "cards/SmallCardCell.h"
-#include "cards/TradeTutorialController.h"
+#include "trade/TradeTutorialController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -451,7 +451,7 @@ void CardsTableView::CheckTutorial() {
     if (_userCards.empty() || !Selection().empty()) return;
     OnUserCrdsUpdated.Raise(_userCards.front().thmb_img);
     TradeTutorialController* tutorial = TradeTutorialController::Instance();
-    const char* step = TradeTutorialController::Name(TradeTutorialController::State::CardSelect);
+    const char* step = TradeTutorialSeam::Name(TradeTutorialController::State::CardSelect);
     if (!tutorial || !tutorial->CanShowTutorial(step)) return;
     std::vector<SmallCardCell*> cells;
     if (engine::Object* parent = content.Get())

@@ -30,7 +30,7 @@
 #include "trade/TradeCreateViewController.h"
 #include "trade/TradeDurationTableView.h"
 #include "trade/TradeFeatureView.h"
-#include "trade/TradeTutorialHost.h"
+#include "trade/TradeTutorialController.h"
 #include "ui/RemoteImageBehaviour.h"
 #include "ui/ScrollList.h"
 #include "ui/TableView.h"
@@ -220,8 +220,7 @@ void TutorialOverlay(Object* root) {
     };
     overlay->SetActive(false);
     holder->SetActive(false);
-    auto* host = root->AddComponent<TradeTutorialHost>();
-    host->tutorial = tutorial;
+    root->AddComponent<TradeTutorialController>()->tutorial = tutorial;
 }
 
 void BuildOpenTradePanel(Object& root) {

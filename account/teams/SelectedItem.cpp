@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "account/SolidSprite.h"
-#include "account/teams/SelectionPanel.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/TopPanel.h"
@@ -13,16 +12,14 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/text/Text.h"
 
-void SelectedItem::SetData(TeamDetailsModel team, SelectionPanel* panel, int, TopPanel* bar) {
+void SelectedItem::SetData(TeamDetailsModel team, ISelectCell* panel, int, TopPanel* bar) {
     teamModel = std::move(team);
     _selectionPanel = panel;
     topPanel = bar;
     const std::string& name = teamModel.FullTeamName();
     if (engine::Text* label = teamNameText.Get()) label->text = name;
-    const bool chosen = panel && !panel->selectedString.empty() &&
-                        platform::Text::ToUpper(panel->selectedString) == platform::Text::ToUpper(name);
+    const bool chosen = panel && !panel->CanSelectCell(this);
     if (engine::Object* tick = checkMark.Get()) tick->SetActive(chosen);
 
     engine::Image* logo = teamLogo.Get();
@@ -40,12 +37,8 @@ void SelectedItem::SetData(TeamDetailsModel team, SelectionPanel* panel, int, To
 
 void SelectedItem::SelectButtonAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-    SelectionPanel* panel = _selectionPanel.Get();
-    if (panel) panel->DisablePrevItem();
-    if (engine::Object* tick = checkMark.Get()) tick->SetActive(true);
-    if (!panel) return;
-    panel->SetNewItem(this, teamModel);
-    panel->ShowNext();
+    if (ISelectCell* panel = _selectionPanel.Get()) panel->OnSelectCell(this, nullptr, true);
+    else if (engine::Object* tick = checkMark.Get()) tick->SetActive(true);
 }
 
 void SelectedItem::UnselectItem() {

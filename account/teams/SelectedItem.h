@@ -12,21 +12,23 @@ class Image;
 class Object;
 class Text;
 }  // namespace engine
-class SelectionPanel;
+class ISelectCell;
 class TopPanel;
 
-// One team of the picker's list: logo, name and the tick of the chosen team.
+// One team of the picker's list: logo, name and the tick of the chosen team. It
+// reports a tap to the picker that lists it, and asks it whether its team is
+// still to be chosen (the chosen one is ticked), through ISelectCell.
 class SelectedItem : public TableViewCell {
 public:
     engine::Ref<engine::Text> teamNameText;
     engine::Ref<engine::Image> teamLogo;
     engine::Ref<engine::Object> checkMark;
-    engine::Ref<SelectionPanel> _selectionPanel;
+    engine::Ref<ISelectCell> _selectionPanel;
     engine::Ref<TopPanel> topPanel;
     TeamDetailsModel teamModel;
 
     // index is not used: the tick follows the chosen name.
-    void SetData(TeamDetailsModel team, SelectionPanel* panel, int index, TopPanel* bar);
+    void SetData(TeamDetailsModel team, ISelectCell* panel, int index, TopPanel* bar);
     void SelectButtonAction();
     void UnselectItem();
     bool IsTicked() const;

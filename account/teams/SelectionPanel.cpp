@@ -55,6 +55,22 @@ void SelectionPanel::DisablePrevItem() {
         if (auto* item = o->GetChild(i)->GetComponent<SelectedItem>()) item->UnselectItem();
 }
 
+void SelectionPanel::OnSelectCell(TableViewCell* selectedCell, const Card*, bool) {
+    auto* item = dynamic_cast<SelectedItem*>(selectedCell);
+    if (!item) return;
+    DisablePrevItem();
+    if (engine::Object* tick = item->checkMark.Get()) tick->SetActive(true);
+    SetNewItem(item, item->teamModel);
+    ShowNext();
+}
+
+bool SelectionPanel::CanSelectCell(TableViewCell* selectedCell) {
+    auto* item = dynamic_cast<SelectedItem*>(selectedCell);
+    if (!item) return false;
+    return selectedString.empty() ||
+           platform::Text::ToUpper(selectedString) != platform::Text::ToUpper(item->teamModel.FullTeamName());
+}
+
 void SelectionPanel::SetNewItem(SelectedItem*, TeamDetailsModel team) {
     selectedTeamDetailsModel = std::move(team);
     selectedString = selectedTeamDetailsModel.FullTeamName();

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "model/cards/TeamDetailsModel.h"
+#include "ui/ISelectCell.h"
 
 namespace engine {
 class Object;
@@ -23,7 +24,7 @@ class TopPanel;
 // The favourite-team picker a new user passes before the first-run tour: a
 // searchable team list and the top bar's Next, grey until a team is chosen.
 // Next saves the team with the first tour stage and opens the home scene.
-class SelectionPanel : public engine::Behaviour {
+class SelectionPanel : public engine::Behaviour, public ISelectCell {
 public:
     static constexpr const char* kPrefab = "Prefabs/Login/SelectionPanel";
     static constexpr const char* kSelectedTeamKey = "SelectedTeam";
@@ -47,6 +48,10 @@ public:
     void DisablePrevItem();
     void SetNewItem(SelectedItem* item, TeamDetailsModel team);
     void ShowNext();
+    // A tapped team row: its tick moves to it, it becomes the choice and Next lights up.
+    void OnSelectCell(TableViewCell* selectedCell, const Card* card, bool isCellSelected) override;
+    // Whether a row's team is still to be chosen: false for the chosen one, which shows its tick.
+    bool CanSelectCell(TableViewCell* selectedCell) override;
 
     // A save is out: Next does nothing until it answers.
     bool IsSaving() const { return saving_; }

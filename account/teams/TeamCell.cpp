@@ -4,15 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "account/teams/TeamEditPanelView.h"
 #include "app/root/GameManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void TeamCell::SetView(TeamDetailsModel model, TeamEditPanelView* owner) {
+void TeamCell::SetView(TeamDetailsModel model, std::function<void(TeamCell* cell)> owner) {
     team = std::move(model);
-    panel = owner;
+    panel = std::move(owner);
     if (engine::Text* label = teamNameText.Get()) label->text = team.FullTeamName();
     GameManager* root = GameManager::GetInstance();
     if (!root) return;
@@ -24,7 +23,7 @@ void TeamCell::SetView(TeamDetailsModel model, TeamEditPanelView* owner) {
 }
 
 void TeamCell::TapAction() {
-    if (TeamEditPanelView* owner = panel.Get()) owner->OnTapped(this);
+    if (panel) panel(this);
     else SetMarked(true);
 }
 

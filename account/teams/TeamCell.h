@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/cards/TeamDetailsModel.h"
@@ -9,18 +11,17 @@ class Image;
 class Object;
 class Text;
 }  // namespace engine
-class TeamEditPanelView;
-
-// One team of the team edit list.
+// One team of the team edit list. A tap goes to the list through the callback
+// it gave with the team; without one the cell marks itself.
 class TeamCell : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> teamLogo;
     engine::Ref<engine::Text> teamNameText;
     engine::Ref<engine::Object> selectedTeam;
-    engine::Ref<TeamEditPanelView> panel;
+    std::function<void(TeamCell* cell)> panel;
     TeamDetailsModel team;
 
-    void SetView(TeamDetailsModel model, TeamEditPanelView* owner);
+    void SetView(TeamDetailsModel model, std::function<void(TeamCell* cell)> owner);
     void TapAction();
     void SetMarked(bool marked);
     bool IsMarked() const;

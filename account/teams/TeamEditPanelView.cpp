@@ -21,12 +21,16 @@ void TeamEditPanelView::Initialize() {
     const std::string current = root && root->dataHandler && root->dataHandler->userDataModel
                                     ? root->dataHandler->userDataModel->team_id
                                     : std::string();
+    engine::Ref<TeamEditPanelView> self(this);
+    auto tapped = [self](TeamCell* cell) {
+        if (self) self->OnTapped(cell);
+    };
     for (TeamDetailsModel& team : PickerTeams::Read()) {
         engine::Object* item = engine::Instantiate(*prefab, parent->GetObject());
         auto* cell = item ? item->GetComponent<TeamCell>() : nullptr;
         if (!cell) continue;
         const bool isCurrent = !current.empty() && std::to_string(team.id) == current;
-        cell->SetView(std::move(team), this);
+        cell->SetView(std::move(team), tapped);
         cell->SetMarked(isCurrent);
         if (isCurrent) prevTeamCell = cell;
     }

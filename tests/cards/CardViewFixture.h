@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localization/LocalizationManager.h"
@@ -17,7 +20,7 @@
 #include "app/util/SpinnerHold.h"
 #include "cards/CardPrefabs.h"
 #include "cards/CardViewLauncher.h"
-#include "cards/TradeTutorialController.h"
+#include "cards/TradeTutorialSeam.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -66,6 +69,37 @@ public:
 // A phone screen with a scene handler and its top canvas, the card prefabs, a
 // signed-in session against the fake backend, a counted spinner and alerts, and
 // the current screen and scene as the test sets them.
+// The trade screens' tutorial as the card views reach it: seen steps kept in
+// memory, and what it shows reported to the test.
+class FakeTradeTutorial : public engine::Behaviour, public TradeTutorialSeam {
+public:
+    std::set<std::string> seen;
+    std::function<void(State step, engine::Object* target)> onShow;
+    bool CanShowTutorial(const std::string& step) const override { return !seen.count(step); }
+    bool HasKey(const std::string& step) const override { return seen.count(step) > 0; }
+    bool IsShowingTutorial() const override { return showing_; }
+    void SetTutorialKey(const std::string& step) override { seen.insert(step); }
+    void ShowTutorial(State step, engine::Object* target, std::function<void()> action) override {
+        showing_ = true;
+        action_ = std::move(action);
+        if (onShow) onShow(step, target);
+    }
+    void DisableTutorial() override {
+        showing_ = false;
+        if (action_) action_();
+    }
+    // A tutorial of the open scene.
+    static FakeTradeTutorial* Open() {
+        auto* tutorial = engine::Object::Create("TradeTutorial")->AddComponent<FakeTradeTutorial>();
+        TradeTutorialSeam::SetCurrent(tutorial);
+        return tutorial;
+    }
+
+private:
+    bool showing_ = false;
+    std::function<void()> action_;
+};
+
 class CardViewTest : public ::testing::Test {
 protected:
     CardViewTest() {
@@ -74,7 +108,7 @@ protected:
         ShellRoot::ResetHome();
         ShellRoot::ResetTopBar();
         CardViewLauncher::Reset();
-        TradeTutorialController::SetInstance(nullptr);
+        TradeTutorialSeam::SetCurrent(nullptr);
         API::ShellHooks::Reset();
         API::ShellHooks::Current().queueAlert = [this](API::AlertRequest) { ++alerts; };
         test::PointConfigAt(*AppConfig::Instance(), backend.Url());
@@ -94,7 +128,7 @@ protected:
         Script();
     }
     ~CardViewTest() override {
-        TradeTutorialController::SetInstance(nullptr);
+        TradeTutorialSeam::SetCurrent(nullptr);
         *AppConfig::Instance() = saved;
         API::ShellHooks::Reset();
         ShellRoot::Reset();

@@ -12,6 +12,7 @@
 
 namespace {
 using cardtest::CardViewTest;
+using cardtest::FakeTradeTutorial;
 using cardtest::ScriptedPicker;
 
 Card Copy(const std::string& c_id) {
@@ -92,11 +93,10 @@ TEST_F(CopiesViewTest, GridShowsEveryCopyAfterTheReloadAndTakesNoSpinner) {
 }
 
 TEST_F(CopiesViewTest, TutorialPointsAtTheFourthOfFiveCellsAndStopsScrolling) {
-    TradeTutorialController tutorial;
-    TradeTutorialController::SetInstance(&tutorial);
+    FakeTradeTutorial& tutorial = *FakeTradeTutorial::Open();
     std::vector<engine::Object*> targets;
-    tutorial.onShow = [&](TradeTutorialController::State step, engine::Object* target) {
-        EXPECT_EQ(step, TradeTutorialController::State::DuplicateCardSelect);
+    tutorial.onShow = [&](TradeTutorialSeam::State step, engine::Object* target) {
+        EXPECT_EQ(step, TradeTutorialSeam::State::DuplicateCardSelect);
         targets.push_back(target);
     };
     BindOrigin(5);

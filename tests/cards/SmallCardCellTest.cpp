@@ -18,6 +18,7 @@
 
 namespace {
 using cardtest::CardViewTest;
+using cardtest::FakeTradeTutorial;
 using cardtest::ScriptedPicker;
 using cardtest::SecondsAgo;
 
@@ -292,9 +293,8 @@ TEST_F(SmallCardCellTest, SingleCopyTapOpensTheBigCardOrStopsTheSpinnerWhenItCan
 }
 
 TEST_F(SmallCardCellTest, TutorialOnScreenSwallowsATapInATrade) {
-    TradeTutorialController tutorial;
-    TradeTutorialController::SetInstance(&tutorial);
-    tutorial.ShowTutorial(TradeTutorialController::State::CardSelect, nullptr, nullptr);
+    FakeTradeTutorial& tutorial = *FakeTradeTutorial::Open();
+    tutorial.ShowTutorial(TradeTutorialSeam::State::CardSelect, nullptr, nullptr);
     Bind(Owned(), true, Picker(), "T1");
     cell->TapAction();
     EXPECT_EQ(spinnerStarts, 0);

@@ -10,7 +10,7 @@
 #include "app/root/DataHandler.h"
 #include "cards/CommonFilterAndSort.h"
 #include "cards/SmallCardCell.h"
-#include "cards/TradeTutorialController.h"
+#include "trade/TradeTutorialController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
