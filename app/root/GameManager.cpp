@@ -4,6 +4,7 @@
 #include "app/util/SpinnerHold.h"
 #include "model/store/PackKinds.h"
 #include "model/hunt/HuntRecords.h"
+#include "app/alerts/AlertModel.h"
 #include "app/alerts/AlertViewController.h"
 #include "net/LaunchDownloads.h"
 
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include <cctype>
+#include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
 #include "model/AppConfig.h"
 #include "app/root/DataHandler.h"
@@ -68,6 +70,66 @@ void GameManager::OnEnable() {
     if (!platform::PlayerPrefs::HasKey("Sound")) platform::PlayerPrefs::SetInt("Sound", 1);
     if (!platform::PlayerPrefs::HasKey("Music")) platform::PlayerPrefs::SetInt("Music", 1);
 }
+
+namespace {
+// What the home widgets and the top bar read of the screen stack, the alert queue
+// and the scene controller. An entry a test has scripted already stays.
+void ConnectScreenEntries(GameManager* root) {
+    engine::Ref<GameManager> self(root);
+    ShellRoot::Home& home = ShellRoot::Current().home;
+    if (!home.isHomeCurrent)
+        home.isHomeCurrent = [] {
+            UIManager* ui = UIManager::Instance();
+            return ui && ui->GetCurrentScreenID() == ScreenId::Home;
+        };
+    ShellRoot::TopBar& bar = ShellRoot::Current().topBar;
+    if (!bar.currentScreen)
+        bar.currentScreen = [] {
+            UIManager* ui = UIManager::Instance();
+            return ui ? ui->GetCurrentScreenID() : ScreenId::None;
+        };
+    if (!bar.subViewCount)
+        bar.subViewCount = [] {
+            UIManager* ui = UIManager::Instance();
+            return ui ? ui->GetSubViewCount() : 0;
+        };
+    if (!bar.backToPreviousScreen)
+        bar.backToPreviousScreen = [] {
+            if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
+        };
+    if (!bar.dismissAllSubviews)
+        bar.dismissAllSubviews = [] {
+            if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews();
+        };
+    if (!bar.confirm)
+        bar.confirm = [](const std::string& title, const std::string& text, std::vector<std::string> buttons,
+                         std::function<void(bool)> tapped) {
+            UIManager* ui = UIManager::Instance();
+            if (!ui || !ui->alertViewController) return;
+            AlertModel model;
+            model.title = title;
+            model.description = text;
+            model.buttonTitles = std::move(buttons);
+            model.buttonTapped = std::move(tapped);
+            model.alertType = AlertType::Confirmation;
+            ui->alertViewController->CreateAlert(model);
+        };
+    if (!bar.switchScene)
+        bar.switchScene = [](SceneType scene) {
+            if (SceneController* controller = ShellRoot::Controller()) controller->SwitchScene(scene);
+        };
+    if (!bar.currentScene)
+        bar.currentScene = [] {
+            SceneController* controller = ShellRoot::Controller();
+            return controller ? controller->CurrentScene() : SceneType::None;
+        };
+    if (!bar.isTeamUpdated) bar.isTeamUpdated = [self] { return self && self->isTeamUpdated; };
+    if (!bar.sendContestRankAnalytics)
+        bar.sendContestRankAnalytics = [self] {
+            if (self) self->SendContestRankAnalytics();
+        };
+}
+}  // namespace
 
 void GameManager::ConnectRoot() {
     engine::Ref<GameManager> self(this);
@@ -148,7 +210,9 @@ void GameManager::ConnectRoot() {
         return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->on_boarding
                                                                              : 1;
     };
+    ConnectScreenEntries(this);
 }
+
 
 void GameManager::Initialize() {
     platform::Services::Engagement().Initialize(platform::Json::object());

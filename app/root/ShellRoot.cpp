@@ -3,14 +3,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/alerts/AlertModel.h"
-#include "app/alerts/AlertViewController.h"
-#include "app/deeplinks/DeepLinkManager.h"
-#include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
-#include "app/screens/SceneController.h"
+// The registered handler is read through its handle, which needs the type.
 #include "app/screens/SceneHandler.h"
-#include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/ui/PerEngine.h"
@@ -110,52 +104,25 @@ void ShellRoot::DownloadFile(const std::string& url, const std::string& folder, 
     DirectDownload(url, folder, fileName, std::move(done));
 }
 
-std::string ShellRoot::UserId() {
-    if (Current().home.userId) return Current().home.userId();
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->user_id;
-    return {};
-}
+std::string ShellRoot::UserId() { return Current().home.userId ? Current().home.userId() : std::string(); }
 
 void ShellRoot::SwitchScreen(const Others& payload) {
-    if (Current().home.switchScreen)
-        Current().home.switchScreen(payload);
-    else if (GameManager* root = GameManager::GetInstance(); root && root->deepLinkManager)
-        root->deepLinkManager->SwitchScreen(payload);
+    if (Current().home.switchScreen) Current().home.switchScreen(payload);
 }
 
-bool ShellRoot::IsRegisteredUser() {
-    if (Current().home.isRegisteredUser) return Current().home.isRegisteredUser();
-    GameManager* root = GameManager::GetInstance();
-    return root && root->IsRegisteredUser();
-}
+bool ShellRoot::IsRegisteredUser() { return Current().home.isRegisteredUser && Current().home.isRegisteredUser(); }
 
 void ShellRoot::CreateOnboardingAlert(const std::string& title, const std::string& text, bool withImage) {
-    if (Current().home.createOnboardingAlert)
-        Current().home.createOnboardingAlert(title, text, withImage);
-    else if (GameManager* root = GameManager::GetInstance())
-        root->CreateOnboardingAlert(title, text, withImage);
+    if (Current().home.createOnboardingAlert) Current().home.createOnboardingAlert(title, text, withImage);
 }
 
 void ShellRoot::SetStoreDriven(const std::string& how) {
-    if (Current().home.setStoreDriven)
-        Current().home.setStoreDriven(how);
-    else if (GameManager* root = GameManager::GetInstance())
-        root->storeDriven = how;
+    if (Current().home.setStoreDriven) Current().home.setStoreDriven(how);
 }
 
-int ShellRoot::OnBoarding() {
-    if (Current().home.onBoarding) return Current().home.onBoarding();
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->on_boarding;
-    return 1;
-}
+int ShellRoot::OnBoarding() { return Current().home.onBoarding ? Current().home.onBoarding() : 1; }
 
-bool ShellRoot::IsHomeCurrent() {
-    if (Current().home.isHomeCurrent) return Current().home.isHomeCurrent();
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->GetCurrentScreenID() == ScreenId::Home;
-}
+bool ShellRoot::IsHomeCurrent() { return Current().home.isHomeCurrent && Current().home.isHomeCurrent(); }
 
 std::string ShellRoot::CacheFileName(const std::string& url) { return RemoteImageBehaviour::CacheFileName(url); }
 
@@ -176,59 +143,30 @@ void ShellRoot::ShowPacksPopUp(const std::string& collectionId) {
 void ShellRoot::ResetTopBar() { Current().topBar = TopBar{}; }
 
 ScreenId ShellRoot::CurrentScreen() {
-    if (Current().topBar.currentScreen) return Current().topBar.currentScreen();
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetCurrentScreenID() : ScreenId::None;
+    return Current().topBar.currentScreen ? Current().topBar.currentScreen() : ScreenId::None;
 }
 
-int ShellRoot::SubViewCount() {
-    if (Current().topBar.subViewCount) return Current().topBar.subViewCount();
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetSubViewCount() : 0;
-}
+int ShellRoot::SubViewCount() { return Current().topBar.subViewCount ? Current().topBar.subViewCount() : 0; }
 
 void ShellRoot::BackToPreviousScreen() {
-    if (Current().topBar.backToPreviousScreen)
-        Current().topBar.backToPreviousScreen();
-    else if (UIManager* ui = UIManager::Instance())
-        ui->BackToPreviousScreen();
+    if (Current().topBar.backToPreviousScreen) Current().topBar.backToPreviousScreen();
 }
 
 void ShellRoot::DismissAllSubviews() {
-    if (Current().topBar.dismissAllSubviews)
-        Current().topBar.dismissAllSubviews();
-    else if (UIManager* ui = UIManager::Instance())
-        ui->DismissAllSubviews();
+    if (Current().topBar.dismissAllSubviews) Current().topBar.dismissAllSubviews();
 }
 
 void ShellRoot::Confirm(const std::string& title, const std::string& text, std::vector<std::string> buttons,
                           std::function<void(bool)> tapped) {
-    if (Current().topBar.confirm) {
-        Current().topBar.confirm(title, text, std::move(buttons), std::move(tapped));
-        return;
-    }
-    UIManager* ui = UIManager::Instance();
-    if (!ui || !ui->alertViewController) return;
-    AlertModel model;
-    model.title = title;
-    model.description = text;
-    model.buttonTitles = std::move(buttons);
-    model.buttonTapped = std::move(tapped);
-    model.alertType = AlertType::Confirmation;
-    ui->alertViewController->CreateAlert(model);
+    if (Current().topBar.confirm) Current().topBar.confirm(title, text, std::move(buttons), std::move(tapped));
 }
 
 void ShellRoot::SwitchScene(SceneType scene) {
-    if (Current().topBar.switchScene)
-        Current().topBar.switchScene(scene);
-    else if (SceneController* controller = ShellRoot::Controller())
-        controller->SwitchScene(scene);
+    if (Current().topBar.switchScene) Current().topBar.switchScene(scene);
 }
 
 SceneType ShellRoot::CurrentSceneType() {
-    if (Current().topBar.currentScene) return Current().topBar.currentScene();
-    SceneController* controller = ShellRoot::Controller();
-    return controller ? controller->CurrentScene() : SceneType::None;
+    return Current().topBar.currentScene ? Current().topBar.currentScene() : SceneType::None;
 }
 
 bool ShellRoot::HasTokenFile() {
@@ -267,11 +205,7 @@ void ShellRoot::ShowMainLeaderBoard() {
     if (Current().topBar.showMainLeaderBoard) Current().topBar.showMainLeaderBoard();
 }
 
-bool ShellRoot::IsTeamUpdated() {
-    if (Current().topBar.isTeamUpdated) return Current().topBar.isTeamUpdated();
-    GameManager* root = GameManager::GetInstance();
-    return root && root->isTeamUpdated;
-}
+bool ShellRoot::IsTeamUpdated() { return Current().topBar.isTeamUpdated && Current().topBar.isTeamUpdated(); }
 
 void ShellRoot::UnReserveContest(const std::string& seasonId) {
     if (Current().topBar.unReserveContest) {
@@ -283,8 +217,5 @@ void ShellRoot::UnReserveContest(const std::string& seasonId) {
 }
 
 void ShellRoot::SendContestRankAnalytics() {
-    if (Current().topBar.sendContestRankAnalytics)
-        Current().topBar.sendContestRankAnalytics();
-    else if (GameManager* root = GameManager::GetInstance())
-        root->SendContestRankAnalytics();
+    if (Current().topBar.sendContestRankAnalytics) Current().topBar.sendContestRankAnalytics();
 }
