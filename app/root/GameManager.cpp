@@ -4,7 +4,6 @@
 #include "app/util/SpinnerHold.h"
 #include "model/store/PackKinds.h"
 #include "model/hunt/HuntRecords.h"
-#include "app/alerts/AlertModel.h"
 #include "app/alerts/AlertViewController.h"
 #include "net/LaunchDownloads.h"
 
@@ -105,14 +104,9 @@ void ConnectScreenEntries(GameManager* root) {
         bar.confirm = [](const std::string& title, const std::string& text, std::vector<std::string> buttons,
                          std::function<void(bool)> tapped) {
             UIManager* ui = UIManager::Instance();
-            if (!ui || !ui->alertViewController) return;
-            AlertModel model;
-            model.title = title;
-            model.description = text;
-            model.buttonTitles = std::move(buttons);
-            model.buttonTapped = std::move(tapped);
-            model.alertType = AlertType::Confirmation;
-            ui->alertViewController->CreateAlert(model);
+            if (ui && ui->alertViewController)
+                ui->alertViewController->CreateAlert(title, text, AlertType::Confirmation, std::move(buttons),
+                                                     std::move(tapped));
         };
     if (!bar.switchScene)
         bar.switchScene = [](SceneType scene) {
