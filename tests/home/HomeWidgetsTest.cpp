@@ -467,6 +467,10 @@ TEST_P(HomeTradeWidgetTest, ShowsTheFirstRunningTradeOrTheNoTradesButton) {
     HomeView* view = OpenWithRecord(Record("Mia", 5));
     HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
     ASSERT_TRUE(h.RunUntilReal([this] { return !Sent("PUT", "/trade/v1/new_trade").empty(); }, 5));
+    // A list that arrives is kept before it is shown; a failed one leaves no trace to wait for.
+    if (c.replyStatus == 200) {
+        ASSERT_TRUE(h.RunUntilReal([widget] { return widget->tradeModels.has_value(); }, 20));
+    }
     h.Step(0.2);
     EXPECT_EQ(widget->noTradesObject->ActiveSelf(), c.noTradesShown);
     TradeCell* cell = widget->Cell();
