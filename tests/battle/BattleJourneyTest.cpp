@@ -106,6 +106,12 @@ TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding)
     EXPECT_TRUE(grid->noData->ActiveSelf());
     Shot("battle-inventory-empty");
 
+    // Each opening of the tab lists the packs again.
+    ASSERT_TRUE(TapObject(Panel()->tabs[0]->GetObject()));
+    Settle(0.3);
+    ASSERT_TRUE(TapObject(Panel()->tabs[1]->GetObject()));
+    ASSERT_TRUE(Await([&] { return grid->listings == 2; }));
+
     ASSERT_TRUE(TapObject(Panel()->GetObject()->Find("BackButton")));
     ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); }));
     EXPECT_TRUE(Screen()->tabsPanel->ActiveSelf());
