@@ -304,7 +304,8 @@ constexpr std::string_view kVersion7 = R"sql(
 UPDATE sessions SET token = session_digest(token), refresh_token = session_digest(refresh_token);
 )sql";
 
-// Battle packs: owned apart from the card packs, spent by entering a battle.
+// Battle packs, owned apart from the card packs and spent by entering a
+// battle, and the battles themselves.
 // A file whose version was set back past this step (as tests do) keeps its table.
 constexpr std::string_view kVersion8 = R"sql(
 CREATE TABLE IF NOT EXISTS battle_packs (
@@ -317,6 +318,23 @@ CREATE TABLE IF NOT EXISTS battle_packs (
     battle_id   TEXT
 );
 CREATE INDEX IF NOT EXISTS battle_packs_owner ON battle_packs (owner_id, used_at);
+
+-- One battle: user two NULL is the bot. body keeps the dealt hands and the
+-- recorded rounds; ended_seen_by the users already told it ended.
+CREATE TABLE IF NOT EXISTS battles (
+    id            TEXT PRIMARY KEY,
+    user_one_id   TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    user_two_id   TEXT REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    kind          TEXT NOT NULL,
+    status        TEXT NOT NULL,
+    created_at    INTEGER NOT NULL,
+    ends_at       INTEGER NOT NULL,
+    ended_at      INTEGER,
+    ended_seen_by TEXT NOT NULL DEFAULT '',
+    body          TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS battles_user_one ON battles (user_one_id, status);
+CREATE INDEX IF NOT EXISTS battles_user_two ON battles (user_two_id, status) WHERE user_two_id IS NOT NULL;
 )sql";
 
 #undef QORV_DEFERRED
