@@ -26,15 +26,6 @@
 using StoreCellKit::Loc;
 using StoreCellKit::Upper;
 
-ECardParameter ParameterFromName(const std::string& name) {
-    if (name == "spd") return ECardParameter::spd;
-    if (name == "skl") return ECardParameter::skl;
-    if (name == "pow") return ECardParameter::pow;
-    if (name == "hnds") return ECardParameter::hnds;
-    if (name == "strn") return ECardParameter::strn;
-    return ECardParameter::none;
-}
-
 namespace {
 std::string BattleDrivenFrom() { return "StartBattle"; }
 void SetDrivenFrom(const std::string& from) {
