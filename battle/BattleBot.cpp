@@ -20,6 +20,15 @@ ECardParameter ParameterFromName(const std::string& name) {
     return ECardParameter::none;
 }
 
+void WarDetails::RoundStatus(const Card& playerCard, const Card& opponentCard, ECardParameter parameter1,
+                             ECardParameter parameter2, int32_t playerValue1, int32_t playerValue2,
+                             int32_t opponentValue1, int32_t opponentValue2, EBattleStatus status) {
+    rounds.push_back({playerCard, opponentCard, parameter1, parameter2, playerValue1, playerValue2, opponentValue1,
+                      opponentValue2, status});
+    ++currentRound;
+    ++(status == EBattleStatus::Won ? winRounds : status == EBattleStatus::Loss ? lostRounds : drawRounds);
+}
+
 namespace BattleBot {
 
 std::string ParameterName(ECardParameter parameter) {

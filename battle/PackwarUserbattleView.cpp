@@ -240,24 +240,18 @@ void PackwarUserbattleView::ShowSummaryScreen(const BattleInfo& data, bool canPl
     if (GameManager* root = GameManager::GetInstance())
         if (root->dataHandler && root->dataHandler->userDataModel) userId = root->dataHandler->userDataModel->user_id;
     for (const CardsDistributed& row : data.cards_distributed) {
-        TurnDetails turn;
         const bool draw = row.wid == "0";
         const bool won = !draw && row.wid == userId;
         // The player's side reads the winning columns unless the round was lost.
         const bool playerWins = draw || won;
-        turn.gameStatus = draw ? EBattleStatus::Draw : won ? EBattleStatus::Won : EBattleStatus::Loss;
-        (draw ? war.drawRounds : won ? war.winRounds : war.lostRounds) += 1;
-        turn.playerCard.thmb_img = playerWins ? row.w_cim : row.l_cim;
-        turn.opponentCard.thmb_img = playerWins ? row.l_cim : row.w_cim;
-        turn.player_value1 = playerWins ? row.w_aone_v : row.l_aone_v;
-        turn.player_value2 = playerWins ? row.w_atwo_v : row.l_atwo_v;
-        turn.opponent_value1 = playerWins ? row.l_aone_v : row.w_aone_v;
-        turn.opponent_value2 = playerWins ? row.l_atwo_v : row.w_atwo_v;
-        turn.parameter_1 = ParameterFromName(row.aone);
-        turn.parameter_2 = ParameterFromName(row.atwo);
-        war.rounds.push_back(std::move(turn));
+        Card player, opponent;
+        player.thmb_img = playerWins ? row.w_cim : row.l_cim;
+        opponent.thmb_img = playerWins ? row.l_cim : row.w_cim;
+        war.RoundStatus(player, opponent, ParameterFromName(row.aone), ParameterFromName(row.atwo),
+                        playerWins ? row.w_aone_v : row.l_aone_v, playerWins ? row.w_atwo_v : row.l_atwo_v,
+                        playerWins ? row.l_aone_v : row.w_aone_v, playerWins ? row.l_atwo_v : row.w_atwo_v,
+                        draw ? EBattleStatus::Draw : won ? EBattleStatus::Won : EBattleStatus::Loss);
     }
-    war.currentRound = static_cast<int32_t>(war.rounds.size());
     if (war.rounds.empty()) return;
     lastSummary = war;
     ++summariesShown;

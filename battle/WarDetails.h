@@ -33,4 +33,11 @@ struct WarDetails {
     int32_t winRounds = 0;
     int32_t lostRounds = 0;
     int32_t drawRounds = 0;
+
+    // Records one decided round and counts it by its result.
+    void RoundStatus(const Card& playerCard, const Card& opponentCard, ECardParameter parameter1,
+                     ECardParameter parameter2, int32_t playerValue1, int32_t playerValue2, int32_t opponentValue1,
+                     int32_t opponentValue2, EBattleStatus status);
+    // Back to no rounds.
+    void ClearGameStatus() { *this = WarDetails{}; }
 };

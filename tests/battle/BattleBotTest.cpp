@@ -90,6 +90,21 @@ TEST(BattleBotTest, TheForecastPlaysEveryPairLeftAndStopsWhenAHandIsEmpty) {
         << "a card that was not dealt ends the forecast";
 }
 
+TEST(BattleBotTest, TheRunningRecordCountsEachRoundByItsResult) {
+    WarDetails war;
+    const Card a = Dealt("a", "me", 1, 2, 3, 4, 5), b = Dealt("b", "bot", 5, 4, 3, 2, 1);
+    for (EBattleStatus s : {EBattleStatus::Won, EBattleStatus::Draw, EBattleStatus::Loss, EBattleStatus::Won})
+        war.RoundStatus(a, b, ECardParameter::spd, ECardParameter::pow, 1, 3, 5, 3, s);
+    EXPECT_EQ(war.currentRound, 4);
+    EXPECT_EQ(war.winRounds, 2);
+    EXPECT_EQ(war.drawRounds, 1);
+    EXPECT_EQ(war.lostRounds, 1);
+    EXPECT_EQ(war.rounds[2].gameStatus, EBattleStatus::Loss);
+    war.ClearGameStatus();
+    EXPECT_TRUE(war.rounds.empty());
+    EXPECT_EQ(war.currentRound, 0);
+}
+
 TEST(BattleBotTest, TheBodiesKeepTheBackendsKeyOrder) {
     EXPECT_EQ(platform::DumpJson(BattleBot::BotCreateBody("p1", "u1", "bp_free")),
               R"({"attributes":{"uopid":"p1","uoid":"u1","pmid":"bp_free","bot":1,"m_id":"u1"}})");
