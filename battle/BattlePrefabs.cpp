@@ -215,7 +215,7 @@ Part StorePanelTree() {
     return layout::Panel("PackWarStoreViewPanel").Stretch().Fill(theme::kBackground).With<PackwarStoreView>().Holds({
         Label("Title", {0, 960}, {1300, 130}, theme::kTitle, theme::kTextOnDark, "BattlePacksTitle").Bold(),
         layout::Panel("Tabs").At(0, 820).Size(1000, 130).Holds({
-            TabToggle("StoreTab", -250, "Store"),
+            TabToggle("StoreTab", -250, "STORE"),
             TabToggle("InventoryTab", 250, "Inventory").Holds({
                 layout::Image("Badge").At(190, 40).Size(80, 80).Fill(theme::kDanger, false).Hidden().Holds({
                     Label("Count", {0, 0}, {70, 70}, theme::kCaption, theme::kTextOnDanger),

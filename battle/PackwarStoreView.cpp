@@ -119,7 +119,7 @@ void PWStoreViewsHolder::CollectViews() {
 
 void PackWarStore::Start() {
     GridAdapter::Start();
-    ShellRoot::StartLoadingSpinner();
+    listHold_ = SpinnerHold::Take();
     engine::Ref<PackWarStore> self(this);
     Invoke("getLeaders", kListDelay, [self] {
         if (self) self->getLeaders();
@@ -131,13 +131,13 @@ void PackWarStore::Start() {
 void PackWarStore::getLeaders() {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) {
-        ShellRoot::StopLoadingSpinner();
+        listHold_.Release();
         return;
     }
     engine::Ref<PackWarStore> self(this);
     api->ListingPackWarInStore([self](bool ok, int64_t stamp, const std::vector<PackDetail>& packs) {
-        ShellRoot::StopLoadingSpinner();
         PackWarStore* grid = self.Get();
+        if (grid) grid->listHold_.Release();
         if (!grid || !ok) return;
         grid->listed = true;
         grid->serverTimeStamp = stamp;
@@ -176,7 +176,7 @@ void PackWarInventory::OnEnable() {
     GridAdapter::OnEnable();
     models.clear();
     if (!GetObject()->ActiveInHierarchy()) return;
-    ShellRoot::StartLoadingSpinner();
+    listHold_ = SpinnerHold::Take();
     engine::Ref<PackWarInventory> self(this);
     Invoke("getInventoryPacks", kListDelay, [self] {
         if (self) self->getInventoryPacks();
@@ -186,6 +186,7 @@ void PackWarInventory::OnEnable() {
 void PackWarInventory::OnDisable() {
     CancelInvoke("getInventoryPacks");
     ++serial_;  // a listing still on its way belongs to the closed tab
+    listHold_.Release();
     ResetItems(0);
     models.clear();
     items.Clear();
@@ -195,15 +196,16 @@ void PackWarInventory::OnDisable() {
 void PackWarInventory::getInventoryPacks() {
     API::APIHandler* api = GetObject()->ActiveInHierarchy() ? API::APIHandler::FindOrCreate() : nullptr;
     if (!api) {
-        ShellRoot::StopLoadingSpinner();
+        listHold_.Release();
         return;
     }
     const int serial = ++serial_;
     engine::Ref<PackWarInventory> self(this);
     api->ListingPackWarInInventory("0", "100", [self, serial](bool ok, const std::vector<PackDetail>& packs, int32_t) {
-        ShellRoot::StopLoadingSpinner();
         PackWarInventory* grid = self.Get();
-        if (!grid || serial != grid->serial_ || !ok) return;
+        if (!grid || serial != grid->serial_) return;
+        grid->listHold_.Release();
+        if (!ok) return;
         ++grid->listings;
         engine::Object* empty = grid->noData.Get();
         if (!grid->models.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "model/store/StoreRecords.h"
 #include "ui/GridAdapter.h"
@@ -72,6 +73,7 @@ public:
     int64_t serverTimeStamp = 0;
     bool listed = false;  // the listing answered
 
+    SpinnerHold listHold_;  // from the start until the listing answers
     void getLeaders();
     void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false) override;
     void Start() override;
@@ -98,6 +100,7 @@ public:
     LazyList<PackDetail> items;
     int listings = 0;  // answered listings, for the panel and its tests
 
+    SpinnerHold listHold_;  // from each opening until its listing answers
     void getInventoryPacks();
     void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false) override;
     void Start() override;

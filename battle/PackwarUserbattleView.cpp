@@ -10,7 +10,7 @@
 #include "battle/BattleRoomController.h"
 #include "battle/BattleRules.h"
 #include "battle/PackwarsViewController.h"
-#include "cards/PackWarsTutorial.h"
+#include "app/screens/PackWarsTutorial.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -109,10 +109,10 @@ void PackwarUserbattleView::FetchPendingbattleinfo() {
     DestroyCountdown();
     SetLabel("Loading");
     isBattleEnabled = false;
-    ShellRoot::StartLoadingSpinner();
+    pendingHold_ = SpinnerHold::Take();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) {
-        ShellRoot::StopLoadingSpinner();
+        pendingHold_.Release();
         Ready();
         return;
     }
@@ -122,7 +122,7 @@ void PackwarUserbattleView::FetchPendingbattleinfo() {
         PackwarUserbattleView* view = self.Get();
         if (!view || serial != view->pendingSerial_) return;
         if (!ok) {
-            ShellRoot::StopLoadingSpinner();
+            view->pendingHold_.Release();
             view->Ready();
             return;
         }
@@ -138,7 +138,7 @@ void PackwarUserbattleView::FetchPendingbattleinfo() {
                 if (self) self->UpdateBattleTimer();
             }, kCountdownName));
             platform::PlayerPrefs::SetString(PackWarsTutorial::tutorialCompleteKey, PackWarsTutorial::tutorialCompleteKey);
-            ShellRoot::StopLoadingSpinner();
+            view->pendingHold_.Release();
             return;
         }
         if (data.status == "ended") {
@@ -150,11 +150,11 @@ void PackwarUserbattleView::FetchPendingbattleinfo() {
                 view->GetObject()->SetActive(false);
             }
             view->Ready();
-            ShellRoot::StopLoadingSpinner();
+            view->pendingHold_.Release();
             return;
         }
         if (!data._id.empty()) view->GetSummary(data._id, false);
-        ShellRoot::StopLoadingSpinner();
+        view->pendingHold_.Release();
         SetDrivenFrom(BattleDrivenFrom());
         view->SetLabel("StartPackBattle");
         view->isBattleEnabled = true;
@@ -174,7 +174,7 @@ void PackwarUserbattleView::Update() {
 void PackwarUserbattleView::UpdateBattleTimer() {
     Timer* timer = freePackTime.Get();
     if (!timer || timer->currenttime <= 0) {
-        ShellRoot::StartLoadingSpinner();
+        pendingHold_ = SpinnerHold::Take();  // up until the next pending answer
         engine::Ref<PackwarUserbattleView> self(this);
         Invoke("FetchPendingbattleinfo", 0.5f, [self] {
             if (self) self->FetchPendingbattleinfo();
@@ -211,10 +211,10 @@ void PackwarUserbattleView::UpdateuserRanks() {
 }
 
 void PackwarUserbattleView::GetSummary(const std::string& battleId, bool canPlayAgain) {
-    ShellRoot::StartLoadingSpinner();
+    summaryHold_ = SpinnerHold::Take();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) {
-        ShellRoot::StopLoadingSpinner();
+        summaryHold_.Release();
         Ready();
         return;
     }
@@ -225,10 +225,10 @@ void PackwarUserbattleView::GetSummary(const std::string& battleId, bool canPlay
         if (ok) {
             view->ShowSummaryScreen(reply.data, canPlayAgain);
             view->UpdateuserRanks();
-            ShellRoot::StopLoadingSpinner();
+            view->summaryHold_.Release();
             return;
         }
-        ShellRoot::StopLoadingSpinner();
+        view->summaryHold_.Release();
         view->Ready();
     });
 }

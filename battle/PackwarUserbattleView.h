@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "battle/WarDetails.h"
 #include "engine/Handle.h"
 
@@ -71,6 +72,7 @@ private:
     void DestroyCountdown();
     // The reply of the pending-battle request in flight; an older one is dropped.
     int pendingSerial_ = 0;
+    SpinnerHold pendingHold_, summaryHold_;  // each from its request until the answer
 };
 
 // An expandable list of user rows: one row open at a time.

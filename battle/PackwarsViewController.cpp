@@ -15,7 +15,8 @@
 #include "battle/BattleRoomController.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
-#include "cards/PackWarsTutorial.h"
+#include "app/screens/PackWarsTutorial.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -74,7 +75,6 @@ void PackwarsViewController::Awake() {
 void PackwarsViewController::Start() {
     VeltraBase::Start();
     if (BattleRoomController* room = roomController.Get()) BattleRoomManager::SetRoomController(room);
-    ShellRoot::StartLoadingSpinner();
     StoreCellKit::SetShown(tabViews[kBattleTab], false);
     Createuserpanel();
 }
@@ -128,7 +128,7 @@ void PackwarsViewController::SlideGlow(int tab) {
 }
 
 void PackwarsViewController::Createuserpanel() {
-    ShellRoot::StartLoadingSpinner();
+    historyHold_ = SpinnerHold::Take();
     engine::Ref<PackwarsViewController> self(this);
     CancelInvoke("Createuserpanel");
     Invoke("Createuserpanel", kHistoryDelay, [self] {
@@ -143,11 +143,8 @@ void PackwarsViewController::Createuserpanel() {
         api->UserBattlesHistory([self](bool ok, const BattleHistory& reply) {
             const MyHistory& b = reply.data.battle;
             if (PackwarsViewController* s = self.Get()) s->OnHistory(ok, b.rnk, b.wins, b.b_cnt - b.wins, b.d_cnt);
-            else {
-                // The screen went: the transition still ends and the spinner stops.
-                if (SceneHandler* handler = ShellRoot::GetSceneHandler()) handler->OnSceneLoaded();
-                ShellRoot::StopLoadingSpinner();
-            }
+            else if (SceneHandler* handler = ShellRoot::GetSceneHandler())
+                handler->OnSceneLoaded();  // the screen went (and its hold with it): the transition still ends
         });
     });
 }
@@ -160,7 +157,7 @@ void PackwarsViewController::OnHistory(bool ok, int32_t rank, int32_t wins, int3
     }
     isLoaded = true;
     if (SceneHandler* handler = ShellRoot::GetSceneHandler()) handler->OnSceneLoaded();
-    ShellRoot::StopLoadingSpinner();
+    historyHold_.Release();
 }
 
 void PackwarsViewController::LoadLandingView() {

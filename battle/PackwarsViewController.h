@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -85,4 +86,5 @@ public:
 private:
     void SlideGlow(int tab);
     void OnHistory(bool ok, int32_t rank, int32_t wins, int32_t lost, int32_t draws);
+    SpinnerHold historyHold_;  // from the history's call until its reply
 };

@@ -9,6 +9,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
 #include "battle/BattleRoomController.h"
 #include "battle/BattleRules.h"
@@ -210,33 +211,34 @@ void StorePackItemPW::BuyButtonAction() {
 }
 
 void StorePackItemPW::ClaimFree() {
-    ShellRoot::StartLoadingSpinner();
+    // Up from the tap through the confirmation until the backend answers.
+    const SpinnerHold hold = SpinnerHold::Take();
     const PackDetail pack = packData;
     const std::string body = PurchaseBody(pack._id, "pack", quantity);
     tapped_ = true;
     engine::Ref<StorePackItemPW> self(this);
     StoreAlert(Upper(Loc("BuyPack")), Loc("AboutToBuyFreePack"), AlertType::Confirmation,
-               {Upper(Loc("Cancel")), Upper(Loc("Proceed"))}, [self, pack, body](bool proceed) {
+               {Upper(Loc("Cancel")), Upper(Loc("Proceed"))}, [self, pack, body, hold](bool proceed) {
                    StorePackItemPW* cell = self.Get();
                    if (!cell) {
-                       ShellRoot::StopLoadingSpinner();
+                       hold.Release();
                        return;
                    }
                    cell->tapped_ = false;
                    if (!proceed) {
                        cell->PackPurchaseAnalytics("Cancel", true);
-                       ShellRoot::StopLoadingSpinner();
+                       hold.Release();
                        return;
                    }
                    API::APIHandler* api = API::APIHandler::FindOrCreate();
                    if (!api) {
-                       ShellRoot::StopLoadingSpinner();
+                       hold.Release();
                        return;
                    }
                    cell->inFlight_ = true;
-                   api->FreeBattlePack(body, [self, pack](bool ok, const std::vector<Card>&, const PackDetail& owned,
-                                                          const std::optional<PackPurchaseResponse>&) {
-                       ShellRoot::StopLoadingSpinner();
+                   api->FreeBattlePack(body, [self, pack, hold](bool ok, const std::vector<Card>&, const PackDetail& owned,
+                                                                const std::optional<PackPurchaseResponse>&) {
+                       hold.Release();
                        StorePackItemPW* c = self.Get();
                        if (c) c->inFlight_ = false;
                        if (!ok) {
@@ -258,16 +260,13 @@ void StorePackItemPW::ClaimFree() {
 }
 
 void StorePackItemPW::BuyWithMoney(const PackDetail& pack) {
-    ShellRoot::StartLoadingSpinner();
     Purchase* purchase = Purchase::Instance();
-    if (!purchase) {
-        ShellRoot::StopLoadingSpinner();
-        return;
-    }
+    if (!purchase) return;
+    const SpinnerHold hold = SpinnerHold::Take();
     inFlight_ = true;
     engine::Ref<StorePackItemPW> self(this);
-    purchase->PurchaseProduct(pack.app_bndle_id, pack.p_id, [self, pack](bool ok, const std::string& reply, const std::string&) {
-        ShellRoot::StopLoadingSpinner();
+    purchase->PurchaseProduct(pack.app_bndle_id, pack.p_id, [self, pack, hold](bool ok, const std::string& reply, const std::string&) {
+        hold.Release();
         StorePackItemPW* cell = self.Get();
         if (!cell) return;
         cell->inFlight_ = false;
@@ -287,13 +286,13 @@ void StorePackItemPW::BuyWithCoins(const PackDetail& pack) {
     if (total > static_cast<double>(UserCoins())) return;
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
-    ShellRoot::StartLoadingSpinner();
+    const SpinnerHold hold = SpinnerHold::Take();
     inFlight_ = true;
     const int count = quantity;
     engine::Ref<StorePackItemPW> self(this);
     api->PurchasePackWithCoins(PurchaseBody(pack._id, "pack", count),
-                               [self, pack, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
-                                   ShellRoot::StopLoadingSpinner();
+                               [self, pack, count, hold](bool ok, const std::optional<PackPurchaseResponse>& reply) {
+                                   hold.Release();
                                    StorePackItemPW* cell = self.Get();
                                    if (cell) cell->inFlight_ = false;
                                    if (!ok || !reply) {

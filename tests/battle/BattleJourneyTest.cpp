@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/root/GameManager.h"
+#include "app/util/SpinnerHold.h"
 #include "battle/BattleRoomController.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
@@ -27,7 +28,9 @@ protected:
     static std::vector<InventoryPackItemPW*> InventoryCells() { return AllLive<InventoryPackItemPW>(); }
     bool LandingReady() {
         PackwarUserbattleView* landing = Landing();
-        return landing && Screen()->isLoaded && landing->isBattleEnabled && landing->GetObject()->ActiveInHierarchy();
+        // Ready, and no request left under the spinner.
+        return landing && Screen()->isLoaded && landing->isBattleEnabled && landing->GetObject()->ActiveInHierarchy() &&
+               SpinnerHold::Count() == 0;
     }
     StorePackItemPW* StoreCell(const std::string& id) {
         for (StorePackItemPW* cell : StoreCells())
