@@ -216,7 +216,11 @@ Part GroupCellTree() {
 }
 
 std::shared_ptr<const engine::Prefab> CollectionCellPrefab() {
-    static auto prefab = layout::CellPrefab("Prefabs/Album/CollectionCell", CollectionCellTree(), WireCellTap<CollectionCell>);
+    // The bookmark and all-cards lists the pseudo collections open leave locked cards out.
+    static auto prefab = layout::CellPrefab("Prefabs/Album/CollectionCell", CollectionCellTree(), [](Object& root) {
+        WireCellTap<CollectionCell>(root);
+        root.GetComponent<CollectionCell>()->filterBody.attributes.is_L_N = false;
+    });
     return prefab;
 }
 
@@ -256,7 +260,9 @@ template <class View, class GridT>
 void WireLevelScreen(Object& root) {
     auto* view = root.GetComponent<View>();
     OnSearch(&root, view, &View::OnSearchEnter);
-    root.Find("Grid")->GetComponent<GridT>()->adataObject = view;
+    auto* grid = root.Find("Grid")->template GetComponent<GridT>();
+    grid->adataObject = view;
+    grid->themePlaceHolder = CardLook::ThemePlaceholder()->texture;
 }
 
 // ---- card panel ----

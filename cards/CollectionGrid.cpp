@@ -10,6 +10,7 @@
 #include "cards/CollectionTeamCell.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/RemoteImageBehaviour.h"
 
@@ -41,7 +42,17 @@ void CollectionGrid<T, Cell>::UpdateCellViewsHolder(CollectionViewsHolder& holde
     if (!cell || !owner) return;
     RemoteImageBehaviour* image = holder.image.Get();
     if constexpr (!std::is_same_v<T, Collection>) {
-        if (themePlaceHolder && image && albumlook::IsSpecialLook()) image->_LoadingTexture = themePlaceHolder;
+        if (image) {
+            if (!holder.regularLoadingKept) {
+                holder.regularLoading = image->_LoadingTexture;
+                holder.regularLoadingKept = true;
+            }
+            // A recycled holder leaves the special look with the loader's own texture.
+            const bool special = themePlaceHolder && albumlook::IsSpecialLook();
+            image->_LoadingTexture = special ? themePlaceHolder : holder.regularLoading;
+            if (special)
+                if (engine::RawImage* raw = image->image.Get()) raw->texture = themePlaceHolder;
+        }
     }
     cardviews::SetActive(cell->shineObject, true);
     cardviews::SetActive(holder.nameLabel, true);

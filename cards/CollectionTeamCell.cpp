@@ -18,9 +18,21 @@ void CollectionTeamCell::Load(const CollectionTeam& record, int32_t idx, SceneHa
     _sceneHandler = handler;
     ShowProgress(record.u_tm_c, record.cnt);
     cardviews::SetText(collectionNameText, record.tmNm);
+    // A recycled cell shows the prefab's icon until this team's arrives, and
+    // keeps it when this team has none; a late icon of an earlier team is dropped.
+    engine::Image* shown = iconImage.Get();
+    if (shown) {
+        if (!prefabIconKept_) {
+            prefabIcon_ = shown->sprite;
+            prefabIconKept_ = true;
+        }
+        shown->sprite = prefabIcon_;
+    }
     engine::Ref<engine::Image> icon(iconImage);
-    albumlook::TeamIcon(record.tmId, [icon](std::shared_ptr<engine::Sprite> sprite) {
-        if (sprite && icon) icon->sprite = sprite;
+    engine::Ref<CollectionTeamCell> self(this);
+    const int32_t teamId = record.tmId;
+    albumlook::TeamIcon(teamId, [icon, self, teamId](std::shared_ptr<engine::Sprite> sprite) {
+        if (sprite && icon && self && self->Item.tmId == teamId) icon->sprite = sprite;
     });
 }
 

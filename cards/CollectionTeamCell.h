@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "cards/CollectionProgressCell.h"
 #include "model/cards/CollectionRecords.h"
 
+namespace engine {
+struct Sprite;
+}
 namespace layout {
 struct DeclaredParts;
 }
@@ -18,4 +22,8 @@ public:
     CollectionTeam Item;
     void Load(const CollectionTeam& item, int32_t index, SceneHandler* handler);
     void TapAction();
+
+private:
+    std::shared_ptr<const engine::Sprite> prefabIcon_;
+    bool prefabIconKept_ = false;
 };
