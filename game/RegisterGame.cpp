@@ -15,6 +15,7 @@
 #include "home/HomePrefabs.h"
 #include "store/StorePrefabs.h"
 #include "trade/TradePrefabs.h"
+#include "battle/BattlePrefabs.h"
 
 void RegisterGame(engine::Engine& eng) {
     engine::Resources& resources = eng.GetResources();
@@ -33,4 +34,5 @@ void RegisterGame(engine::Engine& eng) {
     RegisterSocialPrefabs(resources);
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
+    RegisterBattlePrefabs(resources);
 }

@@ -6,6 +6,7 @@
 #include "app/root/GameManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
+#include "store/BattleNow.h"
 #include "engine/Routine.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +41,18 @@ engine::Routine PurchaseSuccessPopUp::SpecialLayout() {
         if (button) button->sizeDelta = themeSize;
 }
 
-void PurchaseSuccessPopUp::OpenNowAction() { Act(OpenNow, "Open"); }
+void PurchaseSuccessPopUp::OpenNowAction() {
+    if (!isBattlePack) {
+        Act(OpenNow, "Open");
+        return;
+    }
+    if (acted_) return;
+    acted_ = true;
+    AnalyticsManager::FireAnalyticsEvent("BattleAction", {{"Action", "BattleNow"}});
+    AnalyticsManager::FireAnalyticsEvent("StartPackBattle", {{"Source", "BattleNow"}});
+    if (BattleNow::Current().open) BattleNow::Current().open();
+    engine::Destroy(GetObject());
+}
 void PurchaseSuccessPopUp::SendToInventoryAction() { Act(SendToInventory, "SendToInventory"); }
 void PurchaseSuccessPopUp::AddToCollectionAction() { Act(AddToCollection, "AddToCollection"); }
 

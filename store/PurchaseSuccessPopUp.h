@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::Behaviour> themeUiHandler;
     std::function<void(int, int)> buttonAction;  // (option, quantity)
     int itemQuantity = 0;
+    // The packs are battle packs: "open now" goes to the battle instead.
+    bool isBattlePack = false;
     engine::Vector2 themeSize{900, 177};
 
     void SetData(int numberOfButtons, std::function<void(int, int)> action, int quantity);

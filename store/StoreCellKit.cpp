@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/alerts/AlertViewController.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/AnalyticsVocabulary.h"
 #include "app/billing/Purchase.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
@@ -27,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/services/Services.h"
 #include "platform/text/Text.h"
 #include "platform/text/Utf8.h"
 #include "store/Box.h"
@@ -73,6 +76,20 @@ bool UserIsVip() {
     GameManager* root = GameManager::GetInstance();
     if (root && root->vipManager) return root->vipManager->isUserVIPEnabled;
     return ShellRoot::IsVIPEnabled();
+}
+
+void PackPurchased(const PackDetail& pack, const std::string& drivenFrom, const char* productType, int64_t coins) {
+    AnalyticsManager::FireActivity("PurchasedPacks");
+    platform::Services::InstallAttribution().TrackEvent(
+        AttributionEvents::pack_purchased,
+        {{"af_Qty", "1"}, {"af_Price", Number(pack.price)}, {"af_isOfferedPack", std::to_string(pack.on_offer)}});
+    if (pack.price_typ != 1)
+        AnalyticsManager::FireAnalyticsEvent("Purchase", {{"StoreDrivenFrom", drivenFrom},
+                                                          {"ProductType", std::string(productType)},
+                                                          {"ProductName", pack.nm},
+                                                          {"Price", Number(pack.price)},
+                                                          {"CoinBalance", static_cast<int32_t>(coins)},
+                                                          {"isGuestUser", GuestFlag()}});
 }
 
 std::string MoneyPrice(const std::string& productId, double price, const std::string& prefix) {

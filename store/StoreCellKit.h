@@ -53,6 +53,10 @@ engine::Object* TopCanvas(SceneHandler* handler);
 // {"attributes":{"item_id", "type", "quantity"}} in that order.
 std::string PurchaseBody(const std::string& itemId, const char* type, int quantity);
 
+// What a successful pack purchase reports: the activity, the attribution event
+// and, for real money, the purchase event with the coin balance given.
+void PackPurchased(const PackDetail& pack, const std::string& drivenFrom, const char* productType, int64_t coins);
+
 // A pack purchase's experience and coin rewards, each added only when above 0.
 void AddPurchaseRewards(const PurchasePackData& data);
 

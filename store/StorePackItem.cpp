@@ -464,16 +464,5 @@ void StorePackItem::Analytics(const PackDetail& pack, int count, const std::stri
                                           {"Status", status},
                                           {"isGuestUser", GuestFlag()},
                                           {"Quantity", count}});
-    if (status != "Success") return;
-    AnalyticsManager::FireActivity("PurchasedPacks");
-    platform::Services::InstallAttribution().TrackEvent(
-        AttributionEvents::pack_purchased,
-        {{"af_Qty", "1"}, {"af_Price", Number(pack.price)}, {"af_isOfferedPack", std::to_string(pack.on_offer)}});
-    if (pack.price_typ != 1)
-        AnalyticsManager::FireAnalyticsEvent("Purchase", {{"StoreDrivenFrom", _drivenFrom},
-                                                          {"ProductType", "Pack"},
-                                                          {"ProductName", pack.nm},
-                                                          {"Price", Number(pack.price)},
-                                                          {"CoinBalance", static_cast<int32_t>(UserCoins())},
-                                                          {"isGuestUser", GuestFlag()}});
+    if (status == "Success") PackPurchased(pack, _drivenFrom, "Pack", UserCoins());
 }

@@ -15,6 +15,9 @@ generic_popup generic_tab_2 card_Popup pack_Purchase coins_Purchase screen_Trans
 trade_card_deSelect special_Card baseCard_highlight insertCard_highlight card_add_to_player card_movement
 user_highlight card_scroll user_scroll cards_reveal cards_travel caseBreaker_open caseBreaker_completed
 bounceEffect comboClip filter_Open filter_Close achievementClaim cardhunter_tap_tower""".split()
+# The pack battles' own effects, played by name.
+BATTLE = """player_cards_spread timer_tick card_placemen_slot_appear confirm_selected_card battlepack_win
+battlepack_lose opponent_cards_spread""".split()
 MUSIC = {"battle_lobby_music": 1.0, "cardhunter_music": 1.0}
 
 
@@ -35,6 +38,8 @@ def tone(path, seconds, frequency):
 def main():
     for index, name in enumerate(EFFECTS):
         tone(os.path.join("resources", "Audio", name + ".wav"), 0.15, 440 + 20 * index)
+    for index, name in enumerate(BATTLE):
+        tone(os.path.join("resources", "Audio", name + ".wav"), 0.15, 330 + 30 * index)
     for name, seconds in MUSIC.items():
         tone(os.path.join("resources", "Sounds", name + ".wav"), seconds, 262)
 

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/json/JsonEscape.h"
 #include "tools/backend/FormBody.h"
+#include "tools/backend/BattleRoutes.h"
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
@@ -432,6 +433,7 @@ bool BackendServer::Start(int port, std::string* error) {
     SocialRoutes::Register(*this);
     SettingsRoutes::Register(*this);
     RewardRoutes::Register(*this);
+    BattleRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine answers requests the gate has read
     // whole, within a time for each, from a bounded number of connections.

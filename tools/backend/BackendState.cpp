@@ -418,6 +418,7 @@ void BackendState::RemoveUser(const std::string& userId) {
         user.following.erase(userId);
     }
     std::erase_if(contactMessages, [&](const ContactMessage& m) { return m.userId == userId; });
+    std::erase_if(battlePacks, [&](const BattlePack& p) { return p.ownerId == userId; });
     cards.owned.erase(userId);
     cards.wishes.erase(userId);
     IndexSessions();
@@ -425,6 +426,8 @@ void BackendState::RemoveUser(const std::string& userId) {
 
 void BackendState::HandOverPacks(const std::string& fromUserId, const std::string& toUserId) {
     for (OwnedPack& pack : packs)
+        if (pack.ownerId == fromUserId) pack.ownerId = toUserId;
+    for (BattlePack& pack : battlePacks)
         if (pack.ownerId == fromUserId) pack.ownerId = toUserId;
 }
 

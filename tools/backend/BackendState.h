@@ -102,6 +102,18 @@ struct OwnedPack {
     std::vector<CardCopy> sealed;      // while unopened
 };
 
+// A battle pack a user owns. It is kept apart from the card packs: it holds no
+// cards, never opens, and is spent by entering a battle with it.
+struct BattlePack {
+    std::string id;          // the pack's own id (pId)
+    std::string ownerId;
+    std::string kind;        // the battle-pack item it came from (pmId)
+    std::string purchaseId;  // empty unless bought for money
+    int64_t createdAt = 0;
+    int64_t usedAt = 0;      // 0: not yet played
+    std::string battleId;    // the battle it was entered in
+};
+
 // Everything the backend holds: the catalogues it serves and the accounts with
 // their sessions. Plain data, the working set of the requests; the server
 // serializes access and StateStore keeps it on disk.
@@ -191,6 +203,12 @@ public:
     std::map<std::string, Payment> payments;             // store token -> the charge behind it
     std::vector<OwnedPack> packs;                        // in the order made
     std::vector<ContactMessage> contactMessages;         // in the order sent
+    std::vector<BattlePack> battlePacks;                 // in the order made
+    // Pack-battle error reports: (user id, text), newest last, a bounded
+    // number kept for the support team while the server runs; and when each
+    // user last reported, for the rate limit.
+    std::vector<std::pair<std::string, std::string>> battleErrors;
+    std::map<std::string, std::vector<int64_t>> battleErrorTimes;
 
 private:
     // Claimable at once, with the seed's reward.

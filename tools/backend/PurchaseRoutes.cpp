@@ -8,6 +8,7 @@
 #include "model/store/StoreRecords.h"
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/BattleRoutes.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/ReceiptSignature.h"
 #include "tools/backend/RoutePattern.h"
@@ -24,7 +25,9 @@ BackendReply Refuse(BackendCall& call, const std::string& message) { return Back
 
 // The reply of each kind types its time stamp as its record does: a coin
 // bundle's (and VIP time's) as a number, a pack's and a box's as text.
-Stamp StampOf(const std::string& kind) { return kind == "pack" || kind == "box" ? Stamp::Text : Stamp::Int32; }
+Stamp StampOf(const std::string& kind) {
+    return kind == "pack" || kind == "box" || kind == "battle_pack" ? Stamp::Text : Stamp::Int32;
+}
 
 BackendReply Answer(BackendCall& call, const DeliveredPurchase& purchase, bool changed) {
     call.stamp = StampOf(purchase.kind);
@@ -170,7 +173,10 @@ BackendReply Deliver(BackendCall& call, const std::string& publicKey) {
         user.vipExpiresAt = start + hours * 3600;
         userInfo = {{"exp_at", user.vipExpiresAt}, {"start_at", start}};
     }
-    if (kind == "pack" || kind == "box") {
+    if (kind == "battle_pack") {
+        purchase.reply = {{"data", BattleRoutes::DeliverPaid(call, *item, purchase.id)}};
+        purchase.reply["data"]["user_info"] = userInfo;
+    } else if (kind == "pack" || kind == "box") {
         Json cards = Json::array(), packIds = Json::array();
         std::vector<Json> infos = MakePacks(call, *item, purchase.id, cards, packIds);
         Json payload = Json::object();

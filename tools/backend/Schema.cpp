@@ -304,11 +304,44 @@ constexpr std::string_view kVersion7 = R"sql(
 UPDATE sessions SET token = session_digest(token), refresh_token = session_digest(refresh_token);
 )sql";
 
+// Battle packs, owned apart from the card packs and spent by entering a
+// battle, and the battles themselves.
+// A file whose version was set back past this step (as tests do) keeps its table.
+constexpr std::string_view kVersion8 = R"sql(
+CREATE TABLE IF NOT EXISTS battle_packs (
+    id          TEXT PRIMARY KEY,
+    owner_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    kind        TEXT NOT NULL,
+    purchase_id TEXT,
+    created_at  INTEGER NOT NULL,
+    used_at     INTEGER,
+    battle_id   TEXT
+);
+CREATE INDEX IF NOT EXISTS battle_packs_owner ON battle_packs (owner_id, used_at);
+
+-- One battle: user two NULL is the bot. body keeps the dealt hands and the
+-- recorded rounds; ended_seen_by the users already told it ended.
+CREATE TABLE IF NOT EXISTS battles (
+    id            TEXT PRIMARY KEY,
+    user_one_id   TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    user_two_id   TEXT REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    kind          TEXT NOT NULL,
+    status        TEXT NOT NULL,
+    created_at    INTEGER NOT NULL,
+    ends_at       INTEGER NOT NULL,
+    ended_at      INTEGER,
+    ended_seen_by TEXT NOT NULL DEFAULT '',
+    body          TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS battles_user_one ON battles (user_one_id, status);
+CREATE INDEX IF NOT EXISTS battles_user_two ON battles (user_two_id, status) WHERE user_two_id IS NOT NULL;
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
 constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
-                                                                    kVersion5, kVersion6, kVersion7};
+                                                                    kVersion5, kVersion6, kVersion7, kVersion8};
 
 void SessionDigestFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/BattleRoutes.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/TourGrants.h"
@@ -209,7 +210,11 @@ BackendReply BuyWithCoins(BackendCall& call) {
     const Json* found = nullptr;
     for (const Json& pack : List(call.state, "packs"))
         if (JsonFields::Text(pack, "_id") == itemId) found = &pack;
-    if (!found) return BackendReply::Json(call, 404, "This pack is not on sale.");
+    if (!found) {
+        // Battle packs are sold through this route too, from their own catalogue.
+        if (const Json* battle = BattleRoutes::FindItem(call, itemId)) return BattleRoutes::BuyWithCoins(call, *battle, attributes);
+        return BackendReply::Json(call, 404, "This pack is not on sale.");
+    }
     const Json pack = LivePack(call.state, *found);
     if (quantity < 1 || quantity > ShopRoutes::kMaxQuantity)
         return Refused(call, "You can buy 1 to 20 packs at a time.", pack);

@@ -55,6 +55,7 @@ enum Table {
     kRedemptions,
     kContacts,
     kPayments,
+    kBattlePacks,
     kTables
 };
 
@@ -92,6 +93,7 @@ const std::array<TableShape, kTables>& Shapes() {
             {"promo_redemptions", {"user_id", "promo_code", "redeemed_at"}, 2},
             {"contact_messages", {"id", "user_id", "topic_id", "email", "phone", "body", "created_at"}, 1},
             {"payments", {"token", "order_id", "product_id", "created_at", "item"}, 1},
+            {"battle_packs", {"id", "owner_id", "kind", "purchase_id", "created_at", "used_at", "battle_id"}, 1},
     }};
     return shapes;
 }
@@ -396,6 +398,12 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
              pack.openedAt > 0 ? Number(pack.openedAt) : Value()});
         int64_t position = 0;
         for (const std::string& copy : pack.copyIds) Put(rows[kPackCards], kPackCards, {Text(pack.id), Number(position++), Text(copy)});
+    }
+    for (const BattlePack& pack : state.battlePacks) {
+        if (!state.users.count(pack.ownerId)) continue;
+        Put(rows[kBattlePacks], kBattlePacks,
+            {Text(pack.id), Text(pack.ownerId), Text(pack.kind), Optional(pack.purchaseId), Number(pack.createdAt),
+             pack.usedAt > 0 ? Number(pack.usedAt) : Value(), Optional(pack.battleId)});
     }
     return rows;
 }
@@ -727,6 +735,12 @@ void StateStore::Read(BackendState& state) {
         while (cards.Step())
             if (auto at = packAt.find(cards.Text(0)); at != packAt.end()) state.packs[at->second].copyIds.push_back(cards.Text(1));
     }
+    state.battlePacks.clear();
+    each("SELECT owner_id, id, kind, purchase_id, created_at, used_at, battle_id FROM battle_packs ORDER BY rowid",
+         [&](UserAccount& user, Statement& row) {
+             state.battlePacks.push_back(
+                 {row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), row.Text(6)});
+         });
     SealUnopened(state);
     state.cards.Index();
     state.IndexSessions();

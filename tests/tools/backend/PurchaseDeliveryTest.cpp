@@ -1,5 +1,6 @@
 #include "BackendFixture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "model/store/PurchaseRecords.h"
@@ -230,7 +231,7 @@ TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven)
         if (!b["app_bundle"].get<std::string>().empty()) ids.push_back(b["app_bundle"]);
     EXPECT_EQ(ids, (std::vector<std::string>{"com.qorv.coins.small", "com.qorv.coins.medium", "com.qorv.coins.large",
                                              "com.qorv.vip.week", "com.qorv.deal.starter", "com.qorv.pack.legends",
-                                             "com.qorv.box.stadium", "com.qorv.box.club", "com.qorv.pack.premium"}));
+                                             "com.qorv.box.stadium", "com.qorv.box.club", "com.qorv.pack.premium", "com.qorv.battle.gold"}));
 }
 
 // Each store record sold for money names an item and a store product that the
@@ -255,6 +256,34 @@ TEST_F(PurchaseDeliveryTest, EveryRealMoneyStoreRecordIsACataloguePair) {
             }
     });
     EXPECT_GE(checked, 5u);
+}
+
+}  // namespace
+}  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+// A paid battle pack becomes one battle pack of its kind, once per receipt,
+// with its VIP time, and no card pack.
+TEST_F(PurchaseDeliveryTest, APaidBattlePackIsOneBattlePackOnceWithItsVipTime) {
+    const Json cardPacks = Get("/purchase/v2/user/packs?t=0&l=100", kDemoToken).json["count"];
+    const int64_t vipBefore = std::max<int64_t>(VipEnd(), kStart);
+    const Json body = Body("com.qorv.battle.gold", "iap_bp_gold", "battle_pack");
+    Sent first = Deliver(body);
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    ASSERT_TRUE(first.json["timestamp"].is_string());
+    const Json& info = first.json["data"]["pack_info"];
+    EXPECT_EQ(info["pmId"], "bp_gold");
+    EXPECT_FALSE(info["pId"].get<std::string>().empty());
+    EXPECT_EQ(VipEnd(), vipBefore + 72 * 3600) << "the window is added where the running one ends";
+
+    Sent again = Deliver(body);
+    ASSERT_EQ(again.Status(), 200);
+    EXPECT_EQ(again.json["data"]["pack_info"]["pId"], info["pId"]) << "the same answer, nothing made twice";
+    Sent inventory = Get("/packwar/inventory?t=0&l=100&type=2", kDemoToken);
+    EXPECT_EQ(inventory.json["count"], 1);
+    EXPECT_EQ(Get("/purchase/v2/user/packs?t=0&l=100", kDemoToken).json["count"], cardPacks);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "store/BattleNow.h"
+
+#include "engine/ui/PerEngine.h"
+
+BattleNow& BattleNow::Current() { return engine::PerRunValue<BattleNow>(); }
