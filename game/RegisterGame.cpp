@@ -10,6 +10,7 @@
 #include "app/startup/StartupPrefabs.h"
 #include "app/startup/StartupScenes.h"
 #include "cards/CardPrefabs.h"
+#include "contest/ContestPrefabs.h"
 #include "engine/Engine.h"
 #include "home/HomePrefabs.h"
 #include "home/HomeScenes.h"
@@ -32,4 +33,5 @@ void RegisterGame(engine::Engine& eng) {
     RegisterSocialPrefabs(resources);
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
+    RegisterContestPrefabs(resources);
 }
