@@ -152,8 +152,36 @@ const layout::DeclaredParts& HelpView::Parts() {
 
 const layout::DeclaredParts& ContestManager::Parts() {
     static const auto parts = layout::Reads<ContestManager>("ContestManager")
-                                  .Part("Title", &ContestManager::titleText)
-                                  .Part("Schedule", &ContestManager::scheduleText)
+                                  .Part("Title", &ContestManager::seasonNameText)
+                                  .Part("Header", &ContestManager::scheduleManager)
+                                  .Part("Pages", &ContestManager::schedulePages)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& ScheduleManager::Parts() {
+    static const auto parts = layout::Reads<ScheduleManager>("ScheduleManager")
+                                  .Part("", &ScheduleManager::schedulePanel)
+                                  .Part("Status", &ScheduleManager::status)
+                                  .Part("AddTeam", &ScheduleManager::addButton)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& MatchDetailCell::Parts() {
+    static const auto parts = layout::Reads<MatchDetailCell>("MatchDetailCell")
+                                  .Part("Title", &MatchDetailCell::title_image)
+                                  .Part("Title/Date", &MatchDetailCell::match_date)
+                                  .Part("HomeName", &MatchDetailCell::home_team_name)
+                                  .Part("HomeLogo", &MatchDetailCell::home_team_logo)
+                                  .Part("AwayName", &MatchDetailCell::away_team_name)
+                                  .Part("AwayLogo", &MatchDetailCell::away_team_logo)
+                                  .Part("KickOff", &MatchDetailCell::toStart)
+                                  .Part("Score", &MatchDetailCell::scoreObject)
+                                  .Part("Score/Home", &MatchDetailCell::home_team_id)
+                                  .Part("Score/Away", &MatchDetailCell::away_team_id)
+                                  .Part("Score/LeftWin", &MatchDetailCell::leftWin_image)
+                                  .Part("Score/RightWin", &MatchDetailCell::rightWin_image)
                                   .Done();
     return parts;
 }

@@ -345,11 +345,53 @@ void WireRewards(Object& root) {
     layout::OnTap(root.Find("Main/Close"), popup, &ContestRewardsHandler::CloseButtonAction);
 }
 
+Part MatchRowTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("MatchDetailCell").Size(1400, 300).Preferred(1400, 300).Fill(theme::kSurface, false).With<MatchDetailCell>().Holds({
+        layout::Image("Title").Anchored(layout::kTopEdge).Size(0, 70).Fill(theme::kLight, false).Holds({
+            layout::Text("Date").Stretch().Ink(theme::kTextOnLight, theme::kCaption),
+        }),
+        layout::Image("HomeLogo").At(-560, -30).Size(120, 120).Fill(theme::kPicture, false).Hidden(),
+        layout::Text("HomeName").At(-330, -30).Size(320, 120).Ink(ink, theme::kBody),
+        layout::Image("AwayLogo").At(560, -30).Size(120, 120).Fill(theme::kPicture, false).Hidden(),
+        layout::Text("AwayName").At(330, -30).Size(320, 120).Ink(ink, theme::kBody),
+        layout::Panel("KickOff").At(0, -30).Size(300, 120).Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextMutedOnDark, theme::kHeading).Says("VS"),
+        }),
+        layout::Panel("Score").At(0, -30).Size(320, 120).Hidden().Holds({
+            layout::Image("LeftWin").At(-150, 0).Size(16, 100).Fill(theme::kDivider, false).Hidden(),
+            layout::Text("Home").At(-70, 0).Size(120, 120).Ink(theme::kTextAccentOnDark, theme::kDisplay),
+            layout::Text("Dash").Size(40, 120).Ink(ink, theme::kDisplay).Says("-"),
+            layout::Text("Away").At(70, 0).Size(120, 120).Ink(theme::kTextAccentOnDark, theme::kDisplay),
+            layout::Image("RightWin").At(150, 0).Size(16, 100).Fill(theme::kDivider, false).Hidden(),
+        }),
+    });
+}
+
+Part WeekPageTree() {
+    return layout::Panel("ScheduleList").Stretch().Holds({
+        layout::Panel("Content").Anchored(layout::kTopEdge).Size(0, 1800).Column(30).ControlChildren(true, false)
+            .ExpandChildren(true, false).ChildAlignment(engine::TextAnchor::UpperCenter),
+    });
+}
+
 Part PanelTree() {
     return layout::Panel("ContestPanel").Stretch().Fill(theme::kBackground, false).With<ContestManager>().Holds({
         Words("Title", 0, kTabsY, 1400, 120, theme::kTitle, theme::kTextAccentOnDark),
-        layout::Text("Schedule").At(0, 0).Size(1300, 1800).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::UpperCenter),
+        layout::Panel("Header").At(0, kTabsY - 150).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
+            layout::Text("Status").At(-350, 0).Size(600, 100).Ink(theme::kTextOnDark, theme::kHeading),
+            Action("AddTeam", 450, 0, 380, 90, "AddTeam").Hidden(),
+        }),
+        layout::Panel("Pages").At(0, -200).Size(kWidth, 1900),
     });
+}
+
+void WirePanel(Object& root) {
+    auto* panel = root.GetComponent<ContestManager>();
+    static auto page = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
+    static auto row = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
+    panel->scheduleListObject = page;
+    panel->schedulesPanel = row;
 }
 
 }  // namespace
@@ -357,7 +399,7 @@ Part PanelTree() {
 void RegisterContestPrefabs(engine::Resources& resources) {
     layout::Register(resources, MultiContestManager::kPrefab, HubTree(), WireHub);
     resources.RegisterPrefab(MultiContestCell::kPrefab, CellPrefab()->build);
-    layout::Register(resources, MultiContestCell::kPanelPrefab, PanelTree());
+    layout::Register(resources, MultiContestCell::kPanelPrefab, PanelTree(), WirePanel);
     layout::Register(resources, MultiContestCell::kPasswordPrefab, PasswordTree(), WirePassword);
     layout::Register(resources, MultiContestCell::kPurchasePrefab, PurchaseTree(), WirePurchase);
     layout::Register(resources, MultiContestCell::kRewardsPrefab, RewardsTree(), WireRewards);

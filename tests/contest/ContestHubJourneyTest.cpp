@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/alerts/AlertView.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/tween/Tweens.h"
+#include "platform/PlayerPrefs.h"
 #include "support/DemoJourney.h"
 #include "support/UiDriver.h"
 #include "ui/LoadMoreTableView.h"
@@ -217,8 +219,8 @@ TEST_F(ContestHubJourney, CoinsEqualToThePricePayOnceAndOneLessIsRefusedAtHome) 
     EXPECT_EQ(panel->seasonId, "season_coins");
     EXPECT_TRUE(panel->isContestJoined);
     EXPECT_EQ(Hub()->contestManager.Get(), panel);
-    ASSERT_TRUE(Await([&] { return !panel->titleText->text.empty(); }, 10));
-    Shot("contest-panel");
+    ASSERT_TRUE(Await([&] { return panel->currentTab >= 0 && !panel->seasonNameText->text.empty(); }, 10));
+    EXPECT_EQ(panel->seasonNameText->text, "GOLDEN BOOT LEAGUE");
 }
 
 // A free contest with unlimited seats opens its panel with no request; leaving
@@ -283,6 +285,35 @@ TEST_F(ContestHubJourney, TheRewardsPopupAndTheHelpTabShowTheirTables) {
     ASSERT_EQ(help->cells.size(), 4u);
     EXPECT_EQ(help->cells[0]->content->ChildCount(), 8u);
     Shot("contest-help");
+}
+
+// The season the demo user plays: the running week of four, its games kicked
+// off, live and to come, the clubs of the next kick-off locked.
+TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
+    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
+    MultiContestCell::OpenPanel(true, true, "season_live");
+    ContestManager* panel = nullptr;
+    ASSERT_TRUE(Await([&] {
+        panel = engine::Object::FindObjectOfType<ContestManager>();
+        return panel && panel->currentTab >= 0 && panel->canTouch;
+    }));
+    Settle(1.5);
+    EXPECT_EQ(panel->currentTab, 2);
+    EXPECT_EQ(panel->allWeeks.size(), 4u);
+    EXPECT_EQ(panel->seasonNameText->text, "AUTUMN LEAGUE");
+    EXPECT_EQ(platform::PlayerPrefs::GetString("contest_status"), "RUNNING");
+    ASSERT_TRUE(panel->Current_contestData.has_value());
+    const auto& games = panel->Current_contestData->games;
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[0].game_status, "complete");
+    EXPECT_EQ(games[0].home_team_points, 1);
+    EXPECT_EQ(games[0].away_team_points, 2);
+    EXPECT_EQ(games[1].game_status, "inprogress");
+    EXPECT_EQ(games[2].game_status, "scheduled");
+    // Within 900 s of its kick-off, the 10-minute game's clubs are locked at the timer's first step.
+    EXPECT_NE(std::find(panel->teamIds.begin(), panel->teamIds.end(), games[2].home_team_id), panel->teamIds.end());
+    EXPECT_EQ(panel->Current_Currentmatch.match_id, games[3].match_id);
+    Shot("contest-panel-live");
 }
 
 }  // namespace

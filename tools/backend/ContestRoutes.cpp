@@ -322,6 +322,35 @@ BackendReply Rewards(BackendCall& call) {
     return Answer(call, 200, "Success", {{"data", {{"contest_rewards", weekly}, {"season_rewards", season}}}}, changed);
 }
 
+// A game as the schedule shows it: scheduled before kick-off, in progress (half
+// time from the 45th to the 60th minute) up to 105 minutes after, complete
+// after; the score counts the goals of the match minutes played so far.
+Json GameAt(const Json& g, int64_t kickoff, int64_t now) {
+    const int64_t elapsed = (now - kickoff) / 60;
+    std::string status = "complete";
+    if (now < kickoff) status = "scheduled";
+    else if (elapsed >= 45 && elapsed < 60) status = "halftime";
+    else if (elapsed < 105) status = "inprogress";
+    const int64_t minute = now < kickoff ? -1 : elapsed < 45 ? elapsed : elapsed < 60 ? 45 : std::min<int64_t>(90, elapsed - 15);
+    int home = 0, away = 0;
+    for (const Json& e : g.value("events", Json::array()))
+        if (JsonFields::Text(e, "type") == "goal" && JsonFields::Int(e, "minute") <= minute)
+            (JsonFields::Text(e, "side") == "home" ? home : away) += 1;
+    const bool started = now >= kickoff;
+    return {{"id", std::to_string(JsonFields::Int(g, "match_id"))},
+            {"match_id", g["match_id"]},
+            {"home_team_id", g["home_team_id"]},
+            {"away_team_id", g["away_team_id"]},
+            {"home_team_name", g["home_team_name"]},
+            {"away_team_name", g["away_team_name"]},
+            {"home_team_logo", ""},
+            {"away_team_logo", ""},
+            {"match_date", kickoff * 1000},
+            {"game_status", status},
+            {"away_team_points", started ? away : -1},
+            {"home_team_points", started ? home : -1}};
+}
+
 // The season's weeks in order (a single contest as its one week), each with its
 // status from the server clock.
 BackendReply Games(BackendCall& call) {
@@ -329,14 +358,18 @@ BackendReply Games(BackendCall& call) {
     if (!c) return Answer(call, 404, "No such contest.");
     const int64_t base = ShiftOf(call.state, call.now);
     Json weeks = Json::array();
+    const int64_t started = JsonFields::Int(call.state.contests, "served_from", call.now);
     for (const Json& week : c->value("weeks", Json::array())) {
         const int64_t start = base + JsonFields::Int(week, "start"), end = base + JsonFields::Int(week, "end");
+        Json games = Json::array();
+        for (const Json& g : week.value("games", Json::array()))
+            games.push_back(GameAt(g, (g.value("from_start", false) ? started : base) + JsonFields::Int(g, "kickoff"), call.now));
         weeks.push_back({{"contest_id", week["contest_id"]},
                          {"start_date_time", start * 1000},
                          {"end_date_time", end * 1000},
                          {"contest_name", week["contest_name"]},
                          {"status", StatusAt(start, end, call.now)},
-                         {"games", Json::array()},
+                         {"games", games},
                          {"players", Json::array()},
                          {"timestamp", call.now * 1000}});
     }
@@ -357,6 +390,10 @@ BackendReply Games(BackendCall& call) {
 }  // namespace
 
 void ContestRoutes::Register(BackendServer& server, const std::string& receiptPublicKey) {
+    // The running week's games are kept near the backend's start.
+    server.WithState([&](BackendState& state) {
+        if (state.contests.is_object()) state.contests["served_from"] = server.Now();
+    });
     const std::string base = BackendServer::Literal(server.config().PathOf("remoteContestsDataURL"));
     auto add = [&](const char* method, Route route, BackendServer::Handler handler) {
         server.Add(method, base + RoutePattern(route), HeaderSet::Generic, Stamp::Int64, std::move(handler));

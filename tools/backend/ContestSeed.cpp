@@ -21,7 +21,7 @@ Json Tiers(std::initializer_list<std::array<int, 3>> tiers) {
     return list;
 }
 
-struct Spec {
+struct SeedContest {
     const char* id;
     const char* name;
     const char* mode;
@@ -34,7 +34,7 @@ struct Spec {
     const char* passcode = "";
 };
 
-Json Contest(const Spec& s) {
+Json Contest(const SeedContest& s) {
     const std::string id = s.id;
     std::string description = std::string("Pick eleven players for each week of ") + s.name + ".";
     if (*s.passcode) description += std::string(" Passcode: ") + s.passcode;
@@ -70,12 +70,59 @@ Json Contest(const Spec& s) {
             {"results", Json::object()}};
 }
 
+// One game: its clubs (taken from the teams list by index), its kick-off and
+// its goals as (minute, side) events. A game of the running week kicks off
+// relative to when the backend started, so it is always that near.
+Json Game(const BackendState& state, int matchId, size_t home, size_t away, int64_t kickoff, bool fromStart,
+          std::initializer_list<std::pair<int, const char*>> goals) {
+    const Json& teams = state.teams;
+    auto team = [&](size_t i) -> Json { return teams.is_array() && i < teams.size() ? teams[i] : Json::object(); };
+    Json events = Json::array();
+    for (const auto& [minute, side] : goals) events.push_back({{"minute", minute}, {"side", side}, {"type", "goal"}});
+    return {{"match_id", matchId},
+            {"home_team_id", team(home).value("id", 0)},
+            {"away_team_id", team(away).value("id", 0)},
+            {"home_team_name", team(home).value("name", "")},
+            {"away_team_name", team(away).value("name", "")},
+            {"kickoff", kickoff},
+            {"from_start", fromStart},
+            {"events", events}};
+}
+
+// A season the demo user plays: two weeks played, one running (a game kicked
+// off 3 h 40 min ago, one 1 h ago, one in 10 minutes, one in 3 h) and one to come.
+Json LiveSeason(const BackendState& state) {
+    SeedContest live{"season_live", "Autumn League", "FREE", false, false, 0, 0, 0, -15 * kDay, 13 * kDay};
+    Json c = Contest(live);
+    Json& weeks = c["weeks"];
+    int match = 9000;
+    for (int w = 0; w < 2; ++w) {
+        const int64_t start = -15 * kDay + w * kWeek;
+        weeks[w]["games"] = Json::array({Game(state, ++match, 0, 1, start + kDay, false, {{12, "home"}, {70, "away"}}),
+                                         Game(state, ++match, 2, 3, start + kDay + 3 * kHour, false, {{30, "away"}, {55, "away"}, {81, "home"}}),
+                                         Game(state, ++match, 4, 5, start + 2 * kDay, false, {{9, "home"}, {44, "home"}, {88, "home"}})});
+    }
+    weeks[2]["games"] = Json::array({Game(state, ++match, 6, 7, -(3 * kHour + 40 * 60), true, {{2, "home"}, {40, "away"}, {77, "away"}}),
+                                     Game(state, ++match, 8, 9, -kHour, true, {{20, "home"}}),
+                                     Game(state, ++match, 10, 11, 10 * 60, true, {}),
+                                     Game(state, ++match, 0, 2, 3 * kHour, true, {})});
+    weeks[3]["games"] = Json::array({Game(state, ++match, 1, 3, 6 * kDay + kDay, false, {}),
+                                     Game(state, ++match, 5, 7, 6 * kDay + 2 * kDay, false, {})});
+    // The running week is the third: its bounds are kept round the backend's start too.
+    weeks[2]["start"] = -kDay;
+    weeks[2]["end"] = 6 * kDay;
+    weeks[3]["start"] = 6 * kDay;
+    weeks[3]["end"] = 13 * kDay;
+    weeks[1]["end"] = -kDay;
+    return c;
+}
+
 }  // namespace
 
 bool ContestSeed::FillIfEmpty(BackendState& state, int64_t now) {
     if (state.contests.is_object() && state.contests.contains("list") && !state.contests["list"].empty()) return false;
     const int64_t running = -10 * kDay, ends = 18 * kDay;
-    const Spec specs[] = {
+    const SeedContest specs[] = {
         {"season_private", "Friends League", "COINS", false, false, 200, 30, 5, running, ends, "KICKOFF7"},
         {"season_coins", "Golden Boot League", "COINS", false, false, 500, 100, 40, running, ends},
         {"season_weekend", "Weekend Kickabout", "FREE", false, false, 0, 0, 0, running, ends},
@@ -91,15 +138,18 @@ bool ContestSeed::FillIfEmpty(BackendState& state, int64_t now) {
     };
 
     Json list = Json::array();
-    for (const Spec& s : specs) list.push_back(Contest(s));
+    for (const SeedContest& s : specs) list.push_back(Contest(s));
     // The demo user played the completed season: third in its first week, fifth over the season.
     for (Json& c : list)
         if (c["season_id"] == "season_past")
             c["results"] = {{"season_past_w1", {{kDemoUserId, 3}}}, {"season", {{kDemoUserId, 5}}}};
+    list.push_back(LiveSeason(state));
     state.contests = {{"anchor", now}, {"list", list}};
     if (state.FindUser(kDemoUserId)) {
-        ContestSeat seat{"season_past", kDemoUserId, 0, now - 40 * kDay, "free", 0, ""};
-        state.contestSeats[{seat.seasonId, seat.userId}] = seat;
+        for (const char* season : {"season_past", "season_live"}) {
+            ContestSeat seat{season, kDemoUserId, 0, now - 40 * kDay, "free", 0, ""};
+            state.contestSeats[{seat.seasonId, seat.userId}] = seat;
+        }
     }
     return true;
 }
