@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "model/contest/ContestDates.h"
 #include "net/APIHandler.h"
 #include "platform/PlayerPrefs.h"
@@ -147,6 +148,16 @@ void ContestManager::Start() {
     Invoke("getAllScheduledMatches", kScheduleDelay, [self] {
         if (self) self->getAllScheduledMatches();
     });
+}
+
+void ContestManager::SelectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(allTabs.size()) || !allTabs[static_cast<size_t>(index)] ||
+        !allTabs[static_cast<size_t>(index)]->IsOn())
+        return;
+    for (size_t i = 0; i < tabObjects.size(); ++i)
+        if (engine::Object* o = tabObjects[i].Get()) o->SetActive(static_cast<int>(i) == index);
+    AnalyticsManager::FirePage(index == 0 ? "CONTEST_SCHEDULE" : "CONTEST_LEADERS");
+    AnalyticsManager::FireActivity(index == 0 ? "ContestSchedule" : "ContestLeaders");
 }
 
 void ContestManager::getAllScheduledMatches() {

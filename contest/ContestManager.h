@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace engine {
 class Image;
 class Object;
 class Text;
+class Toggle;
 struct Prefab;
 }  // namespace engine
 namespace layout {
@@ -76,6 +78,9 @@ public:
     std::string seasonId;
 
     engine::Ref<engine::Text> seasonNameText;
+    // 0 Schedule, 1 Leaderboard.
+    std::array<engine::Ref<engine::Toggle>, 2> allTabs;
+    std::array<engine::Ref<engine::Object>, 2> tabObjects;
     engine::Ref<engine::Object> schedulePages;  // where the week pages go
     engine::Ref<ScheduleManager> scheduleManager;
     std::shared_ptr<const engine::Prefab> scheduleListObject;  // a week page
@@ -112,6 +117,7 @@ public:
     static void HandOver(std::shared_ptr<void> hold);
 
     int64_t RemainingScheduleTime() const;
+    void SelectTab(int index);
     void getAllScheduledMatches();
     void getAllSchedules();
     void OnGamesReply(bool ok, const std::vector<ContestSchedule>& contests, const std::vector<SeasonSchedule>& seasons,

@@ -8,6 +8,7 @@
 #include "contest/ContestRewardsHandler.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
+#include "contest/LeaderBoards.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
 #include "engine/ui/Button.h"
@@ -153,8 +154,12 @@ const layout::DeclaredParts& HelpView::Parts() {
 const layout::DeclaredParts& ContestManager::Parts() {
     static const auto parts = layout::Reads<ContestManager>("ContestManager")
                                   .Part("Title", &ContestManager::seasonNameText)
-                                  .Part("Header", &ContestManager::scheduleManager)
-                                  .Part("Pages", &ContestManager::schedulePages)
+                                  .Part("Tabs/ScheduleTab", &ContestManager::allTabs, 0)
+                                  .Part("Tabs/LeadersTab", &ContestManager::allTabs, 1)
+                                  .Part("Schedule", &ContestManager::tabObjects, 0)
+                                  .Part("Leaders", &ContestManager::tabObjects, 1)
+                                  .Part("Schedule/Header", &ContestManager::scheduleManager)
+                                  .Part("Schedule/Pages", &ContestManager::schedulePages)
                                   .Done();
     return parts;
 }
@@ -182,6 +187,35 @@ const layout::DeclaredParts& MatchDetailCell::Parts() {
                                   .Part("Score/Away", &MatchDetailCell::away_team_id)
                                   .Part("Score/LeftWin", &MatchDetailCell::leftWin_image)
                                   .Part("Score/RightWin", &MatchDetailCell::rightWin_image)
+                                  .Done();
+    return parts;
+}
+
+namespace {
+template <class Board>
+layout::Reads<Board> BoardParts(const char* name) {
+    layout::Reads<Board> r(name);
+    r.Part("List", &Board::tableView).Part("Empty", &Board::emptyBoard).Part("Empty/Text", &Board::emptyText);
+    return r;
+}
+}  // namespace
+
+const layout::DeclaredParts& LeaderBoardWeekly::Parts() {
+    static const auto parts = BoardParts<LeaderBoardWeekly>("LeaderBoardWeekly").Done();
+    return parts;
+}
+
+const layout::DeclaredParts& LeaderBoardseasonal::Parts() {
+    static const auto parts = BoardParts<LeaderBoardseasonal>("LeaderBoardseasonal").Done();
+    return parts;
+}
+
+const layout::DeclaredParts& WeekWiseLeaderBoard::Parts() {
+    static const auto parts = layout::Reads<WeekWiseLeaderBoard>("WeekWiseLeaderBoard")
+                                  .Part("Weekly", &WeekWiseLeaderBoard::weekly)
+                                  .Part("Seasonal", &WeekWiseLeaderBoard::seasonal)
+                                  .Part("SeasonToggle", &WeekWiseLeaderBoard::seasonToggleButton)
+                                  .Part("WeeklyLabel", &WeekWiseLeaderBoard::weeklyButtonText)
                                   .Done();
     return parts;
 }

@@ -11,6 +11,8 @@
 #include "contest/ContestRewardsHandler.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
+#include "contest/LeaderBoards.h"
+#include "cards/LeaderBoardCell.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
 #include "engine/Object.h"
@@ -375,14 +377,55 @@ Part WeekPageTree() {
     });
 }
 
+Part LeaderRowTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("LeaderBoardCell").Size(1400, 130).With<LayoutAnchor>().With<Panel>().With<LeaderBoardCell>().Holds({
+        layout::Image("Back").Stretch().Fill(theme::kSurface, false),
+        Words("Rank", -600, 0, 160, 120, theme::kHeading, ink),
+        layout::Image("Picture").At(-450, 0).Size(100, 100).Fill(theme::kPicture, false),
+        layout::Text("Name").At(-50, 0).Size(620, 120).Ink(ink, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+        Words("Points", 520, 0, 300, 120, theme::kHeading, ink),
+    });
+}
+
+std::shared_ptr<const engine::Prefab> LeaderRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowTree());
+    return prefab;
+}
+
+template <class Board>
+Part BoardTree(const std::string& name) {
+    return layout::Panel(name).At(0, -300).Size(kWidth, 1500).With<Board>().Holds({
+        layout::ScrollList("List").Size(1400, 1500).Cells(LeaderRowPrefab(), 150),
+        layout::Panel("Empty").Size(1200, 200).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextMutedOnDark, theme::kBody),
+        }),
+    });
+}
+
 Part PanelTree() {
     return layout::Panel("ContestPanel").Stretch().Fill(theme::kBackground, false).With<ContestManager>().Holds({
         Words("Title", 0, kTabsY, 1400, 120, theme::kTitle, theme::kTextAccentOnDark),
-        layout::Panel("Header").At(0, kTabsY - 150).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
-            layout::Text("Status").At(-350, 0).Size(600, 100).Ink(theme::kTextOnDark, theme::kHeading),
-            Action("AddTeam", 450, 0, 380, 90, "AddTeam").Hidden(),
+        layout::Panel("Tabs").At(0, kTabsY - 140).Size(1400, 110).Holds({
+            TabToggle("ScheduleTab", -350, 700, 110, "Schedule"),
+            TabToggle("LeadersTab", 350, 700, 110, "LeaderBoard"),
         }),
-        layout::Panel("Pages").At(0, -200).Size(kWidth, 1900),
+        layout::Panel("Schedule").Stretch().Holds({
+            layout::Panel("Header").At(0, kTabsY - 280).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
+                layout::Text("Status").At(-350, 0).Size(600, 100).Ink(theme::kTextOnDark, theme::kHeading),
+                Action("AddTeam", 450, 0, 380, 90, "AddTeam").Hidden(),
+            }),
+            layout::Panel("Pages").At(0, -300).Size(kWidth, 1800),
+        }),
+        layout::Panel("Leaders").Stretch().Hidden().With<WeekWiseLeaderBoard>().Holds({
+            layout::Toggle("SeasonToggle").At(0, kTabsY - 280).Size(700, 100).Fill(theme::kSurface).Holds({
+                layout::Image("Checkmark").Stretch().Fill(theme::kSurfaceRaised, false),
+                layout::Text("Text").Stretch().Ink(theme::kTextOnDark, theme::kBody).Then(ShellLayout::Localized("SeasonLeaders")),
+            }),
+            Words("WeeklyLabel", 0, kTabsY - 390, 1000, 90, theme::kHeading, theme::kTextAccentOnDark),
+            BoardTree<LeaderBoardWeekly>("Weekly"),
+            BoardTree<LeaderBoardseasonal>("Seasonal"),
+        }),
     });
 }
 
@@ -392,6 +435,21 @@ void WirePanel(Object& root) {
     static auto row = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
     panel->scheduleListObject = page;
     panel->schedulesPanel = row;
+    auto* group = root.Find("Tabs")->AddComponent<engine::ToggleGroup>();
+    for (size_t i = 0; i < panel->allTabs.size(); ++i) {
+        panel->allTabs[i]->SetGroup(group);
+        engine::Ref<ContestManager> self(panel);
+        const int index = static_cast<int>(i);
+        panel->allTabs[i]->onValueChanged.Add([self, index](bool on) {
+            if (self && on) self->SelectTab(index);
+        });
+    }
+    panel->allTabs[0]->SetIsOnWithoutNotify(true);
+    auto* leaders = root.Find("Leaders")->GetComponent<WeekWiseLeaderBoard>();
+    engine::Ref<WeekWiseLeaderBoard> board(leaders);
+    leaders->seasonToggleButton->onValueChanged.Add([board](bool on) {
+        if (board) board->ShowSeason(on);
+    });
 }
 
 }  // namespace
@@ -404,4 +462,5 @@ void RegisterContestPrefabs(engine::Resources& resources) {
     layout::Register(resources, MultiContestCell::kPurchasePrefab, PurchaseTree(), WirePurchase);
     layout::Register(resources, MultiContestCell::kRewardsPrefab, RewardsTree(), WireRewards);
     resources.RegisterPrefab("Prefabs/Contest/HelpCell", HelpCellPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowPrefab()->build);
 }

@@ -19,6 +19,7 @@
 #include "contest/ContestRewardsHandler.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
+#include "contest/LeaderBoards.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
 #include "engine/Object.h"
@@ -314,6 +315,20 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     EXPECT_NE(std::find(panel->teamIds.begin(), panel->teamIds.end(), games[2].home_team_id), panel->teamIds.end());
     EXPECT_EQ(panel->Current_Currentmatch.match_id, games[3].match_id);
     Shot("contest-panel-live");
+
+    // The running week's board, then the season's.
+    ASSERT_TRUE(TapObject(panel->allTabs[1]->GetObject()));
+    auto* tab = panel->tabObjects[1]->GetComponent<WeekWiseLeaderBoard>();
+    ASSERT_TRUE(Await([&] { return tab->weekly->usersData.size() > 50; }))
+        << tab->weekly->usersData.size() << " " << tab->currentTab << " " << BackendLog("/leaderboard");
+    Settle(0.5);
+    EXPECT_EQ(tab->weekly->usersData[0].user_id, kDemoUserId) << "the own row first";
+    EXPECT_TRUE(tab->seasonToggleButton->GetObject()->ActiveSelf());
+    Shot("contest-leaderboard-week");
+    ASSERT_TRUE(TapObject(tab->seasonToggleButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return tab->seasonal->usersData.size() > 50; }));
+    Settle(0.5);
+    Shot("contest-leaderboard-season");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/store/PurchaseRecords.h"
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/ContestBoards.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/RoutePattern.h"
@@ -387,6 +389,60 @@ BackendReply Games(BackendCall& call) {
     return Answer(call, 200, "Success", {{"data", data}});
 }
 
+// The contest a board id names: a season id, or the contest id of one of its weeks.
+const Json* ContestOfBoard(const BackendState& state, const std::string& id, bool season, std::string& weekId) {
+    for (const Json& c : Contests(state)) {
+        if (season && JsonFields::Text(c, "season_id") == id) return &c;
+        if (!season)
+            for (const Json& w : c.value("weeks", Json::array()))
+                if (JsonFields::Text(w, "contest_id") == id) {
+                    weekId = id;
+                    return &c;
+                }
+    }
+    return nullptr;
+}
+
+Json RowJson(const ContestBoards::Row& r) {
+    return {{"user_id", r.userId}, {"user_nick_name", r.nickName}, {"user_image_url", ""}, {"points", r.points}, {"rank", r.rank}};
+}
+
+// A window of ranks, both ends inclusive; the caller's own row comes from its session, not the query.
+BackendReply Leaderboard(BackendCall& call, bool season) {
+    std::string weekId;
+    const Json* c = ContestOfBoard(call.state, call.Capture(1), season, weekId);
+    if (!c) return Answer(call, 404, "No such leaderboard.");
+    const int64_t from = std::max<int64_t>(0, std::atoll(call.Query("range_from").c_str()));
+    const int64_t to = std::atoll(call.Query("range_to").c_str());
+    if (to < from || to - from > 200) return Answer(call, 400, "The ranks asked for are not a window.");
+    const auto rows = ContestBoards::Board(call.state, *c, weekId, call.now);
+    Json others = Json::array();
+    Json me = {{"user_id", call.user->Id()}, {"user_nick_name", call.user->Text("nick_name")}, {"user_image_url", ""}, {"points", 0}, {"rank", 0}};
+    for (const auto& r : rows) {
+        if (r.rank >= from && r.rank <= to) others.push_back(RowJson(r));
+        if (r.userId == call.user->Id()) me = RowJson(r);
+    }
+    const int maxRank = static_cast<int>(rows.size());
+    call.stamp = Stamp::Int64;
+    return BackendReply::Json(call, 200, "Success",
+                              {{"data", {{"other_users", others}, {"current_user", me}, {"maxRank", maxRank}}}, {"maxRank", maxRank}});
+}
+
+BackendReply CardPoints(BackendCall& call, bool season) {
+    std::string weekId;
+    const Json* c = ContestOfBoard(call.state, call.Capture(1), season, weekId);
+    if (!c) return Answer(call, 404, "No such leaderboard.");
+    const std::string userId = call.Query("user_id");
+    const auto rows = ContestBoards::Board(call.state, *c, weekId, call.now);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const ContestBoards::Row& r) { return r.userId == userId; });
+    if (row == rows.end()) return Answer(call, 404, "This player has no team in the contest.");
+    const Json points = {{"id", ""}, {"season_id", (*c)["season_id"]}, {"contest_id", weekId}, {"user_id", row->userId},
+                         {"points", row->points}, {"rank", row->rank}, {"user_nick_name", row->nickName}, {"user_image_url", ""}};
+    return Answer(call, 200, "Success",
+                  {{"data", {{"user_points", points}, {"cards_points", ContestBoards::Cards(call.state, *c, weekId, userId, call.now)},
+                             {"maxRank", static_cast<int>(rows.size())}}}});
+}
+
 }  // namespace
 
 void ContestRoutes::Register(BackendServer& server, const std::string& receiptPublicKey) {
@@ -406,6 +462,10 @@ void ContestRoutes::Register(BackendServer& server, const std::string& receiptPu
     add("PUT", Route::IapPayment, [receiptPublicKey](BackendCall& call) { return IapPayment(call, receiptPublicKey); });
     add("GET", Route::SeasonRewards, Rewards);
     add("GET", Route::SeasonGames, Games);
+    add("GET", Route::ContestLeaderboard, [](BackendCall& call) { return Leaderboard(call, false); });
+    add("GET", Route::SeasonLeaderboard, [](BackendCall& call) { return Leaderboard(call, true); });
+    add("GET", Route::ContestCardPoints, [](BackendCall& call) { return CardPoints(call, false); });
+    add("GET", Route::SeasonCardPoints, [](BackendCall& call) { return CardPoints(call, true); });
 }
 
 }  // namespace backend

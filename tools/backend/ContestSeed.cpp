@@ -114,6 +114,8 @@ Json LiveSeason(const BackendState& state) {
     weeks[3]["start"] = 6 * kDay;
     weeks[3]["end"] = 13 * kDay;
     weeks[1]["end"] = -kDay;
+    // Players with teams beside the demo user, so the boards fill three windows.
+    c["participants"] = 135;
     return c;
 }
 

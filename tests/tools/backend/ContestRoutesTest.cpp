@@ -206,3 +206,62 @@ TEST_F(ContestRoutesTest, SeatsAreKeptAcrossARestart) {
 
 }  // namespace
 }  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+// The live season: its weeks' statuses and its games' from the server clock,
+// and boards of 136 players whose points come from the scoring table.
+TEST_F(ContestRoutesTest, TheLiveSeasonsGamesAndBoardsFollowTheClock) {
+    Sent games = Get("/contests/season/season_live/games", kDemoToken);
+    ASSERT_EQ(games.Status(), 200) << games.body;
+    const Json& weeks = games.json["data"]["season_schedules"][0]["contest_schedules"];
+    ASSERT_EQ(weeks.size(), 4u);
+    std::vector<std::string> statuses;
+    for (const Json& w : weeks) statuses.push_back(w["status"]);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"COMPLETED", "COMPLETED", "RUNNING", "SCHEDULED"}));
+    const Json& running = weeks[2]["games"];
+    ASSERT_EQ(running.size(), 4u);
+    EXPECT_EQ(running[0]["game_status"], "complete");
+    EXPECT_EQ(running[0]["home_team_points"], 1);
+    EXPECT_EQ(running[0]["away_team_points"], 2);
+    EXPECT_EQ(running[1]["game_status"], "inprogress");
+    EXPECT_EQ(running[1]["home_team_points"], 1);
+    EXPECT_EQ(running[2]["game_status"], "scheduled");
+    EXPECT_EQ(running[2]["home_team_points"], -1);
+    EXPECT_EQ(running[2]["match_date"].get<int64_t>(), (now_.load() + 600) * 1000);
+    now_ += 11 * 60;
+    EXPECT_EQ(Get("/contests/season/season_live/games", kDemoToken).json["data"]["season_schedules"][0]["contest_schedules"][2]["games"][2]["game_status"],
+              "inprogress");
+
+    const std::string week = weeks[0]["contest_id"];
+    Sent first = Get("/contests/leaderboard/contest/" + week + "?user_id=someone-else&range_from=0&range_to=50", kDemoToken);
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    const Json& board = first.json["data"];
+    EXPECT_EQ(board["maxRank"], 136);
+    EXPECT_EQ(board["other_users"].size(), 50u) << "ranks 1 to 50";
+    EXPECT_EQ(board["current_user"]["user_id"], kDemoUserId) << "from the session, not the query";
+    EXPECT_GE(board["current_user"]["rank"].get<int>(), 1);
+    EXPECT_GE(board["other_users"][0]["points"].get<double>(), board["other_users"][49]["points"].get<double>());
+    Sent second = Get("/contests/leaderboard/contest/" + week + "?range_from=51&range_to=101", kDemoToken);
+    EXPECT_EQ(second.json["data"]["other_users"].size(), 51u) << "both ends inclusive";
+    EXPECT_EQ(second.json["data"]["other_users"][0]["rank"], 51);
+    EXPECT_EQ(Get("/contests/leaderboard/contest/" + week + "?range_from=102&range_to=152", kDemoToken).json["data"]["other_users"].size(), 35u);
+
+    Sent cards = Get("/contests/leaderboard/contest/" + week + "/cards?user_id=" + std::string(kDemoUserId) + "&range_from=0&range_to=50", kDemoToken);
+    ASSERT_EQ(cards.Status(), 200) << cards.body;
+    double sum = 0;
+    for (const Json& c : cards.json["data"]["cards_points"]) sum += c["points"].get<double>();
+    EXPECT_EQ(cards.json["data"]["cards_points"].size(), 11u);
+    EXPECT_DOUBLE_EQ(sum, cards.json["data"]["user_points"]["points"].get<double>());
+    EXPECT_DOUBLE_EQ(sum, board["current_user"]["points"].get<double>());
+    EXPECT_GT(sum, 0);
+
+    Sent season = Get("/contests/leaderboard/season/season_live?range_from=0&range_to=50", kDemoToken);
+    ASSERT_EQ(season.Status(), 200);
+    EXPECT_GE(season.json["data"]["current_user"]["points"].get<double>(), sum) << "the season sums its weeks";
+    EXPECT_EQ(Get("/contests/leaderboard/contest/nope?range_from=0&range_to=50", kDemoToken).Status(), 404);
+}
+
+}  // namespace
+}  // namespace backendtest
