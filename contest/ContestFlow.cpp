@@ -34,11 +34,6 @@ void SpendLocalCoins(int64_t coins) {
     root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-coins), false);
 }
 
-SpinnerHold HoldSpinner() {
-    tradesession::Spinner(true);
-    return SpinnerHold(static_cast<void*>(nullptr), [](void*) { tradesession::Spinner(false); });
-}
-
 engine::Object* PopupParent() { return tradesession::SpinnerParent(); }
 
 engine::Object* OpenPopup(const std::string& prefab) {

@@ -31,10 +31,6 @@ int64_t UserCoins();
 // Takes the price off the coins the app shows, after the backend took it.
 void SpendLocalCoins(int64_t coins);
 
-// The busy spinner over the current screen while the hold lives.
-using SpinnerHold = std::shared_ptr<void>;
-SpinnerHold HoldSpinner();
-
 // The parent of the contest popups: the current screen's top canvas.
 engine::Object* PopupParent();
 // A popup made from a prefab as the last child of the top canvas; none when it cannot be made.

@@ -1,4 +1,5 @@
 #include "contest/ContestManager.h"
+#include "app/util/SpinnerHold.h"
 
 #include <algorithm>
 
@@ -137,13 +138,13 @@ void ScheduleManager::SetScheduleData(const ContestSchedule& week) {
 
 // ---- The panel ----
 
-void ContestManager::HandOver(std::shared_ptr<void> hold) {
+void ContestManager::HandOver(SpinnerHold hold) {
     if (auto* panel = engine::Object::FindObjectOfType<ContestManager>()) panel->loadingHold_ = std::move(hold);
 }
 
 void ContestManager::Start() {
     BaseView::Start();
-    if (!loadingHold_) loadingHold_ = contestflow::HoldSpinner();
+    if (!loadingHold_.Holding()) loadingHold_ = SpinnerHold::Take();
     engine::Ref<ContestManager> self(this);
     Invoke("getAllScheduledMatches", kScheduleDelay, [self] {
         if (self) self->getAllScheduledMatches();
@@ -196,7 +197,7 @@ int64_t ContestManager::RemainingScheduleTime() const {
 void ContestManager::OnGamesReply(bool ok, const std::vector<ContestSchedule>& contests,
                                   const std::vector<SeasonSchedule>& seasons, double stamp) {
     scheduled.reset();
-    loadingHold_.reset();
+    loadingHold_.Release();
     if (!ok) return;
     std::string title;
     if (!seasons.empty()) {
@@ -374,6 +375,6 @@ void ContestManager::OnDisable() {
 }
 
 void ContestManager::OnDestroy() {
-    loadingHold_.reset();
+    loadingHold_.Release();
     BaseView::OnDestroy();
 }

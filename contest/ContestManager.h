@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/screens/BaseView.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "model/contest/ContestRecords.h"
@@ -114,7 +115,7 @@ public:
 
     static const layout::DeclaredParts& Parts();
     // The open panel keeps the spinner a join started until its schedule arrives.
-    static void HandOver(std::shared_ptr<void> hold);
+    static void HandOver(SpinnerHold hold);
 
     int64_t RemainingScheduleTime() const;
     void SelectTab(int index);
@@ -140,6 +141,6 @@ public:
 
 private:
     void Gather(const char* gameStatus);
-    std::shared_ptr<void> loadingHold_;
+    SpinnerHold loadingHold_;
     uint64_t replySerial_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "contest/ContestPasswordHandler.h"
+#include "app/util/SpinnerHold.h"
 
 #include "contest/ContestFlow.h"
 #include "contest/MultiContestCell.h"
@@ -49,10 +50,10 @@ void ContestPasswordHandler::SubmitButtonAction() {
     API::APIHandler* client = contestflow::Client();
     if (!client) return;
     sending_ = true;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     engine::Ref<ContestPasswordHandler> self(this);
     client->ReserveContest(false, seasonId, passcode, [self, hold](bool ok, const ContestReserverResponce&) mutable {
-        hold.reset();
+        hold.Release();
         ContestPasswordHandler* popup = self.Get();
         if (!popup) return;
         popup->sending_ = false;

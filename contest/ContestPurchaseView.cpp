@@ -1,4 +1,5 @@
 #include "contest/ContestPurchaseView.h"
+#include "app/util/SpinnerHold.h"
 
 #include <cmath>
 #include <functional>
@@ -106,7 +107,7 @@ void ContestPurchaseView::Answer(bool proceed) {
 void ContestPurchaseView::SendRequestForReserve() {
     API::APIHandler* client = contestflow::Client();
     if (!client) return;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     engine::Ref<ContestPurchaseView> self(this);
     client->ReserveContest(false, seasonId, "", [self, hold](bool ok, const ContestReserverResponce&) {
         ContestPurchaseView* view = self.Get();
@@ -129,18 +130,18 @@ void ContestPurchaseView::SuccessForPayment() {
             Release();
             return DestroyMe();
         }
-        auto hold = contestflow::HoldSpinner();
+        auto hold = SpinnerHold::Take();
         const std::string season = seasonId;
         store->PurchaseProduct(bundleName, seasonId, [self, hold, season](bool ok, const std::string& text, const std::string&) mutable {
             if (ok) MultiContestCell::OpenPanel(false, true, season);
             else if (MultiContestCell::NothingWasPaid(text)) MultiContestCell::Release(season);
-            hold.reset();
+            hold.Release();
             if (ContestPurchaseView* view = self.Get()) view->DestroyMe();
         });
         return;
     }
     if (purchasetype != PurchaseType::COINS) return;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     if (contestflow::UserCoins() < static_cast<int64_t>(coinPrice)) {
         busy_ = false;
         return ShowNotEnoughCoins(false);
@@ -156,7 +157,7 @@ void ContestPurchaseView::SuccessForPayment() {
                                        contestflow::SpendLocalCoins(coins);
                                        MultiContestCell::OpenPanel(false, true, season);
                                    }
-                                   hold.reset();
+                                   hold.Release();
                                    if (ContestPurchaseView* view = self.Get()) view->DestroyMe();
                                }));
 }

@@ -1,4 +1,5 @@
 #include "contest/LeaderBoards.h"
+#include "app/util/SpinnerHold.h"
 
 #include "app/root/GameManager.h"
 #include "cards/LeaderBoardCell.h"
@@ -65,7 +66,7 @@ void LeaderBoardWindows::StartPreFetching() {
             ++serial_;
         }
     }
-    spinner_ = contestflow::HoldSpinner();
+    spinner_ = SpinnerHold::Take();
     _Fetching = true;
     engine::Ref<LeaderBoardWindows> self(this);
     CancelInvoke("getLeaders");
@@ -77,7 +78,7 @@ void LeaderBoardWindows::StartPreFetching() {
 void LeaderBoardWindows::getLeaders() {
     const std::string id = season_ ? platform::PlayerPrefs::GetString(ContestsConst::season_id) : currentContestID;
     if (id.empty() || noLeaders || !fetch) {
-        spinner_.reset();
+        spinner_.Release();
         _Fetching = false;
         ShowEmpty();
         return;
@@ -92,7 +93,7 @@ void LeaderBoardWindows::getLeaders() {
 void LeaderBoardWindows::OnReply(uint64_t serial, const std::string& id, bool ok, const LeaderBoardData& data) {
     // A window of another week, or of a request since overtaken, is no part of this board.
     if (serial != serial_ || (!season_ && id != currentContestID)) return;
-    spinner_.reset();
+    spinner_.Release();
     if (!ok) {
         // Scrolling may ask again.
         _Fetching = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "model/contest/ContestRecords.h"
 
@@ -68,7 +69,7 @@ private:
     void ShowEmpty();
     bool season_;
     uint64_t serial_ = 0;
-    std::shared_ptr<void> spinner_;
+    SpinnerHold spinner_;
 };
 
 class LeaderBoardWeekly : public LeaderBoardWindows {

@@ -1,4 +1,5 @@
 #include "contest/MultiContestCell.h"
+#include "app/util/SpinnerHold.h"
 
 #include <cmath>
 #include <functional>
@@ -281,7 +282,7 @@ void MultiContestCell::SendRequestForReserve() {
     API::APIHandler* client = contestflow::Client();
     if (!data || !client) return;
     busy_ = true;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     engine::Ref<MultiContestCell> self(this);
     const uint64_t binding = binding_;
     auto contest = data;
@@ -313,7 +314,7 @@ void MultiContestCell::SuccessForPayment() {
 }
 
 void MultiContestCell::PayWithCoins() {
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     if (contestflow::UserCoins() < data->coin_price) {
         busy_ = false;
         return ShowNotEnoughCoins(false);
@@ -350,7 +351,7 @@ void MultiContestCell::PayWithMoney() {
         return;
     }
     busy_ = true;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     engine::Ref<MultiContestCell> self(this);
     const uint64_t binding = binding_;
     auto contest = data;
@@ -387,10 +388,10 @@ void MultiContestCell::RewardGainedButtonAction() {
     contestflow::PlaySound(ESoundEffect::button_tap);
     API::APIHandler* client = contestflow::Client();
     if (!data || !client) return;
-    auto hold = contestflow::HoldSpinner();
+    auto hold = SpinnerHold::Take();
     const bool single = isSingleContest;
     client->GetUserReward(false, data->season_id, [hold, single](bool ok, const UserRewardsData& rewards) mutable {
-        hold.reset();
+        hold.Release();
         if (!ok) return;
         engine::Object* popup = contestflow::OpenPopup(kRewardsPrefab);
         if (auto* handler = popup ? popup->GetComponent<ContestRewardsHandler>() : nullptr)
