@@ -11,6 +11,7 @@
 #include "app/startup/StartupPrefabs.h"
 #include "app/startup/StartupScenes.h"
 #include "cards/CardPrefabs.h"
+#include "contest/ContestPrefabs.h"
 #include "engine/Engine.h"
 #include "home/HomePrefabs.h"
 #include "store/StorePrefabs.h"
@@ -35,4 +36,5 @@ void RegisterGame(engine::Engine& eng) {
     RegisterStorePrefabs(resources);
     RegisterTradePrefabs(resources);
     RegisterBattlePrefabs(resources);
+    RegisterContestPrefabs(resources);
 }

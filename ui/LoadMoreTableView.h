@@ -26,6 +26,25 @@ public:
 
     void Awake() override;
 
+    // Hands the list an owner's three callbacks (CellCountForTableView,
+    // WillShowCellAtIndex, OnAPICall), each a no-op once the owner is gone;
+    // a null owner takes them back.
+    template <class Owner>
+    void BindOwner(Owner* owner) {
+        if (!owner) {
+            cellCountForTableView = nullptr;
+            willShowCellAtIndex = nullptr;
+            OnAPICall = nullptr;
+            return;
+        }
+        engine::Ref<Owner> self(owner);
+        cellCountForTableView = [self](TableView* sender) { return self ? self->CellCountForTableView(sender) : 0; };
+        willShowCellAtIndex = [self](TableView* sender, TableViewCell* cell, int index) {
+            if (self) self->WillShowCellAtIndex(sender, cell, index);
+        };
+        OnAPICall = [self](TableView* sender) { return self && self->OnAPICall(sender); };
+    }
+
 private:
     void PlaceLoadMore();
     void TakeButtonOut();

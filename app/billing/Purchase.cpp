@@ -12,6 +12,7 @@
 #include "model/contest/ContestRecords.h"
 #include "net/APIHandler.h"
 #include "net/NetworkCheck.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -32,6 +33,30 @@ const char* AlertTextOf(platform::PurchaseFailureReason reason) {
 
 std::string KeyOf(const platform::BillingProduct& product) {
     return product.transactionId.empty() ? product.id : product.transactionId;
+}
+
+// A contest entry is delivered to the season it was bought for, also when the
+// billing reports it again after a restart: the season is kept with the
+// purchase, first by product (before the billing names a transaction) and
+// then by transaction.
+constexpr const char* kContestSeasonKey = "PendingContestSeason_";
+constexpr const char* kContestType = "contest";
+
+void KeepContestSeason(const std::string& key, const std::string& seasonId) {
+    platform::PlayerPrefs::SetString(kContestSeasonKey + key, seasonId);
+}
+
+std::string KeptContestSeason(const platform::BillingProduct& product) {
+    const std::string byTransaction = platform::PlayerPrefs::GetString(kContestSeasonKey + KeyOf(product));
+    return byTransaction.empty() ? platform::PlayerPrefs::GetString(kContestSeasonKey + product.id) : byTransaction;
+}
+
+void ForgetContestSeason(const platform::BillingProduct& product) {
+    const std::string season = platform::PlayerPrefs::GetString(kContestSeasonKey + KeyOf(product));
+    platform::PlayerPrefs::DeleteKey(kContestSeasonKey + KeyOf(product));
+    // The product's note is this purchase's when it names the same season.
+    if (platform::PlayerPrefs::GetString(kContestSeasonKey + product.id) == season)
+        platform::PlayerPrefs::DeleteKey(kContestSeasonKey + product.id);
 }
 
 // An information alert with one "OK" button; the purchase flow's texts are fixed, not keys.
@@ -129,6 +154,7 @@ void Purchase::PurchaseProduct(const std::string& identifier, const std::string&
         if (entry.productIdentifier != identifier) continue;
         entry.id = item_id;
         currentIAPModel = entry;
+        if (entry.productType == kContestType) KeepContestSeason(identifier, item_id);
         break;
     }
     // Taken now: the screen may change while the billing asks the person.
@@ -157,6 +183,18 @@ platform::PurchaseProcessing Purchase::ProcessPurchase(const platform::BillingPr
         return platform::PurchaseProcessing::Pending;
     }
     Delivery delivery{product, *entry, current ? dealType_ : std::nullopt, current};
+    if (entry->productType == kContestType) {
+        if (current) {
+            KeepContestSeason(key, entry->id);
+        } else {
+            // The catalogue's item id names no season: only the kept one can be delivered.
+            delivery.entry.id = KeptContestSeason(product);
+            if (delivery.entry.id.empty()) {
+                engine::Debug::LogWarning("contest purchase " + key + " names no season: kept for a later start");
+                return platform::PurchaseProcessing::Pending;
+            }
+        }
+    }
     if (current) purchased_Product = product;
     inFlight_.insert(key);
     OnPurchaseSuccess(std::move(delivery));
@@ -236,6 +274,7 @@ void Purchase::ValidatePurchase(Delivery delivery) {
 void Purchase::OnDelivered(const Delivery& delivery, bool confirm, bool success, const std::string& text) {
     const std::string key = KeyOf(delivery.product);
     if (confirm) pendingPurchasesDict.erase(key);
+    if (confirm && delivery.entry.productType == kContestType) ForgetContestSeason(delivery.product);
     inFlight_.erase(key);
     if (!delivery.current) {
         if (success) ShowEarlierDelivery();

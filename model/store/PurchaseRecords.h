@@ -27,3 +27,6 @@ JSON_RECORD(ReceiptModel, Store, TransactionID, Payload)
 // without it says nothing about the receipt, so the purchase stays to be
 // delivered at a later start.
 inline constexpr const char* kReceiptRefusedCode = "receipt_refused";
+// A paid receipt the backend could not deliver as bought and credited in coins
+// instead: the purchase is settled, and the app closes it as it does a refusal.
+inline constexpr const char* kReceiptCreditedCode = "receipt_credited";

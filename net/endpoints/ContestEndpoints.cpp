@@ -231,7 +231,7 @@ void APIHandler::getCardWiseWSeasonPoints(bool, int32_t fromRank, int32_t toRank
     Call<cardWiseResponse>(Row(Endpoint::getCardWiseWSeasonPoints),
                            Base() + RoutePath(Route::SeasonCardPoints, {Arg(contest_ID)}) + "?user_id=" + Arg(userId) +
                                Ranks(fromRank, toRank),
-                           {}, DataOf<cardWiseResponse>(std::move(callback)));
+                           {}, StopsSpinner(DataOf<cardWiseResponse>(std::move(callback))));
 }
 
 }  // namespace API

@@ -191,7 +191,8 @@ DeliveryAnswer DeliveryAnswerOf(ReplyOutcome outcome, const std::string& replyTe
     platform::Json reply;
     if (!platform::ParseJson(replyText, reply) || !reply.is_object()) return DeliveryAnswer::Unanswered;
     auto code = reply.find("code");
-    const bool receipt = code != reply.end() && code->is_string() && code->get<std::string>() == kReceiptRefusedCode;
+    const bool receipt = code != reply.end() && code->is_string() &&
+                         (code->get<std::string>() == kReceiptRefusedCode || code->get<std::string>() == kReceiptCreditedCode);
     return receipt ? DeliveryAnswer::Refused : DeliveryAnswer::Unanswered;
 }
 

@@ -37,9 +37,11 @@ protected:
         if (!bar || !TapObject(bar->leftButton->GetObject())) return false;
         return Await([&] { return Bar() && Bar()->IsSideMenuShowing(); }, 5);
     }
-    // From home through the side menu to the contests, whose screen the app does not have.
+    // From home through the side menu to the contests, whose screen this run lacks: its prefab builds no screen.
     void AtTheContestAlert() {
-        ASSERT_TRUE(StartHome()) << "the demo user did not land home";
+        ASSERT_TRUE(StartHome([](engine::Engine& e) {
+            e.GetResources().RegisterPrefab("Prefabs/Views/MultiContestPanel", [](engine::Object&) {});
+        })) << "the demo user did not land home";
         Settle(0.5);
         ASSERT_TRUE(MenuOpensFromTheTopBar());
         engine::Object* contests = nullptr;

@@ -20,6 +20,7 @@
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
+#include "tools/backend/ContestRoutes.h"
 #include "tools/backend/CoverRoutes.h"
 #include "tools/backend/InventoryRoutes.h"
 #include "tools/backend/MediaRoutes.h"
@@ -434,6 +435,7 @@ bool BackendServer::Start(int port, std::string* error) {
     SettingsRoutes::Register(*this);
     RewardRoutes::Register(*this);
     BattleRoutes::Register(*this);
+    ContestRoutes::Register(*this, *receiptKey);
 
     // Bounded: a pool sized to the machine answers requests the gate has read
     // whole, within a time for each, from a bounded number of connections.

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/crypto/Uuid.h"
 #include "tools/backend/CardSeed.h"
+#include "tools/backend/ContestSeed.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/SessionDigest.h"
 
@@ -240,6 +241,7 @@ bool BackendState::LoadSeed(const std::string& folder, int64_t now, std::string*
     promoCodes = Member(catalogue, "promoCodes", Json::array());
     if (!ReadUsers(Member(usersSeed, "users", Json::array()), now, true, error)) return false;
     CardSeed::FillIfEmpty(*this, now);
+    ContestSeed::FillIfEmpty(*this, now);
     return true;
 }
 

@@ -114,6 +114,18 @@ struct BattlePack {
     std::string battleId;    // the battle it was entered in
 };
 
+// A seat of a contest one user holds: reserved until a time, or joined. A
+// seat paid through the store names the purchase token it was paid with.
+struct ContestSeat {
+    std::string seasonId;
+    std::string userId;
+    int64_t reservedUntil = 0;  // Unix seconds; a reservation past it holds nothing
+    int64_t joinedAt = 0;       // 0: reserved only
+    std::string paidWith;       // "free", "coins" or "iap" once joined
+    int64_t coinsPaid = 0;
+    std::string purchaseToken;
+};
+
 // Everything the backend holds: the catalogues it serves and the accounts with
 // their sessions. Plain data, the working set of the requests; the server
 // serializes access and StateStore keeps it on disk.
@@ -209,6 +221,14 @@ public:
     // user last reported, for the rate limit.
     std::vector<std::pair<std::string, std::string>> battleErrors;
     std::map<std::string, std::vector<int64_t>> battleErrorTimes;
+    // The contests offered: {"anchor": Unix seconds, "list": [...]}, each contest's
+    // times in seconds relative to the anchor (ContestSeed).
+    platform::Json contests = platform::Json::object();
+    std::map<std::pair<std::string, std::string>, ContestSeat> contestSeats;  // (season, user) -> seat
+    // Wrong passcodes a user gave for a season, Unix seconds, oldest first.
+    std::map<std::pair<std::string, std::string>, std::vector<int64_t>> passcodeTries;  // (user, season)
+    // Contest rewards credited: (user, week or season key) -> coins.
+    std::map<std::pair<std::string, std::string>, int64_t> contestCredits;
 
 private:
     // Claimable at once, with the seed's reward.

@@ -129,31 +129,19 @@ const Json* ItemPaidFor(const BackendState& state, const std::string& itemId, co
 // A paid receipt is delivered whatever the catalogue's and the buyer's state
 // now: the money is spent. Only a receipt that is not good in itself is refused.
 BackendReply Deliver(BackendCall& call, const std::string& publicKey) {
-    Json body;
-    if (!JsonFields::ParseObject(call.body, body)) return Refuse(call, "The request body is not readable.");
-    const Json& data = JsonFields::Object(body, "data");
-    const std::string signature = JsonFields::Text(body, "signature");
-    const Json& attributes = JsonFields::Object(body, "attributes");
-    if (data.empty() || signature.empty()) return RefuseReceipt(call, "The receipt is incomplete.");
-    if (!ReceiptSigner::Verify(publicKey, platform::DumpJson(data), signature))
-        return RefuseReceipt(call, "The receipt's signature is not valid.");
-    const std::string token = JsonFields::Text(data, "purchaseToken");
-    if (token.empty()) return RefuseReceipt(call, "The receipt has no purchase token.");
-    // A signature alone is not money: the service must have charged for this very receipt.
-    auto paid = call.state.payments.find(token);
-    if (paid == call.state.payments.end() || paid->second.productId != JsonFields::Text(data, "productId") ||
-        paid->second.orderId != JsonFields::Text(data, "orderId"))
-        return RefuseReceipt(call, "No payment stands behind this receipt.");
-
+    PurchaseRoutes::CheckedReceipt receipt;
+    if (auto refused = PurchaseRoutes::CheckReceipt(call, publicKey, receipt)) return *refused;
+    const Json& attributes = receipt.attributes;
+    const std::string& token = receipt.token;
+    const Payment* paid = receipt.payment;
     UserAccount& user = *call.user;
     if (auto done = call.state.purchases.find(token); done != call.state.purchases.end()) {
         // Delivered before: the same answer, nothing credited again.
         if (done->second.userId != user.Id()) return RefuseReceipt(call, "This purchase belongs to another account.");
         return Answer(call, done->second, false);
     }
-    if (JsonFields::Int(data, "purchaseState", -1) != 0) return RefuseReceipt(call, "The purchase is not paid.");
     std::string refusal;
-    const Json* item = ItemPaidFor(call.state, JsonFields::Text(attributes, "item_id"), paid->second, refusal);
+    const Json* item = ItemPaidFor(call.state, JsonFields::Text(attributes, "item_id"), *paid, refusal);
     if (!item) return RefuseReceipt(call, refusal);
     const std::string kind = JsonFields::Text(*item, "product_type");
 
@@ -204,6 +192,34 @@ BackendReply Deliver(BackendCall& call, const std::string& publicKey) {
 }
 
 }  // namespace
+
+std::optional<BackendReply> PurchaseRoutes::CheckReceipt(BackendCall& call, const std::string& publicKey,
+                                                         CheckedReceipt& out) {
+    Json body;
+    if (!JsonFields::ParseObject(call.body, body)) return Refuse(call, "The request body is not readable.");
+    const Json& data = JsonFields::Object(body, "data");
+    const std::string signature = JsonFields::Text(body, "signature");
+    if (data.empty() || signature.empty()) return RefuseReceipt(call, "The receipt is incomplete.");
+    if (!ReceiptSigner::Verify(publicKey, platform::DumpJson(data), signature))
+        return RefuseReceipt(call, "The receipt's signature is not valid.");
+    const std::string token = JsonFields::Text(data, "purchaseToken");
+    if (token.empty()) return RefuseReceipt(call, "The receipt has no purchase token.");
+    // A signature alone is not money: the service must have charged for this very receipt.
+    auto paid = call.state.payments.find(token);
+    if (paid == call.state.payments.end() || paid->second.productId != JsonFields::Text(data, "productId") ||
+        paid->second.orderId != JsonFields::Text(data, "orderId"))
+        return RefuseReceipt(call, "No payment stands behind this receipt.");
+    if (JsonFields::Int(data, "purchaseState", -1) != 0) return RefuseReceipt(call, "The purchase is not paid.");
+    out.data = data;
+    out.attributes = JsonFields::Object(body, "attributes");
+    out.token = token;
+    out.payment = &paid->second;
+    return std::nullopt;
+}
+
+BackendReply PurchaseRoutes::RefuseReceipt(BackendCall& call, const std::string& message) {
+    return backend::RefuseReceipt(call, message);
+}
 
 std::vector<const OwnedPack*> PurchaseRoutes::MakeOwnedPacks(BackendCall& call, const std::string& kind,
                                                              const std::string& purchaseId, int count, int perPack,

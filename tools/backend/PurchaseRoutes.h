@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/store/StoreRecords.h"
 #include "platform/json/Json.h"
+#include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendState.h"
 
 namespace backend {
 
 class BackendServer;
 struct BackendCall;
+struct BackendReply;
 struct OwnedPack;
+struct Payment;
 
 // Delivery of real-money purchases: the store's receipt is checked (its
 // signature under the payment service's public key, the payment recorded
@@ -21,6 +25,19 @@ struct OwnedPack;
 class PurchaseRoutes {
 public:
     static void Register(BackendServer& server, const std::string& receiptPublicKey);
+
+    // A delivery body's receipt that is good in itself: signed under the key,
+    // charged by the payment service for its product and order, and paid.
+    struct CheckedReceipt {
+        platform::Json data;        // the store's purchase record
+        platform::Json attributes;  // what the app says it bought
+        std::string token;
+        const Payment* payment = nullptr;
+    };
+    // The refusal of a receipt that is not good (its reply carries the receipt
+    // code, so the app may close the purchase), or none when out is filled.
+    static std::optional<BackendReply> CheckReceipt(BackendCall& call, const std::string& publicKey, CheckedReceipt& out);
+    static BackendReply RefuseReceipt(BackendCall& call, const std::string& message);
 
     // count unopened packs of kind for the caller, each with perPack new copies
     // of random catalogue cards (their cards appended to cardsOut); the user's

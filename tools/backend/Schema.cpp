@@ -335,13 +335,45 @@ CREATE TABLE IF NOT EXISTS battles (
 );
 CREATE INDEX IF NOT EXISTS battles_user_one ON battles (user_one_id, status);
 CREATE INDEX IF NOT EXISTS battles_user_two ON battles (user_two_id, status) WHERE user_two_id IS NOT NULL;
+
+// Contest seats (a reservation or a joined entry, one per user and season; a
+// store purchase pays for one seat at most), the wrong passcodes of the last
+// minutes and the contest rewards credited. Written to run again on a file that
+// has them, as a file set back to an older version does.
+constexpr std::string_view kVersion9 = R"sql(
+CREATE TABLE IF NOT EXISTS contest_seats (
+    season_id      TEXT NOT NULL,
+    user_id        TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    reserved_until INTEGER NOT NULL DEFAULT 0,
+    joined_at      INTEGER NOT NULL DEFAULT 0,
+    paid_with      TEXT NOT NULL DEFAULT '',
+    coins_paid     INTEGER NOT NULL DEFAULT 0 CHECK (coins_paid >= 0),
+    purchase_token TEXT,
+    PRIMARY KEY (season_id, user_id)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS contest_seats_token ON contest_seats (purchase_token) WHERE purchase_token IS NOT NULL;
+CREATE TABLE IF NOT EXISTS contest_passcode_tries (
+    user_id   TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    season_id TEXT NOT NULL,
+    position  INTEGER NOT NULL,
+    tried_at  INTEGER NOT NULL,
+    PRIMARY KEY (user_id, season_id, position)
+);
+CREATE TABLE IF NOT EXISTS contest_reward_credits (
+    user_id     TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    reward_key  TEXT NOT NULL,
+    coins       INTEGER NOT NULL CHECK (coins >= 0),
+    credited_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, reward_key)
+);
 )sql";
 
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
 constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
-                                                                    kVersion5, kVersion6, kVersion7, kVersion8};
+                                                                    kVersion5, kVersion6, kVersion7, kVersion8,
+                                                                    kVersion9};
 
 void SessionDigestFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {

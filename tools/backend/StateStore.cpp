@@ -10,6 +10,7 @@
 
 #include "platform/Files.h"
 #include "tools/backend/CardSeed.h"
+#include "tools/backend/ContestSeed.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/Schema.h"
 
@@ -56,6 +57,9 @@ enum Table {
     kContacts,
     kPayments,
     kBattlePacks,
+    kContestSeats,
+    kPasscodeTries,
+    kContestCredits,
     kTables
 };
 
@@ -94,6 +98,11 @@ const std::array<TableShape, kTables>& Shapes() {
             {"contact_messages", {"id", "user_id", "topic_id", "email", "phone", "body", "created_at"}, 1},
             {"payments", {"token", "order_id", "product_id", "created_at", "item"}, 1},
             {"battle_packs", {"id", "owner_id", "kind", "purchase_id", "created_at", "used_at", "battle_id"}, 1},
+            {"contest_seats",
+             {"season_id", "user_id", "reserved_until", "joined_at", "paid_with", "coins_paid", "purchase_token"},
+             2},
+            {"contest_passcode_tries", {"user_id", "season_id", "position", "tried_at"}, 3},
+            {"contest_reward_credits", {"user_id", "reward_key", "coins"}, 2, "credited_at"},
     }};
     return shapes;
 }
@@ -176,6 +185,7 @@ constexpr CatalogueEntry kCatalogueEntries[] = {
         {"newsArticles", &BackendState::newsArticles},
         {"newUser", &BackendState::newUser},
         {"promoCodes", &BackendState::promoCodes},
+        {"contests", &BackendState::contests},
 };
 
 // The card catalogue's albums, collections and groups are catalogue documents;
@@ -391,6 +401,22 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
     for (const auto& [token, p] : state.payments)
         Put(rows[kPayments], kPayments,
             {Text(token), Text(p.orderId), Text(p.productId), Number(p.createdAt), Text(platform::DumpJson(p.item))});
+    for (const auto& [key, seat] : state.contestSeats) {
+        if (!state.users.count(seat.userId)) continue;
+        Put(rows[kContestSeats], kContestSeats,
+            {Text(seat.seasonId), Text(seat.userId), Number(seat.reservedUntil), Number(seat.joinedAt),
+             Text(seat.paidWith), Number(seat.coinsPaid), Optional(seat.purchaseToken)});
+    }
+    for (const auto& [key, tries] : state.passcodeTries) {
+        if (!state.users.count(key.first)) continue;
+        int64_t position = 0;
+        for (int64_t at : tries)
+            Put(rows[kPasscodeTries], kPasscodeTries, {Text(key.first), Text(key.second), Number(position++), Number(at)});
+    }
+    for (const auto& [key, coins] : state.contestCredits) {
+        if (!state.users.count(key.first)) continue;
+        Put(rows[kContestCredits], kContestCredits, {Text(key.first), Text(key.second), Number(coins)});
+    }
     for (const OwnedPack& pack : state.packs) {
         if (!state.users.count(pack.ownerId)) continue;
         Put(rows[kPacks], kPacks,
@@ -458,7 +484,10 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
             store->Read(state);
             store->committed_ = RowsOf(state, true);
             // A state from before the card store gets the seeded catalogue.
-            if (CardSeed::FillIfEmpty(state, now)) store->Write(RowsOf(state, true), now);
+            const bool cards = CardSeed::FillIfEmpty(state, now);
+            // A state from before the contests gets the seeded ones, anchored now.
+            const bool contests = ContestSeed::FillIfEmpty(state, now);
+            if (cards || contests) store->Write(RowsOf(state, true), now);
             return store;
         }
         if (!converting && !state.LoadSeed(seedDir, now, &why)) {
@@ -741,6 +770,18 @@ void StateStore::Read(BackendState& state) {
              state.battlePacks.push_back(
                  {row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), row.Text(6)});
          });
+    state.contestSeats.clear();
+    each("SELECT user_id, season_id, reserved_until, joined_at, paid_with, coins_paid, purchase_token FROM contest_seats",
+         [&](UserAccount& user, Statement& row) {
+             ContestSeat seat{row.Text(1), user.Id(), row.Int(2), row.Int(3), row.Text(4), row.Int(5), row.Text(6)};
+             state.contestSeats[{seat.seasonId, seat.userId}] = std::move(seat);
+         });
+    state.passcodeTries.clear();
+    each("SELECT user_id, season_id, tried_at FROM contest_passcode_tries ORDER BY user_id, season_id, position",
+         [&](UserAccount& user, Statement& row) { state.passcodeTries[{user.Id(), row.Text(1)}].push_back(row.Int(2)); });
+    state.contestCredits.clear();
+    each("SELECT user_id, reward_key, coins FROM contest_reward_credits",
+         [&](UserAccount& user, Statement& row) { state.contestCredits[{user.Id(), row.Text(1)}] = row.Int(2); });
     SealUnopened(state);
     state.cards.Index();
     state.IndexSessions();

@@ -280,6 +280,26 @@ TEST_F(PurchaseTest, AKillBetweenPaymentAndTheBackendsAnswerIsDeliveredOnceAtRes
     EXPECT_EQ(Billing().Log().Count("ConfirmPendingPurchase"), 1u);
 }
 
+// The season goes with the pending purchase: reported again after a restart, a
+// contest entry is delivered to the season it was bought for, not to the
+// catalogue's item, and confirmed once.
+TEST_F(PurchaseTest, AContestPurchaseReportedAgainAfterARestartGoesToItsOwnSeason) {
+    const std::string season = "/contests/season/season-9/iap";
+    backend.On("PUT", season, FakeReply::Silent(30));
+    ASSERT_TRUE(Start());
+    Captured got;
+    Buy(kContest, "season-9", got);
+    ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", season) == 1; }));
+    // The app dies here: the store knows it was paid, nobody confirmed it.
+    backend.On("PUT", season, FakeReply::Ok("joined"));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Await([&] { return Billing().UnconfirmedPurchases().empty(); }));
+    Settle(0.3);
+    EXPECT_EQ(backend.CountTo("PUT", season), 2u);
+    EXPECT_EQ(backend.CountTo("PUT", "/contests/season/season_item/iap"), 0u);
+    EXPECT_EQ(Billing().Log().Count("ConfirmPendingPurchase"), 1u);
+}
+
 TEST_F(PurchaseTest, ASecondPurchaseWhileOneIsUnderWayIsRefused) {
     ASSERT_TRUE(Start());
     Billing().QueueOutcome(Outcome::StayPending());

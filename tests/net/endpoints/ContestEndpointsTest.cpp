@@ -224,7 +224,8 @@ TEST_F(ContestEndpoints, LeaderboardRepliesStopTheSpinnerAfterTheCallback) {
             api->getCardWiseWSeasonPoints(false, 1, 50, "u2", true, "s1",
                                           [report](bool ok, const usersData&) { report(Flag(ok)); });
         });
-        EXPECT_EQ(events, std::vector<std::string>{"callback"}) << "the season's card points leave the spinner";
+        // As the week's do: a failed season request must not leave the spinner turning.
+        EXPECT_EQ(events, (std::vector<std::string>{"callback", "spinner"})) << "the season's card points stop the spinner";
         EXPECT_TRUE(alerts.empty());
     }
 }

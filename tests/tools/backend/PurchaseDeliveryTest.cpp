@@ -231,7 +231,8 @@ TEST_F(PurchaseDeliveryTest, TheCatalogueSellsUnderTheStoreIdsTheBillingIsGiven)
         if (!b["app_bundle"].get<std::string>().empty()) ids.push_back(b["app_bundle"]);
     EXPECT_EQ(ids, (std::vector<std::string>{"com.qorv.coins.small", "com.qorv.coins.medium", "com.qorv.coins.large",
                                              "com.qorv.vip.week", "com.qorv.deal.starter", "com.qorv.pack.legends",
-                                             "com.qorv.box.stadium", "com.qorv.box.club", "com.qorv.pack.premium", "com.qorv.battle.gold"}));
+                                             "com.qorv.box.stadium", "com.qorv.box.club", "com.qorv.pack.premium", "com.qorv.battle.gold",
+                                             "com.qorv.contest.entry"}));
 }
 
 // Each store record sold for money names an item and a store product that the

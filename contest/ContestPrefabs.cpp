@@ -1,0 +1,466 @@
+#include "contest/ContestPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "app/screens/ShellLayout.h"
+#include "cards/CardLook.h"
+#include "contest/ContestManager.h"
+#include "contest/ContestPasswordHandler.h"
+#include "contest/ContestPurchaseView.h"
+#include "contest/ContestRewardsHandler.h"
+#include "contest/ContestsList.h"
+#include "contest/HelpView.h"
+#include "contest/LeaderBoards.h"
+#include "cards/LeaderBoardCell.h"
+#include "contest/MultiContestCell.h"
+#include "contest/MultiContestManager.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/LayoutAnchor.h"
+#include "ui/LayoutTree.h"
+#include "ui/Panel.h"
+#include "ui/Theme.h"
+
+namespace {
+using layout::Part;
+using engine::Object;
+constexpr float kWidth = ShellLayout::kScreenWidth;
+constexpr float kHeight = ShellLayout::kScreenHeight;
+constexpr float kTopBar = 250;
+constexpr float kTabsY = kHeight / 2 - kTopBar - 70;
+constexpr float kCellW = 1436, kCellH = 440;
+constexpr int kCellPitch = 470;
+constexpr float kListH = 1900;
+constexpr float kRowW = 1000, kRowH = 84;
+
+Part Words(const std::string& name, float x, float y, float w, float h, int size, engine::Color ink) {
+    return layout::Text(name).At(x, y).Size(w, h).Ink(ink, size);
+}
+
+Part Label(const std::string& name, float x, float y, float w, float h, int size, engine::Color ink, const std::string& key) {
+    return Words(name, x, y, w, h, size, ink).Then(ShellLayout::Localized(key));
+}
+
+// A button with its localized label "Text".
+Part Action(const std::string& name, float x, float y, float w, float h, const std::string& key,
+            engine::Color fill = theme::kPrimary, engine::Color ink = theme::kTextOnPrimary) {
+    return layout::Button(name).At(x, y).Size(w, h).Fill(fill).Holds({
+        layout::Text("Text").Stretch().Ink(ink, theme::kBody).Then(ShellLayout::Localized(key)),
+    });
+}
+
+Part TabToggle(const std::string& name, float x, float w, float h, const std::string& key) {
+    return layout::Toggle(name).At(x, 0).Size(w, h).Fill(theme::kSurface).Holds({
+        layout::Image("Checkmark").Stretch().Fill(theme::kSurfaceRaised, false),
+        layout::Text("Text").Stretch().Ink(theme::kTextOnDark, theme::kBody).Then(ShellLayout::Localized(key)),
+    });
+}
+
+// A row of help: an action and its points, a rank range and its reward, or a user's reward.
+Part HelpCellTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("HelpCell").Size(kRowW, kRowH).Preferred(kRowW, kRowH).Fill(theme::kSurface, false).With<HelpCellView>().Holds({
+        layout::Text("Left").At(-180, 0).Size(600, kRowH).Ink(ink, theme::kCaption).Align(engine::TextAnchor::MiddleLeft),
+        Words("RankFrom", -440, 0, 80, kRowH, theme::kBody, ink),
+        Words("RankFromStatus", -385, 8, 50, kRowH, theme::kSmall, ink),
+        Words("Separator", -340, 0, 40, kRowH, theme::kBody, ink).Says("-").Hidden(),
+        Words("RankTo", -290, 0, 80, kRowH, theme::kBody, ink),
+        Words("RankToStatus", -235, 8, 50, kRowH, theme::kSmall, ink),
+        Words("Rank", 170, 0, 160, kRowH, theme::kBody, ink),
+        Words("Points", 360, 0, 180, kRowH, theme::kBody, theme::kTextAccentOnDark),
+        layout::Image("Coin").At(460, 0).Size(50, 50).Fill(theme::kAccent, false).Hidden(),
+        layout::Image("BottomLine").Anchored(layout::kBottomEdge).Size(0, 3).Fill(theme::kDivider, false),
+    });
+}
+
+std::shared_ptr<const engine::Prefab> HelpCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/HelpCell", HelpCellTree());
+    return prefab;
+}
+
+Part SectionTree() {
+    return layout::Panel("HelpSection").Size(kRowW, kRowH).With<VraskScroringSystemCell>().Holds({
+        Words("Title", 0, 0, kRowW, kRowH, theme::kHeading, theme::kTextAccentOnDark),
+        layout::Panel("Content").Stretch().Column().ControlChildren(true, false).ExpandChildren(true, false)
+            .ChildAlignment(engine::TextAnchor::UpperCenter),
+    });
+}
+
+Part HeaderTree() {
+    return layout::Panel("TipsHeader").Size(kRowW, 140).Fill(theme::kSurface, false).With<TipsHeaderCell>().Holds({
+        Words("Title", 0, 0, kRowW, 120, theme::kTitle, theme::kTextAccentOnDark),
+    });
+}
+
+// A vertical scroll view whose "Viewport/Content" stacks its children.
+Part ScrollArea(const std::string& name, float w, float h) {
+    return layout::Panel(name).Size(w, h).Holds({
+        layout::Panel("Viewport").Stretch().Fill(theme::kMaskShape, false).Holds({
+            layout::Panel("Content").Anchored(layout::kTopEdge).Size(0, 0).Column(20).ControlChildren(true, false)
+                .ExpandChildren(true, false).ChildAlignment(engine::TextAnchor::UpperCenter),
+        }),
+    }).Then([](Object& o) {
+        Object* viewport = o.Find("Viewport");
+        viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
+        auto* scroll = o.AddComponent<engine::ScrollRect>();
+        scroll->horizontal = false;
+        scroll->content = engine::RectTransform::Of(viewport->Find("Content"));
+        scroll->viewport = engine::RectTransform::Of(viewport);
+    });
+}
+
+Part HelpTree(const std::string& name) {
+    return layout::Panel(name).Size(kWidth, kListH + 250).With<HelpView>().Holds({ScrollArea("Scroll", kRowW + 100, kListH + 100)});
+}
+
+void WireHelp(Object& view) {
+    auto* help = view.GetComponent<HelpView>();
+    help->helpModel = HelpView::LoadScoringTable();
+    static auto section = layout::CellPrefab("Prefabs/Contest/HelpSection", SectionTree(), [](Object& o) {
+        o.GetComponent<VraskScroringSystemCell>()->helpCellCacheObject = HelpCellPrefab();
+    });
+    static auto header = layout::CellPrefab("Prefabs/Contest/TipsHeader", HeaderTree());
+    help->vraskScroringSystemCellCacheObject = section;
+    help->tipsHeaderCellCacheObject = header;
+}
+
+// One contest: its card, name and status, seats, rewards, price and buttons.
+Part CellTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("MultiContestCell").Size(kCellW, kCellH).With<LayoutAnchor>().With<Panel>().With<MultiContestCell>().Holds({
+        layout::Button("Card").Stretch().Fill(theme::kSurface),
+        layout::Image("ActiveBg").Anchored(layout::kLeft).Size(16, kCellH).Fill(theme::kPrimary, false).Hidden(),
+        layout::Image("CompletedBg").Anchored(layout::kLeft).Size(16, kCellH).Fill(theme::kDisabled, false).Hidden(),
+        layout::Image("VipFrame").Anchored(layout::kTopEdge).Size(0, 14).Fill(theme::kVipAccent, false).Hidden(),
+        layout::Image("VipJoinBg").At(520, -150).Size(300, 110).Fill(theme::kVipAccent, false).Hidden(),
+        layout::Text("Name").At(-190, 150).Size(1000, 80).Ink(ink, theme::kHeading).Bold().Align(engine::TextAnchor::MiddleLeft),
+        layout::Panel("Status").At(560, 160).Size(240, 64).Fill(theme::kSurfaceRaised, false).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(ink, theme::kCaption),
+        }),
+        layout::Toggle("Info").At(-640, 40).Size(80, 80).Fill(theme::kSurfaceRaised).Holds({
+            layout::Image("Checkmark").Stretch().Fill(theme::kDivider, false),
+            layout::Text("Text").Stretch().Ink(ink, theme::kBody).Says("i"),
+        }),
+        layout::Panel("InfoPanel").At(-80, -10).Size(1000, 180).Fill(theme::kSurfaceRaised, false).Hidden().Holds({
+            layout::Text("Text").Stretch(layout::Padding::All(12)).Ink(ink, theme::kCaption).Align(engine::TextAnchor::UpperLeft),
+        }),
+        layout::Panel("Seats").At(-400, 40).Size(300, 70).Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextMutedOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+        }),
+        layout::Button("Rewards").At(-20, 40).Size(320, 80).Fill(theme::kSurfaceRaised).Hidden().Holds({
+            Label("Label", 0, 0, 320, 80, theme::kCaption, ink, "Rewards"),
+            layout::Text("Count").At(150, 0).Size(20, 80).Ink(ink, theme::kCaption),
+        }),
+        layout::Panel("Purchase").At(-420, -150).Size(560, 100).Hidden().Holds({
+            layout::Image("Coin").At(-240, 0).Size(70, 70).Fill(theme::kAccent, false).Hidden(),
+            layout::Text("Price").At(50, 0).Size(460, 90).Ink(theme::kTextAccentOnDark, theme::kHeading).Align(engine::TextAnchor::MiddleLeft),
+        }),
+        layout::Panel("Free").At(-520, -150).Size(240, 90).Fill(theme::kPrimary, false).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextOnPrimary, theme::kBody).Then(ShellLayout::Localized("Free")),
+        }),
+        layout::Panel("Full").At(180, -150).Size(240, 90).Fill(theme::kDanger, false).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextOnDanger, theme::kBody).Then(ShellLayout::Localized("Full")),
+        }),
+        Action("Join", 520, -150, 280, 100, "Join").Hidden(),
+        Action("View", 520, -150, 280, 100, "View").Hidden(),
+        Action("Reward", 200, -150, 300, 100, "MyRewards", theme::kAccent, theme::kTextOnAccent).Hidden(),
+    });
+}
+
+void WireCell(Object& root) {
+    auto* cell = root.GetComponent<MultiContestCell>();
+    cell->contestRedBg = CardLook::Solid("ContestCard", engine::Color(1, 1, 1, 1));
+    cell->contestGreyBg = CardLook::Solid("ContestCardGrey", engine::Color(0.6f, 0.6f, 0.62f, 1));
+    layout::OnTap(root.Find("Card"), cell, &MultiContestCell::ViewButtonAction);
+    layout::OnTap(root.Find("View"), cell, &MultiContestCell::ViewButtonAction);
+    layout::OnTap(root.Find("Join"), cell, &MultiContestCell::JoinButtonAction);
+    layout::OnTap(root.Find("Rewards"), cell, &MultiContestCell::RewardButtonAction);
+    layout::OnTap(root.Find("Reward"), cell, &MultiContestCell::RewardGainedButtonAction);
+    engine::Ref<Object> info(root.Find("InfoPanel"));
+    cell->infoToggle->onValueChanged.Add([info](bool on) {
+        if (Object* panel = info.Get()) panel->SetActive(on);
+    });
+}
+
+std::shared_ptr<const engine::Prefab> CellPrefab() {
+    static auto prefab = layout::CellPrefab(MultiContestCell::kPrefab, CellTree(), WireCell);
+    return prefab;
+}
+
+Part ListTree(const std::string& name) {
+    return layout::Panel(name).Size(kWidth, kListH + 250).With<ContestsList>().Holds({
+        layout::Panel("SubTabs").At(0, kListH / 2 + 60).Size(1000, 110).Holds({
+            TabToggle("VipTab", -250, 500, 110, "VIP"),
+            TabToggle("RegularTab", 250, 500, 110, "Regular"),
+            layout::Image("Marker").At(-250, -60).Size(500, 10).Fill(theme::kAccent, false),
+        }),
+        layout::Panel("ListView").At(0, -60).Size(kWidth, kListH).Holds({
+            layout::ScrollList("List").Size(kWidth, kListH).Cells(CellPrefab(), kCellPitch, true),
+        }),
+        layout::Text("Loading").At(0, 0).Size(600, 120).Ink(theme::kTextMutedOnDark, theme::kHeading).Says("...").Hidden(),
+        layout::Panel("NoContest").At(0, 0).Size(1200, 200).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextOnDark, theme::kHeading),
+        }),
+    });
+}
+
+void WireList(Object& view, EContestType type) {
+    auto* list = view.GetComponent<ContestsList>();
+    list->contestType = type;
+    Object* tabs = view.Find("SubTabs");
+    auto* group = tabs->AddComponent<engine::ToggleGroup>();
+    for (size_t i = 0; i < list->subTabs.size(); ++i) {
+        engine::Toggle* toggle = list->subTabs[i].Get();
+        toggle->SetGroup(group);
+        engine::Ref<ContestsList> self(list);
+        const int index = static_cast<int>(i);
+        toggle->onValueChanged.Add([self, index](bool) {
+            if (self) self->SubTabSelectionAction(index);
+        });
+    }
+    list->subTabs[static_cast<size_t>(list->selectedSubTabType)]->SetIsOnWithoutNotify(true);
+}
+
+Part HubTree() {
+    return layout::Panel("MultiContestPanel").Stretch().Fill(theme::kBackground, false).With<MultiContestManager>().Holds({
+        layout::Panel("Main").Stretch().Holds({
+            layout::Panel("Tabs").At(0, kTabsY).Size(kWidth, 130).Holds({
+                TabToggle("AllTab", -kWidth / 3, kWidth / 3, 130, "All"),
+                TabToggle("MineTab", 0, kWidth / 3, 130, "Mine"),
+                TabToggle("HelpTab", kWidth / 3, kWidth / 3, 130, "Help"),
+                layout::Image("Selection").At(-kWidth / 3, -70).Size(kWidth / 3, 12).Fill(theme::kAccent, false),
+            }),
+            ListTree("AllView").At(0, -230),
+            ListTree("MineView").At(0, -230).Hidden(),
+            HelpTree("HelpView").At(0, -230).Hidden(),
+        }),
+    });
+}
+
+void WireHub(Object& root) {
+    auto* hub = root.GetComponent<MultiContestManager>();
+    Object* tabs = root.Find("Main/Tabs");
+    auto* group = tabs->AddComponent<engine::ToggleGroup>();
+    for (size_t i = 0; i < hub->tabs.size(); ++i) {
+        hub->tabs[i]->SetGroup(group);
+        engine::Ref<MultiContestManager> self(hub);
+        const int index = static_cast<int>(i);
+        hub->tabs[i]->onValueChanged.Add([self, index](bool) {
+            if (self) self->MoveSelection(index);
+        });
+    }
+    WireList(*root.Find("Main/AllView"), EContestType::ALL);
+    WireList(*root.Find("Main/MineView"), EContestType::MYCONTEST);
+    WireHelp(*root.Find("Main/HelpView"));
+}
+
+Part Scrim(const std::string& name) { return layout::Panel(name).Stretch().Fill(theme::kScrim); }
+
+Part PasswordTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return Scrim("ContestPasswordPopUp").With<ContestPasswordHandler>().Holds({
+        layout::Panel("Frame").Size(1100, 760).Fill(theme::kSurface).Holds({
+            Label("Title", 0, 270, 1000, 100, theme::kTitle, ink, "EnterPasscode"),
+            layout::Input("Input").At(0, 90).Size(900, 130).Fill(theme::kSurfaceRaised).Holds({
+                layout::Text("Text").Size(860, 110).Ink(ink, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+                layout::Text("Placeholder").Size(860, 110).Ink(theme::kTextMutedOnDark, theme::kBody)
+                    .Align(engine::TextAnchor::MiddleLeft).Then(ShellLayout::Localized("Passcode", false)),
+            }),
+            Label("Warning", 0, -40, 1000, 80, theme::kCaption, ink, "EnterThePasscode").Hidden(),
+            Action("Cancel", -250, -250, 380, 120, "Cancel", theme::kSurfaceRaised, ink),
+            Action("Submit", 250, -250, 380, 120, "Submit"),
+        }),
+    });
+}
+
+void WirePassword(Object& root) {
+    auto* popup = root.GetComponent<ContestPasswordHandler>();
+    layout::OnTap(root.Find("Frame/Submit"), popup, &ContestPasswordHandler::SubmitButtonAction);
+    layout::OnTap(root.Find("Frame/Cancel"), popup, &ContestPasswordHandler::CancelButtonAction);
+}
+
+Part PurchaseTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return Scrim("ContestPurchaseView").With<ContestPurchaseView>().Holds({
+        layout::Panel("Frame").Size(1100, 820).Fill(theme::kSurface).Holds({
+            Label("Title", 0, 300, 1000, 100, theme::kTitle, ink, "JoinContest"),
+            Label("Choose", 0, 180, 1000, 80, theme::kBody, theme::kTextMutedOnDark, "ChoosePayment"),
+            layout::Button("Coins").At(0, 40).Size(800, 130).Fill(theme::kAccent).Holds({
+                layout::Text("Text").Stretch().Ink(theme::kTextOnAccent, theme::kBody),
+            }),
+            layout::Button("Money").At(0, -130).Size(800, 130).Fill(theme::kPrimary).Holds({
+                layout::Text("Text").Stretch().Ink(theme::kTextOnPrimary, theme::kBody),
+            }),
+            Action("Cancel", 0, -310, 400, 110, "Cancel", theme::kSurfaceRaised, ink),
+        }),
+    });
+}
+
+void WirePurchase(Object& root) {
+    auto* popup = root.GetComponent<ContestPurchaseView>();
+    layout::OnTap(root.Find("Frame/Coins"), popup, &ContestPurchaseView::OnTapBuyCoins);
+    layout::OnTap(root.Find("Frame/Money"), popup, &ContestPurchaseView::OnTapBuyMoney);
+    layout::OnTap(root.Find("Frame/Cancel"), popup, &ContestPurchaseView::OnTapCancle);
+}
+
+Part Rows(const std::string& name, float y, float h) {
+    return layout::Panel(name).At(0, y).Size(kRowW, h).Column().ControlChildren(true, false).ExpandChildren(true, false)
+        .ChildAlignment(engine::TextAnchor::UpperCenter);
+}
+
+Part RewardsTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    const engine::Color head = theme::kTextAccentOnDark;
+    return Scrim("ContestRewardsPopUp").With<ContestRewardsHandler>().Holds({
+        layout::Panel("Main").Size(1136, 1200).Fill(theme::kSurface).Holds({
+            layout::Panel("Contest").Stretch().Holds({
+                Label("Heading", 0, 520, 1000, 100, theme::kTitle, head, "ContestRewards"),
+                layout::Panel("Tiers").At(0, 250).Size(1136, 430).Holds({
+                    Rows("Rows", 0, 430),
+                    Label("NoRewards", 0, 0, 1000, 100, theme::kBody, ink, "NoContestRewards").Hidden(),
+                }),
+                Label("SeasonHeading", 0, -20, 1000, 90, theme::kHeading, head, "SeasonRewards").Hidden(),
+                layout::Panel("Season").At(0, -300).Size(1136, 420).Hidden().Holds({Rows("Rows", 0, 420)}),
+            }),
+            layout::Panel("User").Stretch().Hidden().Holds({
+                Label("Heading", 0, 520, 1000, 100, theme::kTitle, head, "YourRewards"),
+                Rows("Rows", 200, 520),
+                Label("NoRewards", 0, 200, 1000, 100, theme::kBody, ink, "NoRewards").Hidden(),
+                Label("SeasonHeading", 0, -120, 1000, 90, theme::kHeading, head, "SeasonRewards").Hidden(),
+                layout::Panel("Season").At(0, -260).Size(1136, 160).Hidden().Holds({Rows("Rows", 0, 160)}),
+            }),
+            Action("Close", 0, -650, 400, 110, "Close", theme::kSurfaceRaised, ink),
+        }),
+    });
+}
+
+void WireRewards(Object& root) {
+    auto* popup = root.GetComponent<ContestRewardsHandler>();
+    popup->contestHelpCell = popup->seasonHelpCell = popup->userContestHelpCell = popup->userSeasonHelpCell = HelpCellPrefab();
+    layout::OnTap(root.Find("Main/Close"), popup, &ContestRewardsHandler::CloseButtonAction);
+}
+
+Part MatchRowTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("MatchDetailCell").Size(1400, 300).Preferred(1400, 300).Fill(theme::kSurface, false).With<MatchDetailCell>().Holds({
+        layout::Image("Title").Anchored(layout::kTopEdge).Size(0, 70).Fill(theme::kLight, false).Holds({
+            layout::Text("Date").Stretch().Ink(theme::kTextOnLight, theme::kCaption),
+        }),
+        layout::Image("HomeLogo").At(-560, -30).Size(120, 120).Fill(theme::kPicture, false).Hidden(),
+        layout::Text("HomeName").At(-330, -30).Size(320, 120).Ink(ink, theme::kBody),
+        layout::Image("AwayLogo").At(560, -30).Size(120, 120).Fill(theme::kPicture, false).Hidden(),
+        layout::Text("AwayName").At(330, -30).Size(320, 120).Ink(ink, theme::kBody),
+        layout::Panel("KickOff").At(0, -30).Size(300, 120).Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextMutedOnDark, theme::kHeading).Says("VS"),
+        }),
+        layout::Panel("Score").At(0, -30).Size(320, 120).Hidden().Holds({
+            layout::Image("LeftWin").At(-150, 0).Size(16, 100).Fill(theme::kDivider, false).Hidden(),
+            layout::Text("Home").At(-70, 0).Size(120, 120).Ink(theme::kTextAccentOnDark, theme::kDisplay),
+            layout::Text("Dash").Size(40, 120).Ink(ink, theme::kDisplay).Says("-"),
+            layout::Text("Away").At(70, 0).Size(120, 120).Ink(theme::kTextAccentOnDark, theme::kDisplay),
+            layout::Image("RightWin").At(150, 0).Size(16, 100).Fill(theme::kDivider, false).Hidden(),
+        }),
+    });
+}
+
+Part WeekPageTree() {
+    return layout::Panel("ScheduleList").Stretch().Holds({
+        layout::Panel("Content").Anchored(layout::kTopEdge).Size(0, 1800).Column(30).ControlChildren(true, false)
+            .ExpandChildren(true, false).ChildAlignment(engine::TextAnchor::UpperCenter),
+    });
+}
+
+Part LeaderRowTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("LeaderBoardCell").Size(1400, 130).With<LayoutAnchor>().With<Panel>().With<LeaderBoardCell>().Holds({
+        layout::Image("Back").Stretch().Fill(theme::kSurface, false),
+        Words("Rank", -600, 0, 160, 120, theme::kHeading, ink),
+        layout::Image("Picture").At(-450, 0).Size(100, 100).Fill(theme::kPicture, false),
+        layout::Text("Name").At(-50, 0).Size(620, 120).Ink(ink, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+        Words("Points", 520, 0, 300, 120, theme::kHeading, ink),
+    });
+}
+
+std::shared_ptr<const engine::Prefab> LeaderRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowTree());
+    return prefab;
+}
+
+template <class Board>
+Part BoardTree(const std::string& name) {
+    return layout::Panel(name).At(0, -300).Size(kWidth, 1500).With<Board>().Holds({
+        layout::ScrollList("List").Size(1400, 1500).Cells(LeaderRowPrefab(), 150),
+        layout::Panel("Empty").Size(1200, 200).Hidden().Holds({
+            layout::Text("Text").Stretch().Ink(theme::kTextMutedOnDark, theme::kBody),
+        }),
+    });
+}
+
+Part PanelTree() {
+    return layout::Panel("ContestPanel").Stretch().Fill(theme::kBackground, false).With<ContestManager>().Holds({
+        Words("Title", 0, kTabsY, 1400, 120, theme::kTitle, theme::kTextAccentOnDark),
+        layout::Panel("Tabs").At(0, kTabsY - 140).Size(1400, 110).Holds({
+            TabToggle("ScheduleTab", -350, 700, 110, "Schedule"),
+            TabToggle("LeadersTab", 350, 700, 110, "LeaderBoard"),
+        }),
+        layout::Panel("Schedule").Stretch().Holds({
+            layout::Panel("Header").At(0, kTabsY - 280).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
+                layout::Text("Status").At(-350, 0).Size(600, 100).Ink(theme::kTextOnDark, theme::kHeading),
+                Action("AddTeam", 450, 0, 380, 90, "AddTeam").Hidden(),
+            }),
+            layout::Panel("Pages").At(0, -300).Size(kWidth, 1800),
+        }),
+        layout::Panel("Leaders").Stretch().Hidden().With<WeekWiseLeaderBoard>().Holds({
+            layout::Toggle("SeasonToggle").At(0, kTabsY - 280).Size(700, 100).Fill(theme::kSurface).Holds({
+                layout::Image("Checkmark").Stretch().Fill(theme::kSurfaceRaised, false),
+                layout::Text("Text").Stretch().Ink(theme::kTextOnDark, theme::kBody).Then(ShellLayout::Localized("SeasonLeaders")),
+            }),
+            Words("WeeklyLabel", 0, kTabsY - 390, 1000, 90, theme::kHeading, theme::kTextAccentOnDark),
+            BoardTree<LeaderBoardWeekly>("Weekly"),
+            BoardTree<LeaderBoardseasonal>("Seasonal"),
+        }),
+    });
+}
+
+void WirePanel(Object& root) {
+    auto* panel = root.GetComponent<ContestManager>();
+    static auto page = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
+    static auto row = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
+    panel->scheduleListObject = page;
+    panel->schedulesPanel = row;
+    auto* group = root.Find("Tabs")->AddComponent<engine::ToggleGroup>();
+    for (size_t i = 0; i < panel->allTabs.size(); ++i) {
+        panel->allTabs[i]->SetGroup(group);
+        engine::Ref<ContestManager> self(panel);
+        const int index = static_cast<int>(i);
+        panel->allTabs[i]->onValueChanged.Add([self, index](bool on) {
+            if (self && on) self->SelectTab(index);
+        });
+    }
+    panel->allTabs[0]->SetIsOnWithoutNotify(true);
+    auto* leaders = root.Find("Leaders")->GetComponent<WeekWiseLeaderBoard>();
+    engine::Ref<WeekWiseLeaderBoard> board(leaders);
+    leaders->seasonToggleButton->onValueChanged.Add([board](bool on) {
+        if (board) board->ShowSeason(on);
+    });
+}
+
+}  // namespace
+
+void RegisterContestPrefabs(engine::Resources& resources) {
+    layout::Register(resources, MultiContestManager::kPrefab, HubTree(), WireHub);
+    resources.RegisterPrefab(MultiContestCell::kPrefab, CellPrefab()->build);
+    layout::Register(resources, MultiContestCell::kPanelPrefab, PanelTree(), WirePanel);
+    layout::Register(resources, MultiContestCell::kPasswordPrefab, PasswordTree(), WirePassword);
+    layout::Register(resources, MultiContestCell::kPurchasePrefab, PurchaseTree(), WirePurchase);
+    layout::Register(resources, MultiContestCell::kRewardsPrefab, RewardsTree(), WireRewards);
+    resources.RegisterPrefab("Prefabs/Contest/HelpCell", HelpCellPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowPrefab()->build);
+}
