@@ -344,6 +344,54 @@ bool QuadBounds(const Rays& r, const Quad& q, int& x0, int& y0, int& x1, int& y1
     return x0 < x1 && y0 < y1;
 }
 
+using Lin = std::array<float, 3>;  // value at pixel (0, 0), then per pixel across and down
+
+// The pixels of a row whose ray meets the quad between the near and far planes:
+// every bound is linear in x once multiplied by the ray parameter's denominator,
+// whose sign is known (the numerator is fixed along a perspective row, the
+// denominator along an orthographic one), so the row is one span. A pixel either
+// side is kept for rounding; each pixel is still tested exactly.
+bool RowSpan(bool ortho, float fy, const Lin& num, const Lin& den, const Lin& au, const Lin& bu, const Lin& av,
+             const Lin& bv, float nearPlane, float farPlane, int& xa, int& xb) {
+    auto at = [fy](const Lin& l) { return std::pair<float, float>{l[0] + l[2] * fy, l[1]}; };
+    auto [n0, n1] = at(num);
+    auto [d0, d1] = at(den);
+    auto [u0, u1] = at(au);
+    auto [p0, p1] = at(bu);
+    auto [v0, v1] = at(av);
+    auto [q0, q1] = at(bv);
+    const float sign = ortho ? d0 : n0;
+    if (sign == 0) return false;
+    const float s = sign > 0 ? 1.0f : -1.0f;
+    // One factor of each product is constant along the row, so the products stay linear.
+    const float pu0 = u0 * d0 + n0 * p0, pu1 = u1 * d0 + u0 * d1 + n1 * p0 + n0 * p1;
+    const float pv0 = v0 * d0 + n0 * q0, pv1 = v1 * d0 + v0 * d1 + n1 * q0 + n0 * q1;
+    const float bounds[6][2] = {
+        {n0 - nearPlane * d0, n1 - nearPlane * d1},  // t >= near
+        {farPlane * d0 - n0, farPlane * d1 - n1},    // t <= far
+        {pu0, pu1},                                  // u >= 0
+        {d0 - pu0, d1 - pu1},                        // u <= 1
+        {pv0, pv1},                                  // v >= 0
+        {d0 - pv0, d1 - pv1},                        // v <= 1
+    };
+    double lo = xa, hi = xb - 1;
+    for (const auto& b : bounds) {
+        const double f0 = static_cast<double>(b[0]) * s, f1 = static_cast<double>(b[1]) * s;
+        const double slack = 1e-4 * (std::fabs(f0) + std::fabs(f1) * (hi - lo + 1)) + 1e-12;
+        if (std::fabs(f1) < 1e-12) {
+            if (f0 < -slack) return false;
+            continue;
+        }
+        const double root = -f0 / f1;
+        if (f1 > 0) lo = std::max(lo, root - 1);
+        else hi = std::min(hi, root + 1);
+        if (lo > hi) return false;
+    }
+    xa = std::max(xa, static_cast<int>(std::floor(lo)));
+    xb = std::min(xb, static_cast<int>(std::ceil(hi)) + 1);
+    return xa < xb;
+}
+
 void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<uint8_t>& px) {
     int bx0, by0, bx1, by1;
     if (!QuadBounds(r, q, bx0, by0, bx1, by1)) return;
@@ -369,12 +417,14 @@ void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<ui
     const float nearPlane = r.nearPlane, farPlane = r.farPlane;
     const float ta = q.tint.a;
     for (int y = by0; y < by1; ++y) {
-        float fy = static_cast<float>(y);
-        float N = num[0] + num[1] * bx0 + num[2] * fy, D = den[0] + den[1] * bx0 + den[2] * fy;
-        float AU = au[0] + au[1] * bx0 + au[2] * fy, BU = bu[0] + bu[1] * bx0 + bu[2] * fy;
-        float AV = av[0] + av[1] * bx0 + av[2] * fy, BV = bv[0] + bv[1] * bx0 + bv[2] * fy;
-        uint8_t* out = &px[(static_cast<size_t>(y) * w + bx0) * 4];
-        for (int x = bx0; x < bx1; ++x, out += 4, N += num[1], D += den[1], AU += au[1], BU += bu[1], AV += av[1], BV += bv[1]) {
+        const float fy = static_cast<float>(y);
+        int xa = bx0, xb = bx1;
+        if (!RowSpan(r.ortho, fy, num, den, au, bu, av, bv, nearPlane, farPlane, xa, xb)) continue;
+        float N = num[0] + num[1] * xa + num[2] * fy, D = den[0] + den[1] * xa + den[2] * fy;
+        float AU = au[0] + au[1] * xa + au[2] * fy, BU = bu[0] + bu[1] * xa + bu[2] * fy;
+        float AV = av[0] + av[1] * xa + av[2] * fy, BV = bv[0] + bv[1] * xa + bv[2] * fy;
+        uint8_t* out = &px[(static_cast<size_t>(y) * w + xa) * 4];
+        for (int x = xa; x < xb; ++x, out += 4, N += num[1], D += den[1], AU += au[1], BU += bu[1], AV += av[1], BV += bv[1]) {
             if (std::fabs(D) < 1e-12f) continue;
             const float inv = 1.0f / D, t = N * inv;
             if (!(t >= nearPlane && t <= farPlane)) continue;
@@ -386,7 +436,8 @@ void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<ui
                 const float tx = (num[1] - t * den[1]) * inv, ty = (num[2] - t * den[2]) * inv;
                 const float dux = (au[1] + tx * BU + t * bu[1]) * q.rw, dvx = (av[1] + tx * BV + t * bv[1]) * q.rh;
                 const float duy = (au[2] + ty * BU + t * bu[2]) * q.rw, dvy = (av[2] + ty * BV + t * bv[2]) * q.rh;
-                const float rho2 = std::max(dux * dux + dvx * dvx, duy * duy + dvy * dvy);
+                // The nearest level to the footprint (its log2 rounded), as nearest-mipmap filtering picks.
+                const float rho2 = 2 * std::max(dux * dux + dvx * dvx, duy * duy + dvy * dvy);
                 int level = 0;
                 if (rho2 > 1) level = std::min(topLevel, static_cast<int>((std::bit_cast<uint32_t>(rho2) >> 23) - 127) / 2);
                 const MipChain::Level& l = mips->levels[static_cast<size_t>(level)];
