@@ -173,13 +173,26 @@ struct Quad {
     const size_t stride = static_cast<size_t>(l.width) * 4;
     const uint8_t* r0 = l.pixels + static_cast<size_t>(iy) * stride;
     const uint8_t* r1 = l.pixels + static_cast<size_t>(jy) * stride;
-    const uint8_t *p00 = r0 + ix * 4, *p10 = r0 + jx * 4, *p01 = r1 + ix * 4, *p11 = r1 + jx * 4;
-    const int w00 = (256 - ax) * (256 - ay), w10 = ax * (256 - ay), w01 = (256 - ax) * ay, w11 = ax * ay;
-    constexpr float k = 1.0f / 65536;
-    out.r = static_cast<float>(p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11) * k;
-    out.g = static_cast<float>(p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11) * k;
-    out.b = static_cast<float>(p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11) * k;
-    out.a = static_cast<float>(p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11) * k;
+    uint32_t p00, p10, p01, p11;
+    std::memcpy(&p00, r0 + ix * 4, 4);
+    std::memcpy(&p10, r0 + jx * 4, 4);
+    std::memcpy(&p01, r1 + ix * 4, 4);
+    std::memcpy(&p11, r1 + jx * 4, 4);
+    // Two channels at a time in 16-bit lanes: 255 x 256 still fits a lane.
+    auto mix = [](uint32_t a, uint32_t b, uint32_t f) {
+        const uint32_t g = 256 - f;
+        const uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+        const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+        return rb | (ag << 8);
+    };
+    const uint32_t c = mix(mix(p00, p10, static_cast<uint32_t>(ax)), mix(p01, p11, static_cast<uint32_t>(ax)),
+                           static_cast<uint32_t>(ay));
+    uint8_t b[4];
+    std::memcpy(b, &c, 4);
+    out.r = b[0];
+    out.g = b[1];
+    out.b = b[2];
+    out.a = b[3];
 }
 
 // Fog as a table over depth, so a pixel pays a multiply instead of an exp.
@@ -416,9 +429,27 @@ void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<ui
     const int topLevel = mips ? static_cast<int>(mips->levels.size()) - 1 : 0;
     const float nearPlane = r.nearPlane, farPlane = r.farPlane;
     const float ta = q.tint.a;
+    // Per level: where the picture's region lies and how u, v map to its texels.
+    struct LevelMap {
+        const MipChain::Level* level;
+        float su, ou, sv, ov, x0, y0, x1, y1;
+    };
+    std::vector<LevelMap> levels;
+    if (mips)
+        for (size_t i = 0; i < mips->levels.size(); ++i) {
+            const MipChain::Level& l = mips->levels[i];
+            const float sc = 1.0f / static_cast<float>(1u << i);
+            LevelMap m{&l, q.rw * sc, q.rx * sc - 0.5f, -q.rh * sc, (q.ry + q.rh) * sc - 0.5f, q.rx * sc, q.ry * sc, 0, 0};
+            m.x1 = std::max(m.x0, std::min((q.rx + q.rw) * sc, static_cast<float>(l.width)) - 1);
+            m.y1 = std::max(m.y0, std::min((q.ry + q.rh) * sc, static_cast<float>(l.height)) - 1);
+            levels.push_back(m);
+        }
+    constexpr int kLevelSpan = 8;
     for (int y = by0; y < by1; ++y) {
         const float fy = static_cast<float>(y);
         int xa = bx0, xb = bx1;
+        int nextLevelAt = xa;
+        const LevelMap* lv = nullptr;
         if (!RowSpan(r.ortho, fy, num, den, au, bu, av, bv, nearPlane, farPlane, xa, xb)) continue;
         float N = num[0] + num[1] * xa + num[2] * fy, D = den[0] + den[1] * xa + den[2] * fy;
         float AU = au[0] + au[1] * xa + au[2] * fy, BU = bu[0] + bu[1] * xa + bu[2] * fy;
@@ -432,20 +463,19 @@ void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<ui
             if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1)) continue;
             Rgba c{255, 255, 255, 255};
             if (mips) {
-                // The pixel's footprint in texels picks the level.
-                const float tx = (num[1] - t * den[1]) * inv, ty = (num[2] - t * den[2]) * inv;
-                const float dux = (au[1] + tx * BU + t * bu[1]) * q.rw, dvx = (av[1] + tx * BV + t * bv[1]) * q.rh;
-                const float duy = (au[2] + ty * BU + t * bu[2]) * q.rw, dvy = (av[2] + ty * BV + t * bv[2]) * q.rh;
-                // The nearest level to the footprint (its log2 rounded), as nearest-mipmap filtering picks.
-                const float rho2 = 2 * std::max(dux * dux + dvx * dvx, duy * duy + dvy * dvy);
-                int level = 0;
-                if (rho2 > 1) level = std::min(topLevel, static_cast<int>((std::bit_cast<uint32_t>(rho2) >> 23) - 127) / 2);
-                const MipChain::Level& l = mips->levels[static_cast<size_t>(level)];
-                const float s = 1.0f / static_cast<float>(1 << level);
-                const float x0 = q.rx * s, y0 = q.ry * s;
-                const float x1 = std::max(x0, std::min((q.rx + q.rw) * s, static_cast<float>(l.width)) - 1);
-                const float y1 = std::max(y0, std::min((q.ry + q.rh) * s, static_cast<float>(l.height)) - 1);
-                Sample(l, (q.rx + u * q.rw) * s - 0.5f, (q.ry + (1 - v) * q.rh) * s - 0.5f, x0, y0, x1, y1, c);
+                if (x >= nextLevelAt) {
+                    // The pixel's footprint in texels picks the level, once every few pixels.
+                    const float tx = (num[1] - t * den[1]) * inv, ty = (num[2] - t * den[2]) * inv;
+                    const float dux = (au[1] + tx * BU + t * bu[1]) * q.rw, dvx = (av[1] + tx * BV + t * bv[1]) * q.rh;
+                    const float duy = (au[2] + ty * BU + t * bu[2]) * q.rw, dvy = (av[2] + ty * BV + t * bv[2]) * q.rh;
+                    // The nearest level to the footprint (its log2 rounded), as nearest-mipmap filtering picks.
+                    const float rho2 = 2 * std::max(dux * dux + dvx * dvx, duy * duy + dvy * dvy);
+                    int level = 0;
+                    if (rho2 > 1) level = std::min(topLevel, static_cast<int>((std::bit_cast<uint32_t>(rho2) >> 23) - 127) / 2);
+                    lv = &levels[static_cast<size_t>(level)];
+                    nextLevelAt = x + kLevelSpan;
+                }
+                Sample(*lv->level, u * lv->su + lv->ou, v * lv->sv + lv->ov, lv->x0, lv->y0, lv->x1, lv->y1, c);
             }
             float a = c.a * (1.0f / 255) * ta;
             if (a <= 0) continue;
