@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/Object.h"
@@ -20,6 +22,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxBufferSide = 4096;
+constexpr int64_t kPixelsPerBand = 128 * 1024;
+constexpr unsigned kMaxBands = 4;
 
 // Halved copies of a texture down to one pixel, kept while the texture holds
 // the same pixels. Level 0 is the texture itself.
@@ -231,13 +235,13 @@ struct FogTable {
 
 Rgba ToRgba255(Color c) { return {c.r * 255, c.g * 255, c.b * 255, c.a}; }
 
-void PaintSky(const Rays& r, const Camera& cam, WorldViews& world, std::vector<uint8_t>& px) {
-    const RenderSettings& s = RenderSettings::Current();
-    const int w = r.width, h = r.height;
-    std::shared_ptr<Material> sky = s.skybox;
+// Rows y0 up to y1 of the sky; pano is the sky's picture when it has one.
+void PaintSky(const Rays& r, const Color& background, const Material* sky, const MipChain* pano, int y0, int y1,
+              std::vector<uint8_t>& px) {
+    const int w = r.width;
     if (!sky) {
-        Rgba bg = ToRgba255(cam.backgroundColor);
-        for (size_t i = 0; i < px.size(); i += 4) {
+        Rgba bg = ToRgba255(background);
+        for (size_t i = static_cast<size_t>(y0) * w * 4, end = static_cast<size_t>(y1) * w * 4; i < end; i += 4) {
             px[i] = static_cast<uint8_t>(std::clamp(bg.r, 0.0f, 255.0f));
             px[i + 1] = static_cast<uint8_t>(std::clamp(bg.g, 0.0f, 255.0f));
             px[i + 2] = static_cast<uint8_t>(std::clamp(bg.b, 0.0f, 255.0f));
@@ -256,12 +260,11 @@ void PaintSky(const Rays& r, const Camera& cam, WorldViews& world, std::vector<u
         o[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 255.0f));
         o[3] = 255;
     };
-    const MipChain* pano = world.MipsOf(sky->GetTexture("_MainTex"));
     if (pano) {
         // An equirectangular panorama: longitude across, latitude down, turned about the up axis.
         const MipChain::Level& l = pano->levels[0];
         const float turn = sky->GetFloat("_Rotation") / 360.0f;
-        for (int y = 0; y < h; ++y)
+        for (int y = y0; y < y1; ++y)
             for (int x = 0; x < w; ++x) {
                 Vector3 d = r.Dir(static_cast<float>(x), static_cast<float>(y)).Normalized();
                 float u = std::atan2(d.x, d.z) / (2 * 3.14159265f) + 0.5f - turn;
@@ -304,7 +307,7 @@ void PaintSky(const Rays& r, const Camera& cam, WorldViews& world, std::vector<u
         float up = len2 > 0 ? d.y / std::sqrt(len2) : 0;
         return (up + 1) * 0.5f * kSteps + 0.5f;
     };
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y < y1; ++y) {
         uint8_t* row = &px[static_cast<size_t>(y) * w * 4];
         Vector3 d = r.Dir(0, static_cast<float>(y));
         float a = index(d);
@@ -405,9 +408,13 @@ bool RowSpan(bool ortho, float fy, const Lin& num, const Lin& den, const Lin& au
     return xa < xb;
 }
 
-void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, std::vector<uint8_t>& px) {
+// Rows rowBegin up to rowEnd of a quad.
+void PaintQuad(const Rays& r, const Quad& q, const FogTable& fog, int rowBegin, int rowEnd, std::vector<uint8_t>& px) {
     int bx0, by0, bx1, by1;
     if (!QuadBounds(r, q, bx0, by0, bx1, by1)) return;
+    by0 = std::max(by0, rowBegin);
+    by1 = std::min(by1, rowEnd);
+    if (by0 >= by1) return;
     Vector3 n = Vector3::Cross(q.u, q.v);
     float n2 = Vector3::Dot(n, n);
     if (n2 < 1e-20f) return;
@@ -687,10 +694,42 @@ void WorldView::PaintAt(int width, int height) {
         Rect rr = rt ? rt->GetRect() : Rect{};
         float aspect = rr.width > 0 && rr.height > 0 ? rr.width / rr.height : static_cast<float>(width) / height;
         Rays rays = MakeRays(*cam, width, height, aspect);
-        PaintSky(rays, *cam, *world, buffer_->pixels);
+        // Everything of the engine is read here, on the main thread; the bands below only read
+        // these values and write their own rows.
+        const RenderSettings& settings = RenderSettings::Current();
+        std::shared_ptr<Material> sky = settings.skybox;
+        const MipChain* pano = sky ? world->MipsOf(sky->GetTexture("_MainTex")) : nullptr;
         FogTable fog;
-        fog.Build(RenderSettings::Current(), rays.farPlane);
-        for (const Quad& q : CollectQuads(rays, *world)) PaintQuad(rays, q, fog, buffer_->pixels);
+        fog.Build(settings, rays.farPlane);
+        const std::vector<Quad> quads = CollectQuads(rays, *world);
+        const Color background = cam->backgroundColor;
+        std::vector<uint8_t>& px = buffer_->pixels;
+        auto band = [&](int y0, int y1) {
+            PaintSky(rays, background, sky.get(), pano, y0, y1, px);
+            for (const Quad& q : quads) PaintQuad(rays, q, fog, y0, y1, px);
+        };
+        // A large view paints in bands of rows on a few threads; each pixel is worked out on
+        // its own, so the picture is the same however it is cut.
+        const int64_t pixels = static_cast<int64_t>(width) * height;
+        const int bands = pixels < kPixelsPerBand
+                              ? 1
+                              : static_cast<int>(std::clamp<int64_t>(pixels / kPixelsPerBand, 1,
+                                                                     std::max(1u, std::min(kMaxBands, std::thread::hardware_concurrency()))));
+        if (bands == 1) {
+            band(0, height);
+        } else {
+            std::vector<std::thread> threads;
+            for (int b = 1; b < bands; ++b) {
+                const int y0 = height * b / bands, y1 = height * (b + 1) / bands;
+                try {
+                    threads.emplace_back(band, y0, y1);
+                } catch (const std::system_error&) {
+                    band(y0, y1);  // no thread to spare: this one paints it
+                }
+            }
+            band(0, height / bands);
+            for (std::thread& t : threads) t.join();
+        }
     }
     buffer_->stamp.Touch();
     texture = buffer_;
