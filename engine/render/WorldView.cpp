@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMaxBufferSide = 4096;
 constexpr int64_t kPixelsPerBand = 128 * 1024;
-constexpr unsigned kMaxBands = 4;
 
 // Halved copies of a texture down to one pixel, kept while the texture holds
 // the same pixels. Level 0 is the texture itself.
@@ -713,8 +712,9 @@ void WorldView::PaintAt(int width, int height) {
         const int64_t pixels = static_cast<int64_t>(width) * height;
         const int bands = pixels < kPixelsPerBand
                               ? 1
-                              : static_cast<int>(std::clamp<int64_t>(pixels / kPixelsPerBand, 1,
-                                                                     std::max(1u, std::min(kMaxBands, std::thread::hardware_concurrency()))));
+                              : static_cast<int>(std::clamp<int64_t>(
+                                    pixels / kPixelsPerBand, 1,
+                                    std::max(1, std::min(paintThreads, static_cast<int>(std::thread::hardware_concurrency())))));
         if (bands == 1) {
             band(0, height);
         } else {

@@ -23,6 +23,8 @@ public:
     Ref<Camera> camera;
     // Pixels of the buffer per UI point.
     float resolutionScale = 1.0f;
+    // At most this many threads paint a large view, each a band of rows.
+    int paintThreads = 4;
 
     void Awake() override;
     void OnEnable() override;

@@ -180,6 +180,39 @@ TEST_F(WorldViewTest, AWorldAtRestIsNotPaintedAgain) {
     EXPECT_FALSE(view->raycastTarget);
 }
 
+TEST_F(WorldViewTest, TheSkyFollowsTheViewDirectionAndTurnsWithItsRotation) {
+    auto sky = std::make_shared<engine::Material>();
+    sky->SetColor("_SkyColor", {0, 0, 1, 1});
+    sky->SetColor("_HorizonColor", {1, 1, 1, 1});
+    sky->SetColor("_GroundColor", {0, 1, 0, 1});
+    engine::RenderSettings::Current().skybox = sky;
+    camT->localRotation = Quaternion::Euler(-90, 0, 0);  // straight up
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), kBlue, 4));
+    camT->localRotation = Quaternion::Euler(90, 0, 0);  // straight down
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), kGreen, 4));
+    camT->localRotation = Quaternion::Identity();
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), kWhite, 4));
+    sky->SetFloat("_Exposure", 0.5f);
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), {127, 127, 127, 255}, 2));
+    // A gradient looks the same at every turn: turning it paints nothing.
+    const uint64_t paints = view->Paints();
+    sky->SetFloat("_Rotation", 90);
+    Paint();
+    EXPECT_EQ(view->Paints(), paints);
+
+    // A panorama, red in the half behind the start and blue ahead, turned half round swaps them.
+    sky->SetFloat("_Exposure", 1);
+    sky->SetFloat("_Rotation", 0);
+    std::vector<std::vector<Rgba>> pano(8, std::vector<Rgba>(16));
+    for (auto& row : pano)
+        for (size_t x = 0; x < row.size(); ++x) row[x] = x >= 4 && x < 12 ? kBlue : kRed;
+    sky->SetTexture("_MainTex", MakeTexture(pano));
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), kBlue, 4));
+    sky->SetFloat("_Rotation", 180);
+    EXPECT_TRUE(Near(At(Paint(), 50, 50), kRed, 4));
+    EXPECT_EQ(view->Paints(), paints + 2);
+}
+
 // A tilted map plane with markers turned to the camera, written for a person to look at.
 TEST_F(WorldViewTest, ATiltedMapWithMarkersRendersAPicture) {
     engine::Screen::SetSize(540, 960);
@@ -215,6 +248,11 @@ TEST_F(WorldViewTest, ATiltedMapWithMarkersRendersAPicture) {
     }
     Texture shot = Paint();
     if (const char* out = std::getenv("QORV_WORLD_PICTURE")) platform::PngWriter::Write(shot, out);
+    // Painted in bands on several threads or on one, the picture is the same.
+    std::vector<uint8_t> banded = view->texture->pixels;
+    view->paintThreads = 1;
+    view->PaintAt(540, 960);
+    EXPECT_TRUE(view->texture->pixels == banded);
     // Sky above, the map below, a marker at the centre ahead.
     EXPECT_GT(At(shot, 270, 950).b, At(shot, 270, 950).r);
     EXPECT_TRUE(Near(At(shot, 270, 40), {225, 220, 210, 255}, 40));
