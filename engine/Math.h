@@ -54,6 +54,10 @@ struct Vector3 {
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
+    // Turns a toward b by t (clamped to 0..1) and moves its length linearly.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+    // The angle between two directions, degrees.
+    static float Angle(Vector3 a, Vector3 b);
 };
 
 // RGBA with components from 0 to 1.
@@ -113,6 +117,21 @@ struct Quaternion {
         Vector3 t = Vector3::Cross(u, v) * 2.0f;
         return v + t * w + Vector3::Cross(u, t);
     }
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    Quaternion Normalized() const;
+    // The Euler angles (degrees, each in 0..360) that Euler() turns back into this rotation.
+    Vector3 EulerAngles() const;
+    static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
+    static Quaternion AngleAxis(float deg, Vector3 axis);
+    // The rotation whose forward (+z) is forward and whose up lies toward up.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
+    // Normalised linear blend along the shorter way, t clamped to 0..1.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The angle between two rotations, degrees.
+    static float Angle(Quaternion a, Quaternion b);
 };
 
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
@@ -120,5 +139,9 @@ constexpr float kRad2Deg = 180.0f / 3.14159265358979f;
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// t wrapped into 0..length.
+float Repeat(float t, float length);
+// The shortest turn from current to target, degrees in (-180, 180].
+float DeltaAngle(float current, float target);
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "platform/Worker.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/image/PngWriter.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/services/MqttRoomService.h"
 #include "platform/services/Services.h"
 
@@ -44,6 +45,14 @@ int WriteScreenshot(const engine::Renderer& renderer, const LaunchOptions& optio
     out << "screenshot: " << options.screenshotFile << std::endl;
     return 0;
 }
+
+#if QORV_HAVE_WINDOW
+// "Qorv" and, while the hunt's location is on, where the desktop's phone is and where it looks.
+std::string HuntTitle() {
+    if (platform::Services::Location().Status() == platform::LocationServiceStatus::Stopped) return "Qorv";
+    return "Qorv · " + platform::DesktopDevice::Status();
+}
+#endif
 
 int MissedScreenshot(const LaunchOptions& options, std::ostream& out) {
     out << "qorv: the run ended before the screenshot at " << options.screenshotAt << " s\n";
@@ -90,6 +99,7 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
     engine::ScopedSubscription sleepChanged = sleep.changed.Add(
         [](platform::ScreenSleep s) { engine::DesktopWindow::SetScreenSaverAllowed(s == platform::ScreenSleep::SystemSetting); });
     const bool shot = !options.screenshotFile.empty();
+    std::string shownTitle = "Qorv";
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window->RefreshRate()));
     auto last = Clock::now();
@@ -102,6 +112,8 @@ int RunWindow(engine::Engine& eng, const LaunchOptions& options, std::ostream& o
         const bool painted = renderer.Paints() != paints;
         const bool shown = painted || window->NeedsPresent();
         if (shown) window->Present(renderer);
+        // The hunt's position and heading, while it uses them.
+        if (std::string title = HuntTitle(); title != shownTitle) window->SetTitle(shownTitle = title);
         if (shot && engine::Time::unscaledTime >= options.screenshotAt - 1e-9) return WriteScreenshot(renderer, options, out);
         const double untilDue = std::chrono::duration<double>(last + interval - Clock::now()).count();
         window->WaitEvent(AppRunner::SecondsToWait(untilDue, shown, window->VSync()));
@@ -174,6 +186,11 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
         }
     }
     InstallRoomSandboxKeys(eng);
+    // The hunt's phone on the desktop: a place (or a track), keys to walk and turn, a camera picture.
+    if (std::string error; !platform::DesktopDevice::Install(eng, options.device, error)) {
+        out << "qorv: " << error << "\n";
+        return 2;
+    }
     // With a broker configured (scripts/run starts one), battles meet real opponents.
     if (!AppConfig::Instance()->roomServiceAddress.empty())
         platform::Services::UseRooms(std::make_unique<platform::MqttRoomService>());

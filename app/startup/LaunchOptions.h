@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/DesktopDevice.h"
+
 // What the command line asks of a run of the app.
 struct LaunchOptions {
     bool headless = false;
@@ -17,6 +19,7 @@ struct LaunchOptions {
     int windowWidth = 540;          // the window, or the headless frame, in pixels
     int windowHeight = 960;
     bool help = false;
+    platform::DesktopDevice::Options device;  // the hunt's location, compass, gyroscope and camera
 
     // Empty error on success.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,7 @@ namespace engine {
 void Material::SetColor(const std::string& property, Color c) {
     if (property == "_Color") color = c;
     colors_[property] = c;
+    ++version_;
 }
 
 Color Material::GetColor(const std::string& property) const {
@@ -18,6 +19,11 @@ Color Material::GetColor(const std::string& property) const {
 float Material::GetFloat(const std::string& property) const {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
+}
+
+float Material::GetFloat(const std::string& property, float fallback) const {
+    auto it = floats_.find(property);
+    return it == floats_.end() ? fallback : it->second;
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(const std::string& property) const {

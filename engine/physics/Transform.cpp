@@ -61,4 +61,16 @@ Vector3 Transform::LossyScale() const {
     return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    Vector3 d = worldPoint - Position();
+    if (d.Magnitude() < 1e-9f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    Transform* parent = ParentTransform();
+    return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
 }  // namespace engine

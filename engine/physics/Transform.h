@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Matrix4x4.h"
 
 namespace engine {
 
@@ -30,6 +31,15 @@ public:
     Vector3 Forward() const { return TransformDirection({0, 0, 1}); }
     Vector3 Up() const { return TransformDirection({0, 1, 0}); }
     Vector3 Right() const { return TransformDirection({1, 0, 0}); }
+
+    // Turns forward toward the point, up toward worldUp.
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = {0, 1, 0});
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+    // Local to world, scale included.
+    Matrix4x4 LocalToWorldMatrix() const;
 };
 
 Quaternion Inverse(const Quaternion& q);

@@ -12,6 +12,7 @@ enum class KeyCode {
     None, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow, Home, End,
     LeftShift, RightShift, LeftControl, RightControl,
     F5, F6, F7, F8, F9, F10, F11,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

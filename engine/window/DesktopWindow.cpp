@@ -48,7 +48,9 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_F9: return KeyCode::F9;
         case SDLK_F10: return KeyCode::F10;
         case SDLK_F11: return KeyCode::F11;
-        default: return KeyCode::None;
+        default:
+            if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+            return KeyCode::None;
     }
 }
 
@@ -217,6 +219,10 @@ bool DesktopWindow::PumpEvents() {
         }
     }
     return !closed_;
+}
+
+void DesktopWindow::SetTitle(const std::string& title) {
+    if (sdl_ && sdl_->window) SDL_SetWindowTitle(sdl_->window, title.c_str());
 }
 
 void DesktopWindow::SetScreenSaverAllowed(bool allowed) {

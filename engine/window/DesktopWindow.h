@@ -48,6 +48,8 @@ public:
     // Whether Present waits for the display's refresh.
     bool VSync() const { return vsync_; }
 
+    // The title bar's text.
+    void SetTitle(const std::string& title);
     // Whether the desktop may blank the screen while the window is open.
     static void SetScreenSaverAllowed(bool allowed);
 

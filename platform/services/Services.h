@@ -7,9 +7,12 @@
 #include "platform/services/AndroidSandbox.h"
 #include "platform/services/AttributionSandbox.h"
 #include "platform/services/BillingSandbox.h"
+#include "platform/services/CameraSandbox.h"
 #include "platform/services/ConnectivitySandbox.h"
 #include "platform/services/CrashReportingSandbox.h"
 #include "platform/services/EngagementAnalyticsSandbox.h"
+#include "platform/services/GyroscopeSandbox.h"
+#include "platform/services/LocationSandbox.h"
 #include "platform/services/OfferWallSandbox.h"
 #include "platform/services/PushMessagingSandbox.h"
 #include "platform/services/RoomServiceSandbox.h"
@@ -40,6 +43,10 @@ struct Sandboxes {
     ScreenSleepSetting screenSleep;
     // The real rooms service when one is configured; the sandbox otherwise.
     std::unique_ptr<RoomService> realRooms;
+    LocationSandbox location;
+    CompassSandbox compass;
+    GyroscopeSandbox gyroscope;
+    CameraSandbox camera{&android};
 };
 
 // The outside services of the current run. Each engine (one per test) starts
@@ -62,6 +69,10 @@ public:
     static Connectivity& Network() { return Sandbox().connectivity; }
     static RoomService& Rooms();
     static ScreenSleepSetting& ScreenSleepTimeout() { return Sandbox().screenSleep; }
+    static LocationService& Location() { return Sandbox().location; }
+    static Compass& DeviceCompass() { return Sandbox().compass; }
+    static Gyroscope& Gyro() { return Sandbox().gyroscope; }
+    static CameraService& Cameras() { return Sandbox().camera; }
     // Puts a real rooms service in the sandbox's place for this run.
     static void UseRooms(std::unique_ptr<RoomService> rooms) { Sandbox().realRooms = std::move(rooms); }
 

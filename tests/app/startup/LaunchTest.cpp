@@ -33,6 +33,34 @@ TEST(LaunchOptionsTest, RejectsBadInput) {
     }
 }
 
+TEST(LaunchOptionsTest, ReadsTheHuntDevicesFlags) {
+    std::string error;
+    LaunchOptions o = LaunchOptions::Parse({"--location", "-33.5,151.25", "--location-fails", "--camera-mjpeg", "walk.mjpg",
+                                            "--no-gyro"},
+                                           error);
+    EXPECT_EQ(error, "");
+    EXPECT_DOUBLE_EQ(*o.device.latitude, -33.5);
+    EXPECT_DOUBLE_EQ(*o.device.longitude, 151.25);
+    EXPECT_TRUE(o.device.locationFails);
+    EXPECT_EQ(o.device.cameraMjpeg, "walk.mjpg");
+    EXPECT_TRUE(o.device.noGyro);
+    o = LaunchOptions::Parse({"--gpx", "walk.gpx", "--gpx-speed", "4", "--camera-image", "street.jpg"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(o.device.gpxFile, "walk.gpx");
+    EXPECT_DOUBLE_EQ(o.device.gpxSpeed, 4);
+    EXPECT_FALSE(o.device.latitude);
+    for (auto args : std::vector<std::vector<std::string>>{{"--location", "48.1"},
+                                                           {"--location", "91,11"},
+                                                           {"--location", "48,181"},
+                                                           {"--location", "48,11x"},
+                                                           {"--gpx-speed", "0"},
+                                                           {"--location", "48,11", "--gpx", "a.gpx"},
+                                                           {"--camera-image", "a.png", "--camera-mjpeg", "b.mjpg"}}) {
+        LaunchOptions::Parse(args, error);
+        EXPECT_NE(error, "") << args[0] << " " << args[1];
+    }
+}
+
 class LaunchRunTest : public ::testing::Test {
 protected:
     std::string base = (std::filesystem::temp_directory_path() / ("qorv-run-" + std::to_string(::getpid()))).string();
@@ -107,6 +135,13 @@ TEST_F(LaunchRunTest, AnUnreadableRoomScriptStopsTheRun) {
     std::ostringstream out2;
     EXPECT_EQ(AppRunner::Run(o, out2), 2);
     EXPECT_NE(out2.str().find("room script"), std::string::npos);
+    // A track that cannot be walked stops the run and says why.
+    o.roomScriptFile.clear();
+    std::ofstream(base + "/walk.gpx") << R"(<gpx><trk><trkseg><trkpt lat="48" lon="11"/></trkseg></trk></gpx>)";
+    o.device.gpxFile = base + "/walk.gpx";
+    std::ostringstream out3;
+    EXPECT_EQ(AppRunner::Run(o, out3), 2);
+    EXPECT_NE(out3.str().find("point 1 has no time"), std::string::npos) << out3.str();
 }
 
 // A window whose driver claims vsync without waiting for the display must not run
