@@ -161,6 +161,11 @@ bool ReadValue(JsonValue& v, T& out, ReadState& s) {
         } else if constexpr (IsVector<T>::value) {
             if (type != JsonValue::Type::Array) return false;
             out.clear();
+            if constexpr (Record<typename T::value_type> && requires { out.reserve(size_t{}); }) {
+                // Records are large: counting first spares moving them as the list grows.
+                size_t count = 0;
+                if (v.CountElements(count)) out.reserve(count);
+            }
             return v.Elements([&](JsonValue& e) {
                 if constexpr (std::is_same_v<typename T::value_type, bool>) {
                     bool item = false;  // vector<bool> has no element to read into
