@@ -1,7 +1,7 @@
 #include "account/AccountHooks.h"
 
-#include "account/AchievementController.h"
-#include "account/SocialNetworkingManager.h"
+#include "account/profile/AchievementController.h"
+#include "account/signin/SocialNetworkingManager.h"
 #include "app/root/FeatureHooks.h"
 #include "app/root/GameManager.h"
 

@@ -5,12 +5,21 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/AlbumView.h"
-#include "cards/CardGridParts.h"
 #include "cards/BookmarkView.h"
+#include "cards/CardGridParts.h"
 #include "cards/CardLook.h"
 #include "cards/CardViewPanel.h"
+#include "cards/CollectionCell.h"
+#include "cards/CollectionGroupCell.h"
+#include "cards/CollectionGroupView.h"
 #include "cards/CollectionStatusViews.h"
+#include "cards/CollectionTeamCell.h"
+#include "cards/CollectionTeamView.h"
+#include "cards/CollectionView.h"
 #include "cards/CommonFilterAndSort.h"
+#include "cards/GridCollection.h"
+#include "cards/GridCollectionGroup.h"
+#include "cards/GridCollectionTeam.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -207,7 +216,11 @@ Part GroupCellTree() {
 }
 
 std::shared_ptr<const engine::Prefab> CollectionCellPrefab() {
-    static auto prefab = layout::CellPrefab("Prefabs/Album/CollectionCell", CollectionCellTree(), WireCellTap<CollectionCell>);
+    // The bookmark and all-cards lists the pseudo collections open leave locked cards out.
+    static auto prefab = layout::CellPrefab("Prefabs/Album/CollectionCell", CollectionCellTree(), [](Object& root) {
+        WireCellTap<CollectionCell>(root);
+        root.GetComponent<CollectionCell>()->filterBody.attributes.is_L_N = false;
+    });
     return prefab;
 }
 
@@ -247,7 +260,9 @@ template <class View, class GridT>
 void WireLevelScreen(Object& root) {
     auto* view = root.GetComponent<View>();
     OnSearch(&root, view, &View::OnSearchEnter);
-    root.Find("Grid")->GetComponent<GridT>()->adataObject = view;
+    auto* grid = root.Find("Grid")->template GetComponent<GridT>();
+    grid->adataObject = view;
+    grid->themePlaceHolder = CardLook::ThemePlaceholder()->texture;
 }
 
 // ---- card panel ----

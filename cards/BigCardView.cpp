@@ -129,7 +129,6 @@ void BigCardView::SetData(const Card& item, bool bottomPanelHide, bool isInTrade
     } else {
         FillCounts();
     }
-    ShellRoot::StopLoadingSpinner();
 }
 
 void BigCardView::FillCounts() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "cards/AlbumLists.h"
 #include "cards/CommonFilterAndSort.h"
 #include "cards/ViewBits.h"
@@ -105,7 +105,7 @@ void BookmarkView::Query() {
 void BookmarkView::APIcall() {
     if (isPagingOver || _collectionName == kWishList || inFlight_) return;
     if (_collectionName != kBookMark && _collectionName != kAllCards) return;
-    ShellRoot::StartLoadingSpinner();
+    spinner_ = SpinnerHold::Take();
     filterBody.attributes.is_L_N = false;
     inFlight_ = true;
     const int serial = serial_;
@@ -115,7 +115,6 @@ void BookmarkView::APIcall() {
         api->GetAllBookMarkCard(filterBody, std::to_string(pageNo), "300",
                                 [self, serial](bool ok, const std::vector<Card>& cards) {
                                     if (self) self->OnPage(serial, ok, cards, false, false);
-                                    else ShellRoot::StopLoadingSpinner();
                                 });
         return;
     }
@@ -124,10 +123,7 @@ void BookmarkView::APIcall() {
     api->GetAllUserCardMetas(filterBody, pageNo,
                              [self, serial, asked](bool ok, const std::string& echoed, const std::vector<Card>& cards,
                                                    bool next) {
-                                 if (!self) {
-                                     ShellRoot::StopLoadingSpinner();
-                                     return;
-                                 }
+                                 if (!self) return;
                                  // A page for another keyword is not this list's page.
                                  self->OnPage(ok && echoed != asked ? -1 : serial, ok, cards, next, true);
                              });
@@ -136,7 +132,7 @@ void BookmarkView::APIcall() {
 void BookmarkView::OnPage(int serial, bool ok, const std::vector<Card>& cards, bool hasNext, bool paged) {
     if (serial != serial_) return;
     inFlight_ = false;
-    ShellRoot::StopLoadingSpinner();
+    spinner_.Release();
     if (!ok) return;
     if (pageNo == 0) copies_.clear();
     copies_.insert(copies_.end(), cards.begin(), cards.end());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/SpinnerHold.h"
 #include "cards/CardViewPanel.h"
 
 namespace layout {
@@ -68,4 +69,5 @@ private:
     std::vector<Card> copies_;  // the cards as received, one record per copy
     int serial_ = 0;
     bool inFlight_ = false;
+    SpinnerHold spinner_;  // while a page is out
 };

@@ -1,6 +1,7 @@
 #include "cards/CardLook.h"
 
 #include "engine/Texture.h"
+#include "ui/Theme.h"
 
 std::shared_ptr<const engine::Sprite> CardLook::Solid(const std::string& name, engine::Color color) {
     auto texture = std::make_shared<engine::Texture>();
@@ -35,6 +36,10 @@ std::shared_ptr<const engine::Sprite> CardLook::BaseCover() {
 }
 std::shared_ptr<const engine::Sprite> CardLook::InsertCover() {
     static auto s = Solid("InsertCover", {0.95f, 0.85f, 0.45f, 0.35f});
+    return s;
+}
+std::shared_ptr<const engine::Sprite> CardLook::ThemePlaceholder() {
+    static auto s = Solid("ThemePlaceholder", theme::kSpecialSurface);
     return s;
 }
 std::shared_ptr<const engine::Sprite> CardLook::TeamPlaceholder() {

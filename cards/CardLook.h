@@ -19,4 +19,6 @@ public:
     static std::shared_ptr<const engine::Sprite> BaseCover();
     static std::shared_ptr<const engine::Sprite> InsertCover();
     static std::shared_ptr<const engine::Sprite> TeamPlaceholder();
+    // What a group or team picture shows in the special look until it arrives.
+    static std::shared_ptr<const engine::Sprite> ThemePlaceholder();
 };

@@ -2,6 +2,7 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -19,38 +20,24 @@ engine::Object* CardViewLauncher::TopCanvas() {
 }
 
 namespace {
-// The tap's spinner goes when the wait ends without a view, or when the wait is torn down first.
-struct SpinnerRelease {
-    bool armed = true;
-    SpinnerRelease() = default;
-    SpinnerRelease(const SpinnerRelease&) = delete;
-    SpinnerRelease& operator=(const SpinnerRelease&) = delete;
-    ~SpinnerRelease() {
-        if (armed) ShellRoot::StopLoadingSpinner();
-    }
-};
-
 engine::Routine ShowWhenLoaded(std::shared_ptr<engine::ResourceRequest<engine::Prefab>> request, Card card,
-                               bool bottomPanelHide, bool isInTrade) {
-    SpinnerRelease release;
+                               bool bottomPanelHide, bool isInTrade, SpinnerHold spinner) {
     while (!request->IsDone()) co_await engine::NextFrame();
     auto& launcher = CardViewLauncher::Current();
-    // A view that shows stops the spinner itself.
-    release.armed = !(request->asset && launcher.showBigCard &&
-                      launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade));
+    if (request->asset && launcher.showBigCard)
+        launcher.showBigCard(request->asset, CardViewLauncher::TopCanvas(), card, bottomPanelHide, isInTrade);
+    spinner.Release();
 }
 }  // namespace
 
-void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade) {
+void CardViewLauncher::OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade,
+                                        SpinnerHold spinner) {
     engine::Engine* eng = engine::Engine::Current();
-    if (!host || !eng) {
-        ShellRoot::StopLoadingSpinner();
-        return;
-    }
+    if (!host || !eng) return;
     auto request = eng->GetResources().LoadAsync<engine::Prefab>(kBigCardPrefab);
     // The wait lives on the scene, not on the cell: a grid that recycles the cell mid-wait
     // neither loses the card nor leaves the spinner up.
     engine::Component* owner = ShellRoot::GetSceneHandler();
     if (!owner || !owner->GetObject() || !owner->GetObject()->ActiveInHierarchy()) owner = host;
-    owner->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade));
+    owner->StartRoutine(ShowWhenLoaded(std::move(request), std::move(card), bottomPanelHide, isInTrade, std::move(spinner)));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/util/SpinnerHold.h"
 #include "model/cards/Card.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ struct CardViewLauncher {
         showCopies;
 
     // Loads the big card prefab on a later frame, on the scene's routines (host's without a scene), and shows
-    // the card under the top canvas; stops the spinner when no view could be built.
-    static void OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade);
+    // the card under the top canvas; spinner is held until the view is up or none could be built.
+    static void OpenBigCardAsync(engine::Component* host, Card card, bool bottomPanelHide, bool isInTrade,
+                                 SpinnerHold spinner = {});
 
     static CardViewLauncher& Current();
     static void Reset();

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "app/screens/ThemeUIHandler.h"
 #include "app/screens/TopPanel.h"
+#include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
 #include "cards/AlbumLists.h"
 #include "cards/BookmarkView.h"
@@ -177,7 +178,7 @@ void QueriedCardView::OnApplyFilter(const FilterBody& body) {
 void QueriedCardView::DelayedSearch() { Query(); }
 
 void SmallHaveCardView::Query() {
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     auto& a = filterBody.attributes;
     a.collections = _collectionId;
     a.groups = {_groupId};
@@ -187,14 +188,11 @@ void SmallHaveCardView::Query() {
     const int serial = ++serial_;
     engine::Ref<SmallHaveCardView> self(this);
     API::APIHandler::FindOrCreate()->GetAllUserCardMetas(
-        filterBody, 0, [self, serial](bool ok, const std::string& asked, const std::vector<Card>& cards, bool) {
+        filterBody, 0, [self, serial, spinner](bool ok, const std::string& asked, const std::vector<Card>& cards, bool) mutable {
+            spinner.Release();
             SmallHaveCardView* view = self.Get();
-            if (!view) {
-                ShellRoot::StopLoadingSpinner();
-                return;
-            }
+            if (!view) return;
             if (serial != view->serial_ || (ok && asked != view->keyword)) return;
-            ShellRoot::StopLoadingSpinner();
             if (!ok) return;
             view->items = cards;
             for (Card& c : view->items) c.haveIt = true;
@@ -276,14 +274,13 @@ void CardViewPanel::SetData(const std::optional<std::vector<Card>>& allCardsList
     _teamId = teamId;
     if (allCardsList) {
         engine::Ref<CardViewPanel> self(this);
+        // Taken before the caller's hold goes, so the spinner stays up until the tabs are built.
+        SpinnerHold spinner = SpinnerHold::Take();
         API::APIHandler::FindOrCreate()->GetAllWishlistCard(
             "", "100",
-            [self, catalogue = *allCardsList, mine = userCardList](bool ok, const std::vector<Card>& wish) mutable {
-                if (!ok || !self) {
-                    ShellRoot::StopLoadingSpinner();
-                    return;
-                }
-                self->BuildTabs(std::move(catalogue), std::move(mine), wish);
+            [self, catalogue = *allCardsList, mine = userCardList, spinner](bool ok, const std::vector<Card>& wish) mutable {
+                if (ok && self) self->BuildTabs(std::move(catalogue), std::move(mine), wish);
+                spinner.Release();
             });
         return;
     }
@@ -294,7 +291,6 @@ void CardViewPanel::SetData(const std::optional<std::vector<Card>>& allCardsList
         list->SetData(bookMarkList, canShowSort, kListY, sceneHandler, collectionName);
     if (engine::Object* panel = bookmarkPanel.Get())
         if (engine::Object* holder = panel->Find("AllCardTableView")) holder->SetActive(true);
-    ShellRoot::StopLoadingSpinner();
 }
 
 void CardViewPanel::BuildTabs(std::vector<Card> catalogue, std::vector<Card> userCards,
@@ -315,7 +311,6 @@ void CardViewPanel::BuildTabs(std::vector<Card> catalogue, std::vector<Card> use
         if (have->IsOn()) SelectTab(1);
         else have->SetIsOn(true);
     }
-    ShellRoot::StopLoadingSpinner();
 }
 
 void CardViewPanel::SelectTab(int type) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/AlbumLists.h"
+#include "cards/AlbumView.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
@@ -52,11 +54,11 @@ void CollectionDetails::SetCollectionCellData(const Collection& data) {
 
 void CollectionDetails::OnClickSeeDetailsButton() {
     cardviews::PlaySound(ESoundEffect::button_tap);
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<CollectionDetails> self(this);
     API::APIHandler::FindOrCreate()->GetCollectionGroupForCollectionId(
-        collectionsData.coll_id, "", "100", [self](bool ok, const std::vector<CollectionGroup>& groups) {
-            ShellRoot::StopLoadingSpinner();
+        collectionsData.coll_id, "", "100", [self, spinner](bool ok, const std::vector<CollectionGroup>& groups) mutable {
+            spinner.Release();
             if (!ok || !self) return;
             engine::Object* screen = OpenAlbumSubScreen(SubCollectionGroupView::kPrefab);
             auto* view = screen ? screen->GetComponentInChildren<SubCollectionGroupView>(true) : nullptr;

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/AlbumView.h"
+#include "cards/CollectionListView.h"
+#include "cards/CollectionViewsHolder.h"
+#include "model/cards/CollectionRecords.h"
+#include "ui/GridAdapter.h"
+#include "ui/LazyList.h"
 
 namespace layout {
 struct DeclaredParts;
@@ -15,6 +19,7 @@ class Image;
 class Object;
 class Text;
 }  // namespace engine
+class RemoteImageBehaviour;
 class SubCollectionGroupView;
 
 // A collection's progress row of the profile: picture, name, bar and percentage.

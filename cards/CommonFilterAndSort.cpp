@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/screens/SceneHandler.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
 #include "app/vip/VIPManager.h"
 #include "cards/ViewBits.h"
 #include "engine/Object.h"
@@ -218,18 +218,10 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     }
 }
 
-void CommonFilterAndSort::StartSpinner() {
-    GameManager* root = GameManager::GetInstance();
-    spinnerMine_ = !(root && root->IsLoaderIsRunning());
-    if (spinnerMine_) ShellRoot::StartLoadingSpinner();
-}
+void CommonFilterAndSort::StartSpinner() { spinner_ = SpinnerHold::Take(); }
 
-void CommonFilterAndSort::StopOwnSpinner() {
-    // Another screen's spinner is not this panel's to stop.
-    if (!spinnerMine_) return;
-    spinnerMine_ = false;
-    ShellRoot::StopLoadingSpinner();
-}
+// Only this panel's hold goes: another screen's wait keeps the spinner up.
+void CommonFilterAndSort::StopOwnSpinner() { spinner_.Release(); }
 
 void CommonFilterAndSort::LoadAlbums() {
     engine::Ref<CommonFilterAndSort> self(this);

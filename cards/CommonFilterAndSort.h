@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "model/cards/CollectionRecords.h"
@@ -176,6 +177,6 @@ private:
     void SlideTo(float y);
     static int MarkerOf(int32_t type);
 
-    bool spinnerMine_ = false;
+    SpinnerHold spinner_;  // this panel's own loads
     std::shared_ptr<int> vipSlot_;  // identifies this panel's entry in the VIP callback slot
 };

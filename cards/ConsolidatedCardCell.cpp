@@ -4,6 +4,7 @@
 
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
 #include "cards/ConsolidatedCardsView.h"
@@ -89,12 +90,12 @@ void ConsolidatedCardCell::TapAction() {
     if (!hasItem) return;
     TradeTutorialController* tutorial = TradeTutorialController::Instance();
     if (isInTrade && tutorial && tutorial->CanShowTutorial(DuplicateStep())) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     PlaySound(ESoundEffect::trade_card_select);
     Card card = Item;
     if (card.card_count == 0) card.card_count = 1;
     bool plain = ShellRoot::IsRegisteredUser() && ShellRoot::CurrentSceneType() != SceneType::ContestScene;
-    CardViewLauncher::OpenBigCardAsync(this, card, bottomPanelHide, plain ? isInTrade : true);
+    CardViewLauncher::OpenBigCardAsync(this, card, bottomPanelHide, plain ? isInTrade : true, std::move(spinner));
 }
 
 void ConsolidatedCardCell::OnTradeButtonAction() {

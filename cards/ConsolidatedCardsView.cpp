@@ -100,7 +100,6 @@ void ConsolidatedCardsView::Reload() {
         });
         grid->Refresh();
     }
-    ShellRoot::StopLoadingSpinner();
     SmallCardCell* origin = smallCardCell.Get();
     if (!isInTrade || !origin) return;
     const Card& bound = origin->Item();

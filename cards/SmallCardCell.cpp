@@ -6,10 +6,11 @@
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/CardAge.h"
 #include "cards/CardViewLauncher.h"
-#include "cards/ViewBits.h"
 #include "cards/TradeTutorialController.h"
+#include "cards/ViewBits.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -17,12 +18,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/APIHandler.h"
-#include "engine/ui/ScrollRect.h"
-#include "ui/TableView.h"
 #include "platform/text/Text.h"
 #include "ui/LayoutTree.h"
+#include "ui/TableView.h"
 
 namespace {
 using cardviews::PlaySound;
@@ -188,11 +189,12 @@ void SmallCardCell::TapAction() {
 }
 
 void SmallCardCell::OpenBigCard(bool hideBottom, bool inTrade, bool withSpinner) {
+    SpinnerHold spinner;
     if (withSpinner) {
-        ShellRoot::StartLoadingSpinner();
+        spinner = SpinnerHold::Take();
         PlaySelectSound();
     }
-    CardViewLauncher::OpenBigCardAsync(this, _CardItem, hideBottom, inTrade);
+    CardViewLauncher::OpenBigCardAsync(this, _CardItem, hideBottom, inTrade, std::move(spinner));
 }
 
 void SmallCardCell::OpenCopiesView(const std::vector<Card>& copies) {
@@ -201,7 +203,7 @@ void SmallCardCell::OpenCopiesView(const std::vector<Card>& copies) {
 }
 
 void SmallCardCell::FetchCopies(bool fromToggle) {
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     UserCardMetaBody body;
     body.attributes.card_meta_id = _CardItem.cmId;
     engine::Ref<SmallCardCell> self(this);
@@ -210,8 +212,8 @@ void SmallCardCell::FetchCopies(bool fromToggle) {
                     ShellRoot::CurrentScreen() == ScreenId::Social;
     API::APIHandler::FindOrCreate()->GetUserCardIDsFromMeta(
         platform::ToJson(body), user_id, bound.CardCount(),
-        [self, bound, onlyFree](bool ok, const std::vector<Card>& copies, bool) {
-            ShellRoot::StopLoadingSpinner();
+        [self, bound, onlyFree, spinner](bool ok, const std::vector<Card>& copies, bool) mutable {
+            spinner.Release();
             if (!ok || !self) return;
             self->OpenCopiesView(PrepareCopies(bound, copies, onlyFree, self->trade_id));
         });

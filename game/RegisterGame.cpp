@@ -1,18 +1,18 @@
 #include "game/RegisterGame.h"
 
-#include "account/LoginPrefabs.h"
-#include "account/ProfilePrefabs.h"
-#include "account/SettingsPrefabs.h"
-#include "account/SocialPrefabs.h"
-#include "account/TourPrefabs.h"
+#include "account/profile/ProfilePrefabs.h"
+#include "account/settings/SettingsPrefabs.h"
+#include "account/signin/LoginPrefabs.h"
+#include "account/social/SocialPrefabs.h"
+#include "account/tour/TourPrefabs.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
+#include "app/screens/TopBar.h"
 #include "app/startup/StartupPrefabs.h"
 #include "app/startup/StartupScenes.h"
 #include "cards/CardPrefabs.h"
 #include "engine/Engine.h"
 #include "home/HomePrefabs.h"
-#include "home/HomeScenes.h"
 #include "store/StorePrefabs.h"
 #include "trade/TradePrefabs.h"
 
@@ -24,7 +24,8 @@ void RegisterGame(engine::Engine& eng) {
     RegisterStartupPrefabs(resources);
     RegisterCardPrefabs(resources);
     RegisterHomePrefabs(resources);
-    RegisterHomeScenes();
+    RegisterTopBarPrefab(resources);
+    RegisterTopBarScenes();
     RegisterLoginPrefabs(resources);
     RegisterSettingsPrefabs(resources);
     RegisterTourPrefabs(resources);

@@ -10,8 +10,7 @@ class Resources;
 // "VipItem", "AdsBanners", "MiddleCarousel", "BannerMessageCell",
 // "BannerMessages"), "ComingSoon", and the inserts carousel "Inserts" with
 // its "InsertCell", the score counter "Prefabs/Common/XPAnimationPanel" and
-// "Prefabs/Home/RewardsNotificationBar", and the top bar "Prefabs/Home/TopPanel"
-// with its side menu and "ModuleCell", the home screen "Prefabs/Views/HomePanel"
+// "Prefabs/Home/RewardsNotificationBar", the home screen "Prefabs/Views/HomePanel"
 // (with its daily-bonus panel and trade widget) and "Prefabs/Home/BannerAdsPanel". Laid out for
 // a portrait phone screen 1536 wide.
 void RegisterHomePrefabs(engine::Resources& resources);

@@ -70,7 +70,6 @@ void HomeView::Start() {
     GameManager* root = GameManager::GetInstance();
     gameManager = root;
     if (!dataHandler && root) dataHandler = root->dataHandler;
-    ShellRoot::StopLoadingSpinner();
     engine::Ref<HomeView> self(this);
     if (dataHandler) {
         scoreSub_ = dataHandler->OnScoreUpdate.Add([self](ScoreType kind, int32_t value, bool flag) {
@@ -84,7 +83,7 @@ void HomeView::Start() {
             if (self && ShellRoot::IsHomeCurrent()) self->SetRewardsPanel(status);
         });
     }
-    ShellRoot::StartLoadingSpinner();
+    spinner_ = SpinnerHold::Take();
     if (root && root->dailyRewardStatus) SetRewardsPanel(*root->dailyRewardStatus);
     if (root && root->vipManager) root->vipManager->CheckUserVIP();
     if (root) root->CallDailyBonusRemainingTimeAPI();
@@ -222,7 +221,7 @@ void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
         ads->ConfigureTapjoy();
         ads->ConfigureAdcolonyAds();
     }
-    ShellRoot::StopLoadingSpinner();
+    spinner_.Release();
     if (record) {
         if (dataHandler) dataHandler->userDataModel = *record;
         UpdateUserDetails(record);

@@ -6,6 +6,7 @@
 
 #include "app/root/DataHandler.h"
 #include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Event.h"
 #include "model/store/DailyRewardsStatus.h"
 
@@ -92,6 +93,7 @@ private:
     void SetTourInputLock(const UserDetailsResponseModel& record);
 
     engine::ScopedSubscription scoreSub_;
+    SpinnerHold spinner_;  // until the user record comes
     engine::ScopedSubscription dailyBonusSub_;
     bool tourLoading_ = false;
 };

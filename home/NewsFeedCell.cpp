@@ -43,4 +43,6 @@ void NewsFeedCell::OnTapNewsFeed() {
     AnalyticsManager::FireAnalyticsEvent("ViewArticle", {{"ArticleName", article.title}});
 }
 
-void NewsFeedCell::RemoveLoadingView() { ShellRoot::StopLoadingSpinner(); }
+// The article opens outside the app, so no hold of the cell's is up: the list's own
+// hold, while a page is out, is not the cell's to drop.
+void NewsFeedCell::RemoveLoadingView() {}

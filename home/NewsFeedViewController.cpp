@@ -1,6 +1,7 @@
 #include "home/NewsFeedViewController.h"
 
 #include "app/analytics/AnalyticsManager.h"
+#include "app/util/SpinnerHold.h"
 #include "model/AppConfig.h"
 #include "app/root/ShellRoot.h"
 #include "home/NewsFeedCell.h"
@@ -32,7 +33,7 @@ void NewsFeedViewController::Start() {
     VeltraBase::Start();
     if (feedUrl.empty())
         if (AppConfig* config = AppConfig::Instance()) feedUrl = config->newsFeedURL;
-    ShellRoot::StartLoadingSpinner();
+    spinner_ = SpinnerHold::Take();
     rssReaders.clear();
     pageNo = 0;
     Invoke("LoadMoreAction", kStartDelay, [this] { LoadMoreAction(); });
@@ -73,10 +74,10 @@ void NewsFeedViewController::FillCell(TableViewCell* cell, int index) {
 void NewsFeedViewController::LoadMoreAction() {
     // One page at a time: a second tap while a page is on its way adds nothing.
     if (loading_) return;
-    ShellRoot::StartLoadingSpinner();
+    spinner_ = SpinnerHold::Take();
     if (pageNo >= maxPageCount) {
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
-        ShellRoot::StopLoadingSpinner();
+        spinner_.Release();
         return;
     }
     ++pageNo;
@@ -85,7 +86,7 @@ void NewsFeedViewController::LoadMoreAction() {
 
 void NewsFeedViewController::LoadRssFeed() {
     if (loading_) return;
-    ShellRoot::StartLoadingSpinner();
+    spinner_ = SpinnerHold::Take();
     Fetch(feedUrl, true);
 }
 
@@ -107,7 +108,7 @@ void NewsFeedViewController::OnPage(const std::string& body, bool ok, bool repla
     std::optional<RssParser> page = ok ? RssParser::Parse(body) : std::nullopt;
     if (!page) {
         // Pages already read stay; nothing more is loaded.
-        ShellRoot::StopLoadingSpinner();
+        spinner_.Release();
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
         pageNo = maxPageCount;
         return;
@@ -117,10 +118,10 @@ void NewsFeedViewController::OnPage(const std::string& body, bool ok, bool repla
     rssReaders.push_back(std::move(*page));
     ReloadKeepingPlace();
     if (replacePages) {
-        ShellRoot::StopLoadingSpinner();
+        spinner_.Release();
         return;
     }
-    ShellRoot::StopLoadingSpinner();
+    spinner_.Release();
     if (pageNo >= maxPageCount || MaxRssFeeds() % limit != 0) {
         if (engine::Object* button = loadMoreObject.Get()) button->SetActive(false);
     } else {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/SpinnerHold.h"
 #include "home/RssParser.h"
 #include "app/screens/VeltraBase.h"
 #include "engine/Event.h"
@@ -67,6 +68,7 @@ private:
     void ReloadKeepingPlace();
 
     bool loading_ = false;
+    SpinnerHold spinner_;  // while a page is out
     std::shared_ptr<platform::HttpOperation> request_;
     engine::ScopedSubscription scrollSub_;
 };

@@ -5,6 +5,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "net/APIHandler.h"
 #include "store/StoreItemLists.h"
@@ -27,13 +28,13 @@ void ShowPanel(const char* path, std::vector<Item> items, const std::string& wan
 void BrandItem::OpenBoxes() {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     const std::string from = drivenFrom, wanted = highlightedId;
     engine::Ref<SceneHandler> handler = sceneHandler;
     engine::Ref<engine::Object> xp = xpPanel, theme = specialTheme;
     api->GetBoxList(true, "0", detail._id, "100", "false",
-                    [from, wanted, handler, xp, theme](bool ok, const std::vector<BoxData>& boxes) {
-                        ShellRoot::StopLoadingSpinner();
+                    [from, wanted, handler, xp, theme, spinner](bool ok, const std::vector<BoxData>& boxes) mutable {
+                        spinner.Release();
                         if (!ok) return;
                         ShowPanel<StoreBoxScrollView>(kBoxesPanel, boxes, wanted, from, handler.Get(), xp.Get(),
                                                       theme.Get());
@@ -43,25 +44,22 @@ void BrandItem::OpenBoxes() {
 void BrandItem::OpenVip() {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     const std::string from = drivenFrom, wanted = highlightedId, brand = detail._id;
     engine::Ref<SceneHandler> handler = sceneHandler;
     engine::Ref<engine::Object> xp = xpPanel, theme = specialTheme;
     auto items = std::make_shared<std::vector<VIPData>>();
     // Boxes first, then packs; the panel opens with whatever either request gave.
     api->GetBoxList(true, "0", brand, "100", "true",
-                    [items, from, wanted, handler, xp, theme, brand](bool ok, const std::vector<BoxData>& boxes) {
+                    [items, from, wanted, handler, xp, theme, brand, spinner](bool ok, const std::vector<BoxData>& boxes) mutable {
                         if (ok)
                             for (const BoxData& box : boxes) items->emplace_back(box);
                         API::APIHandler* again = API::APIHandler::FindOrCreate();
-                        if (!again) {
-                            ShellRoot::StopLoadingSpinner();
-                            return;
-                        }
+                        if (!again) return spinner.Release();
                         again->GetPacks(true, "0", brand, "100", "true",
-                                        [items, from, wanted, handler, xp, theme](bool ok2, int32_t,
-                                                                                  const std::vector<PackDetail>& packs) {
-                                            ShellRoot::StopLoadingSpinner();
+                                        [items, from, wanted, handler, xp, theme, spinner](
+                                            bool ok2, int32_t, const std::vector<PackDetail>& packs) mutable {
+                                            spinner.Release();
                                             if (ok2)
                                                 for (const PackDetail& pack : packs) items->emplace_back(pack);
                                             ShowPanel<StoreVIPScrollView>(kVipPanel, *items, wanted, from, handler.Get(),

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"

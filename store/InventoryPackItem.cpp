@@ -9,6 +9,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -81,15 +82,15 @@ void InventoryPackItem::TapAction() {
     opening_ = true;
     if (root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
     root->SetThemeType(Item.theme.empty() ? "1" : Item.theme);
-    root->StartLoadingSpinner(TopCanvas());
+    SpinnerHold spinner = SpinnerHold::Take(TopCanvas());
     engine::Ref<InventoryPackItem> self(this);
     engine::Ref<InventoryPackTableView> owner = list;
     const PackDetail pack = Item;
-    api->UpdatePackStatusForPackId(true, 1, pack_ids, [self, owner, pack](bool ok, const std::vector<Card>& cards) {
+    api->UpdatePackStatusForPackId(true, 1, pack_ids, [self, owner, pack, spinner](bool ok, const std::vector<Card>& cards) mutable {
         GameManager* gm = GameManager::GetInstance();
+        spinner.Release();
         if (!ok) {
             // The pack stays and so does the count; the backend client shows why.
-            if (gm) gm->StopLoadingSpinner();
             if (self) self->opening_ = false;
             return;
         }
@@ -99,7 +100,6 @@ void InventoryPackItem::TapAction() {
                 gm->dataHandler->AddLocalUserScore(ScoreType::Packs, 1, true);
             }
             gm->inventoryPacksCount = std::max(0, gm->inventoryPacksCount - 1);
-            gm->StopLoadingSpinner();
         }
         if (self) self->opening_ = false;
         engine::Object* o = CreateOnTopCanvas(PurchaseSuccessPopUp::kPrefab);

@@ -5,6 +5,7 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -50,8 +51,8 @@ void StartPackReveal(PackRevealRequest request) {
     for (const char* suffix : {"_b", "_t"})
         if (auto path = platform::SafeJoin(Folder("/PackImages"), request.imageName + suffix))
             platform::Files::Remove(*path);
-    ShellRoot::StartLoadingSpinner();
     auto shared = std::make_shared<PackRevealRequest>(std::move(request));
+    shared->spinner = SpinnerHold::Take();
     // The cards' thumbnails one after another into the cache the reveal reads them from, then the pack's two
     // halves; a picture that does not come only leaves its placeholder.
     FetchThumbnails(shared, 0);
@@ -68,7 +69,7 @@ void FetchThumbnails(const std::shared_ptr<PackRevealRequest>& shared, size_t ne
     }
     Fetch(shared->bottomUrl, shared->imageName + "_b", [shared](SpriteRef bottom) {
         Fetch(shared->topUrl, shared->imageName + "_t", [shared, bottom](SpriteRef top) {
-            ShellRoot::StopLoadingSpinner();
+            shared->spinner.Release();
             engine::Object* set = CreateOnTopCanvas(StorePackAnimationHandler::kPrefab);
             auto* reveal = set ? set->GetComponent<StorePackAnimationHandler>() : nullptr;
             if (reveal)

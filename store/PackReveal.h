@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/SpinnerHold.h"
 #include "model/cards/Card.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct PackRevealRequest {
     std::string trigger;
     int vipSeconds = 0;
     int quantity = 1;
+    SpinnerHold spinner;  // up until the set shows or no picture can come
 };
 
 // Creates a prefab as the last child of the current scene's top canvas.

@@ -13,6 +13,8 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/Check.h"
+#include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -119,8 +121,9 @@ void AddPurchaseRewards(const PurchasePackData& data) {
 void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, const std::string& colour,
              int32_t vipSeconds, SceneHandler* handler) {
     engine::Ref<SceneHandler> where(handler);
-    auto open = [packs, colour, vipSeconds, where](std::shared_ptr<const engine::Sprite> image) {
-        ShellRoot::StopLoadingSpinner();
+    auto open = [packs, colour, vipSeconds, where, spinner = SpinnerHold::Take()](
+                    std::shared_ptr<const engine::Sprite> image) mutable {
+        spinner.Release();
         if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::box_Opening);
         engine::Engine* eng = engine::Engine::Current();
         auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(Box::kPrefab) : nullptr;
@@ -133,7 +136,6 @@ void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, 
         engine::Object* shown = engine::Instantiate(*prefab, top);
         if (Box* box = shown->GetComponent<Box>()) box->SetView(packs, colour, vipSeconds, std::move(image));
     };
-    ShellRoot::StartLoadingSpinner();
     const std::string name = ShellRoot::CacheFileName(imageUrl);
     if (imageUrl.empty() || name.empty()) {
         open(nullptr);
@@ -373,33 +375,32 @@ bool StoreQuantityCell::SettlePackCoins(bool ok, const std::optional<PackPurchas
 
 API::APIHandler* StoreQuantityCell::CoinPurchaseClient(double total, const std::string& shortText) {
     if (total > static_cast<double>(UserCoins())) {
-        ShellRoot::StopLoadingSpinner();
         StoreAlert(Loc("insufficientcoins"), shortText, AlertType::Information, {Upper(Loc("Ok"))}, nullptr);
         return nullptr;
     }
     API::APIHandler* api = API::APIHandler::FindOrCreate();
-    if (!api) ShellRoot::StopLoadingSpinner();
-    else inFlight_ = true;
+    QORV_CHECK_OR(api, "no backend client after a confirmed buy", nullptr);
+    inFlight_ = true;
     return api;
 }
 
 Purchase* StoreQuantityCell::MoneyPurchaseClient() {
     Purchase* purchase = Purchase::Instance();
-    if (!purchase) ShellRoot::StopLoadingSpinner();
-    else inFlight_ = true;
+    QORV_CHECK_OR(purchase, "no billing bridge after a confirmed buy", nullptr);
+    inFlight_ = true;
     return purchase;
 }
 
 void StoreQuantityCell::BuyBox(const BoxSale& box, int count, const std::string& shortText) {
     if (inFlight_) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<StoreQuantityCell> self(this);
     if (box.coins) {
         if (API::APIHandler* api = CoinPurchaseClient(box.price * count, shortText))
             api->PurchaseBoxWithCoins(true, PurchaseBody(box.id, "box", count),
-                                      [self, box, count](bool ok, const std::vector<PackDetail>& packs,
-                                                         const std::optional<BoxPurchaseResponse>& refusal) {
-                                          ShellRoot::StopLoadingSpinner();
+                                      [self, box, count, spinner](bool ok, const std::vector<PackDetail>& packs,
+                                                                  const std::optional<BoxPurchaseResponse>& refusal) mutable {
+                                          spinner.Release();
                                           if (StoreQuantityCell* cell = self.Get())
                                               cell->OnBoxCoinAnswer(box, count, ok, packs, refusal);
                                       });
@@ -408,8 +409,8 @@ void StoreQuantityCell::BuyBox(const BoxSale& box, int count, const std::string&
     Purchase* purchase = MoneyPurchaseClient();
     if (!purchase) return;
     purchase->PurchaseProduct(box.productId, box.id,
-                              [self, box](bool ok, const std::string& reply, const std::string&) {
-                                  ShellRoot::StopLoadingSpinner();
+                              [self, box, spinner](bool ok, const std::string& reply, const std::string&) mutable {
+                                  spinner.Release();
                                   StoreQuantityCell* cell = self.Get();
                                   if (!cell) return;
                                   cell->inFlight_ = false;

@@ -9,6 +9,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -94,11 +95,11 @@ void StoreCoinsItem::Proceed(const CoinsBundle& bundle) {
     Purchase* purchase = Purchase::Instance();
     if (!purchase || inFlight_) return;
     inFlight_ = true;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<StoreCoinsItem> self(this);
     purchase->PurchaseProduct(bundle.app_bndle_id, bundle._id,
-                              [self, bundle](bool ok, const std::string& reply, const std::string&) {
-                                  ShellRoot::StopLoadingSpinner();
+                              [self, bundle, spinner](bool ok, const std::string& reply, const std::string&) mutable {
+                                  spinner.Release();
                                   StoreCoinsItem* cell = self.Get();
                                   if (!cell) return;
                                   cell->inFlight_ = false;

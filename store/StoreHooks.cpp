@@ -9,6 +9,7 @@
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -37,7 +38,7 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
     popup->SetAsLastSibling();
     // Closed before the packs arrive, it still tells its caller.
     if (auto* list = popup->GetComponent<StorePackScrollView>()) list->m_callback = callback;
-    root.StartLoadingSpinner(topCanvas ? topCanvas : under);
+    SpinnerHold spinner = SpinnerHold::Take(topCanvas ? topCanvas : under);
 
     engine::Ref<GameManager> self(&root);
     engine::Ref<engine::Object> shown(popup);
@@ -57,9 +58,9 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
     LocalizationManager& text = LocalizationManager::Instance();
     if (packType == EPackType::Regular) {
         root.apiHandler->GetChaseCardPacks(true, "0", collection_id, "100", "false", isChaseCard,
-                                      [self, fill, title = text.GetText("chasecard")](
-                                          bool ok, const std::vector<PackDetail>& packs) {
-                                          if (self) self->StopLoadingSpinner();
+                                      [self, fill, title = text.GetText("chasecard"), spinner](
+                                          bool ok, const std::vector<PackDetail>& packs) mutable {
+                                          spinner.Release();
                                           if (ok) fill(packs, title);
                                       });
         return;
@@ -69,8 +70,9 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
             text.GetText(_coverType == CoverType::baseCover ? "Sleeves" : "Covers"));
         root.apiHandler->GetStoreForCovers(
             true, "0", "", "100", "false",
-            [self, fill, title, _coverType](bool ok, int32_t, int32_t, const std::vector<PackDetail>& packs) {
-                if (self) self->StopLoadingSpinner();
+            [self, fill, title, _coverType, spinner](bool ok, int32_t, int32_t,
+                                                     const std::vector<PackDetail>& packs) mutable {
+                spinner.Release();
                 if (!ok) return;
                 std::vector<PackDetail> kept;
                 for (const PackDetail& pack : packs)
@@ -81,22 +83,23 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
             });
         return;
     }
-    // No other kind is offered in this pop-up.
-    root.StopLoadingSpinner();
+    // No other kind is offered in this pop-up: the hold goes with this call.
 }
 
-
-}  // namespace
-
-void GameManager::AdjustSizeOfPopup(int _count, engine::Object* popup) {
+// The pop-up's mask, pattern, frame and scroll at the root object's one-pack or more-packs sizes.
+void SizePackPopUp(GameManager& root, int _count, engine::Object* popup) {
     StorePackScrollView* list = popup ? popup->GetComponent<StorePackScrollView>() : nullptr;
     if (!list) return;
     const bool one = _count == 1;
     for (const engine::Ref<engine::RectTransform>& rect : {list->m_Mask, list->m_Pattern, list->m_Frame})
-        if (rect) rect->sizeDelta = one ? ForCellOne : forMoreCell;
-    if (list->m_Scroll) list->m_Scroll->sizeDelta = one ? forScrollOneCell : forScrollMoreCell;
+        if (rect) rect->sizeDelta = one ? root.ForCellOne : root.forMoreCell;
+    if (list->m_Scroll) list->m_Scroll->sizeDelta = one ? root.forScrollOneCell : root.forScrollMoreCell;
 }
 
+}  // namespace
+
 void ConnectStoreHooks() {
-    if (FeatureHooks* hooks = &FeatureHooks::Current()) hooks->showPackPopUp = ShowPackPopUp;
+    FeatureHooks& hooks = FeatureHooks::Current();
+    hooks.showPackPopUp = ShowPackPopUp;
+    hooks.sizePackPopUp = SizePackPopUp;
 }

@@ -10,6 +10,8 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/Check.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -255,22 +257,22 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
     engine::Ref<StorePackItem> self(this);
     if (coins && packType == EPackType::Regular) {
         API::APIHandler* api = API::APIHandler::FindOrCreate();
-        if (!api) return;
+        QORV_CHECK(api, "no backend client after a confirmed pack buy");
         inFlight_ = true;
-        ShellRoot::StartLoadingSpinner();
         api->PurchasePackWithCoins(PurchaseBody(pack._id, "pack", count),
-                                   [self, pack, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
-                                       ShellRoot::StopLoadingSpinner();
+                                   [self, pack, count, spinner = SpinnerHold::Take()](
+                                       bool ok, const std::optional<PackPurchaseResponse>& reply) mutable {
+                                       spinner.Release();
                                        if (StorePackItem* cell = self.Get())
                                            cell->OnCoinPurchase(pack, count, ok, reply);
                                    });
     } else if (coins && packType == EPackType::CardHunterPacks) {
         API::APIHandler* api = API::APIHandler::FindOrCreate();
-        if (!api) return;
+        QORV_CHECK(api, "no backend client after a confirmed cover buy");
         inFlight_ = true;
-        ShellRoot::StartLoadingSpinner();
-        api->PurchaseCover(pack._id, count, [self, pack, count](bool ok, const CoverPurchaseResponse&) {
-            ShellRoot::StopLoadingSpinner();
+        api->PurchaseCover(pack._id, count, [self, pack, count, spinner = SpinnerHold::Take()](
+                                                bool ok, const CoverPurchaseResponse&) mutable {
+            spinner.Release();
             StorePackItem* cell = self.Get();
             if (!cell) return;
             cell->inFlight_ = false;
@@ -291,12 +293,12 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
         });
     } else if (!coins && packType == EPackType::Regular) {
         Purchase* purchase = Purchase::Instance();
-        if (!purchase) return;
+        QORV_CHECK(purchase, "no billing bridge after a confirmed pack buy");
         inFlight_ = true;
-        ShellRoot::StartLoadingSpinner();
         purchase->PurchaseProduct(pack.app_bndle_id, pack._id,
-                                  [self, pack](bool ok, const std::string& reply, const std::string&) {
-                                      ShellRoot::StopLoadingSpinner();
+                                  [self, pack, spinner = SpinnerHold::Take()](bool ok, const std::string& reply,
+                                                                             const std::string&) mutable {
+                                      spinner.Release();
                                       StorePackItem* cell = self.Get();
                                       if (!cell) return;
                                       cell->inFlight_ = false;
@@ -315,10 +317,9 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
     StoreTour& tour = StoreTour::Current();
     if (!tour.packItemAction) return;
     inFlight_ = true;
-    ShellRoot::StartLoadingSpinner();
     // The tour takes the cell away before the purchase goes out: what follows holds no cell.
     engine::Ref<StorePackItem> self(this);
-    tour.packItemAction([pack, self] {
+    tour.packItemAction([pack, self, spinner = SpinnerHold::Take()]() mutable {
         platform::Json body = platform::Json::object();
         body["attributes"] = platform::Json::object();
         body["attributes"]["item_id"] = pack._id;
@@ -328,10 +329,11 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
         API::APIHandler* api = API::APIHandler::FindOrCreate();
         if (!api) {
             if (StorePackItem* cell = self.Get()) cell->inFlight_ = false;
-            return ShellRoot::StopLoadingSpinner();
+            spinner.Release();
+            QORV_CHECK(api, "no backend client for the tour's pack");
         }
-        api->PurchasePackWithCoins(platform::DumpJson(body), [pack, self](bool ok, const std::optional<PackPurchaseResponse>& reply) {
-            ShellRoot::StopLoadingSpinner();
+        api->PurchasePackWithCoins(platform::DumpJson(body), [pack, self, spinner](bool ok, const std::optional<PackPurchaseResponse>& reply) mutable {
+            spinner.Release();
             if (StorePackItem* cell = self.Get()) cell->inFlight_ = false;
             StoreTour& t = StoreTour::Current();
             if (!ok || !reply) {

@@ -10,6 +10,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -57,10 +58,10 @@ void PlayPackAnimation(const PackDetail& pack, const std::vector<Card>& cards, c
         for (const Card& card : cards)
             if (!card.img.empty()) images.push_back(card.img);
     const std::string stem = trigger == StorePackAnimationHandler::kPurchase ? pack._id : pack.pack_real_id;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     FetchOpeningImages(images, stem.empty() ? pack._id : stem, pack.a_btm_img, pack.a_tp_img,
-                       [cards, trigger, vipSeconds, count](Sprite bottom, Sprite top) {
-                           ShellRoot::StopLoadingSpinner();
+                       [cards, trigger, vipSeconds, count, spinner](Sprite bottom, Sprite top) mutable {
+                           spinner.Release();
                            engine::Engine* eng = engine::Engine::Current();
                            auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(StorePackAnimationHandler::kPrefab)
                                              : nullptr;
@@ -188,13 +189,13 @@ void StoreVIPItem::Proceed(const VIPData& item, int count) {
         return;
     }
     if (inFlight_) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<StoreVIPItem> self(this);
     if (item.price_typ == 1) {
         if (API::APIHandler* api = CoinPurchaseClient(item.price * count, Upper(Loc("DontHaveEnoughMoney")) + "!"))
             api->PurchasePackWithCoins(PurchaseBody(item._id, "pack", count),
-                                       [self, item, count](bool ok, const std::optional<PackPurchaseResponse>& reply) {
-                                           ShellRoot::StopLoadingSpinner();
+                                       [self, item, count, spinner](bool ok, const std::optional<PackPurchaseResponse>& reply) mutable {
+                                           spinner.Release();
                                            if (StoreVIPItem* cell = self.Get())
                                                cell->OnPackAnswer(item, count, ok, reply);
                                        });
@@ -203,8 +204,8 @@ void StoreVIPItem::Proceed(const VIPData& item, int count) {
     Purchase* purchase = MoneyPurchaseClient();
     if (!purchase) return;
     purchase->PurchaseProduct(item.app_bundle_identifier, item._id,
-                              [self, item](bool ok, const std::string& reply, const std::string&) {
-                                  ShellRoot::StopLoadingSpinner();
+                              [self, item, spinner](bool ok, const std::string& reply, const std::string&) mutable {
+                                  spinner.Release();
                                   StoreVIPItem* cell = self.Get();
                                   if (!cell) return;
                                   cell->inFlight_ = false;

@@ -14,6 +14,7 @@
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "app/util/SpinnerHold.h"
 #include "app/util/Utils.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -114,14 +115,14 @@ void BrandItem::TapAction() {
     if (storeType == StoreItemType::VIP) return OpenVip();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api || storeType != StoreItemType::Packs) return;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<BrandItem> self(this);
     const std::string from = drivenFrom, wanted = highlightedId;
     engine::Ref<SceneHandler> handler = sceneHandler;
     engine::Ref<engine::Object> xp = xpPanel, theme = specialTheme;
     api->GetPacks(true, "0", detail._id, "100", "false",
-                  [from, wanted, handler, xp, theme](bool ok, int32_t, const std::vector<PackDetail>& reply) {
-                      ShellRoot::StopLoadingSpinner();
+                  [from, wanted, handler, xp, theme, spinner](bool ok, int32_t, const std::vector<PackDetail>& reply) mutable {
+                      spinner.Release();
                       if (!ok) return;
                       std::vector<PackDetail> packs = reply;
                       // Only a contest sends the user to a pack it wants in front.
@@ -243,7 +244,6 @@ void StoreView::Start() {
         if (auto it = data->find("Data"); it != data->end())
             if (const Others* link = std::any_cast<Others>(&it->second)) deepLinkData = *link;
     }
-    ShellRoot::StopLoadingSpinner();
     GameManager* root = GameManager::GetInstance();
     if (root) drivenFrom = root->storeDriven;
     SceneHandler* sceneHandler = GetSceneHandler();
@@ -497,11 +497,9 @@ void StoreView::ShowStore() {
     // Prices come from the billing catalogue: the cells wait for it under a spinner on the top bar.
     SceneHandler* handler = GetSceneHandler();
     auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;
-    // Another screen's spinner already up is not the store's to stop.
-    const bool ownSpinner = bar && !root->IsLoaderIsRunning();
-    if (ownSpinner) root->StartLoadingSpinner(bar->GetObject());
-    root->InitializeIAP([refresh, ownSpinner](bool) {
-        if (GameManager* gm = GameManager::GetInstance(); gm && ownSpinner) gm->StopLoadingSpinner();
+    SpinnerHold spinner = bar ? SpinnerHold::Take(bar->GetObject()) : SpinnerHold();
+    root->InitializeIAP([refresh, spinner](bool) mutable {
+        spinner.Release();
         refresh();
     });
 }

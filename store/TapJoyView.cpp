@@ -8,6 +8,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -50,10 +51,10 @@ void TapJoyView::ClaimTapJoyCoins() {
     if (claiming_ || !data) return;
     claiming_ = true;
     if (engine::Button* button = claimButton.Get()) button->interactable = false;
-    ShellRoot::StartLoadingSpinner();
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<TapJoyView> self(this);
-    data->GetUpdatedUserDetails([self](const UserDetailsResponseModel* record) {
-        ShellRoot::StopLoadingSpinner();
+    data->GetUpdatedUserDetails([self, spinner](const UserDetailsResponseModel* record) mutable {
+        spinner.Release();
         if (self) self->OnRecord(record);
     });
 }

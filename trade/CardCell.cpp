@@ -141,3 +141,8 @@ void CardCell::LockCard() {
         isLocked = false;
     }
 }
+
+bool CardCell::HoldsCard(engine::Object* cell) {
+    const CardCell* slot = cell ? cell->GetComponent<CardCell>() : nullptr;
+    return slot && slot->cardData.has_value();
+}

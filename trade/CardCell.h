@@ -23,6 +23,9 @@ public:
     enum class ECardCellType : int32_t { None = 0, UserCardCell = 1, ServerCardCell = 2, InfoCell = 3 };
 
     static constexpr const char* kPrefab = "Prefabs/Views/TradeCardCell";
+    // Whether the card slot cell on an object holds a card: what a drag handle over
+    // these slots is given as its holdsCard.
+    static bool HoldsCard(engine::Object* cell);
     // Where slot thumbnails are kept, under the temporary cache folder.
     static constexpr const char* kImageFolder = "/Cards";
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/alerts/AlertViewController.h"
-#include "app/root/GameManager.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/CommonFilterAndSort.h"
 #include "cards/SmallCardCell.h"
 #include "cards/TradeTutorialController.h"
@@ -24,7 +24,6 @@
 #include "trade/TradeSession.h"
 
 namespace {
-using tradesession::Spinner;
 
 void Unlock(Card& card, const char* under) {
     card.lock_status = false;
@@ -43,7 +42,7 @@ API::APIHandler* Client() { return API::APIHandler::FindOrCreate(); }
 engine::Routine FirstPageRoutine(engine::Ref<CardsTableView> self) {
     co_await engine::NextFrame();
     if (!self) co_return;
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     co_await engine::Wait(CardsTableView::kTutorialDelay);
     if (self) self->CheckTutorial();
 }
@@ -200,11 +199,11 @@ bool CardsTableView::OnAPICall() {
 
 void CardsTableView::NextPage(std::optional<FilterBody> query) {
     if (!BeginRequest()) return;
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     auto current = Current();
     engine::Ref<CardsTableView> self(this);
-    auto take = [self, current](bool ok, std::vector<Card> page, bool next, bool own) {
-        Spinner(false);
+    auto take = [self, current, spinner](bool ok, std::vector<Card> page, bool next, bool own) {
+        spinner.Release();
         if (!current()) return;
         CardsTableView* picker = self.Get();
         if (!ok) page.clear();
@@ -252,13 +251,13 @@ void CardsTableView::Search(const std::string& timestamp) {
         return;
     }
     if (!BeginRequest()) return;
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     auto current = Current();
     engine::Ref<CardsTableView> self(this);
     if (isLeft) {
-        Client()->GetAllUserCardMetas(query, pageNo, [self, current, fresh](bool ok, const std::string&,
-                                                                             const std::vector<Card>& cards, bool next) {
-            Spinner(false);
+        Client()->GetAllUserCardMetas(query, pageNo, [self, current, fresh, spinner](bool ok, const std::string&,
+                                                                             const std::vector<Card>& cards, bool next) mutable {
+            spinner.Release();
             if (!current()) return;
             CardsTableView* picker = self.Get();
             picker->Paged(ok && next);
@@ -268,8 +267,8 @@ void CardsTableView::Search(const std::string& timestamp) {
         return;
     }
     Client()->GetNeedCards(std::to_string(pageNo), std::to_string(MAX_PAGE_CARDS), query,
-                           [self, current](bool ok, const std::vector<Card>& cards) {
-                               Spinner(false);
+                           [self, current, spinner](bool ok, const std::vector<Card>& cards) mutable {
+                               spinner.Release();
                                if (!current()) return;
                                CardsTableView* picker = self.Get();
                                if (!ok || static_cast<int>(cards.size()) < MAX_PAGE_CARDS) {
@@ -449,7 +448,6 @@ void CardsTableView::SetScroll(bool on) {
 void CardsTableView::EnableScroll() { SetScroll(true); }
 
 void CardsTableView::CheckTutorial() {
-    Spinner(false);
     if (_userCards.empty() || !Selection().empty()) return;
     OnUserCrdsUpdated.Raise(_userCards.front().thmb_img);
     TradeTutorialController* tutorial = TradeTutorialController::Instance();

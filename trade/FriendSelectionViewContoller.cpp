@@ -2,6 +2,7 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/GameManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
@@ -27,12 +28,12 @@ void OpenDirectTrade(const std::string& userId, const std::string& nickName, con
 
 void FriendSelectionViewContoller::Start() {
     VeltraBase::Start();
-    GameManager* root = GameManager::GetInstance();
-    if (root) root->StartLoadingSpinner(tradesession::SpinnerParent());
+    SpinnerHold spinner = SpinnerHold::Take(tradesession::SpinnerParent());
     engine::Ref<FriendSelectionViewContoller> self(this);
     API::APIHandler::FindOrCreate()->GetFriendsList(
-        false, "0", "100", "", [self](bool ok, const std::vector<UserDetailsResponseModel>& list, int32_t, const std::string&) {
-            if (GameManager* r = GameManager::GetInstance()) r->StopLoadingSpinner();
+        false, "0", "100", "",
+        [self, spinner](bool ok, const std::vector<UserDetailsResponseModel>& list, int32_t, const std::string&) mutable {
+            spinner.Release();
             FriendSelectionViewContoller* picker = self.Get();
             if (!ok || !picker) return;
             picker->friends = list;

@@ -5,9 +5,9 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -437,9 +437,9 @@ void TradeCell::SendDelete(bool ownTrade) {
         bidId = bid->BidId();
     }
     deleting_ = true;
-    if (GameManager* root = GameManager::GetInstance()) root->StartLoadingSpinner(tradesession::SpinnerParent());
     engine::Ref<TradeCell> self(this);
-    auto answered = [self, ownTrade](bool success) {
+    auto answered = [self, ownTrade, spinner = SpinnerHold::Take(tradesession::SpinnerParent())](bool success) mutable {
+        spinner.Release();
         if (TradeCell* cell = self.Get()) cell->OnDeleteAnswered(ownTrade, success);
     };
     API::APIHandler* client = API::APIHandler::FindOrCreate();
@@ -451,7 +451,6 @@ void TradeCell::SendDelete(bool ownTrade) {
 
 void TradeCell::OnDeleteAnswered(bool ownTrade, bool success) {
     deleting_ = false;
-    if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
     const TradeResponse trade = *tradeModel;
     if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
     // A refused delete removed nothing: only a done one is reported.

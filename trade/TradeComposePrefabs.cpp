@@ -5,7 +5,7 @@
 
 #include "app/screens/ShellLayout.h"
 #include "cards/CommonFilterAndSort.h"
-#include "cards/PackWarsTutorial.h"
+#include "app/screens/PackWarsTutorial.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"

@@ -9,6 +9,7 @@
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -33,8 +34,6 @@ namespace {
 const std::vector<Card> kNone;
 
 const char* TypeName(ETradeType type) { return type == ETradeType::Direct ? "Direct" : "Open"; }
-
-using tradesession::Spinner;
 
 API::APIHandler* Client() { return API::APIHandler::FindOrCreate(); }
 
@@ -159,14 +158,14 @@ void TradeCreateViewController::Initialize(std::shared_ptr<TradeResponse> trade,
 }
 
 void TradeCreateViewController::LoadOwnFirstPage() {
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     FilterBody body;
     body.attributes.level = tradesession::UserLevel();
     body.attributes.is_L_N = false;
     body.attributes.from_trade = true;
     engine::Ref<TradeCreateViewController> self(this);
-    Client()->GetAllUserCardMetas(body, 0, [self](bool ok, const std::string&, const std::vector<Card>& cards, bool next) {
-        Spinner(false);
+    Client()->GetAllUserCardMetas(body, 0, [self, spinner](bool ok, const std::string&, const std::vector<Card>& cards, bool next) mutable {
+        spinner.Release();
         TradeCreateViewController* screen = self.Get();
         if (!screen) return;
         CardsTableView* left = screen->bottomCardsTableViewLeft.Get();
@@ -187,13 +186,13 @@ void TradeCreateViewController::LoadOwnFirstPage() {
 
 void TradeCreateViewController::LoadPartnerFirstPage() {
     if (!friend_) return;
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     FilterBody body;
     engine::Ref<TradeCreateViewController> self(this);
     const std::string partner = friend_->user_info.user_id;
-    Client()->GetFriendAllCards(body, partner, 0, [self, partner](bool ok, const std::vector<Card>& cards,
-                                                                   const std::string&, bool) {
-        Spinner(false);
+    Client()->GetFriendAllCards(body, partner, 0, [self, partner, spinner](bool ok, const std::vector<Card>& cards,
+                                                                   const std::string&, bool) mutable {
+        spinner.Release();
         TradeCreateViewController* screen = self.Get();
         if (!screen || !ok) return;
         if (CardsTableView* right = screen->bottomCardsTableViewRight.Get()) right->CreateBid(cards, partner);
@@ -446,14 +445,14 @@ void TradeCreateViewController::OnTradeCreateAction(std::function<void(bool)> ac
 void TradeCreateViewController::SendBid() {
     if (sending_ || !offerTrade) return;
     sending_ = true;
-    Spinner(true);
+    SpinnerHold spinner = SpinnerHold::Take();
     engine::Ref<TradeCreateViewController> self(this);
     std::shared_ptr<TradeResponse> trade = offerTrade;
     const std::vector<Card> give = GiveSelection();
     const std::vector<Card> want = WantSelection();
     const ETradeType type = tradeType;
-    Client()->CreateBid(trade->_id, give, [self, trade, give, want, type](bool ok) {
-        Spinner(false);
+    Client()->CreateBid(trade->_id, give, [self, trade, give, want, type, spinner](bool ok) mutable {
+        spinner.Release();
         TradeCreateViewController* screen = self.Get();
         if (screen) screen->sending_ = false;
         if (!ok) return;

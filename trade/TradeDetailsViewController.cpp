@@ -13,6 +13,7 @@
 #include "app/root/GameManager.h"
 #include "app/screens/UIManager.h"
 #include "app/util/Extensions.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/BigCardView.h"
 #include "cards/SocialShare.h"
 #include "engine/Engine.h"
@@ -75,7 +76,6 @@ const std::string& TradeDetailsViewController::Me() const { return userId_; }
 
 void TradeDetailsViewController::InitializeView() {
     AnalyticsManager::FirePage("TRADE_DETAILS");
-    if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
     if (!tradeCellCache || tradeCell.Get()) return;
     engine::Object* parent = tradeCellPosition.Get() ? tradeCellPosition->GetObject() : GetObject();
     engine::Object* header = engine::Instantiate(tradeCellCache, parent);
@@ -106,7 +106,6 @@ void TradeDetailsViewController::Initialize(std::shared_ptr<TradeResponse> data)
     API::APIHandler::FindOrCreate()->GetTradeDetails(
         tradeDetails->_id, tradeDetails->TradeState(),
         [self](bool success, const TradeResponse& trade, const std::string&) {
-            if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
             if (TradeDetailsViewController* view = self.Get()) view->OnDetails(success, trade);
         });
 }
@@ -393,16 +392,13 @@ void TradeDetailsViewController::OnSelectCell(TableViewCell* selectedCell, const
 }
 
 void TradeDetailsViewController::OpenCard(const Card& card) {
-    GameManager* root = GameManager::GetInstance();
     engine::Object* canvas = tradesession::SpinnerParent();
-    if (root) root->StartLoadingSpinner(canvas);
+    // Up while the big card builds; it goes with this call either way.
+    SpinnerHold spinner = SpinnerHold::Take(canvas);
     engine::Engine* eng = engine::Engine::Current();
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kBigCardPrefab) : nullptr;
     engine::Object* panel = prefab ? engine::Instantiate(prefab, canvas ? canvas : GetObject()) : nullptr;
-    if (auto* big = panel ? panel->GetComponent<BigCardView>() : nullptr)
-        big->SetData(card, true, true);
-    else if (root)
-        root->StopLoadingSpinner();
+    if (auto* big = panel ? panel->GetComponent<BigCardView>() : nullptr) big->SetData(card, true, true);
 }
 
 void TradeDetailsViewController::OnHeaderTapped() {
@@ -489,9 +485,10 @@ void TradeDetailsViewController::OnAcceptAction() {
         TradeDetailsViewController* view = self.Get();
         if (!view->offeredUser) return;
         view->answering_ = true;
-        if (GameManager* root = GameManager::GetInstance()) root->StartLoadingSpinner(tradesession::SpinnerParent());
-        API::APIHandler::FindOrCreate()->AcceptBid(view->tradeDetails->_id, view->offeredUser->_id, [self](bool ok) {
-            if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
+        API::APIHandler::FindOrCreate()->AcceptBid(
+            view->tradeDetails->_id, view->offeredUser->_id,
+            [self, spinner = SpinnerHold::Take(tradesession::SpinnerParent())](bool ok) mutable {
+            spinner.Release();
             TradeDetailsViewController* v = self.Get();
             if (!v) return;
             v->answering_ = false;
@@ -521,7 +518,6 @@ void TradeDetailsViewController::OnRejectAction() {
         if (!view->offeredUser) return;
         view->answering_ = true;
         API::APIHandler::FindOrCreate()->RejectBid(view->tradeDetails->_id, view->offeredUser->_id, [self](bool ok) {
-            if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
             TradeDetailsViewController* v = self.Get();
             if (!v) return;
             v->answering_ = false;
@@ -561,7 +557,6 @@ void TradeDetailsViewController::OnRejectTradeAction() {
         if (!view || view->answering_) return;
         view->answering_ = true;
         API::APIHandler::FindOrCreate()->DeleteBid(tradeId, bidId, [self, bidId](bool ok) {
-            if (GameManager* root = GameManager::GetInstance()) root->StopLoadingSpinner();
             TradeDetailsViewController* v = self.Get();
             if (!v) return;
             v->answering_ = false;

@@ -7,6 +7,7 @@
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
+#include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -124,15 +125,14 @@ void TradeDurationTableView::OnSend() {
     if (newTradeData->TradeType() == ETradeType::Direct) {
         if (sending_) return;
         sending_ = true;
-        GameManager* root = GameManager::GetInstance();
-        if (root) root->StartLoadingSpinner(tradesession::SpinnerParent());
+        SpinnerHold spinner = SpinnerHold::Take(tradesession::SpinnerParent());
         engine::Ref<TradeDurationTableView> self(this);
         std::shared_ptr<TradeResponse> composed = newTradeData;
         auto action = onDurationAlertDestroy;
         API::APIHandler::FindOrCreate()->CreateTrade(
             DirectModel(*composed, friend_.get(), hours, message),
-            [self, composed, hours, action](bool ok, const TradeResponse& reply) {
-                if (GameManager* r = GameManager::GetInstance()) r->StopLoadingSpinner();
+            [self, composed, hours, action, spinner](bool ok, const TradeResponse& reply) mutable {
+                spinner.Release();
                 if (TradeDurationTableView* panel = self.Get()) panel->sending_ = false;
                 if (!ok) return;
                 if (TradeDurationTableView* panel = self.Get()) panel->selectedDuration = hours;

@@ -4,6 +4,7 @@
 
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -49,8 +50,7 @@ void TradeFeatureView::TradeCreateAction(bool isFeatured) {
     // Featuring waits for the trade: the backend charges it with the creation, the local balance follows on success.
     if (isFeatured && userDetails.score.coins < tradeCost) return;
     sending_ = true;
-    GameManager* root = GameManager::GetInstance();
-    if (root) root->StartLoadingSpinner(tradesession::SpinnerParent());
+    SpinnerHold spinner = SpinnerHold::Take(tradesession::SpinnerParent());
     engine::Ref<TradeFeatureView> self(this);
     std::shared_ptr<TradeResponse> composed = newTradeData;
     const int hours = duration;
@@ -58,9 +58,9 @@ void TradeFeatureView::TradeCreateAction(bool isFeatured) {
     auto action = onDurationAlertDestroy;
     API::APIHandler::FindOrCreate()->CreateTrade(
         OpenModel(*composed, hours, isFeatured, tradeMessage),
-        [self, composed, hours, isFeatured, cost, action](bool ok, const TradeResponse& reply) {
+        [self, composed, hours, isFeatured, cost, action, spinner](bool ok, const TradeResponse& reply) mutable {
+            spinner.Release();
             GameManager* r = GameManager::GetInstance();
-            if (r) r->StopLoadingSpinner();
             if (TradeFeatureView* popup = self.Get()) popup->sending_ = false;
             if (!ok) return;
             if (isFeatured && cost > 0 && r && r->dataHandler) r->dataHandler->AddLocalUserScore(ScoreType::Coins, -cost, false);

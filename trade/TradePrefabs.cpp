@@ -22,6 +22,7 @@
 #include "trade/TradeCellPrefab.h"
 #include "trade/TradeComposePrefabs.h"
 #include "trade/TradeCreateViewController.h"
+#include "trade/TradeDetailsOpener.h"
 #include "trade/TradeDetailsPrefab.h"
 #include "trade/TradeDetailsViewController.h"
 #include "trade/TradeViewController.h"
@@ -31,7 +32,6 @@
 #include "ui/ScrollList.h"
 #include "ui/TableViewCell.h"
 #include "ui/Theme.h"
-#include "ui/ToolkitShell.h"
 
 namespace {
 constexpr float kWidth = ShellLayout::kScreenWidth;
@@ -230,11 +230,7 @@ void RegisterTradePrefabs(engine::Resources& resources) {
     resources.RegisterPrefab(TradeViewController::kPrefab, BuildTradeViewPanel);
     resources.RegisterPrefab(TradeDetailsViewController::kPrefab, tradeprefabs::BuildTradeDetailsPanel);
     resources.RegisterPrefab(CardCell::kPrefab, tradeprefabs::BuildCardCell);
-    // The contest slots' drag handle asks whether a slot holds a card.
-    ToolkitShell::Current().cellHoldsCard = [](engine::Object* cell) {
-        const CardCell* slot = cell ? cell->GetComponent<CardCell>() : nullptr;
-        return slot && slot->cardData.has_value();
-    };
+    ConnectTradeHooks();
     RegisterTradeComposePrefabs(resources);
     // The details header opens the composer for a bid on the shown trade.
     TradeDetailsViewController::composerStart() = [](engine::Object* screen, std::shared_ptr<TradeResponse> trade,

@@ -59,13 +59,4 @@ engine::Object* SpinnerParent() {
     return handler ? handler->topCanvas.Get() : nullptr;
 }
 
-void Spinner(bool on) {
-    GameManager* root = GameManager::GetInstance();
-    if (!root) return;
-    if (on)
-        root->StartLoadingSpinner(SpinnerParent());
-    else
-        root->StopLoadingSpinner();
-}
-
 }  // namespace tradesession

@@ -29,6 +29,5 @@ std::string Text(const std::string& key);
 // Where the busy spinner goes: the current main screen's top canvas.
 engine::Object* SpinnerParent();
 // Starts or stops the busy spinner there.
-void Spinner(bool on);
 
 }  // namespace tradesession

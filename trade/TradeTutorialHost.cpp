@@ -2,7 +2,7 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/screens/BackKeyPresence.h"
-#include "cards/PackWarsTutorial.h"
+#include "app/screens/PackWarsTutorial.h"
 #include "engine/Object.h"
 
 void TradeTutorialHost::Awake() {

@@ -8,7 +8,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/ToolkitShell.h"
 #include "ui/UiTag.h"
 #include "ui/VisualCopy.h"
 
@@ -126,14 +125,14 @@ void Dragable::Drop(engine::PointerEventData& e) {
             return;
         }
         for (const auto& other : hits)
-            if (UiTag::Of(other.gameObject) == "SelectedPanel" && ToolkitShell::CellHoldsCard(other.gameObject)) {
+            if (UiTag::Of(other.gameObject) == "SelectedPanel" && HoldsCard(other.gameObject)) {
                 OnobjectDetected.Raise(other.gameObject);
                 return;
             }
         engine::Object* hero = hit.gameObject;
         for (size_t i = 1; i < hero->ChildCount(); ++i) {
             engine::Object* child = hero->GetChild(i);
-            if (!ToolkitShell::CellHoldsCard(child)) {
+            if (!HoldsCard(child)) {
                 OnobjectDetected.Raise(child);
                 return;
             }

@@ -42,11 +42,15 @@ public:
     float threshold = 45.0f;
     std::optional<engine::Vector3> startPos;
     float destinationThreshold = 0.0f;
+    // Whether a slot cell on an object holds a card; the prefab that lays out the
+    // slots sets it (a trade card slot answers with its card). Default: none does.
+    std::function<bool(engine::Object* cell)> holdsCard;
 
     // The angle (0..180 degrees) between a drag direction and the right direction.
     static float DragAngle(engine::Vector2 delta);
     // Whether a drag at that angle picks the item up rather than scrolling the list.
     static bool PicksUp(float angle, bool horizontalScroll, float threshold = 45.0f);
+    bool HoldsCard(engine::Object* cell) const { return cell && holdsCard && holdsCard(cell); }
 
     void InitializeDrag(engine::LayoutElement* element, engine::Object* controllerObject);
 

@@ -36,8 +36,3 @@ float ToolkitShell::ScreenDpi() {
 void ToolkitShell::SetTargetFrameRate(int framesPerSecond) {
     if (auto& fn = Current().setTargetFrameRate) fn(framesPerSecond);
 }
-
-bool ToolkitShell::CellHoldsCard(engine::Object* cell) {
-    auto& fn = Current().cellHoldsCard;
-    return cell && fn && fn(cell);
-}

@@ -25,9 +25,6 @@ struct ToolkitShell {
     // The screen's dots per inch; 0 when unknown.
     std::function<float()> screenDpi;
     std::function<void(int framesPerSecond)> setTargetFrameRate;
-    // Whether the trade card slot cell on an object holds a card (its cardData);
-    // filled by trading. Default: no cell, so no card.
-    std::function<bool(engine::Object* cell)> cellHoldsCard;
 
     static ToolkitShell& Current();
     static void Reset();
@@ -39,5 +36,4 @@ struct ToolkitShell {
     static void PlayClip(engine::AudioSource* source);
     static float ScreenDpi();
     static void SetTargetFrameRate(int framesPerSecond);
-    static bool CellHoldsCard(engine::Object* cell);
 };

@@ -7,6 +7,7 @@
 
 class AchievementController;
 class GameManager;
+struct TradeResponse;
 enum class EPackType : int32_t;
 enum class CoverType : int32_t;
 namespace engine {
@@ -27,6 +28,11 @@ struct FeatureHooks {
     std::function<void(AchievementController& achievements, GameManager& root)> refreshAchievements;
     // Signs out of the social networks at logout.
     std::function<void()> socialLogout;
+    // Sizes the store's pack pop-up to its number of packs (GameManager::AdjustSizeOfPopup).
+    std::function<void(GameManager& root, int count, engine::Object* popup)> sizePackPopUp;
+    // Opens the trade details sub-screen for a trade, with its bid selected when bid;
+    // false when no screen could be made (GameManager::CreateTradeDetails...Screen).
+    std::function<bool(GameManager& root, const TradeResponse& trade, bool bid)> openTradeDetails;
 
     // The current engine's entries (a detached set without an engine).
     static FeatureHooks& Current();

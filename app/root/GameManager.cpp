@@ -1,6 +1,7 @@
 #include "app/root/GameManager.h"
 #include "app/permissions/StoragePermissionFlow.h"
 #include "app/screens/TopPanel.h"
+#include "app/util/SpinnerHold.h"
 #include "model/store/PackKinds.h"
 #include "model/hunt/HuntRecords.h"
 #include "app/alerts/AlertViewController.h"
@@ -89,18 +90,23 @@ void GameManager::ConnectRoot() {
     hooks.goHome = [self] {
         if (self && self->sceneController) self->sceneController->SwitchScene(SceneType::HomeScene);
     };
+    // The backend client's stop after a failed reply: it takes down only a spinner no
+    // hold keeps, since a screen still waiting on its own request lets go itself.
     hooks.stopLoadingSpinner = [self] {
+        if (self && SpinnerHold::Count() == 0) self->StopLoadingSpinner();
+    };
+
+    SpinnerHold::Display& spinner = SpinnerHold::Current();
+    spinner.show = [self](engine::Object* under) {
+        if (!under)
+            if (SceneHandler* handler = ShellRoot::GetSceneHandler()) under = handler->topCanvas.Get();
+        if (self && under) self->StartLoadingSpinner(under);
+    };
+    spinner.hide = [self] {
         if (self) self->StopLoadingSpinner();
     };
 
     ShellRoot::Home& home = ShellRoot::Current().home;
-    home.startLoadingSpinner = [self] {
-        SceneHandler* handler = ShellRoot::GetSceneHandler();
-        if (self && handler && handler->topCanvas) self->StartLoadingSpinner(handler->topCanvas.Get());
-    };
-    home.stopLoadingSpinner = [self] {
-        if (self) self->StopLoadingSpinner();
-    };
     home.downloadFile = [self](const std::string& url, const std::string& folder, const std::string& fileName,
                                ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
         if (!self) {

@@ -1,4 +1,5 @@
 #include "app/root/GameManager.h"
+#include "app/util/SpinnerHold.h"
 #include "model/store/StoreRecords.h"
 #include "app/vip/VIPNotices.h"
 
@@ -86,13 +87,14 @@ void GameManager::CallDailyBonusUpdateAPI(std::function<void(const DailyRewardsS
         if (failed) failed();
         return;
     }
-    if (SceneHandler* handler = ShellRoot::GetSceneHandler(); handler && handler->topCanvas)
-        StartLoadingSpinner(handler->topCanvas.Get());
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    SpinnerHold spinner = SpinnerHold::Take(handler ? handler->topCanvas.Get() : nullptr);
     engine::Ref<GameManager> self(this);
     apiHandler->UpdateDailyRewards(
         true, std::function<void(bool, const RemainingHours&, int32_t, const std::string&)>(
-                  [self, callback, failed](bool ok, const RemainingHours& left, int32_t reward, const std::string& type) {
-                      API::ShellHooks::StopLoadingSpinner();
+                  [self, callback, failed, spinner](bool ok, const RemainingHours& left, int32_t reward,
+                                                    const std::string& type) mutable {
+                      spinner.Release();
                       if (!ok || !self) {
                           if (failed) failed();
                           return;

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <utility>
+#include "app/root/FeatureHooks.h"
 #include "app/screens/NavigationController.h"
+#include "engine/Routine.h"
+#include "model/trade/TradeRecords.h"
 #include <cctype>
 #include "app/screens/SceneHandler.h"
 #include "app/root/ShellRoot.h"
@@ -56,3 +59,26 @@ engine::Routine GameManager::LoadResourceRoutine(std::string path,
 }
 
 SceneHandler* GameManager::GetSceneHandler() const { return ShellRoot::GetSceneHandler(); }
+
+void GameManager::AdjustSizeOfPopup(int _count, engine::Object* popup) {
+    FeatureHooks& hooks = FeatureHooks::Current();
+    if (hooks.sizePackPopUp) hooks.sizePackPopUp(*this, _count, popup);
+}
+
+engine::Routine GameManager::CreateTradeDetailsInfoScreen(TradeResponse tradeData, float _WaitTime) {
+    engine::Ref<GameManager> self(this);
+    co_await engine::Wait(_WaitTime);
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    FeatureHooks& hooks = FeatureHooks::Current();
+    if (hooks.openTradeDetails) hooks.openTradeDetails(*self, tradeData, false);
+}
+
+engine::Routine GameManager::CreateTradeDetailsBidScreen(TradeResponse tradeData, std::function<void(bool)> callback) {
+    engine::Ref<GameManager> self(this);
+    co_await engine::NextFrame();
+    FeatureHooks& hooks = FeatureHooks::Current();
+    const bool opened = self && hooks.openTradeDetails && hooks.openTradeDetails(*self, tradeData, true);
+    // The tour waits on this: without the screen there is no bid to go on with.
+    if (callback) callback(opened);
+}

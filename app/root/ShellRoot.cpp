@@ -101,14 +101,6 @@ void DirectDownload(const std::string& url, const std::string& folder, const std
 
 void ShellRoot::ResetHome() { Current().home = Home{}; }
 
-void ShellRoot::StartLoadingSpinner() {
-    if (Current().home.startLoadingSpinner) Current().home.startLoadingSpinner();
-}
-
-void ShellRoot::StopLoadingSpinner() {
-    if (Current().home.stopLoadingSpinner) Current().home.stopLoadingSpinner();
-}
-
 void ShellRoot::DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
                                 SpriteHandler done, engine::Object* loaderParent) {
     if (Current().home.downloadFile) {

@@ -49,17 +49,15 @@ struct ShellRoot {
     std::function<void()> createAlertForQuitFromLeft;
 
     // What the home widgets, the inbox and the news feed ask of the root object:
-    // the loading spinner, picture downloads into a cache folder, the signed-in
+    // picture downloads into a cache folder, the signed-in
     // user's id, the payload router, the registered-user test and guest prompt,
     // the store's entry note, the tour flag and the current main screen. The user,
     // routing, guest test and prompt, store note and tour flag go to the root
-    // object when one runs; the spinner, downloads and profile pictures are
+    // object when one runs; downloads and profile pictures are
     // connected by whoever starts the app. A test scripts what it needs; without
-    // either each has a plain default (no spinner, a direct download, no user, no
+    // either each has a plain default (a direct download, no user, no
     // routing, a guest outside the tour).
     struct Home {
-        std::function<void()> startLoadingSpinner;
-        std::function<void()> stopLoadingSpinner;
         // Fetches url into folder/fileName (the name is confined to the folder) and
         // hands back the picture, or null when none could be had; a loader shows over
         // loaderParent while it runs, when one is given.
@@ -131,8 +129,6 @@ struct ShellRoot {
 
     // The home widgets' entries.
     static void ResetHome();
-    static void StartLoadingSpinner();
-    static void StopLoadingSpinner();
     static void DownloadFile(const std::string& url, const std::string& folder, const std::string& fileName,
                              SpriteHandler done, engine::Object* loaderParent = nullptr);
     static std::string UserId();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "account/GuestSession.h"
-#include "account/SelectedItem.h"
-#include "account/SelectionPanel.h"
-#include "account/SelectionPanelTableView.h"
+#include "account/signin/GuestSession.h"
+#include "account/teams/SelectedItem.h"
+#include "account/teams/SelectionPanel.h"
+#include "account/teams/SelectionPanelTableView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/TopPanel.h"
 #include "app/startup/StartupFixture.h"

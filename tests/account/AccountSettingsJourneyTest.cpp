@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "account/BlockedUsersTableView.h"
-#include "account/LaunchScreen.h"
-#include "account/LoginScreen.h"
-#include "account/SettingsPanels.h"
-#include "account/SettingsView.h"
+#include "account/settings/BlockedUsersTableView.h"
+#include "account/settings/SettingsPanels.h"
+#include "account/settings/SettingsView.h"
+#include "account/signin/LaunchScreen.h"
+#include "account/signin/LoginScreen.h"
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/localization/LocalizationManager.h"

@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "account/LaunchScreen.h"
 #include "AccountFixture.h"
-#include "account/LoginPrefabs.h"
-#include "account/SelectionPanel.h"
+#include "account/signin/LaunchScreen.h"
+#include "account/signin/LoginPrefabs.h"
+#include "account/teams/SelectionPanel.h"
 #include "app/alerts/AlertViewController.h"
-#include "home/HomePrefabs.h"
+#include "app/screens/ShellScenes.h"
+#include "app/screens/TopBar.h"
 #include "app/screens/TopPanel.h"
+#include "app/startup/StartupFixture.h"
+#include "app/vip/VIPManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "home/HomePrefabs.h"
 #include "net/FileEncryptor.h"
 #include "platform/PlayerPrefs.h"
-#include "app/screens/ShellScenes.h"
-#include "app/startup/StartupFixture.h"
-#include "app/vip/VIPManager.h"
 #include "support/UiDriver.h"
 #include "ui/PageScroll.h"
 
@@ -48,6 +49,7 @@ protected:
     // The scene's top bar, as the feature scenes carry it.
     void WithTopBar() {
         RegisterHomePrefabs(h.Engine().GetResources());
+        RegisterTopBarPrefab(h.Engine().GetResources());
         ShellScenes::AddContent(SceneType::LoginScene, "TestTopBar", [](SceneType, const SceneRoots& roots) {
             auto prefab = engine::Engine::Current()->GetResources().Load<engine::Prefab>("Prefabs/Home/TopPanel");
             ASSERT_NE(prefab, nullptr);

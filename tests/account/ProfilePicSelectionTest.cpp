@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "AccountFixture.h"
-#include "account/AvatarDataModel.h"
-#include "account/LaunchScreen.h"
-#include "account/ProfilePicSelectionController.h"
-#include "account/ProfilePicView.h"
+#include "account/profile/AvatarDataModel.h"
+#include "account/profile/ProfilePicSelectionController.h"
+#include "account/profile/ProfilePicView.h"
+#include "account/signin/LaunchScreen.h"
 #include "app/root/DataHandler.h"
 #include "app/root/ShellRoot.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/TableView.h"
 #include "engine/ui/Toggle.h"
 #include "model/AppConfig.h"
 #include "platform/PlayerPrefs.h"
+#include "ui/TableView.h"
 
 namespace account_test {
 namespace {

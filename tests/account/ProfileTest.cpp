@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "../cards/AlbumFixture.h"
-#include "account/AchievementCell.h"
-#include "account/AchievementController.h"
-#include "account/BadgeCellView.h"
-#include "account/LevelUpView.h"
-#include "account/PickerPrefabs.h"
-#include "account/ProfilePrefabs.h"
-#include "account/ProfileView.h"
+#include "account/profile/AchievementCell.h"
+#include "account/profile/AchievementController.h"
+#include "account/profile/BadgeCellView.h"
+#include "account/profile/LevelUpView.h"
+#include "account/profile/ProfilePrefabs.h"
+#include "account/profile/ProfileView.h"
+#include "account/teams/PickerPrefabs.h"
 #include "app/root/DataHandler.h"
+#include "app/util/Extensions.h"
 #include "cards/CollectionStatusViews.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/text/Text.h"
-#include "app/util/Extensions.h"
 
 namespace {
 using platform::Json;

@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "SettingsFixture.h"
-#include "account/BlockedUsersTableView.h"
-#include "account/SettingsPages.h"
+#include "account/settings/BlockedUsersTableView.h"
+#include "account/settings/SettingsPages.h"
+#include "app/util/Extensions.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/services/Services.h"
-#include "app/util/Extensions.h"
 #include "engine/ui/ScrollRect.h"
+#include "platform/services/Services.h"
 #include "ui/TableView.h"
 
 namespace settings_test {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "account/OtherUserProfileView.h"
-#include "account/SocialFriendItem.h"
-#include "account/SocialNewTableView.h"
-#include "account/SocialUserTableView.h"
-#include "account/SocialView.h"
+#include "account/social/OtherUserProfileView.h"
+#include "account/social/SocialFriendItem.h"
+#include "account/social/SocialNewTableView.h"
+#include "account/social/SocialUserTableView.h"
+#include "account/social/SocialView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/UIManager.h"
 #include "cards/SmallCardCell.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AccountFixture.h"
-#include "account/TeamCell.h"
-#include "account/TeamEditPanelView.h"
+#include "account/teams/TeamCell.h"
+#include "account/teams/TeamEditPanelView.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

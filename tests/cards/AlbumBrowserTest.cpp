@@ -11,12 +11,23 @@
 #include "AlbumFixture.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/AlbumView.h"
+#include "cards/CardLook.h"
 #include "cards/CardViewPanel.h"
+#include "cards/CollectionCell.h"
+#include "cards/CollectionGroupCell.h"
+#include "cards/CollectionGroupView.h"
 #include "cards/CollectionStatusViews.h"
+#include "cards/CollectionTeamCell.h"
+#include "cards/CollectionTeamView.h"
+#include "cards/CollectionView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "model/AppConfig.h"
+#include "platform/Files.h"
+#include "ui/RemoteImageBehaviour.h"
 
 namespace cardtest {
 namespace {
@@ -177,6 +188,83 @@ TEST_F(AlbumBrowser, ATeamTapAsksForTheCatalogueThenTheUserCardsAndOpensOnHave) 
     EXPECT_TRUE(Shown(panel->tabViews[1].Get()));
     EXPECT_FALSE(Shown(panel->tabViews[0].Get()));
     EXPECT_FALSE(spinnerShown) << "the chain's spinner stops when the tabs are built";
+}
+
+// A pseudo collection's list goes out without locked cards, on its first page as on later ones.
+struct PseudoCase {
+    const char* name;
+    const char* path;
+};
+class PseudoListTest : public AlbumBrowser, public ::testing::WithParamInterface<PseudoCase> {};
+
+TEST_P(PseudoListTest, TheFirstPageLeavesLockedCardsOut) {
+    backend.On("GET", kCollections, test::FakeReply::Ok(Collections()));
+    backend.On("POST", GetParam().path, test::FakeReply::Ok(platform::Json::array()));
+    OpenAlbum();
+    Grid();
+    ASSERT_TRUE(Tap(CellNamed(GetParam().name)->GetObject()));
+    ASSERT_TRUE(Wait([&] { return !Sent(GetParam().path).empty(); }));
+    EXPECT_EQ(BodyOf(Sent(GetParam().path)[0])["attributes"]["is_L_N"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PseudoListTest,
+                         ::testing::Values(PseudoCase{"bookMark", "/inventory/v5/user/cards/bookmark"},
+                                           PseudoCase{"allCards", "/cardmeta"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlbumBrowser, ARecycledTeamCellDropsTheIconOfTheTeamItShowedBefore) {
+    AppConfig* config = AppConfig::Instance();
+    ASSERT_TRUE(platform::Files::EnsureDirectory(config->LogoImagesPath()));
+    const auto png = platform::Files::ReadAll(std::string(QORV_TEST_FIXTURES_DIR) + "/endpoints/banner.png");
+    ASSERT_TRUE(png.has_value());
+    ASSERT_TRUE(platform::Files::WriteAtomic(config->LogoImagesPath() + "/7_icon.png", *png));
+    backend.On("GET", kCollections, test::FakeReply::Ok(Collections()));
+    OpenAlbum();
+    Grid();
+    auto groups = OpenGroups(platform::Json::array({{{"_id", "g1"}, {"nm", "Base"}, {"user_group_count", 3},
+                                                     {"user_group_total_count", 10}}}));
+    backend.On("GET", "/catalog/collection/g1/teams",
+               test::FakeReply::Ok({{"_id", "g1"}, {"coll_id", "c1"},
+                                    {"teams", platform::Json::array({{{"tmId", 7}, {"cnt", 10}, {"u_tm_c", 1}}})}}));
+    ASSERT_TRUE(Tap(groups[0]->GetObject()));
+    CollectionTeamCell* team = nullptr;
+    ASSERT_TRUE(Wait([&] {
+        auto shown = ShownOf<CollectionTeamCell>();
+        team = shown.empty() ? nullptr : shown[0];
+        return team && team->iconImage->sprite;
+    })) << "team 7's icon shows";
+    const auto iconOf7 = team->iconImage->sprite;
+    auto* view = engine::Object::FindObjectOfType<CollectionTeamView>(false);
+    ASSERT_NE(view, nullptr);
+    CollectionTeam other;
+    other.tmId = 8;  // no icon on the device
+    other.tmNm = "OTHER";
+    other.cnt = 5;
+    view->SetData({other}, handler);
+    h.Frame();
+    auto shown = ShownOf<CollectionTeamCell>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Item.tmId, 8);
+    EXPECT_NE(shown[0]->iconImage->sprite, iconOf7) << "the cell still shows team 7's icon";
+}
+
+TEST_F(AlbumBrowser, InTheSpecialLookAGroupShowsTheThemePlaceholderUntilItsPictureArrives) {
+    auto collections = Collections();
+    collections[0]["theme"] = "2";  // Spring, the collection OpenGroups taps
+    backend.On("GET", kCollections, test::FakeReply::Ok(collections));
+    OpenAlbum();
+    Grid();
+    auto groups = OpenGroups(platform::Json::array({{{"_id", "g1"}, {"nm", "Base"}, {"user_group_count", 1},
+                                                     {"user_group_total_count", 10}}}));
+    ASSERT_EQ(groups.size(), 1u);
+    auto* loader = groups[0]->GetObject()->Find("MaskImage/CollectionType");
+    ASSERT_NE(loader, nullptr);
+    auto* image = loader->GetComponent<RemoteImageBehaviour>();
+    ASSERT_NE(image, nullptr);
+    const auto placeholder = CardLook::ThemePlaceholder()->texture;
+    EXPECT_EQ(image->_LoadingTexture, placeholder);
+    ASSERT_NE(image->image.Get(), nullptr);
+    EXPECT_EQ(image->image->texture, placeholder) << "the picture shows the placeholder while it loads";
 }
 
 struct Box {

@@ -14,6 +14,7 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
+#include "app/util/SpinnerHold.h"
 #include "cards/CardPrefabs.h"
 #include "cards/CardViewLauncher.h"
 #include "cards/TradeTutorialController.h"
@@ -103,11 +104,11 @@ protected:
     void Script() {
         auto& shell = ShellRoot::Current();
         shell.sceneHandler = handler;
-        shell.home.startLoadingSpinner = [this] {
+        SpinnerHold::Current().show = [this](engine::Object*) {
             ++spinnerStarts;
             spinnerShown = true;
         };
-        shell.home.stopLoadingSpinner = [this] { spinnerShown = false; };
+        SpinnerHold::Current().hide = [this] { spinnerShown = false; };
         shell.home.isRegisteredUser = [this] { return registered; };
         shell.topBar.currentScreen = [this] { return screen; };
         shell.topBar.currentScene = [this] { return scene; };

@@ -81,14 +81,13 @@ TEST_F(CopiesViewTest, TitleIsAlwaysYourCards) {
     }
 }
 
-TEST_F(CopiesViewTest, GridShowsEveryCopyAfterTheReloadAndStopsTheSpinner) {
+TEST_F(CopiesViewTest, GridShowsEveryCopyAfterTheReloadAndTakesNoSpinner) {
     BindOrigin(5);
-    spinnerShown = true;
     ConsolidatedCardsView* view = Open(Copies(5));
     ASSERT_EQ(Cells(view).size(), 5u);
     EXPECT_EQ(Cells(view)[2]->Item.c_id, "c3");
     EXPECT_EQ(Cells(view)[2]->playerNameText->text, "Ana Lobo");
-    EXPECT_FALSE(spinnerShown);
+    EXPECT_EQ(spinnerStarts, 0) << "the cell that fetched the copies holds its own";
     EXPECT_TRUE(Shown(Cells(view)[0]->tradebutton->GetObject()));
 }
 

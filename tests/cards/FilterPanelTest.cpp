@@ -201,14 +201,13 @@ TEST_F(FilterPanel, SlidesUpAndBackOnlyWhenItMayShow) {
 TEST_F(FilterPanel, StopsOnlyItsOwnSpinnerAndClearsOnlyItsOwnVipAction) {
     Make(FilterType::All);
     panel->Rows(CommonFilterAndSort::CollectionRow)[0]->TapAction();
-    // Another screen's spinner is up: the panel leaves it.
-    engine::Object* other = engine::Object::Create("OtherSpinner");
-    root->loader = other;
-    spinnerShown = true;
+    // Another screen's spinner is up: the panel's answer leaves it.
+    SpinnerHold other = SpinnerHold::Take();
     panel->SelectFilter(2);
     ASSERT_TRUE(Wait([&] { return GroupRequests("c1") == 1 && !panel->Rows(CommonFilterAndSort::SubCollection).empty(); }));
     EXPECT_TRUE(spinnerShown);
-    root->loader = engine::Ref<engine::Object>();
+    other.Release();
+    EXPECT_FALSE(spinnerShown);
 
     VIPManager* vip = root->vipManager.Get();
     ASSERT_NE(vip, nullptr);

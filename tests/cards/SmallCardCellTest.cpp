@@ -288,7 +288,7 @@ TEST_F(SmallCardCellTest, SingleCopyTapOpensTheBigCardOrStopsTheSpinnerWhenItCan
     EXPECT_EQ(got.c_id, "c7");
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(trade);
-    EXPECT_TRUE(spinnerShown) << "the view stops it";
+    EXPECT_FALSE(spinnerShown) << "the tap's hold goes once the view is up";
 }
 
 TEST_F(SmallCardCellTest, TutorialOnScreenSwallowsATapInATrade) {

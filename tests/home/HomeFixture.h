@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "model/AppConfig.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "home/HomeView.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
-#include "home/HomePrefabs.h"
-#include "app/localization/LocalizationManager.h"
+#include "app/screens/TopBar.h"
+#include "app/util/SpinnerHold.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -22,12 +21,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "platform/Files.h"
-#include "platform/services/Services.h"
-#include "support/Harness.h"
+#include "home/HomePrefabs.h"
+#include "home/HomeView.h"
+#include "model/AppConfig.h"
 #include "net/ShellHooks.h"
 #include "net/TokenFiles.h"
+#include "platform/Files.h"
+#include "platform/services/Services.h"
 #include "support/FakeBackend.h"
+#include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
 namespace hometest {
@@ -84,6 +86,7 @@ protected:
         engine::Screen::SetSize(1536, 2732);
         ShellRoot::ResetHome();
         RegisterHomePrefabs(h.Engine().GetResources());
+        RegisterTopBarPrefab(h.Engine().GetResources());
         LocalizationManager::Instance().SetLanguague("English");
         canvas = engine::Object::Create("Canvas");
         engine::RectTransform::Ensure(canvas)->sizeDelta = {1536, 2732};
@@ -93,11 +96,11 @@ protected:
     // The scripted root services; again after a root object took them over.
     void ScriptServices() {
         auto& s = ShellRoot::Current().home;
-        s.startLoadingSpinner = [this] {
+        SpinnerHold::Current().show = [this](engine::Object*) {
             ++spinnerStarts;
             spinnerShown = true;
         };
-        s.stopLoadingSpinner = [this] { spinnerShown = false; };
+        SpinnerHold::Current().hide = [this] { spinnerShown = false; };
         s.downloadFile = [this](const std::string& url, const std::string& folder, const std::string& name,
                                 ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
             downloads.push_back({url, folder, name, loaderParent});

@@ -1,35 +1,35 @@
 #include "HomeFixture.h"
-#include "account/OnBoardingView.h"
-#include "account/TourPrefabs.h"
+#include "account/tour/OnBoardingView.h"
+#include "account/tour/TourPrefabs.h"
 #include "app/alerts/AlertViewController.h"
-#include "app/root/GameManager.h"
 #include "app/deeplinks/NotificationManager.h"
-#include "home/HomeScenes.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "app/screens/AndroidBack.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
 #include "app/screens/SideMenuPanel.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/TopBar.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
+#include "app/vip/VIPManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/APIHandler.h"
 #include "net/TokenFiles.h"
+#include "platform/Device.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/text/Text.h"
-#include "app/screens/AndroidBack.h"
-#include "platform/Device.h"
 #include "store/AdsHelper.h"
 #include "store/DailyBonusData.h"
 #include "store/RewardData.h"
 #include "store/RewardPrefabs.h"
 #include "support/AppJourney.h"
-#include "app/vip/VIPManager.h"
 #include "trade/HomeTradeViewController.h"
 #include "trade/TradeCell.h"
 #include "trade/TradePrefabs.h"
-#include "net/APIHandler.h"
 
 namespace hometest {
 namespace {
@@ -467,6 +467,10 @@ TEST_P(HomeTradeWidgetTest, ShowsTheFirstRunningTradeOrTheNoTradesButton) {
     HomeView* view = OpenWithRecord(Record("Mia", 5));
     HomeTradeViewController* widget = view->homeTradeViewControllerObj.Get();
     ASSERT_TRUE(h.RunUntilReal([this] { return !Sent("PUT", "/trade/v1/new_trade").empty(); }, 5));
+    // A list that arrives is kept before it is shown; a failed one leaves no trace to wait for.
+    if (c.replyStatus == 200) {
+        ASSERT_TRUE(h.RunUntilReal([widget] { return widget->tradeModels.has_value(); }, 20));
+    }
     h.Step(0.2);
     EXPECT_EQ(widget->noTradesObject->ActiveSelf(), c.noTradesShown);
     TradeCell* cell = widget->Cell();
@@ -761,7 +765,7 @@ protected:
     void SetUp() override {
         RegisterShellPrefabs(h.Engine().GetResources());
         ShellScenes::Register(h.Engine().Scenes());
-        RegisterHomeScenes();
+        RegisterTopBarScenes();
         ShellRoot::ResetTopBar();
         ShellRoot::Current().topBar.hasTokenFile = [] { return false; };
     }
@@ -796,7 +800,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HomeScenesTest,
 TEST_F(HomeTest, StartUpScenesHaveNoTopBar) {
     RegisterShellPrefabs(h.Engine().GetResources());
     ShellScenes::Register(h.Engine().Scenes());
-    RegisterHomeScenes();
+    RegisterTopBarScenes();
     h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Launch));
     h.Frame();
     EXPECT_EQ(engine::Object::FindObjectOfType<TopPanel>(true), nullptr);

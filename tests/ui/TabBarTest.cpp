@@ -219,7 +219,6 @@ TEST_F(TabBarTest, TheInfoPanelShowsWhileTheListScrollsUnderTheFinger) {
 TEST_F(TabBarTest, AHeroDropGoesToTheFilledSlotUnderTheFingerOrTheFirstFreeOne) {
     // Slots that hold a card, as the trade card slot cells answer.
     std::set<std::string> filled;
-    ToolkitShell::Current().cellHoldsCard = [&](Object* cell) { return filled.count(cell->Name()) != 0; };
     auto area = [&](const std::string& name, Object* parent, const std::string& tag) {
         Object* o = Object::Create(name, parent);
         auto* rt = RectTransform::Ensure(o);
@@ -237,6 +236,7 @@ TEST_F(TabBarTest, AHeroDropGoesToTheFilledSlotUnderTheFingerOrTheFirstFreeOne) 
     dragable->controller = item;
     dragable->ParentTransform = canvas;
     dragable->tagName = "SelectedHero";
+    dragable->holdsCard = [&](Object* cell) { return filled.count(cell->Name()) != 0; };
     std::vector<std::string> reported;
     dragable->OnobjectDetected.Add([&](Object* o) { reported.push_back(o->Name()); });
     h.Frame();

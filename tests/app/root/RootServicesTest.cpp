@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/startup/StartupFixture.h"
-#include "account/SocialNetworkingManager.h"
+#include "account/signin/SocialNetworkingManager.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/TopPanel.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The parts every feature scene carries besides its main screen.
-void RegisterHomeScenes();
