@@ -4,10 +4,17 @@
 // nothing; a sliding frame is one of the carousel's or the insert's page changes.
 // Goal for a window: a sliding frame well under 5 ms, so the slide stays under 30%
 // of a core at 60 frames a second.
+//
+// WindowedHome runs the same home in a real window (SDL's offscreen driver unless
+// SDL_VIDEODRIVER names another, such as x11 under Xvfb) at the display's pace for
+// whole seconds of wall time, presenting what each frame painted, and reports the
+// process's CPU per second of wall time: over the run, over the seconds in which a
+// pager slid, and over the still ones.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +31,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
+#include "engine/window/DesktopWindow.h"
 #include "game/RegisterGame.h"
 #include "model/AppConfig.h"
 #include "model/account/TokenModel.h"
@@ -104,10 +112,10 @@ public:
     }
 
     // One frame; true when it painted.
-    bool Frame() {
+    bool Frame(double dt = kFrame) {
         const uint64_t before = renderer_.Paints();
-        clock_->Advance(kFrame);
-        engine_->Tick(kFrame);
+        clock_->Advance(dt);
+        engine_->Tick(dt);
         return renderer_.Paints() != before;
     }
     const engine::Renderer& Renderer() const { return renderer_; }
@@ -152,5 +160,60 @@ void SlidingHomeFrame(benchmark::State& state) { Frames(state, true); }
 
 BENCHMARK(StillHomeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(SlidingHomeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+#if QORV_HAVE_WINDOW
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One iteration is one second of wall time at the window's frame rate.
+void WindowedHome(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Home home;
+    std::string error;
+    auto window = engine::DesktopWindow::Open({540, 960, "Qorv"}, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    window->PumpEvents();
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window->RefreshRate()));
+    double cpu = 0, wall = 0, slidingCpu = 0, slidingWall = 0, stillCpu = 0, stillWall = 0;
+    int64_t presented = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpu0 = ProcessSeconds();
+        bool slid = false;
+        auto last = start;
+        double dt = std::chrono::duration<double>(interval).count();
+        while (Clock::now() - start < std::chrono::seconds(1)) {
+            window->PumpEvents();
+            const bool painted = home.Frame(dt);
+            if (painted || window->NeedsPresent()) {
+                window->Present(home.Renderer());
+                presented += window->PresentedArea();
+            }
+            slid = slid || painted;
+            std::this_thread::sleep_until(last + interval);
+            const auto now = Clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+            last = now;
+        }
+        const double c = ProcessSeconds() - cpu0, w = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += c;
+        wall += w;
+        (slid ? slidingCpu : stillCpu) += c;
+        (slid ? slidingWall : stillWall) += w;
+    }
+    state.counters["cpu_per_wall"] = wall > 0 ? cpu / wall : 0;
+    state.counters["sliding_cpu_per_wall"] = slidingWall > 0 ? slidingCpu / slidingWall : 0;
+    state.counters["still_cpu_per_wall"] = stillWall > 0 ? stillCpu / stillWall : 0;
+    state.counters["presented_px_per_s"] = wall > 0 ? static_cast<double>(presented) / wall : 0;
+}
+BENCHMARK(WindowedHome)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+#endif
 
 }  // namespace

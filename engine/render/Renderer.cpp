@@ -155,9 +155,14 @@ struct Renderer::Impl {
         surface = nullptr;
     }
 
-    bool Create(int w, int h) {
+    // An opaque background gives a frame without alpha: pixman's fast paths for
+    // enlarging an opaque picture (a screen's backdrop) onto it are several times
+    // quicker than its general path onto a frame with alpha.
+    bool opaqueFrame = true;
+
+    bool Create(int w, int h, bool opaque) {
         if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_surface_t* s = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
             return false;
@@ -170,6 +175,7 @@ struct Renderer::Impl {
         }
         Release();
         whole = true;
+        opaqueFrame = opaque;
         surface = s;
         cr = c;
         width = w;
@@ -412,6 +418,7 @@ std::vector<PixelBox> Renderer::Impl::Changes(const std::vector<Shown>& now) con
 }
 
 void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& background) {
+    if ((background.a >= 1) != opaqueFrame) Create(width, height, background.a >= 1);
     turnedMasks.clear();
     painted.clear();
     const double sw = Screen::width, sh = Screen::height;
@@ -923,14 +930,14 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
 }
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
-    if (!impl_->Create(width, height)) impl_->Create(1, 1);
+    if (!impl_->Create(width, height, true)) impl_->Create(1, 1, true);
 }
 
 Renderer::~Renderer() { Detach(); }
 
 bool Renderer::Resize(int width, int height) {
     if (width == impl_->width && height == impl_->height) return true;
-    return impl_->Create(width, height);
+    return impl_->Create(width, height, impl_->opaqueFrame);
 }
 
 int Renderer::Width() const { return impl_->width; }
@@ -976,7 +983,7 @@ Texture Renderer::Snapshot() const {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < t.width; ++x, out += 4) {
             uint32_t p = row[x];
-            uint32_t a = p >> 24;
+            uint32_t a = impl_->opaqueFrame ? 255 : p >> 24;  // a frame without alpha leaves its top byte undefined
             auto un = [a](uint32_t c) { return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
             out[0] = un(p >> 16 & 0xff);
             out[1] = un(p >> 8 & 0xff);

@@ -64,7 +64,8 @@ public:
     // The last frame, 8-bit RGBA, rows from the top.
     Texture Snapshot() const;
     // The last frame as Cairo keeps it: 32-bit premultiplied ARGB words in native
-    // byte order, Stride() bytes a row.
+    // byte order, Stride() bytes a row; over an opaque background the frame has no
+    // alpha and the top byte of each word is undefined.
     const uint8_t* Pixels() const;
     int Stride() const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
@@ -12,11 +13,13 @@
 
 namespace engine {
 
+// The window's own surface (SDL's framebuffer: shared memory on X11, plain
+// memory on the offscreen and dummy drivers) takes the renderer's pixels one
+// changed box at a time and hands only those boxes to the display. No GL
+// context is made: with a software GL every present copied and scaled the
+// whole window, which cost more than painting the frame.
 struct DesktopWindow::Sdl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureW = 0, textureH = 0;
 };
 
 namespace {
@@ -70,6 +73,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
     // Touch and mouse stay apart: a finger is a touch, not also a mouse press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window's surface is the driver's own framebuffer, never a GL texture
+    // that SDL would otherwise put behind it where a GL driver exists.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -83,15 +89,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         error = std::string("the window could not be opened: ") + SDL_GetError();
         return nullptr;
     }
-    w->sdl_->renderer = SDL_CreateRenderer(w->sdl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!w->sdl_->renderer) w->sdl_->renderer = SDL_CreateRenderer(w->sdl_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->sdl_->renderer) {
+    if (!SDL_GetWindowSurface(w->sdl_->window)) {
         error = std::string("the window cannot draw: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdl_->renderer, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_StartTextInput();
     w->UpdateLayout();
     return w;
@@ -99,8 +100,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
 
 DesktopWindow::~DesktopWindow() {
     if (!sdl_) return;
-    if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-    if (sdl_->renderer) SDL_DestroyRenderer(sdl_->renderer);
     if (sdl_->window) {
         SDL_StopTextInput();
         SDL_DestroyWindow(sdl_->window);
@@ -110,7 +109,7 @@ DesktopWindow::~DesktopWindow() {
 
 void DesktopWindow::UpdateLayout() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(sdl_->renderer, &dw, &dh);
+    SDL_GetWindowSizeInPixels(sdl_->window, &dw, &dh);
     SDL_GetWindowSize(sdl_->window, &ww, &wh);
     dw = std::max(dw, 1);
     dh = std::max(dh, 1);
@@ -233,52 +232,54 @@ void DesktopWindow::SetScreenSaverAllowed(bool allowed) {
 }
 
 void DesktopWindow::Present(const Renderer& renderer) {
-    const int w = renderer.Width(), h = renderer.Height();
-    // The texture holds the renderer's frame of the paint count it was last filled with.
-    const bool same = shownRenderer_ == &renderer;
-    bool all = !same || renderer.Paints() != shownPaints_ + 1;
-    bool upload = !same || renderer.Paints() != shownPaints_;
-    if (!sdl_->texture || sdl_->textureW != w || sdl_->textureH != h) {
-        all = upload = true;
-        if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-        // Cairo's ARGB32 words in native order. The frame is opaque, so its alpha byte is
-        // left out (SDL's RGB888 is the same words without alpha) and it is copied, not
-        // blended: a window surface of that format then takes it as a plain copy.
-        sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (sdl_->texture) SDL_SetTextureBlendMode(sdl_->texture, SDL_BLENDMODE_NONE);
-        sdl_->textureW = w;
-        sdl_->textureH = h;
+    SDL_Surface* surface = SDL_GetWindowSurface(sdl_->window);  // made again after a resize
+    const int w = std::min(renderer.Width(), frameW_), h = std::min(renderer.Height(), frameH_);
+    if (!surface || w <= 0 || h <= 0) {
+        shownRenderer_ = nullptr;
+        return;
     }
-    // Only the bands beside a frame of another aspect than the window need clearing.
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl_->renderer, &dw, &dh);
-    if (offsetX_ > 0 || offsetY_ > 0 || frameW_ < dw || frameH_ < dh) {
-        SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_->renderer);
+    // The window's picture holds the renderer's frame of the paint count it was last given;
+    // anything else (another renderer, a skipped frame, a new surface) takes the whole frame.
+    const bool current = !needsPresent_ && surface == shownSurface_ && shownRenderer_ == &renderer;
+    if (current && renderer.Paints() == shownPaints_) {
+        presentedArea_ = 0;
+        return;
     }
-    bool updated = sdl_->texture != nullptr;
-    if (updated && upload) {
-        const uint8_t* pixels = renderer.Pixels();
-        const int stride = renderer.Stride();
-        if (all) {
-            updated = SDL_UpdateTexture(sdl_->texture, nullptr, pixels, stride) == 0;
-        } else {
-            for (const PixelBox& b : renderer.Painted()) {
-                SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-                const uint8_t* from = pixels + static_cast<size_t>(b.y0) * stride + static_cast<size_t>(b.x0) * 4;
-                updated = SDL_UpdateTexture(sdl_->texture, &r, from, stride) == 0 && updated;
-            }
+    const bool whole = !current || renderer.Paints() != shownPaints_ + 1;
+    // Cairo's ARGB32 words in native order; the frame is opaque, so it is copied, not blended.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(renderer.Pixels()), renderer.Width(),
+                                                            renderer.Height(), 32, renderer.Stride(), SDL_PIXELFORMAT_RGB888);
+    if (!frame) {
+        shownRenderer_ = nullptr;
+        return;
+    }
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> shown;
+    if (whole) {
+        // The bands beside a frame of another aspect than the window are black.
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_Rect from{0, 0, w, h}, to{offsetX_, offsetY_, w, h};
+        SDL_BlitSurface(frame, &from, surface, &to);
+        shown.push_back({0, 0, surface->w, surface->h});
+    } else {
+        for (const PixelBox& b : renderer.Painted()) {
+            const int x0 = std::max(b.x0, 0), y0 = std::max(b.y0, 0), x1 = std::min(b.x1, w), y1 = std::min(b.y1, h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            SDL_Rect from{x0, y0, x1 - x0, y1 - y0}, to{offsetX_ + x0, offsetY_ + y0, x1 - x0, y1 - y0};
+            SDL_BlitSurface(frame, &from, surface, &to);
+            shown.push_back({offsetX_ + x0, offsetY_ + y0, x1 - x0, y1 - y0});
         }
     }
-    if (updated) {
-        SDL_Rect dst{offsetX_, offsetY_, frameW_, frameH_};
-        SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dst);
-        shownRenderer_ = &renderer;
-        shownPaints_ = renderer.Paints();
-    } else {
-        shownRenderer_ = nullptr;  // the next Present copies the whole picture
+    SDL_FreeSurface(frame);
+    presentedArea_ = 0;
+    for (const SDL_Rect& r : shown) presentedArea_ += static_cast<int64_t>(r.w) * r.h;
+    if (!shown.empty() && SDL_UpdateWindowSurfaceRects(sdl_->window, shown.data(), static_cast<int>(shown.size())) != 0) {
+        shownRenderer_ = nullptr;  // the next Present shows the whole picture
+        return;
     }
-    SDL_RenderPresent(sdl_->renderer);
+    shownSurface_ = surface;
+    shownRenderer_ = &renderer;
+    shownPaints_ = renderer.Paints();
     needsPresent_ = false;
 }
 

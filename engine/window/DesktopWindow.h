@@ -34,10 +34,12 @@ public:
     // The largest frame at the screen's aspect that fits the window, in pixels.
     int FrameWidth() const { return frameW_; }
     int FrameHeight() const { return frameH_; }
-    // Shows the renderer's last frame centred in the window, waiting for the
-    // display's refresh where the driver can. Only the pixels the renderer
-    // painted since the last Present are copied to the window's picture.
+    // Shows the renderer's last frame centred in the window. Only the boxes the
+    // renderer painted since the last Present are copied to the window and
+    // handed to the display; a Present with nothing new shows nothing.
     void Present(const Renderer& renderer);
+    // Window pixels the last Present handed to the display.
+    int64_t PresentedArea() const { return presentedArea_; }
     // Whether the window must be shown again though no frame was painted: it was
     // uncovered, resized or has not been shown yet.
     bool NeedsPresent() const { return needsPresent_; }
@@ -45,7 +47,8 @@ public:
     void WaitEvent(double seconds);
     // Frames a second of the window's display (60 when it does not say).
     double RefreshRate() const;
-    // Whether Present waits for the display's refresh.
+    // Whether Present waits for the display's refresh (never: the window's
+    // surface has no refresh to wait for, so the caller paces its frames).
     bool VSync() const { return vsync_; }
 
     // The title bar's text.
@@ -70,6 +73,8 @@ private:
     bool closed_ = false;
     bool needsPresent_ = true;
     const Renderer* shownRenderer_ = nullptr;
+    const void* shownSurface_ = nullptr;  // the window surface the picture is on
+    int64_t presentedArea_ = 0;
     uint64_t shownPaints_ = 0;  // the renderer's paint count the window's picture holds
     std::map<int64_t, int> fingers_;
 };

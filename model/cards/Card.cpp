@@ -87,6 +87,46 @@ SameCardInfo CopyFields(Source&& card) {
 
 SameCardInfo Card::SameCopyOf(const Card& card) { return CopyFields(card); }
 
+SameCards::SameCards(std::initializer_list<SameCardInfo> copies) : copies_(copies) {}
+
+SameCards& SameCards::operator=(List copies) {
+    copies_ = std::move(copies);
+    source_.reset();
+    return *this;
+}
+
+SameCards& SameCards::operator=(std::initializer_list<SameCardInfo> copies) { return *this = List(copies); }
+
+SameCards SameCards::Of(std::shared_ptr<const SameCardsSource> source, uint32_t first, uint32_t count) {
+    SameCards same;
+    same.source_ = std::move(source);
+    same.first_ = first;
+    same.count_ = count;
+    return same;
+}
+
+SameCards::List& SameCards::Copies() const {
+    if (source_) {
+        List copies;
+        copies.reserve(count_);
+        for (uint32_t k = 0; k < count_; ++k) copies.push_back(Card::SameCopyOf(source_->copies[source_->order[first_ + k]]));
+        if (!copies.empty()) copies.front().card_count = static_cast<int32_t>(count_);
+        copies_ = std::move(copies);
+        source_.reset();
+    }
+    return copies_;
+}
+
+void SameCards::clear() { *this = List(); }
+
+void SameCards::resize(size_t n) { Copies().resize(n); }
+
+void SameCards::reserve(size_t n) { Copies().reserve(n); }
+
+void SameCards::push_back(SameCardInfo copy) { Copies().push_back(std::move(copy)); }
+
+SameCardInfo& SameCards::emplace_back() { return Copies().emplace_back(); }
+
 SameCardInfo Card::SameCopyOf(Card&& card) { return CopyFields(std::move(card)); }
 
 void Card::SetSameCardInfo(const std::vector<Card>& cards) {

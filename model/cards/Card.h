@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,58 @@ struct LockCardId {
 JSON_RECORD(LockCardId, c_id, src_typ, src_id)
 
 struct SameCardInfo;
+struct SameCardsSource;
 [[maybe_unused]] inline const ::platform::json_detail::RecordTable<SameCardInfo>& QorvJsonFields(const SameCardInfo*);
+
+// The copies grouped under one record, as a list of SameCardInfo. Grouping a
+// flat list leaves the copies where they were: every record of that grouping
+// shares the list and names its copies by position, and a record's SameCardInfo
+// copies are made the first time anything reads them (a cell that shows the
+// record, the copies view). A list of thousands of copies is grouped without
+// copying one. Read from JSON, assigned or changed, the copies are the
+// record's own, as in any list.
+class SameCards {
+public:
+    using value_type = SameCardInfo;
+    using List = std::vector<SameCardInfo>;
+    using iterator = List::iterator;
+    using const_iterator = List::const_iterator;
+    using JsonList = void;  // read and written as a JSON array of its copies
+
+    SameCards() = default;
+    SameCards(List copies) : copies_(std::move(copies)) {}
+    SameCards(std::initializer_list<SameCardInfo> copies);
+    SameCards& operator=(List copies);
+    SameCards& operator=(std::initializer_list<SameCardInfo> copies);
+
+    // Positions first .. first + count of the source's order; the copy at the
+    // first position counts count (it heads the group).
+    static SameCards Of(std::shared_ptr<const SameCardsSource> source, uint32_t first, uint32_t count);
+
+    size_t size() const { return source_ ? count_ : copies_.size(); }
+    bool empty() const { return size() == 0; }
+    const SameCardInfo& operator[](size_t i) const;
+    SameCardInfo& operator[](size_t i);
+    const SameCardInfo& front() const;
+    SameCardInfo& front();
+    SameCardInfo& back();
+    const_iterator begin() const;
+    const_iterator end() const;
+    iterator begin();
+    iterator end();
+    void clear();
+    void resize(size_t n);
+    void reserve(size_t n);
+    void push_back(SameCardInfo copy);
+    SameCardInfo& emplace_back();
+
+private:
+    List& Copies() const;
+
+    mutable List copies_;
+    mutable std::shared_ptr<const SameCardsSource> source_;  // until the copies are made
+    uint32_t first_ = 0, count_ = 0;
+};
 
 struct Card {
     std::string id;
@@ -60,7 +113,7 @@ struct Card {
     std::string player_first_name;
     std::string player_last_name;
     std::string u_id;
-    std::vector<SameCardInfo> sameCards;  // copies grouped on the client
+    SameCards sameCards;  // copies grouped on the client
     bool isFullEnergy = false;
     std::vector<std::string> c_ids;
     std::vector<std::string> bookmarked_c_ids;
@@ -98,6 +151,23 @@ private:
 
 // A copy kept in Card::sameCards; adds nothing to Card.
 struct SameCardInfo : Card {};
+
+// A flat list of copies and the positions of each group's copies in it, in
+// group order; shared by the records of one grouping.
+struct SameCardsSource {
+    std::vector<Card> copies;
+    std::vector<uint32_t> order;
+};
+
+inline const SameCardInfo& SameCards::operator[](size_t i) const { return Copies()[i]; }
+inline SameCardInfo& SameCards::operator[](size_t i) { return Copies()[i]; }
+inline const SameCardInfo& SameCards::front() const { return Copies().front(); }
+inline SameCardInfo& SameCards::front() { return Copies().front(); }
+inline SameCardInfo& SameCards::back() { return Copies().back(); }
+inline SameCards::const_iterator SameCards::begin() const { return Copies().cbegin(); }
+inline SameCards::const_iterator SameCards::end() const { return Copies().cend(); }
+inline SameCards::iterator SameCards::begin() { return Copies().begin(); }
+inline SameCards::iterator SameCards::end() { return Copies().end(); }
 
 JSON_RECORD(Card, id, _id, c_id, img, thmb_img, grpId, colId, grpNm, lmt, plyrId, cmId, plyrPos, nm, card_desc, mulplr,
             tmId, speed, skl, pow, hnds, strn, sNo, powRank, tmNm, card_count, haveIt, wishIt, added_on, locked, cDt,

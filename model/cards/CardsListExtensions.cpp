@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,30 +32,52 @@ std::vector<std::string> CardsListExtensions::GetCardMetaIds(const std::vector<C
     return ids;
 }
 
-void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
-    // Members of each cmId in list order, the groups in the order of their
-    // first record: a group number per record, counted, then placed.
+CardsListExtensions::CopyGroups CardsListExtensions::GroupCopies(const std::vector<Card>& cards) {
+    // A group number per record, counted, then each record placed in its group.
+    CopyGroups groups;
     std::unordered_map<std::string_view, uint32_t> groupOf;
     groupOf.reserve(cards.size());
     std::vector<uint32_t> groupAt(cards.size());
-    std::vector<uint32_t> start(1, 0);
+    groups.start.assign(1, 0);
     for (size_t i = 0; i < cards.size(); ++i) {
-        auto [at, added] = groupOf.try_emplace(cards[i].cmId, static_cast<uint32_t>(start.size() - 1));
-        if (added) start.push_back(0);
+        auto [at, added] = groupOf.try_emplace(cards[i].cmId, static_cast<uint32_t>(groups.start.size() - 1));
+        if (added) groups.start.push_back(0);
         groupAt[i] = at->second;
-        ++start[at->second + 1];
+        ++groups.start[at->second + 1];
     }
-    for (size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
-    std::vector<uint32_t> order(cards.size());
-    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < cards.size(); ++i) order[fill[groupAt[i]]++] = static_cast<uint32_t>(i);
-    const size_t groups = start.size() - 1;
+    for (size_t g = 1; g < groups.start.size(); ++g) groups.start[g] += groups.start[g - 1];
+    groups.order.resize(cards.size());
+    std::vector<uint32_t> fill(groups.start.begin(), groups.start.end() - 1);
+    for (size_t i = 0; i < cards.size(); ++i) groups.order[fill[groupAt[i]]++] = static_cast<uint32_t>(i);
+    return groups;
+}
 
+void CardsListExtensions::GroupSameCards(std::vector<Card>& cards) {
+    CopyGroups groups = GroupCopies(cards);
+    const size_t count = groups.Count();
+    const bool regrouped = std::any_of(cards.begin(), cards.end(), [](const Card& c) { return !c.sameCards.empty(); });
     std::vector<Card> grouped;
-    grouped.reserve(groups);
-    for (size_t g = 0; g < groups; ++g) {
-        const uint32_t* group = order.data() + start[g];
-        const size_t members = start[g + 1] - start[g];
+    grouped.reserve(count);
+    if (!regrouped) {
+        // The flat list becomes the copies' source: each record is its group's
+        // first copy and names the rest by position.
+        auto source = std::make_shared<SameCardsSource>();
+        source->copies = std::move(cards);
+        source->order = std::move(groups.order);
+        for (size_t g = 0; g < count; ++g) {
+            const uint32_t members = groups.start[g + 1] - groups.start[g];
+            Card& head = source->copies[source->order[groups.start[g]]];
+            // A single copy is named by no record: it moves out.
+            Card& record = members == 1 ? grouped.emplace_back(std::move(head)) : grouped.emplace_back(head);
+            record.card_count = static_cast<int32_t>(members);
+            if (members > 1) record.sameCards = SameCards::Of(source, groups.start[g], members);
+        }
+        cards = std::move(grouped);
+        return;
+    }
+    for (size_t g = 0; g < count; ++g) {
+        const uint32_t* group = groups.order.data() + groups.start[g];
+        const size_t members = groups.start[g + 1] - groups.start[g];
         Card& first = cards[group[0]];
         if (members == 1 && first.sameCards.size() <= 1) {
             first.card_count = 1;

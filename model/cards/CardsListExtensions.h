@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -19,7 +20,19 @@ public:
     // One record per catalogue card from one record per owned copy: the first
     // record of each cmId stays, counting its copies, and holds them in
     // sameCards when there is more than one.
+    // Copies stay where they were: the records share the flat list and name
+    // their copies by position (SameCards).
     static void GroupSameCards(std::vector<Card>& cards);
+
+    // The records of each cmId as positions into the list: group g holds
+    // order[start[g]] .. order[start[g + 1] - 1], in list order, the groups in
+    // the order of their first record.
+    struct CopyGroups {
+        std::vector<uint32_t> order;
+        std::vector<uint32_t> start;
+        size_t Count() const { return start.empty() ? 0 : start.size() - 1; }
+    };
+    static CopyGroups GroupCopies(const std::vector<Card>& cards);
 
     // The first item of each class under comparer (hash and equality), in order.
     template <class T, class Comparer>

@@ -179,7 +179,7 @@ bool ReadText(JsonValue& v, std::string& out) {
     switch (v.GetType()) {
         case JsonValue::Type::String: {
             std::string_view text;
-            if (!v.GetString(text)) return false;
+            if (!v.GetPlainString(text) && !v.GetString(text)) return false;
             out.assign(text);
             return true;
         }

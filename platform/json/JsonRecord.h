@@ -95,6 +95,9 @@ using TableOwner = typename std::decay_t<decltype(QorvJsonFields(static_cast<con
 
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+// A list type of a record's own that names JsonList reads and writes as a JSON
+// array: it has value_type, clear, emplace_back, back, begin and end.
+template <class T> requires requires { typename T::JsonList; } struct IsVector<T> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsStringMap : std::false_type {};
@@ -158,6 +161,11 @@ bool ReadValue(JsonValue& v, T& out, ReadState& s) {
         } else if constexpr (IsVector<T>::value) {
             if (type != JsonValue::Type::Array) return false;
             out.clear();
+            if constexpr (Record<typename T::value_type> && requires { out.reserve(size_t{}); }) {
+                // Records are large: counting first spares moving them as the list grows.
+                size_t count = 0;
+                if (v.CountElements(count)) out.reserve(count);
+            }
             return v.Elements([&](JsonValue& e) {
                 if constexpr (std::is_same_v<typename T::value_type, bool>) {
                     bool item = false;  // vector<bool> has no element to read into

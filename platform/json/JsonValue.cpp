@@ -1,5 +1,6 @@
 #include "platform/json/JsonValue.h"
 
+#include <cstring>
 #include <memory>
 
 #include <simdjson.h>
@@ -56,6 +57,18 @@ bool JsonValue::GetNumber(Number& out) {
 
 bool JsonValue::GetString(std::string_view& out) { return V(impl_).get_string().get(out) == simdjson::SUCCESS; }
 
+bool JsonValue::GetPlainString(std::string_view& out) {
+    // The token runs from its opening quote to its closing one, then any blanks.
+    std::string_view token = V(impl_).raw_json_token();
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' || token.back() == '\t'))
+        token.remove_suffix(1);
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"') return false;
+    token = token.substr(1, token.size() - 2);
+    if (std::memchr(token.data(), '\\', token.size())) return false;
+    out = token;
+    return true;
+}
+
 bool JsonValue::GetRawJson(std::string_view& out) {
     return simdjson::to_json_string(V(impl_)).get(out) == simdjson::SUCCESS;
 }
@@ -64,14 +77,28 @@ bool JsonValue::ForEachField(FieldFn fn, void* ctx) {
     od::object obj;
     if (V(impl_).get_object().get(obj) != simdjson::SUCCESS) return false;
     for (auto field : obj) {
+        // Keys are read where they stand; only one with an escape is unescaped.
         std::string_view key;
-        if (field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
-        od::value value;
-        if (field.value().get(value) != simdjson::SUCCESS) return false;
+        od::field f;
+        if (std::move(field).get(f) != simdjson::SUCCESS) return false;
+        const char* raw = reinterpret_cast<const char*>(f.key().raw());
+        size_t n = 0;
+        while (raw[n] != '"' && raw[n] != '\\') ++n;
+        if (raw[n] == '"') {
+            key = std::string_view(raw, n);
+        } else if (f.unescaped_key().get(key) != simdjson::SUCCESS) {
+            return false;
+        }
+        od::value& value = f.value();
         JsonValue v(&value);
         if (!fn(ctx, key, v)) return false;
     }
     return true;
+}
+
+bool JsonValue::CountElements(size_t& out) {
+    // The value's own count moves back to the '[' so that the array is read after.
+    return V(impl_).count_elements().get(out) == simdjson::SUCCESS;
 }
 
 bool JsonValue::ForEachElement(ElementFn fn, void* ctx) {

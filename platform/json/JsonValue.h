@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     bool GetNumber(Number& out);
     // The unescaped text of a string value; valid until the next read.
     bool GetString(std::string_view& out);
+    // The text of a string value that holds no escape, where it stands in the
+    // document (no copy); false for any other value (GetString unescapes).
+    bool GetPlainString(std::string_view& out);
     // The JSON text of this value as it stands in the document (objects and arrays too).
     bool GetRawJson(std::string_view& out);
 
@@ -34,6 +38,8 @@ public:
     using ElementFn = bool (*)(void* ctx, JsonValue& value);
     // Stops and gives false when fn does, or when the text is malformed.
     bool ForEachField(FieldFn fn, void* ctx);
+    // The number of elements of an array, without reading them.
+    bool CountElements(size_t& out);
     bool ForEachElement(ElementFn fn, void* ctx);
 
     template <class F>

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/DesktopWindow.h"
 #include "support/Harness.h"
@@ -19,9 +22,9 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-// A window on SDL's offscreen driver, so it opens without a display, drawn by
-// SDL's software renderer; the driver is kept from loading the system's EGL,
-// which nothing here draws with. Events are pushed into SDL's queue as a
+// A window on SDL's offscreen driver, so it opens without a display, drawn
+// through its plain-memory window surface; the driver is kept from loading the
+// system's EGL, which nothing here draws with. Events are pushed into SDL's queue as a
 // desktop would deliver them.
 class DesktopWindowTest : public ::testing::Test {
 protected:
@@ -82,6 +85,55 @@ TEST_F(DesktopWindowTest, FrameKeepsTheScreensAspectInsideTheWindow) {
     engine::Renderer renderer(window->FrameWidth(), window->FrameHeight());
     renderer.Render();
     window->Present(renderer);  // shows without failing
+}
+
+// The window's own picture, as the display would be handed it.
+SDL_Surface* WindowPicture() {
+    for (Uint32 id = 1; id < 4096; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return SDL_GetWindowSurface(w);
+    return nullptr;
+}
+
+uint32_t PixelAt(SDL_Surface* s, int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * s->format->BytesPerPixel), s->format, &r, &g, &b);
+    return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+}
+
+TEST_F(DesktopWindowTest, PresentHandsOverOnlyWhatThePaintChanged) {
+    engine::Object* canvas = engine::Object::Create("Canvas");
+    engine::RectTransform::Ensure(canvas);
+    canvas->AddComponent<engine::Canvas>();
+    engine::Object* box = engine::Object::Create("Box", canvas);
+    auto* rt = engine::RectTransform::Ensure(box);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->sizeDelta = {270, 480};  // the lower-left quarter of the screen
+    auto* image = box->AddComponent<engine::Image>();
+    image->color = engine::Color(1, 0, 0);
+    h.Frame();
+    engine::Renderer renderer(window->FrameWidth(), window->FrameHeight());
+    renderer.Render();
+    window->Present(renderer);
+    EXPECT_EQ(window->PresentedArea(), 90 * 200) << "the first picture fills the window";
+    SDL_Surface* picture = WindowPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(PixelAt(picture, 10, 170), 0xff0000u) << "the box, 20 pixels down for the band";
+    EXPECT_EQ(PixelAt(picture, 80, 30), 0x000000u);
+    EXPECT_EQ(PixelAt(picture, 10, 10), 0x000000u) << "the band above the frame";
+
+    image->color = engine::Color(0, 0, 1);
+    h.Frame();
+    renderer.Render();
+    window->Present(renderer);
+    EXPECT_GT(window->PresentedArea(), 0);
+    EXPECT_LT(window->PresentedArea(), 90 * 200 / 8) << "about the box's 23 x 40 pixels, not the window";
+    EXPECT_EQ(PixelAt(WindowPicture(), 10, 170), 0x0000ffu);
+
+    renderer.Render();  // nothing changed: nothing painted, nothing handed over
+    window->Present(renderer);
+    EXPECT_EQ(window->PresentedArea(), 0);
+    EXPECT_EQ(PixelAt(WindowPicture(), 10, 170), 0x0000ffu);
 }
 
 TEST_F(DesktopWindowTest, MousePressesArriveInScreenPoints) {

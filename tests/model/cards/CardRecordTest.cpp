@@ -1,7 +1,9 @@
 // The card record's derived values, the copy grouping and the list helpers
 // every card screen relies on.
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,89 @@ TEST(CardsList, GroupingAgainAfterAnotherPageKeepsEveryCopy) {
 
     CardsListExtensions::GroupSameCards(cards);
     EXPECT_EQ(cards[0].card_count, 3) << "a third pass changes nothing";
+    EXPECT_EQ(cards[0].sameCards.size(), 3u);
+}
+
+// The grouping as the list helpers did it before copies stayed in the flat list:
+// each record's copies made at once, the first record of each card kept.
+std::vector<Card> GroupedEagerly(std::vector<Card> cards) {
+    std::vector<Card> grouped;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        std::vector<Card> same;
+        for (const Card& other : cards)
+            if (other.cmId == cards[i].cmId) same.push_back(other);
+        cards[i].card_count = static_cast<int32_t>(same.size());
+        if (same.size() > 1) {
+            same.front().card_count = cards[i].card_count;
+            cards[i].SetSameCardInfo(same);
+        }
+    }
+    return CardsListExtensions::Distinct(cards, DistinctItemComparer{});
+}
+
+// A user's copies with every field a grouped copy keeps or drops set at random.
+std::vector<Card> SeededCopies(uint32_t seed, int count, int metas) {
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    const char* positions[] = {"goalkeeper", "defender", "midfielder", "forward"};
+    const char* locks[] = {"none", "trade", "bid", "contest"};
+    std::vector<Card> cards;
+    for (int i = 0; i < count; ++i) {
+        Card c = Copy("cm" + std::to_string(pick(metas)), "uc" + std::to_string(i));
+        c._id = pick(3) ? "id" + std::to_string(i) : "";
+        c.u_id = "u1";
+        c.thmb_img = "https://cdn.example/thumbs/" + c.cmId + ".png";
+        c.nm = "Player " + c.cmId;
+        c.plyrPos = positions[pick(4)];
+        c.powRank = pick(1000);
+        c.sNo = pick(250);
+        c.card_count = pick(3);
+        c.typ = pick(5) == 0;
+        c.bookmarked = pick(4) == 0;
+        c.lock_status = pick(6) == 0;
+        c.lock_undr = c.lock_status ? locks[1 + pick(3)] : locks[0];
+        if (pick(8) == 0) c.c_ids = {c.c_id, c.c_id + "b"};
+        if (pick(10) == 0) c.bookmarked_c_ids = {c.c_id};
+        cards.push_back(std::move(c));
+    }
+    return cards;
+}
+
+TEST(CardsList, GroupingKeepsTheRecordsOfEagerCopies) {
+    for (uint32_t seed : {1u, 7u, 2024u}) {
+        SCOPED_TRACE(seed);
+        std::vector<Card> page = SeededCopies(seed, 3000, 500);
+        const std::vector<Card> expected = GroupedEagerly(page);
+        std::vector<Card> grouped = page;
+        CardsListExtensions::GroupSameCards(grouped);
+        ASSERT_EQ(grouped.size(), expected.size());
+        for (size_t i = 0; i < grouped.size(); ++i) {
+            EXPECT_EQ(grouped[i].LockedUnder(), expected[i].LockedUnder()) << i;
+            EXPECT_EQ(platform::ToJson(grouped[i].GetSameCards()), platform::ToJson(expected[i].GetSameCards())) << i;
+        }
+        EXPECT_EQ(platform::ToJson(grouped), platform::ToJson(expected));
+
+        // The next page merged in: the copies named by position move into the merged records.
+        std::vector<Card> next = SeededCopies(seed + 1, 1000, 700);
+        std::vector<Card> eager = expected;
+        for (std::vector<Card>* list : {&grouped, &eager}) {
+            list->insert(list->end(), next.begin(), next.end());
+            CardsListExtensions::GroupSameCards(*list);
+        }
+        EXPECT_EQ(platform::ToJson(grouped), platform::ToJson(eager));
+    }
+}
+
+TEST(CardsList, AGroupedRecordsCopiesAreItsOwnOnceChanged) {
+    std::vector<Card> cards = {Copy("A", "A1"), Copy("A", "A2"), Copy("A", "A3")};
+    CardsListExtensions::GroupSameCards(cards);
+    Card other = cards[0];
+    other.sameCards[1].bookmarked = true;
+    EXPECT_FALSE(cards[0].sameCards[1].bookmarked) << "a copied record shares no copy it changes";
+    EXPECT_TRUE(other.sameCards[1].bookmarked);
+    EXPECT_EQ(other.sameCards.size(), 3u);
+    other.sameCards.clear();
+    EXPECT_TRUE(other.sameCards.empty());
     EXPECT_EQ(cards[0].sameCards.size(), 3u);
 }
 
