@@ -335,6 +335,7 @@ CREATE TABLE IF NOT EXISTS battles (
 );
 CREATE INDEX IF NOT EXISTS battles_user_one ON battles (user_one_id, status);
 CREATE INDEX IF NOT EXISTS battles_user_two ON battles (user_two_id, status) WHERE user_two_id IS NOT NULL;
+)sql";
 
 // Contest seats (a reservation or a joined entry, one per user and season; a
 // store purchase pays for one seat at most), the wrong passcodes of the last
