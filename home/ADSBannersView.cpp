@@ -26,7 +26,8 @@ void ADSBannersView::EnableBannerScroll() {
     API::APIHandler::FindOrCreate()->GetBannersData(
         "ads", [self](bool ok, const std::vector<BannerDetailsModel>& banners) {
             ADSBannersView* view = self.Get();
-            if (!view) return;
+            // A carousel on its way out builds no pages: they would be born destroyed.
+            if (!view || view->GetObject()->IsDestroying()) return;
             if (ok) {
                 // Pages whose pictures come at once call back while the carousel is
                 // still hidden: the request stays marked until it is shown.
@@ -38,10 +39,11 @@ void ADSBannersView::EnableBannerScroll() {
 }
 
 void ADSBannersView::LoadItems(const std::vector<BannerDetailsModel>& list) {
-    if (!ShellRoot::IsHomeCurrent() || !item) return;
+    engine::Object* pages = content.Get();
+    if (!ShellRoot::IsHomeCurrent() || !item || !pages || pages->IsDestroying()) return;
     const int first = isVipEnabled ? 1 : 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        engine::Object* page = engine::Instantiate(item, content.Get());
+        engine::Object* page = engine::Instantiate(item, pages);
         if (!page) continue;
         if (auto* rect = page->GetComponent<engine::RectTransform>())
             rect->SetLocalPosition({kPageWidth * static_cast<float>(static_cast<int>(i) + first), 0, 0});

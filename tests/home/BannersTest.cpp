@@ -107,6 +107,23 @@ TEST_F(BannersTest, PagesAreNotMadeOnceHomeIsNoLongerCurrent) {
     EXPECT_TRUE(PageXs(view).empty());
 }
 
+TEST_F(BannersTest, ACarouselOnItsWayOutBuildsNoPagesFromALateReply) {
+    test::FakeReply late = test::FakeReply::Ok(Banners(2));
+    late.delaySeconds = 30;
+    home->backend.On("GET", "/banners", late);
+    auto* view = Spawn<ADSBannersView>("Prefabs/Home/AdsBanners");
+    h.Frame();
+    view->isEnableAllowed = true;
+    view->EnableBannerScroll();
+    engine::Object* content = view->content.Get();
+    ASSERT_NE(content, nullptr);
+    engine::Destroy(view->GetObject());
+    // The reply handled in the frame the home screen goes in.
+    view->LoadItems(std::vector<BannerDetailsModel>(2));
+    EXPECT_EQ(content->ChildCount(), 0u);
+    home->backend.Stop();
+}
+
 struct LinkCase {
     const char* linkTo;
     const char* kind;
