@@ -278,7 +278,8 @@ void MatchingService::Join(const std::string& cid, Client& client, const Json& b
     // Matching rooms in the order they were made, handed out in turn from
     // after the one this filter got last.
     std::vector<Room*> matching;
-    for (auto& [key, room] : rooms_) {
+    for (auto& entry : rooms_) {
+        Room& room = entry.second;  // a plain reference: clang 14 lambdas cannot capture a structured binding
         if (!room.open || !room.visible || static_cast<int>(room.members.size()) >= room.maxPlayers) continue;
         if (max > 0 && room.maxPlayers != max) continue;
         const bool fits = std::all_of(expected.begin(), expected.end(), [&](const auto& kv) {
