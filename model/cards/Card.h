@@ -41,7 +41,9 @@ public:
     using JsonList = void;  // read and written as a JSON array of its copies
 
     SameCards() = default;
-    SameCards(List copies) : copies_(std::move(copies)) {}
+    // Defined below, where SameCardInfo is complete (clang instantiates the list's
+    // constexpr members where they are named).
+    SameCards(List copies);
     SameCards(std::initializer_list<SameCardInfo> copies);
     SameCards& operator=(List copies);
     SameCards& operator=(std::initializer_list<SameCardInfo> copies);
@@ -50,7 +52,7 @@ public:
     // first position counts count (it heads the group).
     static SameCards Of(std::shared_ptr<const SameCardsSource> source, uint32_t first, uint32_t count);
 
-    size_t size() const { return source_ ? count_ : copies_.size(); }
+    size_t size() const;
     bool empty() const { return size() == 0; }
     const SameCardInfo& operator[](size_t i) const;
     SameCardInfo& operator[](size_t i);
@@ -159,6 +161,8 @@ struct SameCardsSource {
     std::vector<uint32_t> order;
 };
 
+inline SameCards::SameCards(List copies) : copies_(std::move(copies)) {}
+inline size_t SameCards::size() const { return source_ ? count_ : copies_.size(); }
 inline const SameCardInfo& SameCards::operator[](size_t i) const { return Copies()[i]; }
 inline SameCardInfo& SameCards::operator[](size_t i) { return Copies()[i]; }
 inline const SameCardInfo& SameCards::front() const { return Copies().front(); }
