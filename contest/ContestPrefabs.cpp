@@ -385,6 +385,16 @@ Part WeekPageTree() {
     });
 }
 
+std::shared_ptr<const engine::Prefab> MatchRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
+    return prefab;
+}
+
+std::shared_ptr<const engine::Prefab> WeekPagePrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
+    return prefab;
+}
+
 Part LeaderRowTree() {
     const engine::Color ink = theme::kTextOnDark;
     return layout::Panel("LeaderBoardCell").Size(1400, 130).With<LayoutAnchor>().With<Panel>().With<LeaderBoardCell>().Holds({
@@ -564,10 +574,8 @@ Part PanelTree() {
 
 void WirePanel(Object& root) {
     auto* panel = root.GetComponent<ContestManager>();
-    static auto page = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
-    static auto row = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
-    panel->scheduleListObject = page;
-    panel->schedulesPanel = row;
+    panel->scheduleListObject = WeekPagePrefab();
+    panel->schedulesPanel = MatchRowPrefab();
     auto* group = root.Find("Tabs")->AddComponent<engine::ToggleGroup>();
     for (size_t i = 0; i < panel->allTabs.size(); ++i) {
         panel->allTabs[i]->SetGroup(group);
@@ -630,6 +638,8 @@ void RegisterContestPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Contest/HelpCell", HelpCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/UserCardCell", UserCardRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/MatchDetailCell", MatchRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/ScheduleList", WeekPagePrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/WeekSelectionCell", WeekCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardWeekSelection", BoardWeekCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/yearSelectionCell", YearCellPrefab()->build);
