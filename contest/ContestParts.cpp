@@ -13,6 +13,8 @@
 #include "contest/LeaderBoards.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
+#include "contest/MyTeamController.h"
+#include "model/contest/TeamBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -278,5 +280,32 @@ const layout::DeclaredParts& LeaderBoardWeekSelection::Parts() {
 
 const layout::DeclaredParts& yearSelectionCell::Parts() {
     static const auto parts = layout::Reads<yearSelectionCell>("yearSelectionCell").Part("Label", &yearSelectionCell::yearText).Done();
+    return parts;
+}
+
+const layout::DeclaredParts& ContestFieldCard::Parts() {
+    static const auto parts = layout::Reads<ContestFieldCard>("ContestFieldCard")
+                                  .Part("", &ContestFieldCard::slotImage)
+                                  .Part("", &ContestFieldCard::button)
+                                  .Part("Selection", &ContestFieldCard::selec_Bg)
+                                  .Part("Card", &ContestFieldCard::showCard)
+                                  .Part("Overlay", &ContestFieldCard::dataObject)
+                                  .Part("Overlay/Plus", &ContestFieldCard::plusImage)
+                                  .Part("Lock", &ContestFieldCard::lockImage)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& MyTeamController::Parts() {
+    static const auto parts = [] {
+        layout::Reads<MyTeamController> r("MyTeamController");
+        for (size_t i = 0; i < kTeamSlots.size(); ++i) r.Part(std::string("Field/") + kTeamSlots[i].name, &MyTeamController::allPositionObjects, i);
+        r.Part("Hint", &MyTeamController::topOnPostion)
+            .Part("Save", &MyTeamController::udpateButton)
+            .Part("NoContests", &MyTeamController::NoContests)
+            .Part("NoContests/Title", &MyTeamController::noContestText)
+            .Part("NoContests/Timer", &MyTeamController::timerText);
+        return r.Done();
+    }();
     return parts;
 }

@@ -15,6 +15,8 @@
 #include "contest/LeaderBoards.h"
 #include "cards/LeaderBoardCell.h"
 #include "contest/MultiContestCell.h"
+#include "contest/MyTeamController.h"
+#include "model/contest/TeamBody.h"
 #include "contest/MultiContestManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -528,6 +530,59 @@ Part BoardTree(const std::string& name) {
     });
 }
 
+// One position slot: its frame (the slot image and button), the card shown in it,
+// the empty sign, the overlay over an empty or locked slot, the lock and the highlight.
+Part SlotTree(const std::string& name, float x, float y) {
+    return layout::Button(name).At(x, y).Size(200, 260).Fill(theme::kSurfaceRaised).With<ContestFieldCard>().Holds({
+        layout::Image("Selection").Stretch().Fill(theme::kAccent, false).Hidden(),
+        layout::Panel("Card").Stretch(layout::Padding::All(10)).Hidden(),
+        layout::Panel("Overlay").Stretch().Holds({
+            layout::Image("Plus").Size(70, 70).Fill(theme::kDivider, false),
+        }),
+        layout::Image("Lock").At(60, 90).Size(60, 60).Fill(theme::kDanger, false).Hidden(),
+    });
+}
+
+// The team builder: eleven slots in formation, forwards at the top, the save
+// control below, and the countdown panel over them while the week has not started.
+Part TeamTree() {
+    constexpr float kTop = 470, kRow = 300;
+    std::vector<Part> slots;
+    const struct {
+        const char* name;
+        float x;
+        int row;
+    } places[] = {
+        {"fw1", -220, 0}, {"fw2", 220, 0}, {"flex1", -440, 1}, {"flex2", 0, 1}, {"flex3", 440, 1}, {"mf1", -220, 2},
+        {"mf2", 220, 2}, {"df1", -440, 3}, {"df2", 0, 3}, {"df3", 440, 3}, {"gk", 0, 4},
+    };
+    for (const auto& p : places) slots.push_back(SlotTree(p.name, p.x, kTop - kRow * static_cast<float>(p.row)));
+    return layout::Panel("Team").Stretch().With<MyTeamController>().Holds({
+        Words("Hint", 0, 640, 1300, 90, theme::kBody, theme::kTextMutedOnDark),
+        layout::Panel("Field").At(0, 0).Size(1400, 1600).Holds(std::move(slots)),
+        Action("Save", 0, -1000, 500, 120, "Save"),
+        layout::Panel("NoContests").At(0, -150).Size(1300, 500).Fill(theme::kSurface).Hidden().Holds({
+            Words("Title", 0, 90, 1200, 110, theme::kHeading, theme::kTextOnDark),
+            Words("Timer", 0, -60, 1200, 140, theme::kDisplay, theme::kTextAccentOnDark),
+        }),
+    });
+}
+
+void WireTeam(Object& team) {
+    auto* builder = team.GetComponent<MyTeamController>();
+    layout::OnTap(team.Find("Save"), builder, &MyTeamController::createandUpdateTeam);
+    for (const TeamSlot& slot : kTeamSlots) {
+        Object* o = team.Find(std::string("Field/") + slot.name);
+        auto* cell = o->GetComponent<ContestFieldCard>();
+        Object* picture = o->Find("Card");
+        auto* raw = picture->AddComponent<engine::RawImage>();
+        raw->texture = cardgrid::PendingPicture();
+        cell->CardIcon = raw;
+        cell->iconRemoteImageBehaviour = cardgrid::RemotePicture(picture);
+        layout::OnTap(o, cell, &ContestFieldCard::OnSelectCard);
+    }
+}
+
 Part PanelTree() {
     constexpr float kTabW = 350;
     return layout::Panel("ContestPanel").Stretch().Fill(theme::kBackground, false).With<ContestManager>().Holds({
@@ -549,6 +604,7 @@ Part PanelTree() {
             layout::Panel("Pages").At(0, -360).Size(kWidth, 1800),
         }),
         layout::Panel("MyTeam").Stretch().Hidden().Holds({
+            TeamTree(),
             layout::Input("Search").At(0, kTabsY - 280).Size(1200, 120).Fill(theme::kSurfaceRaised).Holds({
                 layout::Text("Text").Size(1160, 100).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
                 layout::Text("Placeholder").Size(1160, 100).Ink(theme::kTextMutedOnDark, theme::kBody)
@@ -592,6 +648,7 @@ void WirePanel(Object& root) {
         if (self) self->SearchForPlayer(text);
     });
     WireHelp(*root.Find("Help"));
+    WireTeam(*root.Find("MyTeam/Team"));
 
     Object* weeks = root.Find("Schedule/Weeks");
     weeks->AddComponent<ContestWeeks>()->weekObject = WeekCellPrefab();

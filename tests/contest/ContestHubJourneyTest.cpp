@@ -375,6 +375,9 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     ASSERT_TRUE(TapObject(panel->scheduleManager->addButton.Get()));
     EXPECT_TRUE(panel->tabObjects[ContestManager::kMyTeam]->ActiveSelf()) << "add team opens My team";
     EXPECT_TRUE(panel->allTabs[ContestManager::kMyTeam]->IsOn());
+    Settle(0.5);
+    EXPECT_EQ(ShownAlert(), nullptr) << "a week without a saved team shows no alert";
+    Shot("contest-my-team");
 }
 
 }  // namespace

@@ -1,0 +1,343 @@
+#include "contest/MyTeamController.h"
+
+#include <algorithm>
+
+#include "app/analytics/AnalyticsManager.h"
+#include "app/analytics/AnalyticsVocabulary.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
+#include "contest/ContestFlow.h"
+#include "contest/ContestManager.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "model/contest/ContestsConst.h"
+#include "model/store/RewardRecords.h"
+#include "net/APIHandler.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "ui/RemoteImageBehaviour.h"
+
+namespace {
+void SetShown(const engine::Ref<engine::Object>& o, bool on) {
+    if (engine::Object* object = o.Get()) object->SetActive(on);
+}
+}  // namespace
+
+// ---- Slots ----
+
+void ContestFieldCard::ReleaseTexture() {
+    if (RemoteImageBehaviour* loader = iconRemoteImageBehaviour.Get()) loader->udpateToDefaultTexture();
+}
+
+std::optional<Card> ContestFieldCard::SetFieldCardData(const Card& card, bool isLocked, bool refreshLock, bool created) {
+    SetShown(dataObject, true);
+    if (engine::RawImage* icon = CardIcon.Get()) icon->SetEnabled(true);
+    if (engine::Button* b = button.Get()) b->interactable = true;
+    SetShown(lockImage, false);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = true;
+    SetShown(showCard, true);
+    isLocked_Status = false;
+    if (created) userTeamCard = true;
+    if (!refreshLock) {
+        if (item) prev_Card = item;
+        item = card;
+        hasPlaced = true;
+        if (engine::RawImage* icon = CardIcon.Get()) icon->raycastTarget = true;
+        if (engine::Image* plus = plusImage.Get()) plus->SetEnabled(false);
+        if (engine::Object* highlight = selec_Bg.Get()) highlight->SetAsFirstSibling();
+        if (RemoteImageBehaviour* loader = iconRemoteImageBehaviour.Get()) loader->Load(card.thmb_img, true);
+    }
+    SetShown(dataObject, false);
+    if (isLocked && userTeamCard) {
+        hasPlaced = true;
+        isLocked_Status = true;
+        lockPlayerCard();
+        if (engine::Image* plus = plusImage.Get()) plus->SetEnabled(false);
+    }
+    return prev_Card;
+}
+
+void ContestFieldCard::lockPlayerCard() {
+    if (!hasPlaced || !userTeamCard) return;
+    isLocked_Status = true;
+    SetShown(dataObject, true);
+    SetShown(lockImage, true);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = false;
+    if (engine::Button* b = button.Get()) b->interactable = false;
+}
+
+void ContestFieldCard::SetToDefaultValues() {
+    SetShown(dataObject, true);
+    SetShown(lockImage, false);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = true;
+    if (engine::Image* plus = plusImage.Get()) plus->SetEnabled(true);
+    if (engine::Button* b = button.Get()) b->interactable = true;
+    ReleaseTexture();
+    if (engine::RawImage* icon = CardIcon.Get()) {
+        icon->raycastTarget = true;
+        icon->SetEnabled(false);
+    }
+    item.reset();
+    prev_Card.reset();
+    hasPlaced = isLocked_Status = false;
+    SetShown(showCard, false);
+}
+
+void ContestFieldCard::DisableCardTouches() {
+    if (engine::RawImage* icon = CardIcon.Get()) icon->SetEnabled(false);
+    SetShown(dataObject, true);
+    SetShown(showCard, false);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = false;
+    if (engine::Button* b = button.Get()) b->interactable = false;
+    SetShown(lockImage, true);
+}
+
+void ContestFieldCard::removeCardPutBack() {
+    SetShown(dataObject, true);
+    SetShown(lockImage, false);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = true;
+    if (engine::RawImage* icon = CardIcon.Get()) icon->raycastTarget = false;
+    if (engine::Image* plus = plusImage.Get()) plus->SetEnabled(true);
+    ReleaseTexture();
+    item.reset();
+    prev_Card.reset();
+    hasPlaced = false;
+    SetShown(showCard, false);
+}
+
+void ContestFieldCard::UnlockPlayerCard() {
+    if (hasPlaced) return;
+    SetShown(dataObject, false);
+    SetShown(lockImage, false);
+    if (engine::Image* image = slotImage.Get()) image->raycastTarget = true;
+    if (engine::RawImage* icon = CardIcon.Get()) icon->raycastTarget = true;
+}
+
+void ContestFieldCard::OnSelectCard() { SetShown(selec_Bg, true); }
+
+void ContestFieldCard::OnDisable() { SetShown(selec_Bg, false); }
+
+// ---- The builder ----
+
+void MyTeamController::Awake() {
+    VeltraBase::Awake();
+    if (!fetchTeam)
+        fetchTeam = [](std::function<void(bool, const ContestTeam&)> done) {
+            if (API::APIHandler* client = contestflow::Client())
+                client->getcreatedTeam(true, platform::PlayerPrefs::GetString(ContestsConst::team_id), std::move(done));
+        };
+    if (!saveTeam)
+        saveTeam = [](const platform::Json& body, std::function<void(bool, const createTeamID&)> done) {
+            API::APIHandler* client = contestflow::Client();
+            if (!client) return done(false, createTeamID{});
+            client->createTeam(body, true, std::move(done));
+        };
+}
+
+ContestManager* MyTeamController::Panel() const { return GetObject()->GetComponentInParent<ContestManager>(); }
+
+ContestFieldCard* MyTeamController::Slot(const std::string& name) const {
+    for (size_t i = 0; i < kTeamSlots.size(); ++i)
+        if (name == kTeamSlots[i].name) return allPositionObjects[i].Get();
+    return nullptr;
+}
+
+void MyTeamController::ShowHint(const char* key) {
+    if (engine::Text* t = topOnPostion.Get()) t->text = key ? contestflow::Text(key) : std::string();
+}
+
+void MyTeamController::OnEnable() {
+    spinner_ = SpinnerHold::Take();
+    contest_id = platform::PlayerPrefs::GetString(ContestsConst::contest_id);
+    SetShown(NoContests, false);
+    season_id = platform::PlayerPrefs::GetString(ContestsConst::season_id);
+    ContestManager* panel = Panel();
+    if (panel) {
+        // The panel's kick-off chain locks through this builder.
+        engine::Ref<MyTeamController> self(this);
+        panel->lockCards = [self](bool toFilter) {
+            if (self) self->lockCards(toFilter);
+        };
+        const std::string status = platform::PlayerPrefs::GetString(ContestsConst::contest_status);
+        isActiveContest = status == ContestsConst::RUNNING;
+        isScheduled = status == ContestsConst::SCHEDULED;
+        ShowHint(isActiveContest ? "TapOnAnyPosition" : isScheduled ? nullptr : "ContestCompleted");
+        if (isScheduled) {
+            const bool counts = panel->scheduled && panel->scheduled->contest_id == contest_id &&
+                                panel->scheduled->status == ContestsConst::SCHEDULED;
+            if (engine::Text* t = noContestText.Get()) t->text = contestflow::Text(counts ? "NextContestStartsIn" : "ContestNotStarted");
+            if (!counts)
+                if (engine::Text* t = timerText.Get()) t->text.clear();
+            SetShown(NoContests, true);
+            if (counts) RemainingTime();
+            spinner_.Release();
+        } else {
+            team_id.clear();
+            getTeam(false);
+        }
+    } else {
+        spinner_.Release();
+    }
+    tagName.clear();
+}
+
+void MyTeamController::OnDisable() {
+    if (IsInvoking("countDown")) {
+        CancelInvoke("countDown");
+        return;
+    }
+    tagName.clear();
+    flexName.clear();
+    teamDetailsObject.Clear();
+    ++serial_;
+    spinner_.Release();
+}
+
+void MyTeamController::getTeam(bool refreshLock) {
+    spinner_ = SpinnerHold::Take();
+    if (!fetchTeam) return;
+    engine::Ref<MyTeamController> self(this);
+    const uint64_t serial = ++serial_;
+    fetchTeam([self, serial, refreshLock](bool ok, const ContestTeam& team) {
+        // A reply for an earlier showing is no part of this one.
+        if (MyTeamController* builder = self.Get(); builder && builder->serial_ == serial) builder->OnTeam(ok, team, refreshLock);
+    });
+}
+
+void MyTeamController::OnTeam(bool ok, const ContestTeam& team, bool refreshLock) {
+    spinner_.Release();
+    if (!ok || team.team_id.empty()) {
+        team_id.clear();
+        for (auto& slot : allPositionObjects)
+            if (ContestFieldCard* s = slot.Get()) {
+                if (isActiveContest) s->SetToDefaultValues();
+                else s->DisableCardTouches();
+            }
+        return;
+    }
+    team_id = team.team_id;
+    ContestManager* panel = Panel();
+    for (size_t i = 0; i < kTeamSlots.size(); ++i) {
+        ContestFieldCard* slot = allPositionObjects[i].Get();
+        const Card* card = CardOfSlot(team, kTeamSlots[i].name);
+        if (!slot || !card) continue;
+        if (!card->plyrPos.empty()) {
+            lockCard = card->locked || (panel && std::find(panel->teamIds.begin(), panel->teamIds.end(), card->tmId) != panel->teamIds.end());
+            slot->SetFieldCardData(*card, !isActiveContest || lockCard, refreshLock, true);
+            tagName = kTeamSlots[i].name;
+            setPositionData(*card, false, "");
+        } else {
+            slot->userTeamCard = false;
+            if (isActiveContest) slot->SetToDefaultValues();
+            else slot->DisableCardTouches();
+        }
+    }
+    lockCards(false);
+}
+
+void MyTeamController::setPositionData(const Card& card, bool animate, const std::string& slot) {
+    if (!slot.empty()) tagName = slot;
+    if (!flexName.empty()) {
+        tagName = flexName;
+        flexName.clear();
+    }
+    addTeamPlayerPosition(card, tagName);
+    if (animate)
+        if (engine::Button* save = udpateButton.Get()) save->interactable = true;
+}
+
+void MyTeamController::removeCardFromPos(const std::string& slot, const Card&) { teamDetailsObject.removeCardFromPos(slot); }
+
+void MyTeamController::addTeamPlayerPosition(const Card& card, const std::string& slot) { teamDetailsObject.addTeamPlayerPosition(card, slot); }
+
+void MyTeamController::createandUpdateTeam() {
+    if (saving_) return;
+    GameManager* root = GameManager::GetInstance();
+    const bool wasUpdated = root && root->isTeamUpdated;
+    if (root) root->isTeamUpdated = false;
+    contest_id = platform::PlayerPrefs::GetString(ContestsConst::contest_id);
+    season_id = platform::PlayerPrefs::GetString(ContestsConst::season_id);
+    if (root && root->dataHandler && root->dataHandler->userDataModel)
+        teamDetailsObject.SetUser(root->dataHandler->userDataModel->nick_name, root->dataHandler->userDataModel->profile_picture);
+    teamDetailsObject.SetVip(ShellRoot::IsVIPEnabled());
+    if (engine::Button* save = udpateButton.Get()) save->interactable = false;
+    if (contest_id.empty() || season_id.empty()) return;
+    teamDetailsObject.SetWeek(contest_id, season_id);
+    if (!saveTeam) return;
+    spinner_ = SpinnerHold::Take();
+    saving_ = true;
+    engine::Ref<MyTeamController> self(this);
+    const bool firstSave = team_id.empty();
+    saveTeam(teamDetailsObject.Json(), [self, firstSave, wasUpdated](bool ok, const createTeamID& reply) {
+        MyTeamController* builder = self.Get();
+        if (!builder) return;
+        builder->saving_ = false;
+        // A failed save keeps the edits unsaved and the save control usable, so the user can try again.
+        if (!ok) {
+            if (GameManager* r = GameManager::GetInstance()) r->isTeamUpdated = wasUpdated;
+            if (engine::Button* save = builder->udpateButton.Get()) save->interactable = true;
+        }
+        builder->OnSaved(ok, reply, firstSave);
+    });
+}
+
+void MyTeamController::OnSaved(bool ok, const createTeamID& reply, bool firstSave) {
+    spinner_.Release();
+    if (!ok) return;
+    ContestManager* panel = Panel();
+    if (panel) panel->isContestJoined = true;
+    platform::Services::InstallAttribution().TrackEvent(AttributionEvents::contest_team_added, {{"af_team", "1"}});
+    const std::string name = panel && panel->Current_contestData ? panel->Current_contestData->contest_name : std::string();
+    if (firstSave)
+        AnalyticsManager::FireAnalyticsEvent("ContestParticipation",
+                                             {{"ContestName", name}, {"ContestType", panel && panel->isFreeContest ? "Free" : "Paid"}});
+    if (reply.team_id.empty()) return;
+    team_id = reply.team_id;
+    platform::PlayerPrefs::SetString(ContestsConst::team_id, team_id);
+    getTeam(false);
+    if (!firstSave) AnalyticsManager::FireAnalyticsEvent("ContestUpdation", {{"ContestName", name}});
+}
+
+void MyTeamController::lockCards(bool toFilter) {
+    ContestManager* panel = Panel();
+    if (!panel) return;
+    for (auto& ref : allPositionObjects)
+        if (ContestFieldCard* slot = ref.Get(); slot && slot->item &&
+                                                std::find(panel->teamIds.begin(), panel->teamIds.end(), slot->item->tmId) != panel->teamIds.end())
+            slot->lockPlayerCard();
+}
+
+void MyTeamController::RemainingTime() {
+    ContestManager* panel = Panel();
+    ts = (panel ? panel->scheduleTime : 0) - 1;
+    if (!GetObject()->ActiveInHierarchy()) return;
+    if (engine::Text* t = timerText.Get()) t->text = TeamCountdownText(ts);
+    const int64_t total = std::max<int64_t>(0, ts);
+    hours = static_cast<int>(total / 3600);
+    minutes = static_cast<int>(total / 60 % 60);
+    seconds = static_cast<int>(total % 60);
+    CancelInvoke("countDown");
+    engine::Ref<MyTeamController> self(this);
+    InvokeRepeating("countDown", 0, 1, [self] {
+        if (self) self->countDown();
+    });
+}
+
+void MyTeamController::countDown() {
+    if (!CountDownOneSecond(hours, minutes, seconds)) {
+        // The week has started.
+        CancelInvoke("countDown");
+        SetShown(NoContests, false);
+        isActiveContest = true;
+        isScheduled = false;
+        if (ContestManager* panel = Panel()) panel->hasContest = true;
+        ShowHint("TapOnAnyPosition");
+        contest_id = platform::PlayerPrefs::GetString(ContestsConst::contest_id);
+        return;
+    }
+    if (engine::Text* t = timerText.Get()) t->text = TeamCountdownText(static_cast<int64_t>(hours) * 3600 + minutes * 60 + seconds);
+}

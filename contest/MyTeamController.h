@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/screens/VeltraBase.h"
+#include "app/util/SpinnerHold.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "model/cards/Card.h"
+#include "model/contest/ContestRecords.h"
+#include "model/contest/TeamBody.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class RawImage;
+class Text;
+}  // namespace engine
+namespace layout {
+struct DeclaredParts;
+}
+class ContestManager;
+class RemoteImageBehaviour;
+
+// One position slot of the team builder: empty, holding a card, or locked.
+class ContestFieldCard : public engine::Behaviour {
+public:
+    engine::Ref<engine::Object> dataObject, lockImage, selec_Bg, showCard;
+    engine::Ref<engine::Image> plusImage, slotImage;
+    engine::Ref<engine::RawImage> CardIcon;
+    engine::Ref<RemoteImageBehaviour> iconRemoteImageBehaviour;
+    engine::Ref<engine::Button> button;
+    std::optional<Card> item, prev_Card;
+    bool hasPlaced = false, isLocked_Status = false, userTeamCard = false;
+
+    static const layout::DeclaredParts& Parts();
+    // Returns the card the placement displaced.
+    std::optional<Card> SetFieldCardData(const Card& card, bool isLocked, bool refreshLock, bool created);
+    void lockPlayerCard();
+    void SetToDefaultValues();
+    void DisableCardTouches();
+    void removeCardPutBack();
+    void UnlockPlayerCard();
+    void OnSelectCard();
+    void OnDisable() override;
+
+private:
+    void ReleaseTexture();
+};
+
+// The My team tab: eleven slots filled from the team saved for the week on show,
+// the body kept up to date as cards are placed and removed, the save, and for a
+// week not started yet a countdown to its start.
+class MyTeamController : public VeltraBase {
+public:
+    using FetchTeam = std::function<void(std::function<void(bool, const ContestTeam&)> done)>;
+    using SaveTeam = std::function<void(const platform::Json& body, std::function<void(bool, const createTeamID&)> done)>;
+
+    std::array<engine::Ref<ContestFieldCard>, 11> allPositionObjects;  // in kTeamSlots order
+    engine::Ref<engine::Text> topOnPostion;
+    engine::Ref<engine::Button> udpateButton;
+    engine::Ref<engine::Object> NoContests;
+    engine::Ref<engine::Text> timerText, noContestText;
+
+    std::string team_id, contest_id, season_id;
+    bool isActiveContest = false, isScheduled = false;
+    ContestTeamBody teamDetailsObject;
+    bool lockCard = false;
+    int32_t hours = 0, minutes = 0, seconds = 0;
+    int64_t ts = 0;
+    std::string tagName, flexName;
+    // The backend client's requests unless a test sets others.
+    FetchTeam fetchTeam;
+    SaveTeam saveTeam;
+
+    static const layout::DeclaredParts& Parts();
+
+    ContestFieldCard* Slot(const std::string& name) const;
+    void getTeam(bool refreshLock);
+    void OnTeam(bool ok, const ContestTeam& team, bool refreshLock);
+    void setPositionData(const Card& card, bool animate, const std::string& slot);
+    void removeCardFromPos(const std::string& slot, const Card& card);
+    void addTeamPlayerPosition(const Card& card, const std::string& slot);
+    void createandUpdateTeam();
+    void lockCards(bool toFilter);
+    void RemainingTime();
+    void countDown();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ContestManager* Panel() const;
+    void OnSaved(bool ok, const createTeamID& reply, bool firstSave);
+    void ShowHint(const char* key);
+    SpinnerHold spinner_;
+    uint64_t serial_ = 0;
+    bool saving_ = false;
+};
