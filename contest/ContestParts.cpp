@@ -302,6 +302,7 @@ const layout::DeclaredParts& MyTeamController::Parts() {
         for (size_t i = 0; i < kTeamSlots.size(); ++i) r.Part(std::string("Field/") + kTeamSlots[i].name, &MyTeamController::allPositionObjects, i);
         r.Part("Hint", &MyTeamController::topOnPostion)
             .Part("Save", &MyTeamController::udpateButton)
+            .Part("MorePacks", &MyTeamController::getMorePacks)
             .Part("NoContests", &MyTeamController::NoContests)
             .Part("NoContests/Title", &MyTeamController::noContestText)
             .Part("NoContests/Timer", &MyTeamController::timerText);

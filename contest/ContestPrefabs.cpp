@@ -560,7 +560,8 @@ Part TeamTree() {
     return layout::Panel("Team").Stretch().With<MyTeamController>().Holds({
         Words("Hint", 0, 640, 1300, 90, theme::kBody, theme::kTextMutedOnDark),
         layout::Panel("Field").At(0, 0).Size(1400, 1600).Holds(std::move(slots)),
-        Action("Save", 0, -1000, 500, 120, "Save"),
+        Action("Save", -280, -1000, 500, 120, "Save"),
+        Action("MorePacks", 280, -1000, 500, 120, "Packs", theme::kAccent, theme::kTextOnAccent),
         layout::Panel("NoContests").At(0, -150).Size(1300, 500).Fill(theme::kSurface).Hidden().Holds({
             Words("Title", 0, 90, 1200, 110, theme::kHeading, theme::kTextOnDark),
             Words("Timer", 0, -60, 1200, 140, theme::kDisplay, theme::kTextAccentOnDark),
@@ -571,6 +572,7 @@ Part TeamTree() {
 void WireTeam(Object& team) {
     auto* builder = team.GetComponent<MyTeamController>();
     layout::OnTap(team.Find("Save"), builder, &MyTeamController::createandUpdateTeam);
+    layout::OnTap(team.Find("MorePacks"), builder, &MyTeamController::LoadView);
     for (const TeamSlot& slot : kTeamSlots) {
         Object* o = team.Find(std::string("Field/") + slot.name);
         auto* cell = o->GetComponent<ContestFieldCard>();

@@ -7,6 +7,9 @@
 #include "app/root/DataHandler.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
+#include "app/screens/SceneHandler.h"
+#include "app/screens/TopPanel.h"
+#include "model/store/PackKinds.h"
 #include "contest/ContestFlow.h"
 #include "contest/ContestManager.h"
 #include "engine/Object.h"
@@ -340,4 +343,48 @@ void MyTeamController::countDown() {
         return;
     }
     if (engine::Text* t = timerText.Get()) t->text = TeamCountdownText(static_cast<int64_t>(hours) * 3600 + minutes * 60 + seconds);
+}
+
+// ---- Store links ----
+
+void MyTeamController::goToStore() {
+    AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnContest"}});
+    GameManager* root = GameManager::GetInstance();
+    if (!root) return;
+    root->storeDriven = "ClickOnContest";
+    root->ShowPopUp("", false, EPackType::Regular, nullptr, nullptr, CoverType::none);
+}
+
+void MyTeamController::OnBuyContestPacks() {
+    SceneHandler* handler = ShellRoot::GetSceneHandler();
+    if (auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr) bar->LoadStoreScene();
+}
+
+void MyTeamController::LoadView() {
+    AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnContest"}});
+    if (engine::Text* t = postionDrag.Get()) t->text.clear();
+    GameManager* root = GameManager::GetInstance();
+    engine::Ref<MyTeamController> self(this);
+    auto toStore = [self] {
+        if (GameManager* r = GameManager::GetInstance()) r->storeDriven = "ClickOnContest";
+        if (self) self->OnBuyContestPacks();
+    };
+    if (root && root->isTeamUpdated) {
+        contestflow::Alert(contestflow::Upper("UpdateTeam"), contestflow::Text("UpdateContestTeam"), AlertType::Confirmation,
+                           {contestflow::Text("Ok"), contestflow::Text("Cancel")}, [toStore](bool right) {
+                               if (!right) toStore();
+                           });
+        return;
+    }
+    ContestManager* panel = Panel();
+    if (!panel || !panel->isFreeContest || panel->isContestJoined) return toStore();
+    // A free contest not joined yet: leaving for the store gives the seat up.
+    const std::string season = panel->seasonId;
+    contestflow::Alert(contestflow::Text("Confirm"), contestflow::Text("QuitTheContest"), AlertType::Confirmation,
+                       {contestflow::Text("Cancel"), contestflow::Text("Ok")}, [season](bool right) {
+                           if (!right) return;
+                           if (API::APIHandler* client = contestflow::Client()) client->UnReserveContest(season, false, nullptr);
+                           ShellRoot::DismissAllSubviews();
+                           ShellRoot::BackToPreviousScreen();
+                       });
 }

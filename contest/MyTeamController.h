@@ -64,6 +64,8 @@ public:
     std::array<engine::Ref<ContestFieldCard>, 11> allPositionObjects;  // in kTeamSlots order
     engine::Ref<engine::Text> topOnPostion;
     engine::Ref<engine::Button> udpateButton;
+    engine::Ref<engine::Button> getMorePacks;
+    engine::Ref<engine::Text> postionDrag;
     engine::Ref<engine::Object> NoContests;
     engine::Ref<engine::Text> timerText, noContestText;
 
@@ -90,6 +92,10 @@ public:
     void lockCards(bool toFilter);
     void RemainingTime();
     void countDown();
+    // Store links.
+    void goToStore();
+    void LoadView();
+    void OnBuyContestPacks();
 
     void Awake() override;
     void OnEnable() override;

@@ -23,6 +23,7 @@
 #include "contest/LeaderBoards.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
+#include "contest/MyTeamController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -243,6 +244,28 @@ TEST_F(ContestHubJourney, AFreeContestWithoutSeatsSendsNothingAndReleasesOnLeavi
     ASSERT_TRUE(Await([&] { return engine::Object::FindObjectOfType<ContestManager>() == nullptr; }));
     Settle(0.5);
     EXPECT_EQ(SentToContests(), 1);
+}
+
+// The store link of a free contest not joined asks first; Ok gives the seat up and
+// leaves the panel without opening the store.
+TEST_F(ContestHubJourney, TheStoreLinkOfAFreeContestNotJoinedAsksAndGivesTheSeatUp) {
+    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
+    ASSERT_NO_FATAL_FAILURE(ShowRegular());
+    ASSERT_TRUE(TapJoin("season_weekend"));
+    ContestManager* panel = nullptr;
+    ASSERT_TRUE(Await([&] { return (panel = engine::Object::FindObjectOfType<ContestManager>()) != nullptr; }));
+    Settle(2.5);
+    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kMyTeam]->GetObject()));
+    Settle(0.5);
+    auto* builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(TapObject(builder->getMorePacks->GetObject()));
+    ASSERT_TRUE(Await([&] { return AlertSays(Localized("QuitTheContest")); }));
+    ShownAlert()->RightButtonAction();
+    ASSERT_TRUE(Await([&] { return Sent("DELETE", "/season_weekend/unreserve") == 1; }));
+    ASSERT_TRUE(Await([&] { return engine::Object::FindObjectOfType<ContestManager>() == nullptr; }));
+    Settle(0.5);
+    EXPECT_NE(ShellRoot::CurrentScreen(), ScreenId::Store);
 }
 
 // The completed season the demo user played: its rewards popup, and the help tab.
