@@ -301,6 +301,7 @@ const layout::DeclaredParts& MyTeamController::Parts() {
         layout::Reads<MyTeamController> r("MyTeamController");
         for (size_t i = 0; i < kTeamSlots.size(); ++i) r.Part(std::string("Field/") + kTeamSlots[i].name, &MyTeamController::allPositionObjects, i);
         r.Part("Hint", &MyTeamController::topOnPostion)
+            .Part("DragHint", &MyTeamController::postionDrag)
             .Part("Save", &MyTeamController::udpateButton)
             .Part("MorePacks", &MyTeamController::getMorePacks)
             .Part("NoContests", &MyTeamController::NoContests)

@@ -559,6 +559,7 @@ Part TeamTree() {
     for (const auto& p : places) slots.push_back(SlotTree(p.name, p.x, kTop - kRow * static_cast<float>(p.row)));
     return layout::Panel("Team").Stretch().With<MyTeamController>().Holds({
         Words("Hint", 0, 640, 1300, 90, theme::kBody, theme::kTextMutedOnDark),
+        Words("DragHint", 0, 640, 1300, 90, theme::kBody, theme::kTextAccentOnDark),
         layout::Panel("Field").At(0, 0).Size(1400, 1600).Holds(std::move(slots)),
         Action("Save", -280, -1000, 500, 120, "Save"),
         Action("MorePacks", 280, -1000, 500, 120, "Packs", theme::kAccent, theme::kTextOnAccent),
@@ -581,7 +582,11 @@ void WireTeam(Object& team) {
         raw->texture = cardgrid::PendingPicture();
         cell->CardIcon = raw;
         cell->iconRemoteImageBehaviour = cardgrid::RemotePicture(picture);
-        layout::OnTap(o, cell, &ContestFieldCard::OnSelectCard);
+        engine::Ref<MyTeamController> self(builder);
+        engine::Ref<Object> slotObject(o);
+        o->GetComponent<engine::Button>()->onClick.Add([self, slotObject] {
+            if (self && slotObject) self->setTagName(slotObject.Get());
+        });
     }
 }
 

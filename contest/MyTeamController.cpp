@@ -10,6 +10,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
 #include "model/store/PackKinds.h"
+#include "cards/CardViewLauncher.h"
 #include "contest/ContestFlow.h"
 #include "contest/ContestManager.h"
 #include "engine/Object.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "model/cards/FilterBody.h"
 #include "model/contest/ContestsConst.h"
 #include "model/store/RewardRecords.h"
 #include "net/APIHandler.h"
@@ -124,6 +126,14 @@ void ContestFieldCard::OnSelectCard() { SetShown(selec_Bg, true); }
 
 void ContestFieldCard::OnDisable() { SetShown(selec_Bg, false); }
 
+void ContestFieldCard::OnSelectCardInfo() {
+    if (!item) return;
+    contestflow::PlaySound(ESoundEffect::trade_card_select);
+    Card copy = *item;
+    copy.haveIt = true;
+    CardViewLauncher::OpenBigCardAsync(this, copy, false, true);
+}
+
 // ---- The builder ----
 
 void MyTeamController::Awake() {
@@ -133,12 +143,84 @@ void MyTeamController::Awake() {
             if (API::APIHandler* client = contestflow::Client())
                 client->getcreatedTeam(true, platform::PlayerPrefs::GetString(ContestsConst::team_id), std::move(done));
         };
+    if (!fetchEligible)
+        fetchEligible = [](const std::string& position, int page, int limit, std::function<void(bool, const std::vector<Card>&)> done) {
+            API::APIHandler* client = contestflow::Client();
+            if (!client) return done(false, {});
+            client->getAllEligibleCardsNew(FilterBody{}, true, position, page, limit,
+                                           platform::PlayerPrefs::GetString(ContestsConst::contest_id), std::move(done));
+        };
     if (!saveTeam)
         saveTeam = [](const platform::Json& body, std::function<void(bool, const createTeamID&)> done) {
             API::APIHandler* client = contestflow::Client();
             if (!client) return done(false, createTeamID{});
             client->createTeam(body, true, std::move(done));
         };
+}
+
+// ---- Slot choice ----
+
+void MyTeamController::setTagName(engine::Object* slot) {
+    if (!slot || isCalling || preposObject.Get() == slot) return;
+    preposObject = slot;
+    if (engine::Text* hint = topOnPostion.Get()) hint->GetObject()->SetActive(false);
+    auto* field = slot->GetComponent<ContestFieldCard>();
+    if (field && field->isLocked_Status) return field->OnSelectCardInfo();
+    showHIglightedImage(slot);
+    tagName = slot->Name();
+    flexName.clear();
+    tagName_sub = tagName;
+    getAllEligibleCardsPostions();
+    selectedPosCards.clear();
+    spinner_ = SpinnerHold::Take();
+    pageNo = 0;
+    isPagingOver = false;
+    engine::Ref<MyTeamController> self(this);
+    Invoke("getAllEligibleCards", kEligibleDelay, [self] {
+        if (self) self->getAllEligibleCards();
+    });
+}
+
+void MyTeamController::getAllEligibleCardsPostions() {
+    eligiblePos.clear();
+    for (const TeamSlot& slot : kTeamSlots)
+        if (tagName_sub == slot.name && *slot.label) {
+            udpatePositionText(slot.label);
+            eligiblePos.push_back(slot.name);
+            if (ContestFieldCard* field = Slot(slot.name)) SetShown(field->selec_Bg, true);
+        }
+}
+
+void MyTeamController::udpatePositionText(const std::string& code) {
+    const std::string c = code == "mf1" ? "MF" : code == "df1" ? "DF" : code == "fw1" ? "FW" : code;
+    if (engine::Text* t = postionDrag.Get()) t->text = contestflow::Text("DragDropPlayerCard") + " " + c + " " + contestflow::Text("Position");
+}
+
+void MyTeamController::showHIglightedImage(engine::Object* slot) {
+    for (auto& ref : allPositionObjects)
+        if (ContestFieldCard* field = ref.Get()) SetShown(field->selec_Bg, false);
+    if (auto* field = slot ? slot->GetComponent<ContestFieldCard>() : nullptr) SetShown(field->selec_Bg, true);
+}
+
+// The first page of the chosen position's cards.
+void MyTeamController::getAllEligibleCards() {
+    if (!fetchEligible || tagName_sub.empty() || isPagingOver) {
+        spinner_.Release();
+        return;
+    }
+    isCalling = true;
+    engine::Ref<MyTeamController> self(this);
+    const uint64_t serial = serial_;
+    fetchEligible(tagName_sub, pageNo, pageLimit, [self, serial](bool ok, const std::vector<Card>& cards) {
+        MyTeamController* builder = self.Get();
+        if (!builder) return;
+        builder->isCalling = false;
+        builder->spinner_.Release();
+        if (!ok || builder->serial_ != serial) return;
+        builder->selectedPosCards.insert(builder->selectedPosCards.end(), cards.begin(), cards.end());
+        builder->isPagingOver = static_cast<int>(cards.size()) < pageLimit;
+        ++builder->pageNo;
+    });
 }
 
 ContestManager* MyTeamController::Panel() const { return GetObject()->GetComponentInParent<ContestManager>(); }
@@ -150,7 +232,10 @@ ContestFieldCard* MyTeamController::Slot(const std::string& name) const {
 }
 
 void MyTeamController::ShowHint(const char* key) {
-    if (engine::Text* t = topOnPostion.Get()) t->text = key ? contestflow::Text(key) : std::string();
+    if (engine::Text* t = topOnPostion.Get()) {
+        t->text = key ? contestflow::Text(key) : std::string();
+        t->GetObject()->SetActive(true);
+    }
 }
 
 void MyTeamController::OnEnable() {
@@ -165,6 +250,7 @@ void MyTeamController::OnEnable() {
         panel->lockCards = [self](bool toFilter) {
             if (self) self->lockCards(toFilter);
         };
+        panel->selectedPosCards = [self]() -> const std::vector<Card>* { return self ? &self->selectedPosCards : nullptr; };
         const std::string status = platform::PlayerPrefs::GetString(ContestsConst::contest_status);
         isActiveContest = status == ContestsConst::RUNNING;
         isScheduled = status == ContestsConst::SCHEDULED;
@@ -185,7 +271,7 @@ void MyTeamController::OnEnable() {
     } else {
         spinner_.Release();
     }
-    tagName.clear();
+    preposObject = engine::Ref<engine::Object>();
 }
 
 void MyTeamController::OnDisable() {
@@ -193,8 +279,12 @@ void MyTeamController::OnDisable() {
         CancelInvoke("countDown");
         return;
     }
+    preposObject = engine::Ref<engine::Object>();
     tagName.clear();
+    tagName_sub.clear();
     flexName.clear();
+    eligiblePos.clear();
+    if (engine::Text* t = postionDrag.Get()) t->text.clear();
     teamDetailsObject.Clear();
     ++serial_;
     spinner_.Release();

@@ -47,6 +47,8 @@ public:
     void removeCardPutBack();
     void UnlockPlayerCard();
     void OnSelectCard();
+    // The placed card in large.
+    void OnSelectCardInfo();
     void OnDisable() override;
 
 private:
@@ -60,6 +62,10 @@ class MyTeamController : public VeltraBase {
 public:
     using FetchTeam = std::function<void(std::function<void(bool, const ContestTeam&)> done)>;
     using SaveTeam = std::function<void(const platform::Json& body, std::function<void(bool, const createTeamID&)> done)>;
+    using FetchEligible = std::function<void(const std::string& position, int page, int limit,
+                                             std::function<void(bool, const std::vector<Card>&)> done)>;
+    static constexpr int pageLimit = 50;
+    static constexpr float kEligibleDelay = 1;
 
     std::array<engine::Ref<ContestFieldCard>, 11> allPositionObjects;  // in kTeamSlots order
     engine::Ref<engine::Text> topOnPostion;
@@ -76,6 +82,15 @@ public:
     int32_t hours = 0, minutes = 0, seconds = 0;
     int64_t ts = 0;
     std::string tagName, flexName;
+    // Slot choice.
+    engine::Ref<engine::Object> preposObject;
+    std::string tagName_sub;
+    std::vector<std::string> eligiblePos;
+    bool isCalling = false;
+    std::vector<Card> selectedPosCards;
+    int pageNo = 0;
+    bool isPagingOver = false;
+    FetchEligible fetchEligible;
     // The backend client's requests unless a test sets others.
     FetchTeam fetchTeam;
     SaveTeam saveTeam;
@@ -92,6 +107,11 @@ public:
     void lockCards(bool toFilter);
     void RemainingTime();
     void countDown();
+    void setTagName(engine::Object* slot);
+    void getAllEligibleCardsPostions();
+    void udpatePositionText(const std::string& code);
+    void showHIglightedImage(engine::Object* slot);
+    void getAllEligibleCards();
     // Store links.
     void goToStore();
     void LoadView();

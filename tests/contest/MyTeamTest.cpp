@@ -53,6 +53,10 @@ protected:
             saves.push_back(platform::DumpJson(body));
             saveDone = std::move(done);
         };
+        builder->fetchEligible = [this](const std::string& position, int page, int limit, auto done) {
+            eligible.push_back(position + "@" + std::to_string(page) + "/" + std::to_string(limit));
+            eligibleDone = std::move(done);
+        };
         platform::PlayerPrefs::SetString("contest_id", "w3");
         platform::PlayerPrefs::SetString("season_id", "s1");
     }
@@ -73,6 +77,8 @@ protected:
     std::vector<std::function<void(bool, const ContestTeam&)>> fetches;
     std::vector<std::string> saves;
     std::function<void(bool, const createTeamID&)> saveDone;
+    std::vector<std::string> eligible;
+    std::function<void(bool, const std::vector<Card>&)> eligibleDone;
 };
 
 TEST_F(MyTeam, ASavedTeamFillsItsSlotsLocksPlayingClubsAndSavesEachKeyOnce) {
@@ -144,6 +150,37 @@ TEST_F(MyTeam, AWeekNotStartedCountsDownAndStartsOnTheLastStep) {
     EXPECT_TRUE(builder->isActiveContest);
     EXPECT_FALSE(builder->NoContests->ActiveSelf());
     EXPECT_EQ(builder->topOnPostion->text, contestflow::Text("TapOnAnyPosition"));
+}
+
+TEST_F(MyTeam, ATappedSlotListsItsPositionOnceAndOnlyItAcceptsADrop) {
+    panel->teamIds = {1};
+    Open("RUNNING");
+    ContestTeam team;
+    team.team_id = "t1";
+    team.gk = SlotCard(1, "goalkeeper");  // club 1 plays: locked
+    fetches[0](true, team);
+    engine::Object* df2 = builder->Slot("df2")->GetObject();
+    ASSERT_TRUE(df2->GetComponent<engine::Button>()->interactable);
+    df2->GetComponent<engine::Button>()->onClick();
+    df2->GetComponent<engine::Button>()->onClick();  // the same slot again
+    h.Step(1.2);
+    EXPECT_EQ(eligible, (std::vector<std::string>{"df2@0/50"}));
+    EXPECT_EQ(builder->eligiblePos, (std::vector<std::string>{"df2"}));
+    EXPECT_NE(builder->postionDrag->text.find(" DF "), std::string::npos) << builder->postionDrag->text;
+    EXPECT_TRUE(builder->Slot("df2")->selec_Bg->ActiveSelf());
+    EXPECT_FALSE(builder->Slot("df1")->selec_Bg->ActiveSelf());
+    builder->Slot("df1")->GetObject()->GetComponent<engine::Button>()->onClick();
+    EXPECT_EQ(builder->tagName, "df2") << "no other slot while a request is on its way";
+    eligibleDone(true, std::vector<Card>(50, SlotCard(3, "defender")));
+    EXPECT_EQ(builder->selectedPosCards.size(), 50u);
+    ASSERT_NE(panel->selectedPosCards, nullptr);
+    EXPECT_EQ(panel->selectedPosCards()->size(), 50u) << "the panel's search reads the position's cards";
+
+    // A locked slot shows its card and lists nothing.
+    builder->setTagName(builder->Slot("gk")->GetObject());
+    h.Step(1.2);
+    EXPECT_EQ(eligible.size(), 1u);
+    EXPECT_EQ(builder->tagName, "df2");
 }
 
 TEST_F(MyTeam, ACompletedWeekShowsEverySlotUntouchable) {
