@@ -202,25 +202,62 @@ void MyTeamController::showHIglightedImage(engine::Object* slot) {
     if (auto* field = slot ? slot->GetComponent<ContestFieldCard>() : nullptr) SetShown(field->selec_Bg, true);
 }
 
-// The first page of the chosen position's cards.
 void MyTeamController::getAllEligibleCards() {
-    if (!fetchEligible || tagName_sub.empty() || isPagingOver) {
+    if (contest_id.empty() || tagName_sub.empty() || preTab == tagName_sub || !fetchEligible) {
+        isCalling = false;
         spinner_.Release();
         return;
     }
+    AskPage(true);
+}
+
+void MyTeamController::DelayedSearch() {
+    if (!fetchEligible || tagName_sub.empty()) return;
+    spinner_ = SpinnerHold::Take();
+    AskPage(false);
+}
+
+// One page at a time: a row bound again while a page is on its way asks for nothing more.
+bool MyTeamController::OnAPICall() {
+    if (isPagingOver || isCalling) return true;
+    DelayedSearch();
+    return true;
+}
+
+void MyTeamController::AskPage(bool first) {
     isCalling = true;
     engine::Ref<MyTeamController> self(this);
     const uint64_t serial = serial_;
-    fetchEligible(tagName_sub, pageNo, pageLimit, [self, serial](bool ok, const std::vector<Card>& cards) {
+    const std::string position = tagName_sub;
+    fetchEligible(position, pageNo, pageLimit, [self, serial, first, position](bool ok, const std::vector<Card>& cards) {
         MyTeamController* builder = self.Get();
-        if (!builder) return;
+        if (!builder || builder->serial_ != serial) return;
         builder->isCalling = false;
         builder->spinner_.Release();
-        if (!ok || builder->serial_ != serial) return;
-        builder->selectedPosCards.insert(builder->selectedPosCards.end(), cards.begin(), cards.end());
-        builder->isPagingOver = static_cast<int>(cards.size()) < pageLimit;
-        ++builder->pageNo;
+        if (!ok) return;
+        builder->preTab = position;
+        if (first || builder->allEligibleCards.empty()) builder->allEligibleCards = cards;
+        else builder->allEligibleCards.insert(builder->allEligibleCards.end(), cards.begin(), cards.end());
+        if (!cards.empty()) ++builder->pageNo;
+        if (static_cast<int>(cards.size()) < pageLimit) {
+            builder->isPagingOver = true;
+            builder->pageNo = 0;
+        }
+        builder->filterCards();
     });
+}
+
+void MyTeamController::filterCards() {
+    removedCards.clear();
+    for (auto& ref : allPositionObjects)
+        if (ContestFieldCard* slot = ref.Get(); slot && slot->item) removedCards.push_back(slot->item->plyrId);
+    const ContestManager* panel = Panel();
+    selectedPosCards.clear();
+    for (const Card& card : allEligibleCards) {
+        const bool used = std::find(removedCards.begin(), removedCards.end(), card.plyrId) != removedCards.end();
+        const bool locked = panel && std::find(panel->teamIds.begin(), panel->teamIds.end(), card.tmId) != panel->teamIds.end();
+        if (!used && !locked) selectedPosCards.push_back(card);
+    }
 }
 
 ContestManager* MyTeamController::Panel() const { return GetObject()->GetComponentInParent<ContestManager>(); }
@@ -402,6 +439,7 @@ void MyTeamController::lockCards(bool toFilter) {
         if (ContestFieldCard* slot = ref.Get(); slot && slot->item &&
                                                 std::find(panel->teamIds.begin(), panel->teamIds.end(), slot->item->tmId) != panel->teamIds.end())
             slot->lockPlayerCard();
+    if (toFilter) filterCards();
 }
 
 void MyTeamController::RemainingTime() {

@@ -87,7 +87,11 @@ public:
     std::string tagName_sub;
     std::vector<std::string> eligiblePos;
     bool isCalling = false;
-    std::vector<Card> selectedPosCards;
+    // The eligible cards of the listed position: as received, and as shown (without
+    // players already in a slot and clubs whose cards are locked).
+    std::vector<Card> allEligibleCards, selectedPosCards;
+    std::vector<int32_t> removedCards;
+    std::string preTab, keyword;
     int pageNo = 0;
     bool isPagingOver = false;
     FetchEligible fetchEligible;
@@ -112,6 +116,9 @@ public:
     void udpatePositionText(const std::string& code);
     void showHIglightedImage(engine::Object* slot);
     void getAllEligibleCards();
+    void DelayedSearch();
+    bool OnAPICall();
+    void filterCards();
     // Store links.
     void goToStore();
     void LoadView();
@@ -125,6 +132,8 @@ private:
     ContestManager* Panel() const;
     void OnSaved(bool ok, const createTeamID& reply, bool firstSave);
     void ShowHint(const char* key);
+    // Asks for page pageNo; first replaces the list, a later page is appended.
+    void AskPage(bool first);
     SpinnerHold spinner_;
     uint64_t serial_ = 0;
     bool saving_ = false;

@@ -32,6 +32,7 @@ Card SlotCard(int club, const std::string& position) {
     c.c_id = "c" + std::to_string(club);
     c.plyrPos = position;
     c.tmId = club;
+    c.plyrId = club * 100 + static_cast<int>(position.size());
     c.player_first_name = "P";
     c.player_last_name = std::to_string(club);
     return c;
@@ -171,15 +172,31 @@ TEST_F(MyTeam, ATappedSlotListsItsPositionOnceAndOnlyItAcceptsADrop) {
     EXPECT_FALSE(builder->Slot("df1")->selec_Bg->ActiveSelf());
     builder->Slot("df1")->GetObject()->GetComponent<engine::Button>()->onClick();
     EXPECT_EQ(builder->tagName, "df2") << "no other slot while a request is on its way";
-    eligibleDone(true, std::vector<Card>(50, SlotCard(3, "defender")));
-    EXPECT_EQ(builder->selectedPosCards.size(), 50u);
+    std::vector<Card> page(50, SlotCard(3, "defender"));
+    page[0] = SlotCard(1, "defender");  // a club whose cards are locked
+    eligibleDone(true, page);
+    EXPECT_EQ(builder->allEligibleCards.size(), 50u);
+    EXPECT_EQ(builder->pageNo, 1);
+    EXPECT_FALSE(builder->isPagingOver);
+    EXPECT_EQ(builder->selectedPosCards.size(), 49u) << "club 1 left out";
     ASSERT_NE(panel->selectedPosCards, nullptr);
-    EXPECT_EQ(panel->selectedPosCards()->size(), 50u) << "the panel's search reads the position's cards";
+    EXPECT_EQ(panel->selectedPosCards()->size(), 49u) << "the panel's search reads the position's cards";
+
+    // The next page once, however often the grid asks while it is on its way.
+    builder->OnAPICall();
+    builder->OnAPICall();
+    ASSERT_EQ(eligible, (std::vector<std::string>{"df2@0/50", "df2@1/50"}));
+    eligibleDone(true, std::vector<Card>(12, SlotCard(5, "defender")));
+    EXPECT_EQ(builder->allEligibleCards.size(), 62u);
+    EXPECT_TRUE(builder->isPagingOver);
+    EXPECT_EQ(builder->pageNo, 0);
+    builder->OnAPICall();
+    EXPECT_EQ(eligible.size(), 2u) << "paging is over";
 
     // A locked slot shows its card and lists nothing.
     builder->setTagName(builder->Slot("gk")->GetObject());
     h.Step(1.2);
-    EXPECT_EQ(eligible.size(), 1u);
+    EXPECT_EQ(eligible.size(), 2u);
     EXPECT_EQ(builder->tagName, "df2");
 }
 
