@@ -311,3 +311,16 @@ const layout::DeclaredParts& MyTeamController::Parts() {
     }();
     return parts;
 }
+
+const layout::DeclaredParts& FlexSelectionCell::Parts() {
+    static const auto parts = layout::Reads<FlexSelectionCell>("FlexSelectionCell")
+                                  .Part("", &FlexSelectionCell::toggle)
+                                  .Part("Label", &FlexSelectionCell::durationLabel)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& FlexPosSelectionTable::Parts() {
+    static const auto parts = layout::Reads<FlexPosSelectionTable>("FlexPosSelectionTable").Part("Frame/Cells", &FlexPosSelectionTable::cellsCentent).Done();
+    return parts;
+}

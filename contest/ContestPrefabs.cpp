@@ -16,6 +16,7 @@
 #include "cards/LeaderBoardCell.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MyTeamController.h"
+#include "model/contest/ContestsConst.h"
 #include "model/contest/TeamBody.h"
 #include "contest/MultiContestManager.h"
 #include "engine/Object.h"
@@ -563,6 +564,14 @@ Part TeamTree() {
         layout::Panel("Field").At(0, 0).Size(1400, 1600).Holds(std::move(slots)),
         Action("Save", -280, -1000, 500, 120, "Save"),
         Action("MorePacks", 280, -1000, 500, 120, "Packs", theme::kAccent, theme::kTextOnAccent),
+        layout::Panel("FlexPopup").Stretch().Fill(theme::kScrim).Hidden().With<FlexPosSelectionTable>().Holds({
+            layout::Panel("Frame").Size(1100, 620).Fill(theme::kSurface).Holds({
+                layout::Panel("Cells").At(0, 80).Size(1000, 160).Row(20).ControlChildren(false, false)
+                    .ChildAlignment(engine::TextAnchor::MiddleCenter),
+                Action("Cancel", -250, -190, 380, 120, "Cancel", theme::kSurfaceRaised, theme::kTextOnDark),
+                Action("Confirm", 250, -190, 380, 120, "Confirm"),
+            }),
+        }),
         layout::Panel("NoContests").At(0, -150).Size(1300, 500).Fill(theme::kSurface).Hidden().Holds({
             Words("Title", 0, 90, 1200, 110, theme::kHeading, theme::kTextOnDark),
             Words("Timer", 0, -60, 1200, 140, theme::kDisplay, theme::kTextAccentOnDark),
@@ -570,8 +579,35 @@ Part TeamTree() {
     });
 }
 
+Part FlexCellTree() {
+    return layout::Toggle("FlexSelectionCell").Size(310, 140).Preferred(310, 140).Fill(theme::kSurfaceRaised).With<FlexSelectionCell>().Holds({
+        layout::Image("Checkmark").Stretch().Fill(theme::kPrimary, false),
+        layout::Text("Label").Stretch().Ink(theme::kTextOnDark, theme::kBody),
+    });
+}
+
+std::shared_ptr<const engine::Prefab> FlexCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/FlexSelectionCell", FlexCellTree(), [](Object& o) {
+        auto* cell = o.GetComponent<FlexSelectionCell>();
+        engine::Ref<FlexSelectionCell> self(cell);
+        o.GetComponent<engine::Toggle>()->onValueChanged.Add([self](bool) {
+            if (self) self->OnToggleAction();
+        });
+    });
+    return prefab;
+}
+
 void WireTeam(Object& team) {
     auto* builder = team.GetComponent<MyTeamController>();
+    Object* popupObject = team.Find("FlexPopup");
+    auto* popup = popupObject->GetComponent<FlexPosSelectionTable>();
+    popup->durationCellCache = FlexCellPrefab();
+    popup->group = popupObject->Find("Frame/Cells")->AddComponent<engine::ToggleGroup>();
+    popup->group->allowSwitchOff = true;  // nothing is chosen until a tap
+    popup->teamController = builder;
+    builder->flexObject = popupObject;
+    layout::OnTap(popupObject->Find("Frame/Confirm"), popup, &FlexPosSelectionTable::setTagName);
+    layout::OnTap(popupObject->Find("Frame/Cancel"), popup, &FlexPosSelectionTable::OnCancel);
     layout::OnTap(team.Find("Save"), builder, &MyTeamController::createandUpdateTeam);
     layout::OnTap(team.Find("MorePacks"), builder, &MyTeamController::LoadView);
     for (const TeamSlot& slot : kTeamSlots) {
@@ -584,8 +620,13 @@ void WireTeam(Object& team) {
         cell->iconRemoteImageBehaviour = cardgrid::RemotePicture(picture);
         engine::Ref<MyTeamController> self(builder);
         engine::Ref<Object> slotObject(o);
-        o->GetComponent<engine::Button>()->onClick.Add([self, slotObject] {
-            if (self && slotObject) self->setTagName(slotObject.Get());
+        // A flex slot asks for its position first.
+        const bool flex = std::string(slot.position) == ContestsConst::flex;
+        o->GetComponent<engine::Button>()->onClick.Add([self, slotObject, flex] {
+            if (!self || !slotObject) return;
+            if (!flex) return self->setTagName(slotObject.Get());
+            self->flexSelected(slotObject.Get());
+            self->showFlexOptionsAlert(true);
         });
     }
 }
@@ -611,12 +652,12 @@ Part PanelTree() {
             layout::Panel("Pages").At(0, -360).Size(kWidth, 1800),
         }),
         layout::Panel("MyTeam").Stretch().Hidden().Holds({
-            TeamTree(),
             layout::Input("Search").At(0, kTabsY - 280).Size(1200, 120).Fill(theme::kSurfaceRaised).Holds({
                 layout::Text("Text").Size(1160, 100).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
                 layout::Text("Placeholder").Size(1160, 100).Ink(theme::kTextMutedOnDark, theme::kBody)
                     .Align(engine::TextAnchor::MiddleLeft).Then(ShellLayout::Localized("SearchPlayer", false)),
             }),
+            TeamTree(),
         }),
         layout::Panel("Leaders").Stretch().Hidden().With<WeekWiseLeaderBoard>().Holds({
             layout::Toggle("SeasonToggle").At(0, kTabsY - 280).Size(700, 100).Fill(theme::kSurface).Holds({
@@ -703,6 +744,7 @@ void RegisterContestPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/UserCardCell", UserCardRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/MatchDetailCell", MatchRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/FlexSelectionCell", FlexCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/ScheduleList", WeekPagePrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/WeekSelectionCell", WeekCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardWeekSelection", BoardWeekCellPrefab()->build);

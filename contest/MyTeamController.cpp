@@ -18,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/Resources.h"
 #include "model/cards/FilterBody.h"
 #include "model/contest/ContestsConst.h"
 #include "model/store/RewardRecords.h"
@@ -169,6 +172,7 @@ void MyTeamController::setTagName(engine::Object* slot) {
     showHIglightedImage(slot);
     tagName = slot->Name();
     flexName.clear();
+    if (auto* toggle = slot->GetComponent<engine::Toggle>(); toggle && !toggle->IsOn()) return;
     tagName_sub = tagName;
     getAllEligibleCardsPostions();
     selectedPosCards.clear();
@@ -515,4 +519,103 @@ void MyTeamController::LoadView() {
                            ShellRoot::DismissAllSubviews();
                            ShellRoot::BackToPreviousScreen();
                        });
+}
+
+// ---- Flex slots ----
+
+void MyTeamController::flexSelected(engine::Object* slot) {
+    if (engine::Text* t = postionDrag.Get()) t->text.clear();
+    hasFlexObject = true;
+    flexSlot = slot;
+    flexName = slot ? slot->Name() : std::string();
+}
+
+void MyTeamController::showFlexOptionsAlert(bool on) { SetShown(flexObject, on); }
+
+void MyTeamController::highlightFlexObject() {
+    engine::Object* slot = flexSlot.Get();
+    if (!hasFlexObject || !slot) return;
+    eligiblePos.clear();
+    showHIglightedImage(slot);
+    const std::string name = slot->Name();
+    if (name != ContestsConst::flex1_pos && name != ContestsConst::flex2_pos && name != ContestsConst::flex3_pos) {
+        hasFlexObject = false;
+        return;
+    }
+    eligiblePos = {name};
+    udpatePositionText(tagName_sub);
+    hasFlexObject = false;
+}
+
+void FlexSelectionCell::Load(const std::string& label, int index, engine::ToggleGroup* toggles,
+                             std::function<void(FlexSelectionCell*)> callback) {
+    Duration = label;
+    Index = index;
+    OnSelectCell = std::move(callback);
+    if (!toggle) toggle = GetObject()->GetComponent<engine::Toggle>();
+    if (engine::Toggle* t = toggle.Get()) {
+        t->SetGroup(toggles);
+        t->SetIsOnWithoutNotify(false);
+    }
+    SetView();
+}
+
+void FlexSelectionCell::SetView() {
+    if (engine::Text* t = durationLabel.Get()) t->text = contestflow::Upper(Duration);
+}
+
+void FlexSelectionCell::OnToggleAction() {
+    contestflow::PlaySound(ESoundEffect::button_tap);
+    if (engine::Toggle* t = toggle.Get(); t && t->IsOn() && OnSelectCell) OnSelectCell(this);
+}
+
+void FlexPosSelectionTable::OnEnable() {
+    for (auto& cell : flexPos)
+        if (engine::Object* o = cell.Get()) engine::Destroy(o);
+    flexPos.clear();
+    selectedCell = engine::Ref<FlexSelectionCell>();
+    tagObject = engine::Ref<engine::Object>();
+    engine::Object* parent = cellsCentent.Get();
+    if (!parent || !durationCellCache) return;
+    engine::Ref<FlexPosSelectionTable> self(this);
+    for (size_t i = 0; i < playerPositions.size() && i < playerPositionsTags.size(); ++i) {
+        engine::Object* o = engine::Instantiate(durationCellCache, parent);
+        if (!o) continue;
+        o->SetName(playerPositionsTags[i]);
+        if (auto* cell = o->GetComponent<FlexSelectionCell>())
+            cell->Load(playerPositions[i], static_cast<int>(i), group.Get(), [self](FlexSelectionCell* chosen) {
+                if (self) self->OnSelectCell(chosen);
+            });
+        o->SetActive(true);
+        flexPos.emplace_back(o);
+    }
+}
+
+void FlexPosSelectionTable::OnSelectCell(FlexSelectionCell* cell) {
+    selectedCell = cell;
+    tagObject = cell ? cell->GetObject() : nullptr;
+}
+
+void FlexPosSelectionTable::setTagName() {
+    MyTeamController* builder = teamController.Get();
+    if (!builder) return;
+    if (!tagObject) {
+        builder->showHIglightedImage(nullptr);
+    } else {
+        builder->setTagName(tagObject.Get());
+        builder->highlightFlexObject();
+    }
+    builder->showFlexOptionsAlert(false);
+}
+
+void FlexPosSelectionTable::OnCancel() {
+    contestflow::PlaySound(ESoundEffect::button_tap);
+    if (onDurationAlertDestroy) onDurationAlertDestroy(selectedDuration);
+    if (MyTeamController* builder = teamController.Get()) builder->showFlexOptionsAlert(false);
+}
+
+void FlexPosSelectionTable::OnDestroy() {
+    playerPositions.clear();
+    onDurationAlertDestroy = nullptr;
+    BaseView::OnDestroy();
 }

@@ -13,9 +13,13 @@
 #include "model/cards/Card.h"
 #include "model/contest/ContestRecords.h"
 #include "model/contest/TeamBody.h"
+#include "ui/TableViewCell.h"
 
 namespace engine {
 class Button;
+class Toggle;
+class ToggleGroup;
+struct Prefab;
 class Image;
 class Object;
 class RawImage;
@@ -95,6 +99,10 @@ public:
     int pageNo = 0;
     bool isPagingOver = false;
     FetchEligible fetchEligible;
+    // Flex slots.
+    engine::Ref<engine::Object> flexObject;  // the popup
+    engine::Ref<engine::Object> flexSlot;    // the flex slot waiting for its position
+    bool hasFlexObject = false;
     // The backend client's requests unless a test sets others.
     FetchTeam fetchTeam;
     SaveTeam saveTeam;
@@ -116,6 +124,9 @@ public:
     void udpatePositionText(const std::string& code);
     void showHIglightedImage(engine::Object* slot);
     void getAllEligibleCards();
+    void flexSelected(engine::Object* slot);
+    void showFlexOptionsAlert(bool on);
+    void highlightFlexObject();
     void DelayedSearch();
     bool OnAPICall();
     void filterCards();
@@ -137,4 +148,43 @@ private:
     SpinnerHold spinner_;
     uint64_t serial_ = 0;
     bool saving_ = false;
+};
+
+// One choice of the flex popup.
+class FlexSelectionCell : public TableViewCell {
+public:
+    int Index = 0;
+    std::string Duration;  // the label key
+    std::function<void(FlexSelectionCell*)> OnSelectCell;
+    engine::Ref<engine::Text> durationLabel;
+    engine::Ref<engine::Toggle> toggle;
+
+    static const layout::DeclaredParts& Parts();
+    void Load(const std::string& label, int index, engine::ToggleGroup* group, std::function<void(FlexSelectionCell*)> callback);
+    void SetView();
+    void OnToggleAction();
+    void OnDestroy() override { OnSelectCell = nullptr; }
+};
+
+// The flex popup: the position a flex slot's cards are listed for.
+class FlexPosSelectionTable : public BaseView {
+public:
+    engine::Ref<engine::ToggleGroup> group;
+    std::shared_ptr<const engine::Prefab> durationCellCache;
+    engine::Ref<engine::Object> cellsCentent;
+    std::vector<std::string> playerPositions{"Defender", "MidFielder", "Forward"};
+    std::vector<std::string> playerPositionsTags{"df1", "mf1", "fw1"};
+    std::function<void(int)> onDurationAlertDestroy;
+    int selectedDuration = 0;
+    engine::Ref<FlexSelectionCell> selectedCell;
+    engine::Ref<MyTeamController> teamController;
+    std::vector<engine::Ref<engine::Object>> flexPos;
+    engine::Ref<engine::Object> tagObject;
+
+    static const layout::DeclaredParts& Parts();
+    void OnSelectCell(FlexSelectionCell* cell);
+    void setTagName();
+    void OnCancel();
+    void OnEnable() override;
+    void OnDestroy() override;
 };

@@ -401,6 +401,11 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     Settle(0.5);
     EXPECT_EQ(ShownAlert(), nullptr) << "a week without a saved team shows no alert";
     Shot("contest-my-team");
+    auto* builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+    ASSERT_TRUE(TapObject(builder->Slot("flex2")->GetObject()));
+    ASSERT_TRUE(Await([&] { return builder->flexObject->ActiveSelf(); }));
+    Settle(0.3);
+    Shot("contest-flex-popup");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "support/Harness.h"
@@ -198,6 +199,36 @@ TEST_F(MyTeam, ATappedSlotListsItsPositionOnceAndOnlyItAcceptsADrop) {
     h.Step(1.2);
     EXPECT_EQ(eligible.size(), 2u);
     EXPECT_EQ(builder->tagName, "df2");
+}
+
+TEST_F(MyTeam, AFlexSlotListsThePositionChosenInThePopupAndTakesTheDropUnderItsOwnKey) {
+    Open("RUNNING");
+    fetches[0](false, ContestTeam{});
+    builder->Slot("flex2")->GetObject()->GetComponent<engine::Button>()->onClick();
+    engine::Object* popup = builder->flexObject.Get();
+    ASSERT_TRUE(popup->ActiveSelf());
+    engine::Object* cells = popup->Find("Frame/Cells");
+    ASSERT_EQ(cells->ChildCount(), 3u);
+    EXPECT_EQ(cells->GetChild(1)->Name(), "mf1");
+    EXPECT_EQ(cells->GetChild(1)->GetComponent<FlexSelectionCell>()->durationLabel->text, contestflow::Upper("MidFielder"));
+    cells->GetChild(1)->GetComponent<engine::Toggle>()->SetIsOn(true);
+    popup->GetComponent<FlexPosSelectionTable>()->setTagName();
+    EXPECT_FALSE(popup->ActiveSelf());
+    h.Step(1.2);
+    EXPECT_EQ(eligible, (std::vector<std::string>{"mf1@0/50"}));
+    EXPECT_EQ(builder->eligiblePos, (std::vector<std::string>{"flex2"}));
+    EXPECT_TRUE(builder->Slot("flex2")->selec_Bg->ActiveSelf());
+    EXPECT_FALSE(builder->Slot("mf1")->selec_Bg->ActiveSelf()) << "only the flex slot takes the drop";
+    EXPECT_NE(builder->postionDrag->text.find(" MF "), std::string::npos);
+    builder->setPositionData(SlotCard(6, "midfielder"), true, "flex2");  // the drop
+    EXPECT_TRUE(builder->teamDetailsObject.Has("flex2"));
+    EXPECT_FALSE(builder->teamDetailsObject.Has("mf1"));
+
+    // Confirming without a choice clears every highlight.
+    eligibleDone(true, {});
+    builder->Slot("flex1")->GetObject()->GetComponent<engine::Button>()->onClick();
+    popup->GetComponent<FlexPosSelectionTable>()->setTagName();
+    for (const TeamSlot& slot : kTeamSlots) EXPECT_FALSE(builder->Slot(slot.name)->selec_Bg->ActiveSelf()) << slot.name;
 }
 
 TEST_F(MyTeam, ACompletedWeekShowsEverySlotUntouchable) {
