@@ -147,11 +147,12 @@ void BuildClaimPopUp(Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
     L::AddImage(&root, theme::kScrim);
     auto* popup = root.AddComponent<DailyBonusData>();
+    // Dark, so the counts the pop-up writes in white stand out.
     Object* frame = L::Box("Frame", &root, {0, 0}, {1000, 700});
-    L::AddImage(frame, theme::kLight);
-    L::Localize(Label("Title", frame, {0, 230}, {900, 90}, theme::kTitle, theme::kTextOnLight), "Claim");
+    L::AddImage(frame, theme::kSurface);
+    L::Localize(Label("Title", frame, {0, 230}, {900, 90}, theme::kTitle, theme::kTextAccentOnDark), "Claim");
     popup->DescriptionText = engine::Ref<engine::Text>(Label("Description", frame, {0, 40}, {900, 160}, theme::kHeading,
-                                                             theme::kTextOnLight));
+                                                             theme::kTextOnDark));
     engine::Ref<DailyBonusData> self(popup);
     Action("OkButton", frame, {0, -230}, {600, 130}, theme::kPrimary, "Ok")->onClick.Add([self] {
         if (self) self->PopUpButtonAction();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
 #include "engine/physics/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hunt/CardHunterController.h"
 #include "hunt/CardHunterUiManager.h"
@@ -18,7 +20,9 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/Services.h"
+#include "store/StorePackScrollView.h"
 #include "support/DemoJourney.h"
+#include "support/UiDriver.h"
 
 namespace {
 
@@ -63,6 +67,13 @@ protected:
             if (e.target.rfind(path, 0) == 0) ++n;
         return n;
     }
+    static std::vector<platform::Json> Events(const std::string& name) {
+        std::vector<platform::Json> out;
+        for (const auto& c : platform::Services::Sandbox().engagement.Log().Calls("TrackEvent"))
+            if (!c.args.empty() && c.args[0] == name) out.push_back(c.payload);
+        return out;
+    }
+    static engine::RectTransform* Toast() { return Ui()->toastMessageTrans.Get(); }
     static size_t Named(const std::string& name) {
         size_t n = 0;
         for (Timer* t : engine::Object::FindObjectsOfType<Timer>(true))
@@ -203,8 +214,9 @@ TEST_F(HuntJourneyTest, ClaimingFreeCoversAndLeavingTheHunt) {
     EXPECT_TRUE(Screen()->canBlockTouches) << "the pop-up holds the touches";
     EXPECT_TRUE(Ui()->timerObject->ActiveSelf());
     EXPECT_FALSE(Ui()->claimObject->ActiveSelf());
-    Settle(1.2);
-    EXPECT_NE(Ui()->CountDownTimerText->text.find("03:59"), std::string::npos) << Ui()->CountDownTimerText->text;
+    // Four hours to the next claim, counting down as hours, minutes and seconds.
+    EXPECT_TRUE(Await([] { return Ui()->CountDownTimerText->text.rfind("03:59:", 0) == 0; }, 10))
+            << Ui()->CountDownTimerText->text;
     Shot("hunt_claimed");
     engine::Object* ok = engine::Object::FindObjectByName("OkButton");
     ASSERT_NE(ok, nullptr);
@@ -224,6 +236,104 @@ TEST_F(HuntJourneyTest, ClaimingFreeCoversAndLeavingTheHunt) {
     EXPECT_EQ(Named(CardHunterUiManager::kCountdownName), 0u);
     EXPECT_TRUE(MapViews().empty());
     EXPECT_EQ(platform::Services::ScreenSleepTimeout().Get(), platform::ScreenSleep::SystemSetting);
+}
+
+// The way back from the capture view reports whether the user tried; from the
+// map it opens the side menu.
+TEST_F(HuntJourneyTest, BackFromTheCaptureViewReportsTheTry) {
+    ASSERT_TRUE(OpenHunt());
+    Ui()->Setstate(CardHunterState::ArView);
+    Ui()->BackEvent();
+    EXPECT_EQ(Ui()->currentstate, CardHunterState::Map);
+    Ui()->Setstate(CardHunterState::ArView);
+    Screen()->cardCaptureTried = true;
+    Ui()->captureAttempts = 2;
+    Ui()->BackEvent();
+    const auto events = Events("CardHunt");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].dump(), R"({"Status":"No Try"})");
+    EXPECT_EQ(events[1].dump(), R"({"Status":"Fail","Attempts":2})");
+    EXPECT_EQ(MapViews().size(), 1u);
+}
+
+// A toast stays through a tap at 2 s and goes with one at 4 s; a single toast
+// is 370..1500 high, a tips toast its text plus 119; the tips come back after
+// more than six days, and an unreadable date counts as none.
+TEST_F(HuntJourneyTest, ToastsHoldTheTouchesForThreeSeconds) {
+    ASSERT_TRUE(OpenHunt());
+    Ui()->ShowToastMessage("Short", "", "");
+    EXPECT_TRUE(Screen()->canBlockTouches);
+    h.Step(2);
+    EXPECT_FLOAT_EQ(Toast()->sizeDelta.y, CardHunterUiManager::kMinToastHeight);
+    test::UiDriver(h).TapAt({100, 100});
+    h.Step(0.1);
+    EXPECT_TRUE(Screen()->canBlockTouches) << "a tap at 2 s leaves it open";
+    h.Step(2);
+    test::UiDriver(h).TapAt({100, 100});
+    h.Step(0.5);
+    EXPECT_FALSE(Screen()->canBlockTouches) << "a tap at 4 s closes it";
+    EXPECT_NEAR(Toast()->anchoredPosition.y, CardHunterUiManager::kToastHiddenY, 1);
+
+    std::string longText;
+    for (int i = 0; i < 400; ++i) longText += "a long toast line\n";
+    Ui()->ShowToastMessage(longText, "", "");
+    h.Step(0.1);
+    EXPECT_FLOAT_EQ(Toast()->sizeDelta.y, CardHunterUiManager::kMaxToastHeight);
+
+    platform::PlayerPrefs::DeleteKey("CardHunterTutorial");
+    const struct {
+        const char* stored;
+        bool tips;
+    } cases[] = {{nullptr, true}, {"not a date", true}, {"days:3", false}, {"days:8", true}};
+    for (const auto& c : cases) {
+        Ui()->CloseToastMessage(true);
+        Toast()->sizeDelta.y = 0;
+        Ui()->isShown = true;
+        if (!c.stored) platform::PlayerPrefs::DeleteKey("infotoast");
+        else if (std::string(c.stored).rfind("days:", 0) == 0) {
+            const std::time_t then = std::time(nullptr) - std::stoi(std::string(c.stored).substr(5)) * 86400;
+            std::tm local{};
+            localtime_r(&then, &local);
+            char text[32];
+            std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+            platform::PlayerPrefs::SetString("infotoast", text);
+        } else
+            platform::PlayerPrefs::SetString("infotoast", c.stored);
+        Ui()->MoveToastMessage();
+        h.Step(0.1);
+        EXPECT_EQ(!Ui()->isShown, c.tips) << (c.stored ? c.stored : "none");
+        if (c.tips) {
+            engine::Text* text = Toast()->GetObject()->Find("Text")->GetComponent<engine::Text>();
+            EXPECT_FLOAT_EQ(Toast()->sizeDelta.y, text->PreferredHeight() + CardHunterUiManager::kTipsToastExtra);
+        }
+        EXPECT_EQ(platform::PlayerPrefs::GetString("infotoast").size(), 19u) << "rewritten as ISO 8601";
+    }
+    // The tap after a tips toast marks the tutorial done.
+    h.Step(3.5);
+    test::UiDriver(h).TapAt({100, 100});
+    h.Step(0.1);
+    EXPECT_EQ(platform::PlayerPrefs::GetString("CardHunterTutorial"), "true");
+}
+
+// The sleeve counter's plus opens the covers store for sleeves only; closing it
+// reloads the counts and lets the map take touches again.
+TEST_F(HuntJourneyTest, TheSleevesButtonOpensTheStoreForSleeves) {
+    ASSERT_TRUE(OpenHunt());
+    ASSERT_TRUE(Await([] { return Ui()->baseCoversText->text == "3"; }));
+    const size_t counts = Requests("/hunt/consumables");
+    ASSERT_TRUE(TapObject(Ui()->baseCoverBG->GetObject()->Find("Plus")));
+    EXPECT_TRUE(Ui()->isStoreOpen);
+    StorePackScrollView* store = nullptr;
+    ASSERT_TRUE(Await([&] {
+        store = Live<StorePackScrollView>();
+        return store && !store->items.empty();
+    }));
+    for (const PackDetail& item : store->items) EXPECT_GT(item.b_cvrs, 0) << item.nm;
+    Shot("hunt_store");
+    store->OnCloseButtonAction();
+    ASSERT_TRUE(Await([&] { return Requests("/hunt/consumables") > counts; }));
+    h.Step(1.2);
+    EXPECT_FALSE(Ui()->isStoreOpen);
 }
 
 }  // namespace
