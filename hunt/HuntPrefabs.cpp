@@ -43,8 +43,8 @@ void Counter(const char* name, Object* parent, Vector2 at, const char* key, engi
              engine::Ref<engine::Text>& count, CardHunterUiManager* ui, void (CardHunterUiManager::*buy)()) {
     Object* box = L::Box(name, parent, at, {420, 130});
     bg = engine::Ref<engine::Image>(L::AddImage(box, theme::kSurface, false));
-    L::Localize(Label("Kind", box, {-90, 0}, {220, 80}, theme::kBody, theme::kTextOnLight), key);
-    count = engine::Ref<engine::Text>(Label("Count", box, {70, 0}, {100, 90}, theme::kHeading, theme::kTextOnLight));
+    L::Localize(Label("Kind", box, {-90, 0}, {220, 80}, theme::kBody, theme::kTextOnDark), key);
+    count = engine::Ref<engine::Text>(Label("Count", box, {70, 0}, {100, 90}, theme::kHeading, theme::kTextOnDark));
     engine::Ref<CardHunterUiManager> self(ui);
     Action("Plus", box, {170, 0}, {90, 90}, theme::kPrimary, nullptr)->onClick.Add([self, buy] {
         if (self) (self.Get()->*buy)();
