@@ -42,7 +42,8 @@ engine::Button* Action(const char* name, Object* parent, Vector2 at, Vector2 siz
 void Counter(const char* name, Object* parent, Vector2 at, const char* key, engine::Ref<engine::Image>& bg,
              engine::Ref<engine::Text>& count, CardHunterUiManager* ui, void (CardHunterUiManager::*buy)()) {
     Object* box = L::Box(name, parent, at, {420, 130});
-    bg = engine::Ref<engine::Image>(L::AddImage(box, theme::kSurface, false));
+    // The covers colour until the counts arrive; the controller recolours it by the count.
+    bg = engine::Ref<engine::Image>(L::AddImage(box, CardHunterController::kHasCoversBGColor, false));
     L::Localize(Label("Kind", box, {-90, 0}, {220, 80}, theme::kBody, theme::kTextOnLight), key);
     count = engine::Ref<engine::Text>(Label("Count", box, {70, 0}, {100, 90}, theme::kHeading, theme::kTextOnLight));
     engine::Ref<CardHunterUiManager> self(ui);
