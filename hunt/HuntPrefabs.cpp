@@ -50,7 +50,7 @@ void Counter(const char* name, Object* parent, Vector2 at, const char* key, engi
     Action("Plus", box, {170, 0}, {90, 90}, theme::kPrimary, nullptr)->onClick.Add([self, buy] {
         if (self) (self.Get()->*buy)();
     });
-    if (auto* plus = box->Find("Plus/Text")) plus->GetComponent<engine::Text>()->text = "+";
+    if (Object* plus = box->Find("Plus/Text")) plus->GetComponent<engine::Text>()->text = "+";
 }
 
 void BuildScreen(Object& root) {
@@ -126,12 +126,21 @@ void BuildScreen(Object& root) {
     // One toast panel, parked above the screen until shown.
     Object* toast = L::Box("Toast", manager, {0, CardHunterUiManager::kToastHiddenY}, {1300, 370});
     L::AddImage(toast, theme::kLight, true);
-    engine::Text* toastText = Label("Text", toast, {0, 0}, {1200, 300}, theme::kBody, theme::kTextOnLight);
-    toastText->resizeTextForBestFit = false;
+    // The text grows with the panel, which the manager sizes to it.
+    Object* textBox = L::Stretched("Text", toast);
+    engine::RectTransform::Of(textBox)->sizeDelta = {-260, -60};
+    engine::Text* toastText = L::AddText(textBox, 64, theme::kTextOnLight);
+    toastText->verticalOverflow = engine::VerticalWrapMode::Overflow;
     ui->toastMessageTrans = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(toast));
-    Action("Close", toast, {590, 0}, {90, 90}, theme::kSurface, nullptr)->onClick.Add([self] {
+    engine::Button* close = Action("Close", toast, {590, 0}, {90, 90}, theme::kSurface, nullptr);
+    close->onClick.Add([self] {
         if (self) self->CloseToastMessage(true);
     });
+    if (Object* x = close->GetObject()->Find("Text")) x->GetComponent<engine::Text>()->text = "X";
+    // At the panel's top right corner, whatever its height.
+    engine::RectTransform* closeRect = engine::RectTransform::Of(close->GetObject());
+    closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+    closeRect->anchoredPosition = {-60, -60};
 }
 
 // The map: a world view over the whole screen, under the screen's controls; the world itself the map builds.

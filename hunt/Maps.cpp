@@ -100,6 +100,7 @@ void Maps::BuildWorld() {
     Object* cam = Object::Create("HuntCamera");
     Transform* camT = Transform::Ensure(cam);
     camT->localPosition = {0, 8, -8};
+    camT->LookAt({0, 0, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 60;
     camera->farClipPlane = 400;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
 #include "engine/physics/Transform.h"
@@ -334,6 +335,59 @@ TEST_F(HuntJourneyTest, TheSleevesButtonOpensTheStoreForSleeves) {
     ASSERT_TRUE(Await([&] { return Requests("/hunt/consumables") > counts; }));
     h.Step(1.2);
     EXPECT_FALSE(Ui()->isStoreOpen);
+}
+
+// The side menu lists the card hunt; its row opens the hunt, whose map's back
+// button opens the menu again.
+TEST_F(HuntJourneyTest, TheSideMenuOpensTheHunt) {
+    ASSERT_TRUE(StartHome());
+    TopPanel* bar = TopPanel::Registered();
+    ASSERT_NE(bar, nullptr);
+    bar->HomeButtonAnimation();
+    ModuleCell* row = nullptr;
+    ASSERT_TRUE(Await([&] {
+        row = Live<ModuleCell>([](const ModuleCell& c) { return c.model.mod_id == 14; });
+        return row != nullptr && bar->isSideMenuShowing;
+    })) << "the menu lists the hunt";
+    EXPECT_EQ(row->title->text, "CARD HUNTER");
+    Settle(0.6);
+    row->TapAction();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::CardHunterScene) && Ui() && Map() && Map()->maploaded; }));
+    Settle(0.6);
+    Ui()->BackEvent();
+    EXPECT_TRUE(Await([&] { return TopPanel::Registered() && TopPanel::Registered()->isSideMenuShowing; }, 5));
+}
+
+// The first visit opens the tutorial and holds the touches; its close button
+// brings the tips toast.
+TEST_F(HuntJourneyTest, TheFirstVisitShowsTheTutorialThenTheTips) {
+    platform::PlayerPrefs::DeleteKey("CardHunterTutorial");
+    platform::PlayerPrefs::DeleteKey("infotoast");
+    ASSERT_TRUE(OpenHunt());
+    ASSERT_TRUE(Screen()->tutorialObject);
+    EXPECT_TRUE(Screen()->canBlockTouches);
+    Shot("hunt_tutorial");
+    engine::Object* close = Screen()->tutorialObject->Find("Page/Close");
+    ASSERT_TRUE(TapObject(close));
+    ASSERT_TRUE(Await([] { return !Screen()->tutorialObject && !Ui()->isShown; }));
+    EXPECT_EQ(Events("CardHunterSwipeTips").size(), 1u);
+    EXPECT_TRUE(Screen()->canBlockTouches) << "the tips toast holds them now";
+    Settle(0.5);
+    Shot("hunt_tips");
+}
+
+// While the app is paused the marker stays and no new picture is asked for.
+TEST_F(HuntJourneyTest, APausedAppNeitherMovesTheMarkerNorReloads) {
+    ASSERT_TRUE(OpenHunt());
+    Settle(0.5);
+    const engine::Vector3 before = Map()->player->localPosition;
+    Map()->OnApplicationPause(true);
+    platform::Services::Sandbox().location.MoveMetres(1200, 0);
+    Settle(1);
+    EXPECT_EQ(Map()->player->localPosition.y, before.y);
+    EXPECT_EQ(Map()->pictureRequests, 1);
+    Map()->OnApplicationPause(false);
+    EXPECT_TRUE(Await([] { return Map()->pictureRequests == 2; }));
 }
 
 }  // namespace
