@@ -9,6 +9,7 @@
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -118,10 +119,18 @@ TEST_F(HuntJourneyTest, CapturedCardsAndBackKeepOneMapView) {
     ASSERT_TRUE(Await([&] { return Requests("/cards") + Requests("/users") > 0 || Ui()->stateviews.size() == 1; }));
     EXPECT_EQ(Ui()->currentstate, CardHunterState::CardCollection);
     const std::string away = LeftIcon();
+    // The music fades out away from the map and back in on it.
+    engine::AudioSource* music = Ui()->source.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->clip) << "the hunt's loop";
+    music->volume = 1;
+    h.Step(0.5);
+    EXPECT_NEAR(music->volume, 0.5f, 0.05f);
     Ui()->BackEvent();
     EXPECT_EQ(Ui()->currentstate, CardHunterState::Map);
     EXPECT_TRUE(Ui()->stateviews.empty());
-    h.Frame();
+    h.Step(0.25);
+    EXPECT_NEAR(music->volume, 0.75f, 0.05f);
     EXPECT_EQ(MapViews().size(), 1u);
     EXPECT_NE(away.find("back"), std::string::npos) << away;
     EXPECT_NE(LeftIcon().find("home"), std::string::npos) << LeftIcon();
