@@ -10,6 +10,7 @@
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Input.h"
 #include "engine/physics/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -397,6 +398,30 @@ TEST_F(HuntJourneyTest, APausedAppNeitherMovesTheMarkerNorReloads) {
     EXPECT_EQ(Map()->pictureRequests, 1);
     Map()->OnApplicationPause(false);
     EXPECT_TRUE(Await([] { return Map()->pictureRequests == 2; }));
+}
+
+// The desktop's phone: running north with Shift+W moves the marker over the
+// map, and once it moved far enough the camera falls in behind it.
+TEST_F(HuntJourneyTest, WalkingWithTheDesktopKeysMovesTheMarkerAndTheCameraFollows) {
+    std::string error;
+    ASSERT_TRUE(StartHome([&](engine::Engine& eng) {
+        ASSERT_TRUE(platform::DesktopDevice::Install(eng, platform::DesktopDevice::Options{}, error)) << error;
+    }));
+    ASSERT_TRUE(OpenScene(SceneType::CardHunterScene, [] { return Ui() && Map() && Map()->maploaded; }));
+    Settle(0.5);
+    const float startY = Map()->player->localPosition.y;
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, true);
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    h.Step(70, 0.1);  // 686 m north at 9.8 m/s
+    engine::Input::InjectKey(engine::KeyCode::W, false);
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, false);
+    h.Step(3, 0.1);
+    EXPECT_NEAR((Map()->player->localPosition.y - startY) * 1910.925f, 686, 15);
+    EXPECT_EQ(Map()->pictureRequests, 1) << "still within 1 km of the centre";
+    EXPECT_TRUE(Screen()->IsPlayerMoving);
+    const engine::Vector3 camera = Map()->orbit->GetObject()->GetComponent<engine::Transform>()->Position();
+    EXPECT_NEAR(camera.y, TouchOrbit::kFollowHeight, 3.0f) << "following at height 25";
+    Shot("hunt_walked");
 }
 
 }  // namespace
