@@ -95,9 +95,13 @@ void BuildScreen(Object& root) {
     engine::Button* menuButton = Action("MenuButton", manager, {-620, -1150}, {180, 180}, theme::kSurface, nullptr);
     menuButton->onClick.Add(tap(&CardHunterUiManager::SetMenuView));
     Object* lines[3];
-    const float ys[3] = {40, 13, -13.7f};
+    // Each bar turns about its left end, so the first and third cross into an X.
+    const Vector2 at[3] = {ui->_firstLineResetPosition, {-40, 13}, ui->_thirdLineResetPosition};
     for (int i = 0; i < 3; ++i) {
-        lines[i] = L::Box("Line" + std::to_string(i + 1), menuButton->GetObject(), {-40 + 40, ys[i]}, {100, 14});
+        lines[i] = L::Box("Line" + std::to_string(i + 1), menuButton->GetObject(), at[i], {80, 12});
+        engine::RectTransform* bar = engine::RectTransform::Of(lines[i]);
+        bar->pivot = {0, 0.5f};
+        bar->anchoredPosition = at[i];
         L::AddImage(lines[i], theme::kTextOnDark, false);
     }
     ui->firstLine = engine::Ref<Object>(lines[0]);

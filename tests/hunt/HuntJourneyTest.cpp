@@ -424,4 +424,27 @@ TEST_F(HuntJourneyTest, WalkingWithTheDesktopKeysMovesTheMarkerAndTheCameraFollo
     Shot("hunt_walked");
 }
 
+// The menu button opens the menu over the claim area and closes it again; while
+// an overlay holds the touches it does nothing.
+TEST_F(HuntJourneyTest, TheMenuOpensAndClosesUnlessTouchesAreHeld) {
+    ASSERT_TRUE(OpenHunt());
+    engine::Object* button = engine::Object::FindObjectByName("MenuButton");
+    ASSERT_TRUE(TapObject(button));
+    h.Step(1);
+    EXPECT_FALSE(Ui()->canShowMenu);
+    EXPECT_FALSE(Ui()->rewardpanel->ActiveSelf());
+    EXPECT_FALSE(Ui()->secondLine->ActiveSelf());
+    for (const auto& element : Ui()->menuElements)
+        EXPECT_NEAR(element->GetComponent<engine::RectTransform>()->localScale.x, 1, 1e-3);
+    Shot("hunt_menu");
+    ASSERT_TRUE(TapObject(button));
+    h.Step(1);
+    EXPECT_TRUE(Ui()->canShowMenu);
+    EXPECT_TRUE(Ui()->rewardpanel->ActiveSelf());
+    EXPECT_NEAR(Ui()->backGround->GetComponent<engine::RectTransform>()->localScale.x, 0, 1e-3);
+    Screen()->canBlockTouches = true;
+    Ui()->SetMenuView();
+    EXPECT_TRUE(Ui()->canShowMenu) << "held touches keep it shut";
+}
+
 }  // namespace
