@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/localization/LocalizationManager.h"
 #include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
@@ -445,6 +446,27 @@ TEST_F(HuntJourneyTest, TheMenuOpensAndClosesUnlessTouchesAreHeld) {
     Screen()->canBlockTouches = true;
     Ui()->SetMenuView();
     EXPECT_TRUE(Ui()->canShowMenu) << "held touches keep it shut";
+}
+
+// Not enough covers: the alert names the kind; Cancel lets the next venue tap
+// through, Ok opens the store for that kind.
+TEST_F(HuntJourneyTest, NotEnoughCoversOffersTheStoreForThatKind) {
+    ASSERT_TRUE(OpenHunt());
+    Screen()->venueLoading = true;
+    Ui()->CreateCoversPopupalert(CoverType::baseCover);
+    ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }));
+    EXPECT_EQ(ShownAlert()->Model()->title, LocalizationManager::Instance().GetText("Notenoughcovers"));
+    EXPECT_EQ(ShownAlert()->Model()->description, LocalizationManager::Instance().GetText("NoSleevesAvailable"));
+    ShownAlert()->LeftButtonAction();
+    ASSERT_TRUE(Await([] { return !Screen()->venueLoading; }));
+    EXPECT_FALSE(Ui()->isStoreOpen);
+
+    Ui()->CreateCoversPopupalert(CoverType::insertCover);
+    ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }));
+    EXPECT_EQ(ShownAlert()->Model()->description, LocalizationManager::Instance().GetText("NoHardCoversAvailable"));
+    ShownAlert()->RightButtonAction();
+    ASSERT_TRUE(Await([] { return Ui()->isStoreOpen; }));
+    EXPECT_TRUE(Await([] { return Live<StorePackScrollView>() != nullptr; }));
 }
 
 }  // namespace
