@@ -39,7 +39,8 @@ public:
     bool cardCaptureTried = false;
     engine::Ref<engine::Object> tutorialObject;
     CoverType coverType = CoverType::none;
-    engine::Color hasCoversBGColor{48 / 255.0f, 220 / 255.0f, 223 / 255.0f, 1};
+    static constexpr engine::Color kHasCoversBGColor{48 / 255.0f, 220 / 255.0f, 223 / 255.0f, 1};
+    engine::Color hasCoversBGColor = kHasCoversBGColor;
     engine::Color hasCoversTextColor{28 / 255.0f, 27 / 255.0f, 77 / 255.0f, 1};  // not used
     std::shared_ptr<const engine::Sprite> currentselectedCard;
     bool venueLoading = false;

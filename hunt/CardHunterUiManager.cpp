@@ -14,7 +14,9 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
+#include "app/sound/ATSoundManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
 #include "cards/CardViewPanel.h"
@@ -101,6 +103,8 @@ void CardHunterUiManager::Awake() { GetObject()->SetName(kObjectName); }
 
 void CardHunterUiManager::Start() {
     GetRemainingTimeForReward();
+    if (!source) source = engine::Ref<engine::AudioSource>(GetObject()->AddComponent<engine::AudioSource>());
+    ATSoundManager::Instance().PlayMusic(source.Get(), mapBgClipLoop, false);
     if (!skybox) skybox = std::make_shared<engine::Material>();
     engine::RenderSettings::Current().skybox = skybox;
     if (CardHunterController* screen = CardHunterController::Instance()) screen->ConvertToVIP(false, false);
@@ -451,7 +455,8 @@ void CardHunterUiManager::Update() {
     const float dt = engine::Time::deltaTime;
     if (Timer* timer = cardCaptureCountDownTimer.Get())
         if (engine::Text* text = CountDownTimerText.Get()) text->text = timer->GetFormatedText();
-    musicVolume = std::clamp(musicVolume + (currentstate == CardHunterState::Map ? dt : -dt), 0.0f, 1.0f);
+    if (engine::AudioSource* music = source.Get())
+        music->volume = std::clamp(music->volume + (currentstate == CardHunterState::Map ? dt : -dt), 0.0f, 1.0f);
     skyboxrotation += dt;
     if (skyboxrotation >= 360) skyboxrotation = 0;
     if (skybox) skybox->SetFloat("_Rotation", skyboxrotation);

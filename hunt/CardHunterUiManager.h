@@ -11,6 +11,7 @@
 #include "model/store/PackKinds.h"
 
 namespace engine {
+class AudioSource;
 class Image;
 class Material;
 class Object;
@@ -60,7 +61,8 @@ public:
     double timeSpanDays = 0;     // days from the last tips toast to now
     double msgTime = -1e300;     // engine time of the last toast; long ago before any
     bool isShown = true;
-    float musicVolume = 0;       // the background music's volume, 0..1
+    engine::Ref<engine::AudioSource> source;  // the background music
+    std::string mapBgClipLoop = "cardhunter_music";
     int captureAttempts = 0;     // the capture view's attempts, for the way back's analytics
 
     void Setstate(CardHunterState state);

@@ -42,14 +42,15 @@ engine::Button* Action(const char* name, Object* parent, Vector2 at, Vector2 siz
 void Counter(const char* name, Object* parent, Vector2 at, const char* key, engine::Ref<engine::Image>& bg,
              engine::Ref<engine::Text>& count, CardHunterUiManager* ui, void (CardHunterUiManager::*buy)()) {
     Object* box = L::Box(name, parent, at, {420, 130});
-    bg = engine::Ref<engine::Image>(L::AddImage(box, theme::kSurface, false));
-    L::Localize(Label("Kind", box, {-90, 0}, {220, 80}, theme::kBody, theme::kTextOnDark), key);
-    count = engine::Ref<engine::Text>(Label("Count", box, {70, 0}, {100, 90}, theme::kHeading, theme::kTextOnDark));
+    // The covers colour until the counts arrive; the controller recolours it by the count.
+    bg = engine::Ref<engine::Image>(L::AddImage(box, CardHunterController::kHasCoversBGColor, false));
+    L::Localize(Label("Kind", box, {-90, 0}, {220, 80}, theme::kBody, theme::kTextOnLight), key);
+    count = engine::Ref<engine::Text>(Label("Count", box, {70, 0}, {100, 90}, theme::kHeading, theme::kTextOnLight));
     engine::Ref<CardHunterUiManager> self(ui);
     Action("Plus", box, {170, 0}, {90, 90}, theme::kPrimary, nullptr)->onClick.Add([self, buy] {
         if (self) (self.Get()->*buy)();
     });
-    if (auto* plus = box->Find("Plus/Text")) plus->GetComponent<engine::Text>()->text = "+";
+    if (Object* plus = box->Find("Plus/Text")) plus->GetComponent<engine::Text>()->text = "+";
 }
 
 void BuildScreen(Object& root) {
@@ -94,9 +95,13 @@ void BuildScreen(Object& root) {
     engine::Button* menuButton = Action("MenuButton", manager, {-620, -1150}, {180, 180}, theme::kSurface, nullptr);
     menuButton->onClick.Add(tap(&CardHunterUiManager::SetMenuView));
     Object* lines[3];
-    const float ys[3] = {40, 13, -13.7f};
+    // Each bar turns about its left end, so the first and third cross into an X.
+    const Vector2 at[3] = {ui->_firstLineResetPosition, {-40, 13}, ui->_thirdLineResetPosition};
     for (int i = 0; i < 3; ++i) {
-        lines[i] = L::Box("Line" + std::to_string(i + 1), menuButton->GetObject(), {-40 + 40, ys[i]}, {100, 14});
+        lines[i] = L::Box("Line" + std::to_string(i + 1), menuButton->GetObject(), at[i], {80, 12});
+        engine::RectTransform* bar = engine::RectTransform::Of(lines[i]);
+        bar->pivot = {0, 0.5f};
+        bar->anchoredPosition = at[i];
         L::AddImage(lines[i], theme::kTextOnDark, false);
     }
     ui->firstLine = engine::Ref<Object>(lines[0]);
@@ -125,12 +130,21 @@ void BuildScreen(Object& root) {
     // One toast panel, parked above the screen until shown.
     Object* toast = L::Box("Toast", manager, {0, CardHunterUiManager::kToastHiddenY}, {1300, 370});
     L::AddImage(toast, theme::kLight, true);
-    engine::Text* toastText = Label("Text", toast, {0, 0}, {1200, 300}, theme::kBody, theme::kTextOnLight);
-    toastText->resizeTextForBestFit = false;
+    // The text grows with the panel, which the manager sizes to it.
+    Object* textBox = L::Stretched("Text", toast);
+    engine::RectTransform::Of(textBox)->sizeDelta = {-260, -60};
+    engine::Text* toastText = L::AddText(textBox, 64, theme::kTextOnLight);
+    toastText->verticalOverflow = engine::VerticalWrapMode::Overflow;
     ui->toastMessageTrans = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(toast));
-    Action("Close", toast, {590, 0}, {90, 90}, theme::kSurface, nullptr)->onClick.Add([self] {
+    engine::Button* close = Action("Close", toast, {590, 0}, {90, 90}, theme::kSurface, nullptr);
+    close->onClick.Add([self] {
         if (self) self->CloseToastMessage(true);
     });
+    if (Object* x = close->GetObject()->Find("Text")) x->GetComponent<engine::Text>()->text = "X";
+    // At the panel's top right corner, whatever its height.
+    engine::RectTransform* closeRect = engine::RectTransform::Of(close->GetObject());
+    closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+    closeRect->anchoredPosition = {-60, -60};
 }
 
 // The map: a world view over the whole screen, under the screen's controls; the world itself the map builds.

@@ -1,9 +1,12 @@
 #include "hunt/Maps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/permissions/AndroidPermission.h"
 #include "app/permissions/AndroidPermissionManager.h"
+#include "app/root/DataHandler.h"
+#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneType.h"
 #include "app/util/Utils.h"
@@ -83,6 +86,7 @@ void Maps::BuildWorld() {
     Object* marker = Object::Create("Player", root);
     Transform* markerT = Transform::Ensure(marker);
     markerT->localScale = {1 / kWorldScale, 1 / kWorldScale, 1 / kWorldScale};
+    markerT->localRotation = engine::Quaternion::Euler(adjustAngle, 90, -90);  // north until the compass says otherwise
     player = engine::Ref<Transform>(markerT);
     // The marker turns about the vertical; its arrow lies flat on the map, pointing along the heading.
     Object* arrow = Object::Create("Arrow", marker);
@@ -100,6 +104,7 @@ void Maps::BuildWorld() {
     Object* cam = Object::Create("HuntCamera");
     Transform* camT = Transform::Ensure(cam);
     camT->localPosition = {0, 8, -8};
+    camT->LookAt({0, 0, 0});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->fieldOfView = 60;
     camera->farClipPlane = 400;
@@ -197,7 +202,33 @@ engine::Routine Maps::LoadRoutine() {
             map->maploaded = true;
         });
     }
+    ShowUserPicture();
     if (CardHunterController* screen = CardHunterController::Instance()) screen->map = engine::Ref<Maps>(this);
+}
+
+// The user's own picture becomes the marker's: its material's texture, and a
+// picture standing over the arrow. Without one the marker keeps its arrow only.
+void Maps::ShowUserPicture() {
+    GameManager* root = GameManager::GetInstance();
+    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return;
+    const UserDetailsResponseModel& record = *root->dataHandler->userDataModel;
+    if (record.profile_picture.empty()) return;
+    engine::Ref<Maps> self(this);
+    root->GetProfilePic(record.profile_picture, true, record.nick_name, [self](std::shared_ptr<engine::Sprite> sprite) {
+        Maps* map = self.Get();
+        if (!map || !sprite || !map->player) return;
+        if (map->userPicture) map->userPicture->SetTexture("_MainTex", sprite->texture);
+        Object* marker = map->player->GetObject();
+        Object* picture = marker->Find("Picture");
+        if (!picture) {
+            picture = Object::Create("Picture", marker);
+            Transform::Ensure(picture)->localPosition = {0, 1.2f, 0};
+            picture->AddComponent<engine::SpriteRenderer>()->sortingOrder = 3;
+        }
+        auto* renderer = picture->GetComponent<engine::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->pixelsPerUnit = std::max(sprite->rect.width, 1.0f);
+    });
 }
 
 // A failed request keeps the picture there was; the venues are asked for all the same.
@@ -269,13 +300,18 @@ void Maps::Update() {
         marker->localRotation = engine::Quaternion::Lerp(marker->localRotation, engine::Quaternion::Euler(heading, 90, -90),
                                                          2 * dt);
     }
-    // Venue markers stand up toward the camera.
-    if (engine::Camera* camera = main.Get())
+    // Venue markers and the user's picture stand up toward the camera.
+    if (engine::Camera* camera = main.Get()) {
+        const Vector3 eye = Transform::Ensure(camera->GetObject())->Position();
+        auto face = [&](Object* o) {
+            Transform* t = Transform::Ensure(o);
+            t->LookAt(t->Position() * 2 - eye);
+        };
         for (CardHunterPoints& v : venues)
-            if (Object* o = v.obj.Get()) {
-                Transform* t = Transform::Ensure(o);
-                t->LookAt(t->Position() * 2 - Transform::Ensure(camera->GetObject())->Position());
-            }
+            if (Object* o = v.obj.Get()) face(o);
+        if (marker)
+            if (Object* picture = marker->GetObject()->Find("Picture")) face(picture);
+    }
     if (Utils::getDistanceFromLatLonInKm(lat, lng, currentlat, currentlan) > kReloadKm) {
         LoadMap();
         return;

@@ -92,6 +92,7 @@ private:
     void BuildWorld();
     void ShowVenues(const std::vector<CardHunterPoints>& list);
     void ClearVenues();
+    void ShowUserPicture();
     static void LocationAlert();
     std::vector<engine::Ref<engine::Object>> worldParts_;  // the camera and the sun, roots of their own
     std::shared_ptr<platform::HttpOperation> request_;

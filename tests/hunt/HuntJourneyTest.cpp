@@ -6,8 +6,12 @@
 #include <ctime>
 #include <string>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/screens/SideMenuPanel.h"
 #include "app/screens/TopPanel.h"
 #include "app/util/Timer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Input.h"
 #include "engine/physics/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -117,10 +121,18 @@ TEST_F(HuntJourneyTest, CapturedCardsAndBackKeepOneMapView) {
     ASSERT_TRUE(Await([&] { return Requests("/cards") + Requests("/users") > 0 || Ui()->stateviews.size() == 1; }));
     EXPECT_EQ(Ui()->currentstate, CardHunterState::CardCollection);
     const std::string away = LeftIcon();
+    // The music fades out away from the map and back in on it.
+    engine::AudioSource* music = Ui()->source.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->clip) << "the hunt's loop";
+    music->volume = 1;
+    h.Step(0.5);
+    EXPECT_NEAR(music->volume, 0.5f, 0.05f);
     Ui()->BackEvent();
     EXPECT_EQ(Ui()->currentstate, CardHunterState::Map);
     EXPECT_TRUE(Ui()->stateviews.empty());
-    h.Frame();
+    h.Step(0.25);
+    EXPECT_NEAR(music->volume, 0.75f, 0.05f);
     EXPECT_EQ(MapViews().size(), 1u);
     EXPECT_NE(away.find("back"), std::string::npos) << away;
     EXPECT_NE(LeftIcon().find("home"), std::string::npos) << LeftIcon();
@@ -334,6 +346,127 @@ TEST_F(HuntJourneyTest, TheSleevesButtonOpensTheStoreForSleeves) {
     ASSERT_TRUE(Await([&] { return Requests("/hunt/consumables") > counts; }));
     h.Step(1.2);
     EXPECT_FALSE(Ui()->isStoreOpen);
+}
+
+// The side menu lists the card hunt; its row opens the hunt, whose map's back
+// button opens the menu again.
+TEST_F(HuntJourneyTest, TheSideMenuOpensTheHunt) {
+    ASSERT_TRUE(StartHome());
+    TopPanel* bar = TopPanel::Registered();
+    ASSERT_NE(bar, nullptr);
+    bar->HomeButtonAnimation();
+    ModuleCell* row = nullptr;
+    ASSERT_TRUE(Await([&] {
+        row = Live<ModuleCell>([](const ModuleCell& c) { return c.model.mod_id == 14; });
+        return row != nullptr && bar->isSideMenuShowing;
+    })) << "the menu lists the hunt";
+    EXPECT_EQ(row->title->text, "CARD HUNTER");
+    Settle(0.6);
+    row->TapAction();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::CardHunterScene) && Ui() && Map() && Map()->maploaded; }));
+    Settle(0.6);
+    Ui()->BackEvent();
+    EXPECT_TRUE(Await([&] { return TopPanel::Registered() && TopPanel::Registered()->isSideMenuShowing; }, 5));
+}
+
+// The first visit opens the tutorial and holds the touches; its close button
+// brings the tips toast.
+TEST_F(HuntJourneyTest, TheFirstVisitShowsTheTutorialThenTheTips) {
+    platform::PlayerPrefs::DeleteKey("CardHunterTutorial");
+    platform::PlayerPrefs::DeleteKey("infotoast");
+    ASSERT_TRUE(OpenHunt());
+    ASSERT_TRUE(Screen()->tutorialObject);
+    EXPECT_TRUE(Screen()->canBlockTouches);
+    Shot("hunt_tutorial");
+    engine::Object* close = Screen()->tutorialObject->Find("Page/Close");
+    ASSERT_TRUE(TapObject(close));
+    ASSERT_TRUE(Await([] { return !Screen()->tutorialObject && !Ui()->isShown; }));
+    EXPECT_EQ(Events("CardHunterSwipeTips").size(), 1u);
+    EXPECT_TRUE(Screen()->canBlockTouches) << "the tips toast holds them now";
+    Settle(0.5);
+    Shot("hunt_tips");
+}
+
+// While the app is paused the marker stays and no new picture is asked for.
+TEST_F(HuntJourneyTest, APausedAppNeitherMovesTheMarkerNorReloads) {
+    ASSERT_TRUE(OpenHunt());
+    Settle(0.5);
+    const engine::Vector3 before = Map()->player->localPosition;
+    Map()->OnApplicationPause(true);
+    platform::Services::Sandbox().location.MoveMetres(1200, 0);
+    Settle(1);
+    EXPECT_EQ(Map()->player->localPosition.y, before.y);
+    EXPECT_EQ(Map()->pictureRequests, 1);
+    Map()->OnApplicationPause(false);
+    EXPECT_TRUE(Await([] { return Map()->pictureRequests == 2; }));
+}
+
+// The desktop's phone: running north with Shift+W moves the marker over the
+// map, and once it moved far enough the camera falls in behind it.
+TEST_F(HuntJourneyTest, WalkingWithTheDesktopKeysMovesTheMarkerAndTheCameraFollows) {
+    std::string error;
+    ASSERT_TRUE(StartHome([&](engine::Engine& eng) {
+        ASSERT_TRUE(platform::DesktopDevice::Install(eng, platform::DesktopDevice::Options{}, error)) << error;
+    }));
+    ASSERT_TRUE(OpenScene(SceneType::CardHunterScene, [] { return Ui() && Map() && Map()->maploaded; }));
+    Settle(0.5);
+    const float startY = Map()->player->localPosition.y;
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, true);
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    h.Step(70, 0.1);  // 686 m north at 9.8 m/s
+    engine::Input::InjectKey(engine::KeyCode::W, false);
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, false);
+    h.Step(3, 0.1);
+    EXPECT_NEAR((Map()->player->localPosition.y - startY) * 1910.925f, 686, 15);
+    EXPECT_EQ(Map()->pictureRequests, 1) << "still within 1 km of the centre";
+    EXPECT_TRUE(Screen()->IsPlayerMoving);
+    const engine::Vector3 camera = Map()->orbit->GetObject()->GetComponent<engine::Transform>()->Position();
+    EXPECT_NEAR(camera.y, TouchOrbit::kFollowHeight, 3.0f) << "following at height 25";
+    Shot("hunt_walked");
+}
+
+// The menu button opens the menu over the claim area and closes it again; while
+// an overlay holds the touches it does nothing.
+TEST_F(HuntJourneyTest, TheMenuOpensAndClosesUnlessTouchesAreHeld) {
+    ASSERT_TRUE(OpenHunt());
+    engine::Object* button = engine::Object::FindObjectByName("MenuButton");
+    ASSERT_TRUE(TapObject(button));
+    h.Step(1);
+    EXPECT_FALSE(Ui()->canShowMenu);
+    EXPECT_FALSE(Ui()->rewardpanel->ActiveSelf());
+    EXPECT_FALSE(Ui()->secondLine->ActiveSelf());
+    for (const auto& element : Ui()->menuElements)
+        EXPECT_NEAR(element->GetComponent<engine::RectTransform>()->localScale.x, 1, 1e-3);
+    Shot("hunt_menu");
+    ASSERT_TRUE(TapObject(button));
+    h.Step(1);
+    EXPECT_TRUE(Ui()->canShowMenu);
+    EXPECT_TRUE(Ui()->rewardpanel->ActiveSelf());
+    EXPECT_NEAR(Ui()->backGround->GetComponent<engine::RectTransform>()->localScale.x, 0, 1e-3);
+    Screen()->canBlockTouches = true;
+    Ui()->SetMenuView();
+    EXPECT_TRUE(Ui()->canShowMenu) << "held touches keep it shut";
+}
+
+// Not enough covers: the alert names the kind; Cancel lets the next venue tap
+// through, Ok opens the store for that kind.
+TEST_F(HuntJourneyTest, NotEnoughCoversOffersTheStoreForThatKind) {
+    ASSERT_TRUE(OpenHunt());
+    Screen()->venueLoading = true;
+    Ui()->CreateCoversPopupalert(CoverType::baseCover);
+    ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }));
+    EXPECT_EQ(ShownAlert()->Model()->title, LocalizationManager::Instance().GetText("Notenoughcovers"));
+    EXPECT_EQ(ShownAlert()->Model()->description, LocalizationManager::Instance().GetText("NoSleevesAvailable"));
+    ShownAlert()->LeftButtonAction();
+    ASSERT_TRUE(Await([] { return !Screen()->venueLoading; }));
+    EXPECT_FALSE(Ui()->isStoreOpen);
+
+    Ui()->CreateCoversPopupalert(CoverType::insertCover);
+    ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }));
+    EXPECT_EQ(ShownAlert()->Model()->description, LocalizationManager::Instance().GetText("NoHardCoversAvailable"));
+    ShownAlert()->RightButtonAction();
+    ASSERT_TRUE(Await([] { return Ui()->isStoreOpen; }));
+    EXPECT_TRUE(Await([] { return Live<StorePackScrollView>() != nullptr; }));
 }
 
 }  // namespace
