@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -68,6 +69,8 @@ void LobbyUI::Refresh() {
     const float a = timer->totaltime > 0 ? std::clamp(timer->currenttime / timer->totaltime, 0.0f, 1.0f) : 0.0f;
     timeColor = {1 - a, a, 0, 1};
     timeBackgroundColor = {1 - a + 0.1f, a + 0.1f, 0.1f, 0};
+    if (engine::Object* o = timerObject.Get())
+        if (auto* fill = o->GetComponent<engine::Graphic>()) fill->color = timeColor;
 }
 
 void LobbyUI::Update() {

@@ -161,6 +161,7 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
     EXPECT_FALSE(platform::Services::Rooms().IsConnected()) << "a bot game is played disconnected";
     EXPECT_EQ(game->playerCards.size(), 5u);
     EXPECT_EQ(game->infoText, "YOUR TURN TO PLACE A CARD");
+    h.Step(0.3, 0.1);
     Shot("battle-running");
 
     // The player picks the first card left each turn and opens on speed and
@@ -210,6 +211,73 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
         EXPECT_EQ(state.battles[0].rounds.size(), 5u);
         const platform::Json& record = state.FindUser(test::DemoBackend::kDemoUserId)->record["battle"];
         EXPECT_EQ(record["b_cnt"], 13);
+    });
+}
+
+TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsReplacedByTheBot) {
+    ASSERT_TRUE(StartHome());
+    ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
+    constexpr const char* kGuest = "5f1a0c0de0000000000000b1";
+    PackDetail pack;
+    pack.pmId = "bp_free";
+    std::string guestPack;
+    server->WithState([&](backend::BackendState& state) {
+        pack.pId = backend::BackendState::NewId();
+        guestPack = backend::BackendState::NewId();
+        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
+        state.battlePacks.push_back({guestPack, kGuest, "bp_free", "", 1, 0, {}});
+    });
+    platform::RoomPeerScript peer;
+    peer.name = "Guest";
+    peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
+    peer.joinAfter = 3.0;
+    platform::Services::Sandbox().rooms.AddPeer(peer);
+    BattleRoomManager::roomController()->Init(pack);
+
+    PackwarGameController* game = Screen()->gameController.Get();
+    PackwarLockedCardView* view = game->lockedCardView.Get();
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1))
+        << BackendLog("/packwar");
+    EXPECT_TRUE(game->isBattleInPVP);
+    EXPECT_FALSE(game->isBotPlaying);
+    EXPECT_TRUE(game->IsMasterClient()) << "the room's creator is its master";
+    EXPECT_EQ(game->opponentNickName, "VISITOR");
+    bool loaded = false;
+    for (const platform::ServiceCall& call : platform::Services::Sandbox().rooms.Log().Calls("Rpc"))
+        loaded = loaded || (!call.args.empty() && call.args[0] == "LoadRoom");
+    EXPECT_TRUE(loaded) << "the master loads the room for both";
+
+    game->CardSelected(game->playerCards.front().c_id);
+    view->ParameterSelected(ECardParameter::pow);
+    view->ParameterSelected(ECardParameter::strn);
+    view->OnCardConfirmed();
+    ASSERT_FALSE(game->isMyTurn);
+    // The silent opponent has 25 s and 3 s more; then the bot answers for it.
+    h.Step(PackwarGameController::kOpponentTurn + 1, 0.1);
+    EXPECT_FALSE(game->isBotPlaying) << "not before the grace";
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->warDetails.currentRound == 1; }, 20, 0.1))
+        << BackendLog("/packwar") << " my turn " << game->isMyTurn << " alert " << (ShownAlert() != nullptr)
+        << " card " << view->playerCard.has_value() << " opp " << view->opponentCard.has_value() << " bot "
+        << game->isBotPlaying << " started " << game->isBattleStarted;
+    EXPECT_TRUE(game->isBotPlaying);
+
+    auto play = [&] {
+        if (game->isMyTurn && view->GetTimer() && !view->isUserCardConfirmed && !game->playerCards.empty()) {
+            game->CardSelected(game->playerCards.front().c_id);
+            if (!view->opponentCard) {
+                view->ParameterSelected(ECardParameter::spd);
+                view->ParameterSelected(ECardParameter::hnds);
+            }
+            view->OnCardConfirmed();
+        }
+        return game->isBattleCompleted;
+    };
+    ASSERT_TRUE(h.RunUntilReal(play, 90, 0.1)) << BackendLog("/packwar");
+    EXPECT_EQ(game->warDetails.currentRound, 5);
+    server->WithState([&](backend::BackendState& state) {
+        ASSERT_EQ(state.battles.size(), 1u);
+        EXPECT_EQ(state.battles[0].userTwoId, kGuest) << "the battle is the two players'";
+        EXPECT_EQ(state.battles[0].status, "ended");
     });
 }
 
