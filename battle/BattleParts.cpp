@@ -1,10 +1,14 @@
 // The parts the battle screens' components read, bound by name when their prefabs are built.
 
 #include "battle/BattleRoomController.h"
+#include "battle/LobbyUI.h"
+#include "battle/PackwarGameController.h"
+#include "battle/PackwarLockedCardView.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
 #include "battle/PackwarsViewController.h"
 #include "battle/StorePackItemPW.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +28,33 @@ const layout::DeclaredParts& PackwarsViewController::Parts() {
                                   .Part("TabBar_Buttons_Panel", &PackwarsViewController::tabsPanel)
                                   .Part("Trail", &PackwarsViewController::tmptrail)
                                   .Part("", &PackwarsViewController::roomController)
+                                  .Part("TabViews/Running", &PackwarsViewController::gameController)
+                                  .Part("Lobby", &PackwarsViewController::lobby)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& PackwarGameController::Parts() {
+    static const auto parts = layout::Reads<PackwarGameController>("PackwarGameController")
+                                  .Part("", &PackwarGameController::lockedCardView)
+                                  .Part("Prompt", &PackwarGameController::promptLabel)
+                                  .Part("MatchMaking", &PackwarGameController::matchMakingLabel)
+                                  .Part("Time", &PackwarGameController::timeLabel)
+                                  .Part("RoundStatus", &PackwarGameController::roundLabel)
+                                  .Part("Totals", &PackwarGameController::totalsLabel)
+                                  .Part("Opponent", &PackwarGameController::opponentLabel)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& LobbyUI::Parts() {
+    static const auto parts = layout::Reads<LobbyUI>("LobbyUI")
+                                  .Part("UserName", &LobbyUI::userName)
+                                  .Part("OpponentName", &LobbyUI::opponentName)
+                                  .Part("Info", &LobbyUI::infoText)
+                                  .Part("Countdown/Text", &LobbyUI::timerText)
+                                  .Part("Countdown", &LobbyUI::timerObject)
+                                  .Part("", &LobbyUI::backgroundAudioSource)
                                   .Done();
     return parts;
 }

@@ -5,12 +5,16 @@
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/ShellLayout.h"
 #include "battle/BattleRoomController.h"
+#include "battle/LobbyUI.h"
+#include "battle/PackwarGameController.h"
+#include "battle/PackwarLockedCardView.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
 #include "battle/PackwarsViewController.h"
 #include "battle/StorePackItemPW.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -107,8 +111,15 @@ Part BattleScreenTree() {
                     Label("Title", {0, 760}, {1300, 140}, theme::kTitle, theme::kTextOnDark, "HowToPlayTab").Bold(),
                     Label("Text", {0, 200}, {1300, 900}, theme::kBody, theme::kTextOnDark, "BattleHowTo"),
                 }),
-                layout::Panel("Running").Stretch().Hidden().Holds({
-                    Label("Text", {0, 0}, {1300, 200}, theme::kHeading, theme::kTextOnDark, "BattleStarting"),
+                layout::Panel("Running").Stretch().Hidden()
+                    .With<PackwarLockedCardView>().With<PackwarGameController>().Holds({
+                    Label("Text", {0, 900}, {1300, 160}, theme::kHeading, theme::kTextOnDark, "BattleStarting"),
+                    Label("Opponent", {0, 700}, {1300, 120}, theme::kHeading, theme::kTextOnDark),
+                    Label("MatchMaking", {0, 500}, {1300, 120}, theme::kBody, theme::kTextOnDark),
+                    Label("Time", {0, 300}, {400, 160}, theme::kTitle, theme::kTextOnDark),
+                    Label("Totals", {0, 100}, {1300, 120}, theme::kBody, theme::kTextOnDark),
+                    Label("RoundStatus", {0, -100}, {1300, 120}, theme::kHeading, theme::kTextOnDark),
+                    Label("Prompt", {0, -300}, {1300, 120}, theme::kBody, theme::kTextOnDark),
                 }),
             }),
             layout::Panel("TabBar_Buttons_Panel").Anchored(layout::kTopEdge).Size(0, 150).At(0, -330)
@@ -119,6 +130,15 @@ Part BattleScreenTree() {
                     layout::Image("Glow").At(-460, -66).Size(440, 14).Fill(theme::kAccent, false),
                 }),
             layout::Image("Trail").At(0, 0).Size(40, 40).Fill(theme::kClear, false),
+            layout::Panel("Lobby").Stretch().Fill(theme::kBackground, true).Hidden()
+                .With<engine::AudioSource>().With<LobbyUI>().Holds({
+                Label("UserName", {-400, 300}, {600, 120}, theme::kHeading, theme::kTextOnDark),
+                Label("OpponentName", {400, 300}, {600, 120}, theme::kHeading, theme::kTextOnDark),
+                Label("Info", {0, 0}, {1300, 160}, theme::kBody, theme::kTextOnDark),
+                layout::Panel("Countdown").At(0, -300).Size(300, 300).Fill(theme::kSurfaceRaised, false).Hidden().Holds({
+                    Label("Text", {0, 0}, {260, 200}, theme::kTitle, theme::kTextOnDark),
+                }),
+            }),
         });
 }
 

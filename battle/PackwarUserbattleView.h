@@ -7,7 +7,7 @@
 
 #include "app/screens/VeltraBase.h"
 #include "app/util/SpinnerHold.h"
-#include "battle/WarDetails.h"
+#include "model/battle/WarDetails.h"
 #include "engine/Handle.h"
 
 namespace layout {

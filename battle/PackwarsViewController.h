@@ -19,6 +19,8 @@ class RectTransform;
 class Toggle;
 }  // namespace engine
 class BattleRoomController;
+class LobbyUI;
+class PackwarGameController;
 class PackwarUserbattleView;
 class PackwarStoreView;
 
@@ -45,6 +47,8 @@ public:
     engine::Ref<engine::Object> tabsPanel;
     engine::Ref<PackwarUserbattleView> landing;
     engine::Ref<BattleRoomController> roomController;
+    engine::Ref<PackwarGameController> gameController;  // the round engine, on the running tab
+    engine::Ref<LobbyUI> lobby;
     int currentTab = 0;
     float trailSpeed = 5.0f;
     engine::Ref<engine::RectTransform> tmptrail;

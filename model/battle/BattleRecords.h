@@ -203,3 +203,13 @@ struct BattleExchange {
     BattleAtt attributes;
 };
 JSON_RECORD(BattleExchange, attributes)
+
+// A placed card sent to the other app: the two values by name, whether it
+// opens the round (1) or answers (2), and the card's own JSON text.
+struct RoomSelectedCardModel {
+    std::string selectedField_1;
+    std::string selectedField_2;
+    int32_t turnState = 0;
+    std::string selectedCard;
+};
+JSON_RECORD(RoomSelectedCardModel, selectedField_1, selectedField_2, turnState, selectedCard)

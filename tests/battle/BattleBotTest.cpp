@@ -3,23 +3,11 @@
 #include <set>
 #include <string>
 
-#include "battle/BattleBot.h"
+#include "model/battle/BattleBot.h"
+#include "tests/battle/DealtCard.h"
 #include "platform/json/JsonRecord.h"
 
 namespace {
-
-Card Dealt(const std::string& id, const std::string& owner, int32_t spd, int32_t skl, int32_t pow, int32_t hnds,
-           int32_t strn) {
-    Card c;
-    c.c_id = id;
-    c.u_id = owner;
-    c.speed = spd;
-    c.skl = skl;
-    c.pow = pow;
-    c.hnds = hnds;
-    c.strn = strn;
-    return c;
-}
 
 using BattleBot::PickCard;
 

@@ -7,7 +7,12 @@
 
 #include "app/root/GameManager.h"
 #include "app/util/SpinnerHold.h"
+#include "app/util/Timer.h"
 #include "battle/BattleRoomController.h"
+#include "battle/LobbyUI.h"
+#include "battle/PackwarGameController.h"
+#include "battle/PackwarLockedCardView.h"
+#include "model/battle/BattleBot.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
 #include "battle/PackwarsViewController.h"
@@ -16,6 +21,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/DemoJourney.h"
+#include "platform/services/Services.h"
+#include "support/DemoBackend.h"
+#include "tools/backend/BackendState.h"
 
 namespace {
 
@@ -74,7 +82,11 @@ TEST_F(BattleJourney, TheLandingShowsTheRecordAndAFreePackStartsABattleFromTheSt
         << BackendLog("/packwar");
     EXPECT_EQ(room->pmId, "bp_free");
     EXPECT_FALSE(room->pId.empty());
-    ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); })) << "the landing did not come back";
+    ASSERT_TRUE(Await([&] { return !Panel() && Screen()->lobby->GetObject()->ActiveSelf(); })) << "no lobby";
+    // Back to the landing from the lobby: the pack stays unplayed.
+    Screen()->LoadLandingScreen();
+    ASSERT_TRUE(Await([&] { return LandingReady(); })) << "the landing did not come back";
+    EXPECT_FALSE(Screen()->lobby->GetObject()->ActiveSelf());
     EXPECT_EQ(GameManager::GetInstance()->battlePackCount, 1);
 
     // The pack claimed waits in the inventory, listed afresh each time the tab opens.
@@ -119,6 +131,154 @@ TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding)
     ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); }));
     EXPECT_TRUE(Screen()->tabsPanel->ActiveSelf());
     EXPECT_TRUE(Screen()->GetObject()->Find("TabBar_Buttons_Panel")->ActiveSelf());
+}
+
+TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedReportedAndKept) {
+    ASSERT_TRUE(StartHome());
+    ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
+    PackDetail pack;
+    pack.pmId = "bp_free";
+    server->WithState([&](backend::BackendState& state) {
+        pack.pId = backend::BackendState::NewId();
+        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
+    });
+    BattleRoomController* room = BattleRoomManager::roomController();
+    ASSERT_NE(room, nullptr);
+    room->Init(pack);
+    LobbyUI* lobby = Screen()->lobby.Get();
+    ASSERT_TRUE(Await([&] { return lobby->wait_timer && lobby->timerObject->ActiveSelf(); })) << "nobody waits alone";
+    EXPECT_EQ(lobby->InfoText(), "HANG TIGHT, WE ARE FINDING YOU AN OPPONENT");
+    EXPECT_EQ(lobby->timeColor, engine::Color(0, 1, 0, 1)) << "the countdown starts green";
+    Settle(0.3);
+    Shot("battle-lobby");
+
+    PackwarGameController* game = Screen()->gameController.Get();
+    PackwarLockedCardView* view = game->lockedCardView.Get();
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1))
+        << BackendLog("/packwar");
+    EXPECT_FALSE(lobby->GetObject()->ActiveSelf());
+    EXPECT_TRUE(game->isBotPlaying);
+    EXPECT_FALSE(platform::Services::Rooms().IsConnected()) << "a bot game is played disconnected";
+    EXPECT_EQ(game->playerCards.size(), 5u);
+    EXPECT_EQ(game->infoText, "YOUR TURN TO PLACE A CARD");
+    h.Step(0.3, 0.1);
+    Shot("battle-running");
+
+    // The player picks the first card left each turn and opens on speed and
+    // skill, except in round 3, whose opening is left to run out.
+    int myOpenings = 0;
+    BattleBot::Opening silent;
+    auto play = [&] {
+        if (game->isMyTurn && view->GetTimer() && !view->isUserCardConfirmed && !game->playerCards.empty()) {
+            if (game->warDetails.currentRound == 2) {
+                if (silent.cardId.empty()) silent = BattleBot::PickCard(game->playerCards, game->allBattleCards);
+                return false;
+            }
+            game->CardSelected(game->playerCards.front().c_id);
+            if (!view->opponentCard) {
+                view->ParameterSelected(ECardParameter::spd);
+                view->ParameterSelected(ECardParameter::skl);
+                ++myOpenings;
+            }
+            view->OnCardConfirmed();
+        }
+        return game->isBattleCompleted;
+    };
+    ASSERT_TRUE(h.RunUntilReal(play, 90, 0.1)) << BackendLog("/packwar");
+    EXPECT_EQ(myOpenings, 2) << "the player opens rounds 1, 3 and 5, the bot 2 and 4";
+    ASSERT_EQ(game->warDetails.rounds.size(), 5u);
+    const TurnDetails& third = game->warDetails.rounds[2];
+    EXPECT_EQ(third.playerCard.c_id, silent.cardId) << "the silent turn is placed with the best card";
+    EXPECT_EQ(third.parameter_1, silent.c1);
+    EXPECT_EQ(third.parameter_2, silent.c2);
+    EXPECT_EQ(game->warDetails.currentRound, 5);
+    EXPECT_EQ(game->summaryRequests, 1);
+    PackwarUserbattleView* landing = Landing();
+    ASSERT_TRUE(Await([&] { return landing->summariesShown == 1; })) << BackendLog("/packwar");
+    EXPECT_EQ(landing->lastSummary.rounds.size(), 5u);
+    EXPECT_EQ(landing->lastSummary.winRounds, game->warDetails.winRounds) << "the server decided as the app did";
+    h.RunUntilReal([] { return false; }, 1, 0.1);
+    for (const char* timer : {PackwarLockedCardView::kTimerName, PackwarGameController::kBotTimer, BattleRoomController::kWaitTimer})
+        EXPECT_EQ(engine::Object::FindObjectByName(timer), nullptr) << timer << " is left running";
+
+    int exchanges = 0;
+    for (const auto& e : server->Log())
+        if (e.target.find("/packwar/exchange/") != std::string::npos && e.status == 200) ++exchanges;
+    EXPECT_EQ(exchanges, 5);
+    server->WithState([&](backend::BackendState& state) {
+        ASSERT_EQ(state.battles.size(), 1u);
+        EXPECT_EQ(state.battles[0].status, "ended");
+        EXPECT_EQ(state.battles[0].rounds.size(), 5u);
+        const platform::Json& record = state.FindUser(test::DemoBackend::kDemoUserId)->record["battle"];
+        EXPECT_EQ(record["b_cnt"], 13);
+    });
+}
+
+TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsReplacedByTheBot) {
+    ASSERT_TRUE(StartHome());
+    ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
+    constexpr const char* kGuest = "5f1a0c0de0000000000000b1";
+    PackDetail pack;
+    pack.pmId = "bp_free";
+    std::string guestPack;
+    server->WithState([&](backend::BackendState& state) {
+        pack.pId = backend::BackendState::NewId();
+        guestPack = backend::BackendState::NewId();
+        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
+        state.battlePacks.push_back({guestPack, kGuest, "bp_free", "", 1, 0, {}});
+    });
+    platform::RoomPeerScript peer;
+    peer.name = "Guest";
+    peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
+    peer.joinAfter = 3.0;
+    platform::Services::Sandbox().rooms.AddPeer(peer);
+    BattleRoomManager::roomController()->Init(pack);
+
+    PackwarGameController* game = Screen()->gameController.Get();
+    PackwarLockedCardView* view = game->lockedCardView.Get();
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1))
+        << BackendLog("/packwar");
+    EXPECT_TRUE(game->isBattleInPVP);
+    EXPECT_FALSE(game->isBotPlaying);
+    EXPECT_TRUE(game->IsMasterClient()) << "the room's creator is its master";
+    EXPECT_EQ(game->opponentNickName, "VISITOR");
+    bool loaded = false;
+    for (const platform::ServiceCall& call : platform::Services::Sandbox().rooms.Log().Calls("Rpc"))
+        loaded = loaded || (!call.args.empty() && call.args[0] == "LoadRoom");
+    EXPECT_TRUE(loaded) << "the master loads the room for both";
+
+    game->CardSelected(game->playerCards.front().c_id);
+    view->ParameterSelected(ECardParameter::pow);
+    view->ParameterSelected(ECardParameter::strn);
+    view->OnCardConfirmed();
+    ASSERT_FALSE(game->isMyTurn);
+    // The silent opponent has 25 s and 3 s more; then the bot answers for it.
+    h.Step(PackwarGameController::kOpponentTurn + 1, 0.1);
+    EXPECT_FALSE(game->isBotPlaying) << "not before the grace";
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->warDetails.currentRound == 1; }, 20, 0.1))
+        << BackendLog("/packwar") << " my turn " << game->isMyTurn << " alert " << (ShownAlert() != nullptr)
+        << " card " << view->playerCard.has_value() << " opp " << view->opponentCard.has_value() << " bot "
+        << game->isBotPlaying << " started " << game->isBattleStarted;
+    EXPECT_TRUE(game->isBotPlaying);
+
+    auto play = [&] {
+        if (game->isMyTurn && view->GetTimer() && !view->isUserCardConfirmed && !game->playerCards.empty()) {
+            game->CardSelected(game->playerCards.front().c_id);
+            if (!view->opponentCard) {
+                view->ParameterSelected(ECardParameter::spd);
+                view->ParameterSelected(ECardParameter::hnds);
+            }
+            view->OnCardConfirmed();
+        }
+        return game->isBattleCompleted;
+    };
+    ASSERT_TRUE(h.RunUntilReal(play, 90, 0.1)) << BackendLog("/packwar");
+    EXPECT_EQ(game->warDetails.currentRound, 5);
+    server->WithState([&](backend::BackendState& state) {
+        ASSERT_EQ(state.battles.size(), 1u);
+        EXPECT_EQ(state.battles[0].userTwoId, kGuest) << "the battle is the two players'";
+        EXPECT_EQ(state.battles[0].status, "ended");
+    });
 }
 
 }  // namespace

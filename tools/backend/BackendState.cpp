@@ -421,6 +421,7 @@ void BackendState::RemoveUser(const std::string& userId) {
     }
     std::erase_if(contactMessages, [&](const ContactMessage& m) { return m.userId == userId; });
     std::erase_if(battlePacks, [&](const BattlePack& p) { return p.ownerId == userId; });
+    std::erase_if(battles, [&](const Battle& b) { return b.userOneId == userId || b.userTwoId == userId; });
     cards.owned.erase(userId);
     cards.wishes.erase(userId);
     IndexSessions();
@@ -431,6 +432,10 @@ void BackendState::HandOverPacks(const std::string& fromUserId, const std::strin
         if (pack.ownerId == fromUserId) pack.ownerId = toUserId;
     for (BattlePack& pack : battlePacks)
         if (pack.ownerId == fromUserId) pack.ownerId = toUserId;
+    for (Battle& b : battles) {
+        if (b.userOneId == fromUserId) b.userOneId = toUserId;
+        if (b.userTwoId == fromUserId) b.userTwoId = toUserId;
+    }
 }
 
 bool BackendState::OpenPack(OwnedPack& pack, int64_t now) {
@@ -458,6 +463,10 @@ int32_t BackendState::LastSerial(const std::string& metaId) const {
     for (const OwnedPack& pack : packs)
         for (const CardCopy& c : pack.sealed)
             if (c.metaId == metaId) serial = std::max(serial, c.serialNo);
+    for (const Battle& battle : battles)
+        for (const auto* list : {&battle.handOne, &battle.handTwo, &battle.botWon})
+            for (const CardCopy& c : *list)
+                if (c.metaId == metaId) serial = std::max(serial, c.serialNo);
     return serial;
 }
 
@@ -492,6 +501,57 @@ int BackendState::LevelForXp(int xp) const {
         if (xp >= IntOf(entry, "end_xp", INT64_MAX)) level = std::max(level, std::min(num + 1, last));
     }
     return level;
+}
+
+}  // namespace backend
+
+namespace backend {
+namespace {
+
+Json CopiesJson(const std::vector<CardCopy>& copies) {
+    Json list = Json::array();
+    for (const CardCopy& c : copies)
+        list.push_back({{"id", c.id}, {"card_id", c.metaId}, {"serial_no", c.serialNo}, {"acquired_at", c.acquiredAt}});
+    return list;
+}
+
+std::vector<CardCopy> CopiesFrom(const Json& list) {
+    std::vector<CardCopy> copies;
+    if (!list.is_array()) return copies;
+    for (const Json& item : list) {
+        if (!item.is_object()) continue;
+        CardCopy c;
+        c.id = TextOf(item, "id");
+        c.metaId = TextOf(item, "card_id");
+        c.serialNo = static_cast<int32_t>(JsonFields::Int(item, "serial_no"));
+        c.acquiredAt = JsonFields::Int(item, "acquired_at");
+        c.source = "battle";
+        if (!c.id.empty()) copies.push_back(std::move(c));
+    }
+    return copies;
+}
+
+}  // namespace
+
+Json Battle::Body() const {
+    Json rounds = Json::array();
+    for (const BattleRound& r : this->rounds)
+        rounds.push_back({{"one", r.oneCard}, {"two", r.twoCard}, {"aone", r.aone}, {"atwo", r.atwo}, {"wid", r.winnerId}});
+    return {{"user_one_pack", userOnePackId}, {"user_two_pack", userTwoPackId}, {"hand_one", CopiesJson(handOne)},
+            {"hand_two", CopiesJson(handTwo)}, {"rounds", rounds}, {"bot_won", CopiesJson(botWon)}};
+}
+
+void Battle::ReadBody(const Json& body) {
+    userOnePackId = TextOf(body, "user_one_pack");
+    userTwoPackId = TextOf(body, "user_two_pack");
+    handOne = CopiesFrom(body.value("hand_one", Json::array()));
+    handTwo = CopiesFrom(body.value("hand_two", Json::array()));
+    botWon = CopiesFrom(body.value("bot_won", Json::array()));
+    rounds.clear();
+    if (auto it = body.find("rounds"); it != body.end() && it->is_array())
+        for (const Json& r : *it)
+            if (r.is_object())
+                rounds.push_back({TextOf(r, "one"), TextOf(r, "two"), TextOf(r, "aone"), TextOf(r, "atwo"), TextOf(r, "wid")});
 }
 
 }  // namespace backend

@@ -114,6 +114,37 @@ struct BattlePack {
     std::string battleId;    // the battle it was entered in
 };
 
+// One round of a battle as the backend decided it: each side's card (copy
+// ids of user one's and user two's hand), the two values and the winner's id
+// ("0" for a draw).
+struct BattleRound {
+    std::string oneCard, twoCard;
+    std::string aone, atwo;
+    std::string winnerId;
+};
+
+// A battle: the two packs entered with, the hands dealt from them and the
+// rounds decided. The dealt copies are sealed in the battle until it ends;
+// then each goes to the side that won it. User two empty is the bot, whose
+// winnings stay in the battle (botWon).
+struct Battle {
+    std::string id;
+    std::string userOneId, userTwoId;
+    std::string kind;  // the pack kind both entered with (pmid)
+    std::string userOnePackId, userTwoPackId;
+    std::string status;  // "running" or "ended"
+    int64_t createdAt = 0;
+    int64_t endsAt = 0;
+    int64_t endedAt = 0;
+    std::vector<std::string> endedSeenBy;  // users already told it ended
+    std::vector<CardCopy> handOne, handTwo;
+    std::vector<BattleRound> rounds;
+    std::vector<CardCopy> botWon;
+
+    platform::Json Body() const;
+    void ReadBody(const platform::Json& body);
+};
+
 // A seat of a contest one user holds: reserved until a time, or joined. A
 // seat paid through the store names the purchase token it was paid with.
 struct ContestSeat {
@@ -225,6 +256,7 @@ public:
     std::vector<OwnedPack> packs;                        // in the order made
     std::vector<ContactMessage> contactMessages;         // in the order sent
     std::vector<BattlePack> battlePacks;                 // in the order made
+    std::vector<Battle> battles;                         // in the order created
     // Pack-battle error reports: (user id, text), newest last, a bounded
     // number kept for the support team while the server runs; and when each
     // user last reported, for the rate limit.

@@ -20,6 +20,9 @@ public:
     static constexpr size_t kMaxErrorText = 500;   // longer reports are cut
     static constexpr int kErrorsPerMinute = 20;    // per user; further reports are dropped
     static constexpr int64_t kFreePeriodHours = 24; // when the free item names none
+    static constexpr int64_t kBattleSeconds = 900;  // a battle's time when the store's settings name none
+    // The u_id of the bot's cards and the winner id of the rounds it takes.
+    static constexpr const char* kBotId = "packwar_bot";
 
     static void Register(BackendServer& server);
 

@@ -62,6 +62,7 @@ enum Table {
     kContestCredits,
     kHuntClaims,
     kHuntVenueCards,
+    kBattles,
     kTables
 };
 
@@ -107,6 +108,10 @@ const std::array<TableShape, kTables>& Shapes() {
             {"contest_reward_credits", {"user_id", "reward_key", "coins"}, 2, "credited_at"},
             {"hunt_cover_claims", {"user_id", "claimed_at"}, 1},
             {"hunt_venue_cards", {"user_id", "venue_id", "issued"}, 2},
+            {"battles",
+             {"id", "user_one_id", "user_two_id", "kind", "status", "created_at", "ends_at", "ended_at", "ended_seen_by",
+              "body"},
+             1},
     }};
     return shapes;
 }
@@ -439,6 +444,14 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
         Put(rows[kBattlePacks], kBattlePacks,
             {Text(pack.id), Text(pack.ownerId), Text(pack.kind), Optional(pack.purchaseId), Number(pack.createdAt),
              pack.usedAt > 0 ? Number(pack.usedAt) : Value(), Optional(pack.battleId)});
+    }
+    for (const Battle& b : state.battles) {
+        if (!state.users.count(b.userOneId) || (!b.userTwoId.empty() && !state.users.count(b.userTwoId))) continue;
+        std::string seen;
+        for (const std::string& id : b.endedSeenBy) seen += (seen.empty() ? "" : ",") + id;
+        Put(rows[kBattles], kBattles,
+            {Text(b.id), Text(b.userOneId), Optional(b.userTwoId), Text(b.kind), Text(b.status), Number(b.createdAt),
+             Number(b.endsAt), b.endedAt > 0 ? Number(b.endedAt) : Value(), Text(seen), Text(platform::DumpJson(b.Body()))});
     }
     return rows;
 }
@@ -778,6 +791,29 @@ void StateStore::Read(BackendState& state) {
          [&](UserAccount& user, Statement& row) {
              state.battlePacks.push_back(
                  {row.Text(1), user.Id(), row.Text(2), row.Text(3), row.Int(4), row.Int(5), row.Text(6)});
+         });
+    state.battles.clear();
+    each("SELECT user_one_id, id, user_two_id, kind, status, created_at, ends_at, ended_at, ended_seen_by, body "
+         "FROM battles ORDER BY rowid",
+         [&](UserAccount& user, Statement& row) {
+             Battle b;
+             b.id = row.Text(1);
+             b.userOneId = user.Id();
+             b.userTwoId = row.Text(2);
+             b.kind = row.Text(3);
+             b.status = row.Text(4);
+             b.createdAt = row.Int(5);
+             b.endsAt = row.Int(6);
+             b.endedAt = row.Int(7);
+             std::string seen = row.Text(8);
+             for (size_t at = 0; !seen.empty();) {
+                 const size_t comma = seen.find(',', at);
+                 b.endedSeenBy.push_back(seen.substr(at, comma - at));
+                 if (comma == std::string::npos) break;
+                 at = comma + 1;
+             }
+             b.ReadBody(ParsedOr(row.Text(9), Json::object()));
+             state.battles.push_back(std::move(b));
          });
     state.contestSeats.clear();
     each("SELECT user_id, season_id, reserved_until, joined_at, paid_with, coins_paid, purchase_token FROM contest_seats",

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/WarDetails.h"
+#include "model/battle/WarDetails.h"
 #include "model/battle/BattleRecords.h"
 #include "platform/json/Json.h"
 

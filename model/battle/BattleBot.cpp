@@ -1,4 +1,4 @@
-#include "battle/BattleBot.h"
+#include "model/battle/BattleBot.h"
 
 #include <algorithm>
 #include <array>

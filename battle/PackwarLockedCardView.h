@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "model/battle/WarDetails.h"
+#include "model/cards/Card.h"
+
+class PackwarGameController;
+class Timer;
+
+// Whether the local card of a round opens it (choosing the two values) or answers.
+enum class ECardHandState { None = 0, FirstHandCard = 1, SecondHandCard = 2 };
+
+// The local player's side of a round and the round in progress: the card
+// picked, the two values chosen, confirming, the turn countdown, the totals
+// and the round message. A view binds to the fields it shows; the engine
+// (PackwarGameController) drives it.
+class PackwarLockedCardView : public engine::Behaviour {
+public:
+    static constexpr float kTurnTime = 25.0f;
+    static constexpr float kTickFrom = 10.0f;   // the ticking starts with this much left
+    static constexpr float kLastTapSeconds = 2.0f;  // a pick needs at least this much left
+    static constexpr const char* kTimerName = "USER_TIMER";
+    // The five value cells, in the order they stand.
+    static constexpr std::array<ECardParameter, 5> kCells = {ECardParameter::spd, ECardParameter::skl,
+                                                             ECardParameter::pow, ECardParameter::hnds,
+                                                             ECardParameter::strn};
+
+    engine::Ref<PackwarGameController> gameController;
+    std::optional<Card> playerCard, opponentCard;
+    engine::Ref<Timer> battleTime;
+    float turnTime = kTurnTime;
+    ECardHandState currentHandState = ECardHandState::FirstHandCard;
+    ECardParameter firstParameter = ECardParameter::none, secondParameter = ECardParameter::none;
+    int selectedParametersCount = 0;
+    bool isUserCardConfirmed = false;
+
+    // What the view shows.
+    std::array<bool, 5> cellSelected{};  // the chosen look of each value cell
+    std::vector<ECardParameter> selectedCells;  // the chosen cells, oldest first
+    bool confirmInteractable = false;
+    bool cardConfirmedShown = false;  // the confirm panel
+    bool ticking = false;
+    std::string leftCardTotalText, rightCardTotalText;
+    std::string roundStatusText;
+    engine::Color roundStatusColor;
+    std::string time;
+    engine::Color timeColor, timeBackgroundColor;
+    std::string infoText, playerCardNameText;
+
+    // The countdown's colours with fraction t of the turn left: green to red.
+    static engine::Color TimeColor(float t);
+    static engine::Color TimeBackground(float t);
+
+    PackwarGameController* Engine();
+
+    // The value choice; isResetting clears it to `parameter` (none) and the round's opponent card.
+    void UpdateParameter(ECardParameter parameter, bool isSelected, bool isResetting);
+    // A tap on the cell of that value (ignored while picking is locked).
+    void ParameterSelected(ECardParameter parameter);
+    void OnCardConfirmed();
+    void PlayMyTurn();
+    void SetLeftCard(const std::string& cardId, ECardParameter p1, ECardParameter p2, ECardHandState state,
+                     bool showTotal);
+    void CheckAndSendCardToOpponent();
+    void CreateTimer();
+    void ResetTimers();
+    void UpdateBattleTimer(bool canPause);
+    void CheckCurrentBattle(int currentBattleTime, int opponentCurrentRound, bool isTurnCompleted);
+    void SetOpponentSelectedFields(const std::string& first, const std::string& second);
+    void UpdateLeftCardResultText();
+    void UpdateRightCardResultText();
+    void SetRoundCompleteMessage(EBattleStatus status);
+    void SetCardLockedView(bool shown) { cardConfirmedShown = shown; }
+    // The opponent's card enters the round as its opening card or its answer.
+    void PlayOpponentTurn(ECardHandState state, std::optional<Card> received);
+    void SetRightCard(const Card& card, ECardHandState state);
+    // Resolves the round held here; canUpdateRounds records it.
+    void CalculateScore(bool canUpdateRounds);
+    // Joining side: sends its own card of the round to the master, then waits 5 s.
+    void SendRoundCompleteInfoToMaster();
+    void CheckOpponentInBackGround();
+
+    bool IsUserCardConfirmed() const { return isUserCardConfirmed; }
+    Timer* GetTimer() const;
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The placed card as the other app reads it ("SendConfirmedCardToOpponent").
+    void SendPlacedCard();
+};
