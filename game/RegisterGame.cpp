@@ -18,6 +18,7 @@
 #include "store/StorePrefabs.h"
 #include "trade/TradePrefabs.h"
 #include "battle/BattlePrefabs.h"
+#include "hunt/HuntPrefabs.h"
 
 void RegisterGame(engine::Engine& eng) {
     engine::Resources& resources = eng.GetResources();
@@ -39,4 +40,5 @@ void RegisterGame(engine::Engine& eng) {
     RegisterTradePrefabs(resources);
     RegisterBattlePrefabs(resources);
     RegisterContestPrefabs(resources);
+    RegisterHuntPrefabs(resources);
 }
