@@ -4,7 +4,7 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,12 +79,10 @@ void CardBackView::SetView(const std::optional<CardBackDetail>& detail, const Ca
     SetBar(powerBar.Get(), card.pow, 4);
 
     if (engine::Image* logo = teamLogo.Get()) {
-        if (GameManager* root = GameManager::GetInstance()) {
-            engine::Ref<engine::Image> target(logo);
-            root->GetTeamLogo(std::to_string(card.tmId), [target](std::shared_ptr<engine::Sprite> sprite) {
-                if (sprite && target) target->sprite = sprite;
-            });
-        }
+        engine::Ref<engine::Image> target(logo);
+        ShellRoot::TeamLogo(std::to_string(card.tmId), [target](std::shared_ptr<const engine::Sprite> sprite) {
+            if (sprite && target) target->sprite = sprite;
+        });
     }
     if (!detail) return;
 

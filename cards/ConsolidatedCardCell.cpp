@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/util/SpinnerHold.h"
 #include "cards/CardAge.h"
@@ -55,13 +54,12 @@ void ConsolidatedCardCell::Load(ISelectCell* view, const Card& item, bool isFron
     SetText(multiplierText, std::to_string(item.mulplr) + "x");
     SetText(playerNameText, item.Card_Full_Name());
     SetText(positionNameText, item.PlayerPosition());
-    if (engine::Image* logo = teamLogo.Get())
-        if (GameManager* root = GameManager::GetInstance()) {
-            engine::Ref<engine::Image> target(logo);
-            root->GetTeamLogo(std::to_string(item.tmId), [target](std::shared_ptr<engine::Sprite> sprite) {
-                if (sprite && target) target->sprite = sprite;
-            });
-        }
+    if (engine::Image* logo = teamLogo.Get()) {
+        engine::Ref<engine::Image> target(logo);
+        ShellRoot::TeamLogo(std::to_string(item.tmId), [target](std::shared_ptr<const engine::Sprite> sprite) {
+            if (sprite && target) target->sprite = sprite;
+        });
+    }
 
     if (isInTrade) {
         SetActive(tradebutton, true);

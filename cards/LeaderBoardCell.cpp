@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,12 +48,11 @@ void LeaderBoardCell::SetDataForCard(const UserPoints& points, int) {
     if (engine::Text* t = LeaderPoints.Get(); t && points.rank > 0) t->text = std::to_string(points.rank);
     if (engine::Text* t = LeaderRank.Get()) t->text = PointsText(points.points);
     if (engine::Text* t = LeaderName.Get()) t->text = points.user_nick_name;
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !LeaderImage) return;
-    const bool mine = root->dataHandler && root->dataHandler->userDataModel &&
-                      root->dataHandler->userDataModel->nick_name == points.user_nick_name;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!LeaderImage) return;
+    const bool mine = user && user->userDataModel && user->userDataModel->nick_name == points.user_nick_name;
     engine::Ref<engine::Image> image = LeaderImage;
-    root->GetProfilePic(points.user_image_url, mine, points.user_nick_name, [image](std::shared_ptr<const engine::Sprite> sprite) {
+    ShellRoot::ProfilePicture(points.user_image_url, mine, points.user_nick_name, [image](std::shared_ptr<const engine::Sprite> sprite) {
         if (engine::Image* picture = image.Get(); picture && sprite) picture->sprite = sprite;
     });
 }

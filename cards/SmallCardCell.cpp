@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/util/SpinnerHold.h"
@@ -134,9 +133,9 @@ void SmallCardCell::LoadNew(const Card& item, int32_t idx, bool hideBottom, Tabl
     SetText(positionNameText, owned ? item.PlayerPosition() : "");
     if (engine::Image* logo = teamLogo.Get()) {
         logo->sprite = teamPlaceHolder;
-        if (GameManager* root = GameManager::GetInstance(); root && owned) {
+        if (owned) {
             engine::Ref<SmallCardCell> self(this);
-            root->GetTeamLogo(std::to_string(item.tmId), [self, bind](std::shared_ptr<engine::Sprite> sprite) {
+            ShellRoot::TeamLogo(std::to_string(item.tmId), [self, bind](std::shared_ptr<const engine::Sprite> sprite) {
                 SmallCardCell* cell = self.Get();
                 if (!sprite || !cell || cell->bind_ != bind) return;
                 if (engine::Image* target = cell->teamLogo.Get()) target->sprite = sprite;

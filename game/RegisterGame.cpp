@@ -13,6 +13,7 @@
 #include "cards/CardPrefabs.h"
 #include "contest/ContestPrefabs.h"
 #include "engine/Engine.h"
+#include "game/RootComposition.h"
 #include "home/HomePrefabs.h"
 #include "store/StorePrefabs.h"
 #include "trade/TradePrefabs.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& eng) {
     RegisterShellPrefabs(resources);
     ShellScenes::Register(eng.Scenes());
     RegisterStartupScenes();
+    RegisterRootComposition();
     RegisterStartupPrefabs(resources);
     RegisterCardPrefabs(resources);
     RegisterHomePrefabs(resources);

@@ -3,7 +3,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
 #include "store/BattleNow.h"
@@ -21,8 +21,7 @@ std::string Localized(const std::string& key) { return LocalizationManager::Inst
 void PurchaseSuccessPopUp::SetData(int numberOfButtons, std::function<void(int, int)> action, int quantity) {
     buttonAction = std::move(action);
     itemQuantity = quantity;
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->themeType == EThemeType::special) {
+    if (ShellRoot::IsSpecialTheme()) {
         StartRoutine(SpecialLayout());
         if (engine::Behaviour* theme = themeUiHandler.Get()) theme->SetEnabled(true);
     }
@@ -68,9 +67,8 @@ void PurchaseSuccessPopUp::Act(int option, const char* analyticsAction) {
     if (acted_) return;
     acted_ = true;
     AnalyticsManager::FireAnalyticsEvent("Inventory", {{"Action", std::string(analyticsAction)}});
-    GameManager* root = GameManager::GetInstance();
     // The packs score is the caller's to count, once the backend confirmed the opening.
-    if (root && root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
     if (buttonAction) buttonAction(option, itemQuantity);
     engine::Destroy(GetObject());
 }

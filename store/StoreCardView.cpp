@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "cards/CardBackView.h"
@@ -16,8 +15,7 @@
 
 namespace {
 void Play(ESoundEffect effect) {
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->soundManager) root->soundManager->PlaySound(effect);
+    if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(effect);
 }
 }  // namespace
 

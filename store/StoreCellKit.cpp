@@ -10,7 +10,7 @@
 #include "app/billing/Purchase.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
@@ -59,22 +59,20 @@ std::string Number(double value) {
 int64_t Whole(double price) { return static_cast<int64_t>(std::floor(price)); }
 
 int64_t UserCoins() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
-    return root->dataHandler->userDataModel->score.coins;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user || !user->userDataModel) return 0;
+    return user->userDataModel->score.coins;
 }
 
 int32_t UserLevel() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
-    return root->dataHandler->userDataModel->score.level;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user || !user->userDataModel) return 0;
+    return user->userDataModel->score.level;
 }
 
 const char* GuestFlag() { return ShellRoot::IsRegisteredUser() ? "False" : "True"; }
 
 bool UserIsVip() {
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->vipManager) return root->vipManager->isUserVIPEnabled;
     return ShellRoot::IsVIPEnabled();
 }
 
@@ -129,10 +127,10 @@ std::string PurchaseBody(const std::string& itemId, const char* type, int quanti
 }
 
 void AddPurchaseRewards(const PurchasePackData& data) {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler) return;
-    if (data.achievement.xp > 0) root->dataHandler->AddLocalUserScore(ScoreType::Xp, data.achievement.xp, false);
-    if (data.achievement.coin > 0) root->dataHandler->AddLocalUserScore(ScoreType::Coins, data.achievement.coin, false);
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user) return;
+    if (data.achievement.xp > 0) user->AddLocalUserScore(ScoreType::Xp, data.achievement.xp, false);
+    if (data.achievement.coin > 0) user->AddLocalUserScore(ScoreType::Coins, data.achievement.coin, false);
 }
 
 void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, const std::string& colour,
@@ -147,7 +145,7 @@ void OpenBox(const std::vector<PackDetail>& packs, const std::string& imageUrl, 
         engine::Object* top = TopCanvas(HandlerOr(where));
         if (!prefab || !top) {
             // Nothing to play the opening on: the packs are in the inventory already; the time still counts.
-            if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+            ShellRoot::EnableVIP(vipSeconds);
             return;
         }
         engine::Object* shown = engine::Instantiate(*prefab, top);
@@ -371,9 +369,9 @@ void StoreQuantityCell::Confirm(const std::string& titleKey, const std::string& 
 
 void StoreQuantityCell::ChargeCoins(double price, int count) {
     if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler)
-        root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(price)), false);
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (user)
+        user->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(price)), false);
 }
 
 bool StoreQuantityCell::SettlePackCoins(bool ok, const std::optional<PackPurchaseResponse>& reply, double price,

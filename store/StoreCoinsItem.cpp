@@ -5,7 +5,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -126,14 +126,14 @@ void StoreCoinsItem::CoinFlight(int type) {
 void StoreCoinsItem::Credit(const CoinsBundle& bundle, int32_t vipSeconds) {
     if (ISelectCell* list = iSelectCell.Get()) list->OnSelectCell(this, nullptr, true);
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::coins_Purchase);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->dataHandler)
-        root->dataHandler->AddLocalUserScore(ScoreType::Coins, CreditedCoins(bundle.no_of_coins, bundle.bonus_percent),
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (user)
+        user->AddLocalUserScore(ScoreType::Coins, CreditedCoins(bundle.no_of_coins, bundle.bonus_percent),
                                              false);
     if (ShellRoot::OnBoarding() == 1) {
         const engine::RectTransform* rect = engine::RectTransform::Of(GetObject());
         CoinFlight(FlightType(rect ? rect->anchoredPosition.y : 0.0f));
-        if (root) root->EnableVIP(vipSeconds);
+        ShellRoot::EnableVIP(vipSeconds);
     } else {
         CoinFlight(0);
     }
@@ -141,12 +141,12 @@ void StoreCoinsItem::Credit(const CoinsBundle& bundle, int32_t vipSeconds) {
 }
 
 void StoreCoinsItem::TourClaim(const CoinsBundle& bundle) {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler) return;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user) return;
     inFlight_ = true;
     engine::Ref<StoreCoinsItem> self(this);
     // The tour moves on only once its step is saved, so the coins wait for the save too.
-    root->dataHandler->UpdateUserDetailsToServer(0, 2, 2, true, [self, bundle](bool saved) {
+    user->UpdateUserDetailsToServer(0, 2, 2, true, [self, bundle](bool saved) {
         StoreCoinsItem* cell = self.Get();
         if (!cell) return;
         cell->inFlight_ = false;
@@ -156,8 +156,8 @@ void StoreCoinsItem::TourClaim(const CoinsBundle& bundle) {
         if (!tour.hasView || !tour.hasView() || !tour.coinBundleClaimAction) return;
         tour.coinBundleClaimAction([self, bundle] {
             if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::coins_Purchase);
-            GameManager* r = GameManager::GetInstance();
-            if (r && r->dataHandler) r->dataHandler->AddLocalUserScore(ScoreType::Coins, bundle.no_of_coins, false);
+            std::shared_ptr<DataHandler> user = RootAccess::UserState();
+            if (user) user->AddLocalUserScore(ScoreType::Coins, bundle.no_of_coins, false);
             if (StoreCoinsItem* c = self.Get()) c->CoinFlight(0);
             if (StoreTour::Current().showClaimCoinsSuccess) StoreTour::Current().showClaimCoinsSuccess();
         });

@@ -6,7 +6,7 @@
 #include "app/analytics/AnalyticsVocabulary.h"
 #include "app/billing/Purchase.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -281,8 +281,8 @@ void StorePackItem::Proceed(const PackDetail& pack, int count) {
             if (engine::Object* anim = CreateOnTopCanvas(Box::kCoverPrefab))
                 if (auto* box = anim->GetComponent<Box>()) box->SetViewForCover(PackDetail::GetCoverType(pack.nm));
             // The backend took the coins: the shown balance follows.
-            if (GameManager* root = GameManager::GetInstance(); root && root->dataHandler)
-                root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)),
+            if (std::shared_ptr<DataHandler> user = RootAccess::UserState())
+                user->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)),
                                                      false);
             TellHuntOfCovers(pack, count);
             AnalyticsManager::FireAnalyticsEvent(
@@ -342,8 +342,8 @@ void StorePackItem::TourPurchase(const PackDetail& pack) {
             }
             if (t.hideBubble) t.hideBubble();
             const std::vector<Card>& cards = reply->data.cards;
-            if (GameManager* root = GameManager::GetInstance(); root && root->dataHandler) {
-                DataHandler& data = *root->dataHandler;
+            if (std::shared_ptr<DataHandler> user = RootAccess::UserState()) {
+                DataHandler& data = *user;
                 data.AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-Whole(pack.price)), false);
                 if (t.getStepCount) t.getStepCount();
                 data.AddLocalUserScore(ScoreType::Packs, 1, true);
@@ -390,7 +390,7 @@ void StorePackItem::AfterPurchase(const PackDetail& pack, int count, const Purch
 
 void StorePackItem::KeepInInventory(int count, int vipSeconds) {
     StorePackAnimationHandler::CountInInventory(count);
-    if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+    ShellRoot::EnableVIP(vipSeconds);
 }
 
 void StorePackItem::OnPopUpOption(int option, int count, const PackDetail& pack, const PurchasePackData& data,
@@ -418,16 +418,16 @@ void StorePackItem::OnPopUpOption(int option, int count, const PackDetail& pack,
     // Scores and VIP time follow the backend's answer: a failed opening leaves the packs
     // unopened in the inventory, and the list of cards is shown only for an opening that happened.
     api->UpdatePackStatusForPackId(true, 1, data.pack_ids, [option, count, cards, vipSeconds](bool ok, const std::vector<Card>& opened) {
-        GameManager* root = GameManager::GetInstance();
+        std::shared_ptr<DataHandler> user = RootAccess::UserState();
         if (!ok) {
             KeepInInventory(count, vipSeconds);
             return;
         }
-        if (root && root->dataHandler) {
-            root->dataHandler->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(opened.size()), true);
-            root->dataHandler->AddLocalUserScore(ScoreType::Packs, count, true);
+        if (user) {
+            user->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(opened.size()), true);
+            user->AddLocalUserScore(ScoreType::Packs, count, true);
         }
-        if (root) root->EnableVIP(vipSeconds);
+        ShellRoot::EnableVIP(vipSeconds);
         if (option == PurchaseSuccessPopUp::AddToCollection)
             StorePackAnimationHandler::ShowCardList(opened.empty() ? cards : opened, "CARDS");
     });

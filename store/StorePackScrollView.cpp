@@ -7,7 +7,6 @@
 #include "app/screens/ThemeUIHandler.h"
 #include "app/screens/TopPanel.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
@@ -50,7 +49,7 @@ void StorePackScrollView::OnCloseButtonAction() {
 }
 
 void StorePackScrollView::OnDestroy() {
-    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+    ShellRoot::SetThemeType("1");
     if (engine::Object* theme = speiclaTheme.Get()) theme->SetActive(false);
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;

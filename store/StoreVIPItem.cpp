@@ -6,7 +6,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -70,8 +70,8 @@ void PlayPackAnimation(const PackDetail& pack, const std::vector<Card>& cards, c
                                // No flight to show: packs sent to the inventory are counted there all the same.
                                if (trigger == StorePackAnimationHandler::kLater)
                                    StorePackItem::KeepInInventory(count, vipSeconds);
-                               else if (GameManager* root = GameManager::GetInstance())
-                                   root->EnableVIP(vipSeconds);
+                               else
+                                   ShellRoot::EnableVIP(vipSeconds);
                                return;
                            }
                            engine::Object* set = engine::Instantiate(*prefab, parent);
@@ -243,10 +243,10 @@ void StoreVIPItem::AfterPackPurchase(const VIPData& item, int count, const Purch
 void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& data, int32_t vipSeconds) {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     auto addScores = [count](const std::vector<Card>& cards, bool packs) {
-        GameManager* root = GameManager::GetInstance();
-        if (!root || !root->dataHandler) return;
-        if (packs) root->dataHandler->AddLocalUserScore(ScoreType::Packs, count, false);
-        root->dataHandler->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(cards.size()), false);
+        std::shared_ptr<DataHandler> user = RootAccess::UserState();
+        if (!user) return;
+        if (packs) user->AddLocalUserScore(ScoreType::Packs, count, false);
+        user->AddLocalUserScore(ScoreType::Cards, static_cast<int32_t>(cards.size()), false);
     };
     switch (option) {
         case PurchaseSuccessPopUp::OpenNow:
@@ -268,7 +268,7 @@ void StoreVIPItem::OnPopUpOption(int option, int count, const PurchasePackData& 
                 if (!ok) return StorePackItem::KeepInInventory(count, vipSeconds);
                 addScores(cards, true);
                 StorePackAnimationHandler::ShowCardList(cards, "");
-                if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(vipSeconds);
+                ShellRoot::EnableVIP(vipSeconds);
             });
             break;
         default:

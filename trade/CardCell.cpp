@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Object.h"
@@ -22,8 +21,7 @@ void SetShown(const engine::Ref<engine::Image>& i, bool on) {
 }  // namespace
 
 void CardCell::Start() {
-    GameManager* root = GameManager::GetInstance();
-    isVIPEnabled = root && root->vipManager && root->vipManager->isUserVIPEnabled;
+    isVIPEnabled = ShellRoot::IsVIPEnabled();
     SetView();
 }
 
@@ -62,22 +60,16 @@ void CardCell::SetView() {
 
 void CardCell::DownloadImage() {
     if (!cardData) return;
-    GameManager* root = GameManager::GetInstance();
-    if (!root) {
-        SetImage(placeHolder);
-        return;
-    }
     const uint64_t generation = bindGeneration_;
     engine::Ref<CardCell> self(this);
     const std::string url = cardData->thmb_img;
-    root->DownloadFile(url, platform::Files::TemporaryCachePath() + kImageFolder, ShellRoot::CacheFileName(url), nullptr,
-                       [self, generation](std::shared_ptr<engine::Sprite> sprite) {
-                           CardCell* cell = self.Get();
-                           // The slot shows another card by now.
-                           if (!cell || cell->bindGeneration_ != generation) return;
-                           cell->SetImage(sprite ? std::shared_ptr<const engine::Sprite>(std::move(sprite))
-                                                 : cell->placeHolder);
-                       });
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath() + kImageFolder, ShellRoot::CacheFileName(url),
+                            [self, generation](std::shared_ptr<const engine::Sprite> sprite) {
+                                CardCell* cell = self.Get();
+                                // The slot shows another card by now.
+                                if (!cell || cell->bindGeneration_ != generation) return;
+                                cell->SetImage(sprite ? std::move(sprite) : cell->placeHolder);
+                            });
 }
 
 void CardCell::SetImage(std::shared_ptr<const engine::Sprite> sprite) {

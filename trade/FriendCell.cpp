@@ -1,6 +1,6 @@
 #include "trade/FriendCell.h"
 
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -24,16 +24,15 @@ void FriendCell::Load(const UserDetailsResponseModel& user, int index, engine::T
     auto dummy = engine::Resources::Get().Load<engine::Sprite>(kDummyPic);
     if (engine::Image* pic = profilePic.Get()) pic->sprite = dummy;
     if (engine::Image* logo = teamLogo.Get()) logo->sprite = nullptr;
-    GameManager* root = GameManager::GetInstance();
     engine::Ref<FriendCell> self(this);
-    if (root && !user.profile_picture.empty())
-        root->GetProfilePic(user.profile_picture, false, user.nick_name, [self, bind, dummy](std::shared_ptr<engine::Sprite> sprite) {
+    if (!user.profile_picture.empty())
+        ShellRoot::ProfilePicture(user.profile_picture, false, user.nick_name, [self, bind, dummy](std::shared_ptr<const engine::Sprite> sprite) {
             FriendCell* cell = self.Get();
             if (!cell || cell->bind_ != bind) return;
             if (engine::Image* pic = cell->profilePic.Get()) pic->sprite = sprite ? sprite : dummy;
         });
-    if (root && !user.team_id.empty())
-        root->GetTeamLogo(user.team_id, [self, bind](std::shared_ptr<engine::Sprite> sprite) {
+    if (!user.team_id.empty())
+        ShellRoot::TeamLogo(user.team_id, [self, bind](std::shared_ptr<const engine::Sprite> sprite) {
             FriendCell* cell = self.Get();
             if (!cell || cell->bind_ != bind || !sprite) return;
             if (engine::Image* logo = cell->teamLogo.Get()) logo->sprite = sprite;

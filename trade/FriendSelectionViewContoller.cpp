@@ -1,7 +1,7 @@
 #include "trade/FriendSelectionViewContoller.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/screens/UIManager.h"
 #include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/ScrollRect.h"
@@ -14,8 +14,8 @@
 
 namespace tradecompose {
 void OpenDirectTrade(const std::string& userId, const std::string& nickName, const std::string& picture) {
-    GameManager* root = GameManager::GetInstance();
-    engine::Object* panel = root ? root->CreateSubView(TradeCreateViewController::kPrefab, 0, std::nullopt, true) : nullptr;
+    UIManager* ui = UIManager::Instance();
+    engine::Object* panel = ui ? ui->CreateSubScreen(TradeCreateViewController::kPrefab, 0, std::nullopt, true) : nullptr;
     auto* compose = panel ? panel->GetComponent<TradeCreateViewController>() : nullptr;
     if (!compose) return;
     auto partner = std::make_shared<BidUserDetails>();
@@ -74,8 +74,8 @@ void FriendSelectionViewContoller::OnSelectCell(TableViewCell* cell, const Card*
     selectedFriend->user_info.user_id = user.user_id;
     selectedFriend->user_info.nick_name = user.nick_name;
     selectedFriend->user_info.profile_picture = user.profile_picture;
-    GameManager* root = GameManager::GetInstance();
-    engine::Object* panel = root ? root->CreateSubView(TradeCreateViewController::kPrefab, 0, std::nullopt, true) : nullptr;
+    UIManager* ui = UIManager::Instance();
+    engine::Object* panel = ui ? ui->CreateSubScreen(TradeCreateViewController::kPrefab, 0, std::nullopt, true) : nullptr;
     if (auto* compose = panel ? panel->GetComponent<TradeCreateViewController>() : nullptr)
         compose->Initialize(selectedFriend, ETradeType::Direct);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,17 +41,15 @@ void OfferCell::Draw() {
     if (!rejected) SetText(cardsText, tradesession::Upper(cards.size() == 1 ? "Card" : "Cards"));
     SetText(bidText, tradesession::Upper(playerIndex < 2 ? "Bid" : "Bids"));
     SetText(playerIndexLabel, std::to_string(playerIndex + 1));
-    if (GameManager* root = GameManager::GetInstance()) {
-        engine::Ref<OfferCell> self(this);
-        const std::string bidderId = bidUser.user_info.user_id.empty() ? bidUser.user_id : bidUser.user_info.user_id;
-        root->GetProfilePic(bidUser.profile_picture, bidderId == tradesession::UserId(), bidUser.nick_name,
-                            [self, shown = bidUser._id](std::shared_ptr<engine::Sprite> sprite) {
-                                OfferCell* cell = self.Get();
-                                // The row shows another bid by now.
-                                if (!cell || cell->bidUser._id != shown || !sprite) return;
-                                if (engine::Image* pic = cell->profilePic.Get()) pic->sprite = std::move(sprite);
-                            });
-    }
+    engine::Ref<OfferCell> self(this);
+    const std::string bidderId = bidUser.user_info.user_id.empty() ? bidUser.user_id : bidUser.user_info.user_id;
+    ShellRoot::ProfilePicture(bidUser.profile_picture, bidderId == tradesession::UserId(), bidUser.nick_name,
+                              [self, shown = bidUser._id](std::shared_ptr<const engine::Sprite> sprite) {
+                                  OfferCell* cell = self.Get();
+                                  // The row shows another bid by now.
+                                  if (!cell || cell->bidUser._id != shown || !sprite) return;
+                                  if (engine::Image* pic = cell->profilePic.Get()) pic->sprite = std::move(sprite);
+                              });
 }
 
 void OfferCell::OnSelectCell() {

@@ -6,7 +6,6 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/SpinnerHold.h"
@@ -271,7 +270,7 @@ void TradeCreateViewController::PlaceCards(TableViewCell* cell, const Card& item
     engine::Ref<TradeCreateViewController> self(this);
     engine::Ref<engine::Object> from(cell ? cell->GetObject() : nullptr);
     const int at = slot->index;
-    FetchThumbnail(added, [self, target, from, at](std::shared_ptr<engine::Sprite> sprite) {
+    FetchThumbnail(added, [self, target, from, at](std::shared_ptr<const engine::Sprite> sprite) {
         TradeCreateViewController* screen = self.Get();
         if (!sprite || !screen || !target) return;
         screen->MoveCard(from.Get(), target->GetObject(), sprite, true, at, [target] {
@@ -289,7 +288,7 @@ void TradeCreateViewController::RemoveCard(TradeCardCell* cardCell, const Card& 
         engine::Ref<CardsTableView> owner(picker);
         engine::Ref<TradeCreateViewController> self(this);
         engine::Ref<engine::Object> from(cardCell ? cardCell->GetObject() : nullptr);
-        FetchThumbnail(removeCard, [self, back, owner, from](std::shared_ptr<engine::Sprite> sprite) {
+        FetchThumbnail(removeCard, [self, back, owner, from](std::shared_ptr<const engine::Sprite> sprite) {
             TradeCreateViewController* screen = self.Get();
             if (!sprite || !screen || !back) return;
             screen->MoveCard(from.Get(), back->GetObject(), sprite, false, 0, [back, owner] {
@@ -309,14 +308,14 @@ void TradeCreateViewController::RemoveCard(TradeCardCell* cardCell, const Card& 
     EnableCheckMark();
 }
 
-void TradeCreateViewController::FetchThumbnail(const Card& card, std::function<void(std::shared_ptr<engine::Sprite>)> done) {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || card.thmb_img.empty()) {
+void TradeCreateViewController::FetchThumbnail(const Card& card,
+                                               std::function<void(std::shared_ptr<const engine::Sprite>)> done) {
+    if (card.thmb_img.empty()) {
         done(nullptr);
         return;
     }
-    root->DownloadFile(card.thmb_img, platform::Files::TemporaryCachePath() + "/TBImages/", ShellRoot::CacheFileName(card.thmb_img),
-                       nullptr, std::move(done));
+    ShellRoot::DownloadFile(card.thmb_img, platform::Files::TemporaryCachePath() + "/TBImages/",
+                            ShellRoot::CacheFileName(card.thmb_img), std::move(done));
 }
 
 void TradeCreateViewController::MoveCard(engine::Object* from, engine::Object* to,
@@ -473,8 +472,8 @@ void TradeCreateViewController::ComposeNewTrade() {
     record.preferred_cards = WantSelection();
     record.offered_cards = GiveSelection();
     record.TradeType(tradeType);
-    GameManager* root = GameManager::GetInstance();
-    engine::Object* panel = root ? root->CreateSubView(kDurationPrefab, 0, std::nullopt, false) : nullptr;
+    UIManager* ui = UIManager::Instance();
+    engine::Object* panel = ui ? ui->CreateSubScreen(kDurationPrefab, 0, std::nullopt, false) : nullptr;
     if (auto* duration = panel ? panel->GetComponent<TradeDurationTableView>() : nullptr)
         duration->Initialize(std::make_shared<TradeResponse>(std::move(record)), friend_, nullptr);
 }

@@ -90,7 +90,7 @@ private:
     void LoadPartnerFirstPage();
     void ShowPicker(bool left);
     void BringToFront(bool left);
-    void FetchThumbnail(const Card& card, std::function<void(std::shared_ptr<engine::Sprite>)> done);
+    void FetchThumbnail(const Card& card, std::function<void(std::shared_ptr<const engine::Sprite>)> done);
     void MoveCard(engine::Object* from, engine::Object* to, std::shared_ptr<const engine::Sprite> sprite,
                   bool adjustUpperScrollView, int toCellIndex, std::function<void()> action);
     engine::Routine ScrollStrip(float target);

@@ -2,7 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -13,9 +13,9 @@
 namespace tradesession {
 namespace {
 const UserDetailsResponseModel* User() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return nullptr;
-    return &*root->dataHandler->userDataModel;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user || !user->userDataModel) return nullptr;
+    return &*user->userDataModel;
 }
 
 API::APIHandler* Client() { return engine::Object::FindObjectOfType<API::APIHandler>(true); }

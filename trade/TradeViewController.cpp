@@ -5,7 +5,7 @@
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
@@ -97,9 +97,9 @@ void TradeViewController::ReadSceneData() {
             else
                 list->SubTabSelectionAction(subTab);
         }
-        GameManager* root = GameManager::GetInstance();
-        engine::Object* screen = root ? root->CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true)
-                                      : nullptr;
+        UIManager* ui = UIManager::Instance();
+        engine::Object* screen = ui ? ui->CreateSubScreen(TradeDetailsViewController::kPrefab, 0, std::nullopt, true)
+                                    : nullptr;
         if (auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr)
             details->Initialize(trade);
         return;
@@ -135,10 +135,8 @@ void TradeViewController::StartTour() {
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kTourPrefab) : nullptr;
     engine::Object* parent = handler ? handler->topCanvas.Get() : nullptr;
     engine::Object* view = prefab && parent ? engine::Instantiate(prefab, parent) : nullptr;
-    GameManager* root = GameManager::GetInstance();
-    const int step = root && root->dataHandler && root->dataHandler->userDataModel
-                         ? root->dataHandler->userDataModel->on_boarding_step_count
-                         : 0;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    const int step = user && user->userDataModel ? user->userDataModel->on_boarding_step_count : 0;
     if (view && tour.resumeAtTrade) tour.resumeAtTrade(*view, step);
 }
 

@@ -8,7 +8,7 @@
 #include "account/profile/BadgeScrollView.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ScoreUpdateHandler.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
@@ -101,8 +101,8 @@ void AchievementCell::ClaimAPIAction(int32_t ruleIndex) {
     if (!dataModel || ruleIndex < 0 || static_cast<size_t>(ruleIndex) >= dataModel->rules.size()) return;
     AchievementSubCellData& rule = dataModel->rules[static_cast<size_t>(ruleIndex)];
     AnalyticsManager::FireAnalyticsEvent("Claim", {{"achivementType", dataModel->name}});
-    GameManager* root = GameManager::GetInstance();
-    DataHandler* data = root ? root->dataHandler.get() : nullptr;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    DataHandler* data = user.get();
     if (data) {
         engine::Vector2 at = xpAnimationPosition ? xpAnimationPosition->anchoredPosition : engine::Vector2{};
         data->StartHudAnimation(at.x, at.y);

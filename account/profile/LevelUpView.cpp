@@ -5,7 +5,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
@@ -18,8 +18,8 @@ LevelUpSplit LevelUpSplitOf(int32_t pts) {
 }
 
 void LevelUpView::Start() {
-    GameManager* root = GameManager::GetInstance();
-    DataHandler* data = root ? root->dataHandler.get() : nullptr;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    DataHandler* data = user.get();
     const int32_t level = data && data->userDataModel ? data->userDataModel->score.level : 0;
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::level_Up);
     const LocalizationManager& texts = LocalizationManager::Instance();

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/TopPanel.h"
 #include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
@@ -15,13 +16,13 @@
 
 void BlockedUsersTableView::Start() {
     if (engine::Object* none = noDataobject.Get()) none->SetActive(false);
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->apiHandler) return;
+    API::APIHandler* api = RootAccess::Backend();
+    if (!api) return;
     engine::Object* under = nullptr;
     if (auto* bar = engine::Object::FindObjectOfType<TopPanel>(true))
         under = bar->GetObject()->Parent() ? bar->GetObject()->Parent() : bar->GetObject();
     engine::Ref<BlockedUsersTableView> self(this);
-    root->apiHandler->GetBlockedUsers("", kLimit, "0", [self, spinner = SpinnerHold::Take(under)](
+    api->GetBlockedUsers("", kLimit, "0", [self, spinner = SpinnerHold::Take(under)](
                                                            bool ok, const std::vector<BlockedUserDetails>& users) mutable {
         spinner.Release();
         if (!self) return;
@@ -81,23 +82,22 @@ void BlockedUserItem::SetData(const BlockedUserDetails& user, BlockedUsersTableV
     if (!picture) return;
     // A row that shows another user now keeps its own picture until that user's arrives.
     picture->sprite = ownPicture_;
-    GameManager* root = GameManager::GetInstance();
-    if (user.profile_picture.empty() || !root) return;
+    if (user.profile_picture.empty()) return;
     engine::Ref<BlockedUserItem> self(this);
     const std::string userId = user.user_id;
-    root->GetProfilePic(user.profile_picture, false, user.nick_name, [self, userId](std::shared_ptr<engine::Sprite> sprite) {
+    ShellRoot::ProfilePicture(user.profile_picture, false, user.nick_name, [self, userId](std::shared_ptr<const engine::Sprite> sprite) {
         if (!self || !sprite || self->details.user_id != userId) return;
         if (engine::Image* image = self->profile_Pic.Get()) image->sprite = std::move(sprite);
     });
 }
 
 void BlockedUserItem::OnUnBlockTapAction() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->apiHandler || inFlight_ || details.user_id.empty()) return;
+    API::APIHandler* api = RootAccess::Backend();
+    if (!api || inFlight_ || details.user_id.empty()) return;
     inFlight_ = true;
     engine::Ref<BlockedUserItem> self(this);
     const std::string userId = details.user_id;
-    root->apiHandler->UnBlockUser(userId, false, [self, userId](bool ok) {
+    api->UnBlockUser(userId, false, [self, userId](bool ok) {
         if (!self) return;
         self->inFlight_ = false;
         if (!ok) return;

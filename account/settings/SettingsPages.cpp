@@ -9,7 +9,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -63,8 +63,8 @@ SpinnerHold TakeSpinner() {
 }
 
 const UserDetailsResponseModel* Record() {
-    GameManager* root = GameManager::GetInstance();
-    return root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel : nullptr;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    return user && user->userDataModel ? &*user->userDataModel : nullptr;
 }
 
 }  // namespace
@@ -140,11 +140,11 @@ void ReferFriendView::OnInviteButtonAction() {
         ShareCode(user->referral_code);
         return;
     }
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->apiHandler || fetching_) return;
+    API::APIHandler* api = RootAccess::Backend();
+    if (!api || fetching_) return;
     fetching_ = true;
     engine::Ref<ReferFriendView> self(this);
-    root->apiHandler->GetUserReferralCode([self, spinner = TakeSpinner()](bool ok, const std::string& code, bool) mutable {
+    api->GetUserReferralCode([self, spinner = TakeSpinner()](bool ok, const std::string& code, bool) mutable {
         spinner.Release();
         if (!self) return;
         self->fetching_ = false;
@@ -289,8 +289,8 @@ void ContactSupportView::OnSubmitButtonAction() {
         Inform("ValidEmail");
         return;
     }
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->apiHandler || inFlight_) return;
+    API::APIHandler* api = RootAccess::Backend();
+    if (!api || inFlight_) return;
     inFlight_ = true;
     const UserDetailsResponseModel* user = Record();
     const UserDetailsResponseModel none;
@@ -298,7 +298,7 @@ void ContactSupportView::OnSubmitButtonAction() {
     const std::string shownTopic = selectIssueText ? selectIssueText->text : topic;
     SpinnerHold spinner = TakeSpinner();
     engine::Ref<ContactSupportView> self(this);
-    root->apiHandler->UpdateContactTokenDetails(
+    api->UpdateContactTokenDetails(
         record.user_id, record.UserName(), record.nick_name, record.score.level, email, TopicCode(topic), number,
         description, [self, email, shownTopic, spinner](bool readable, int status, const std::string& message) mutable {
             spinner.Release();

@@ -1,10 +1,14 @@
 #include "account/signin/SocialNetworkingManager.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "account/signin/AppleSignInManager.h"
 #include "account/signin/GooglePlusManager.h"
 #include "app/root/DontDestroy.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/PerEngine.h"
 #include "platform/services/Services.h"
@@ -40,7 +44,12 @@ FBManager& SocialNetworkingManager::Facebook() {
     RunState* run = engine::PerEngine<RunState>::Get();
     static FBManager none;
     if (!run) return none;
-    if (!run->facebook) run->facebook = std::make_unique<FBManager>();
+    if (!run->facebook)
+        run->facebook = std::make_unique<FBManager>([](const std::string& url, const std::string& folder,
+                                                       const std::string& fileName,
+                                                       std::function<void(std::shared_ptr<const engine::Sprite>)> done) {
+            ShellRoot::DownloadFile(url, folder, fileName, std::move(done));
+        });
     return *run->facebook;
 }
 

@@ -7,7 +7,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ShellRoot.h"
 #include "app/util/SpinnerHold.h"
 #include "app/vip/VIPManager.h"
@@ -25,16 +25,15 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
     if (engine::Text* text = t.Get()) text->text = value;
 }
 int32_t OwnCards() {
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
-    return root->dataHandler->userDataModel->score.cards;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    if (!user || !user->userDataModel) return 0;
+    return user->userDataModel->score.cards;
 }
 }  // namespace
 
 void OtherUserProfileView::Start() {
     BaseView::Start();
-    GameManager* root = GameManager::GetInstance();
-    const bool vip = root && root->vipManager && root->vipManager->isUserVIPEnabled;
+    const bool vip = ShellRoot::IsVIPEnabled();
     if (engine::Image* bg = vip_profileNameBG.Get()) bg->GetObject()->SetActive(vip);
     if (engine::Image* bg = normal_profileNameBG.Get()) bg->GetObject()->SetActive(!vip);
     if (engine::Image* frame = cardsTableFrame.Get()) {
@@ -72,21 +71,19 @@ void OtherUserProfileView::UpdateUserDetails() {
     SetText(teamNameText, model.fav_team);
     SetText(tradeCountText, std::to_string(model.score.trades));
     SetText(achievementCountText, std::to_string(model.achievement));
-    GameManager* root = GameManager::GetInstance();
     engine::Ref<OtherUserProfileView> self(this);
-    if (root && !model.team_id.empty())
-        root->GetTeamLogo(model.team_id, [self](std::shared_ptr<engine::Sprite> logo) {
+    if (!model.team_id.empty())
+        ShellRoot::TeamLogo(model.team_id, [self](std::shared_ptr<const engine::Sprite> logo) {
             if (!self || !logo) return;
             if (engine::Image* image = self->teamLogo.Get()) {
                 image->sprite = logo;
                 image->GetObject()->SetActive(true);
             }
         });
-    if (root)
-        root->GetProfilePic(model.profile_picture, false, model.nick_name, [self](std::shared_ptr<engine::Sprite> pic) {
-            if (!self || !pic) return;
-            if (engine::Image* image = self->profilePic.Get()) image->sprite = pic;
-        });
+    ShellRoot::ProfilePicture(model.profile_picture, false, model.nick_name, [self](std::shared_ptr<const engine::Sprite> pic) {
+        if (!self || !pic) return;
+        if (engine::Image* image = self->profilePic.Get()) image->sprite = pic;
+    });
     directTradeUserInfo = BidUserDetails(model.user_id, model.nick_name, model.profile_picture);
 }
 

@@ -8,7 +8,7 @@
 #include "account/social/SocialUserTableView.h"
 #include "account/social/SocialView.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/vip/VIPManager.h"
 #include "engine/Object.h"
@@ -49,8 +49,7 @@ void SocialFriendItem::FindViews() {
 
 void SocialFriendItem::Start() {
     FindViews();
-    GameManager* root = GameManager::GetInstance();
-    const bool vip = root && root->vipManager && root->vipManager->isUserVIPEnabled;
+    const bool vip = ShellRoot::IsVIPEnabled();
     if (engine::Image* i = movable_vip.Get()) i->GetObject()->SetActive(vip);
     if (engine::Image* i = nonMovable_vip.Get()) i->GetObject()->SetActive(vip);
     // The regular look fades out rather than switching off, so the row still takes taps.
@@ -90,11 +89,9 @@ void SocialFriendItem::Load(const UserDetailsResponseModel& user, SocialUserTabl
     SetStatus();
     if (engine::Button* follow = FollowButton(followObject)) follow->interactable = !RequestsOut().count(userId);
     if (team_Id.empty()) return;
-    GameManager* root = GameManager::GetInstance();
-    if (!root) return;
     engine::Ref<SocialFriendItem> self(this);
     const std::string shownUser = userId;
-    root->GetTeamLogo(team_Id, [self, shownUser](std::shared_ptr<engine::Sprite> logo) {
+    ShellRoot::TeamLogo(team_Id, [self, shownUser](std::shared_ptr<const engine::Sprite> logo) {
         if (!self || !logo || self->userId != shownUser) return;
         if (engine::Image* team = self->teamImage.Get()) team->sprite = logo;
     });

@@ -2,7 +2,7 @@
 
 #include "account/social/SocialUserTableView.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "account/SolidSprite.h"
-#include "app/root/GameManager.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/TopPanel.h"
 #include "app/sound/PlaySoundManager.h"
@@ -23,13 +22,12 @@ void SelectedItem::SetData(TeamDetailsModel team, ISelectCell* panel, int, TopPa
     if (engine::Object* tick = checkMark.Get()) tick->SetActive(chosen);
 
     engine::Image* logo = teamLogo.Get();
-    GameManager* root = GameManager::GetInstance();
-    if (!logo || !root) return;
+    if (!logo) return;
     logo->sprite = TransparentSprite();
     // The cell may show another team by the time the logo is read.
     engine::Ref<SelectedItem> self(this);
     const int32_t id = teamModel.id;
-    root->GetTeamLogo(std::to_string(id), [self, id](std::shared_ptr<engine::Sprite> sprite) {
+    ShellRoot::TeamLogo(std::to_string(id), [self, id](std::shared_ptr<const engine::Sprite> sprite) {
         if (!self || !sprite || self->teamModel.id != id) return;
         if (engine::Image* image = self->teamLogo.Get()) image->sprite = std::move(sprite);
     });

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/root/GameManager.h"
+#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,10 +13,8 @@ void TeamCell::SetView(TeamDetailsModel model, std::function<void(TeamCell* cell
     team = std::move(model);
     panel = std::move(owner);
     if (engine::Text* label = teamNameText.Get()) label->text = team.FullTeamName();
-    GameManager* root = GameManager::GetInstance();
-    if (!root) return;
     engine::Ref<TeamCell> self(this);
-    root->GetTeamLogo(std::to_string(team.id), [self](std::shared_ptr<engine::Sprite> sprite) {
+    ShellRoot::TeamLogo(std::to_string(team.id), [self](std::shared_ptr<const engine::Sprite> sprite) {
         if (!self || !sprite) return;
         if (engine::Image* image = self->teamLogo.Get()) image->sprite = std::move(sprite);
     });

@@ -5,7 +5,7 @@
 #include "account/teams/PickerTeams.h"
 #include "account/teams/TeamCell.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -17,9 +17,9 @@ void TeamEditPanelView::Initialize() {
     engine::Engine* eng = engine::Engine::Current();
     auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(kTeamItemPrefab) : nullptr;
     if (!parent || !prefab) return;
-    GameManager* root = GameManager::GetInstance();
-    const std::string current = root && root->dataHandler && root->dataHandler->userDataModel
-                                    ? root->dataHandler->userDataModel->team_id
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    const std::string current = user && user->userDataModel
+                                    ? user->userDataModel->team_id
                                     : std::string();
     engine::Ref<TeamEditPanelView> self(this);
     auto tapped = [self](TeamCell* cell) {

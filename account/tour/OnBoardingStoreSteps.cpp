@@ -5,7 +5,7 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/root/ScoreUpdateHandler.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/NavigationController.h"
@@ -151,8 +151,8 @@ void OnBoardingView::ShowOnboardingCoinBundle() {
 
 void OnBoardingView::OnSelectCell(TableViewCell*, const Card*, bool isCellSelected) {
     if (!isCellSelected) return;
-    GameManager* root = GameManager::GetInstance();
-    ScoreUpdateHandler* hud = root && root->dataHandler ? root->dataHandler->StartHudAnimation(0, 0) : nullptr;
+    std::shared_ptr<DataHandler> user = RootAccess::UserState();
+    ScoreUpdateHandler* hud = user ? user->StartHudAnimation(0, 0) : nullptr;
     scoreUpdateHandler = hud;
     if (hud) {
         engine::Ref<OnBoardingView> self(this);

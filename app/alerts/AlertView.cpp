@@ -2,7 +2,6 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -13,8 +12,10 @@
 namespace {
 constexpr int kAlertSortingLayer = 5;
 
-void PlayEffect(ESoundEffect effect) {
-    if (PlaySoundManager* sound = ShellRoot::SoundManager()) sound->PlaySound(effect);
+void PlayEffect(const AlertView& view, ESoundEffect effect) {
+    auto queue = view.controller.lock();
+    PlaySoundManager* sound = queue && queue->shell.soundManager ? queue->shell.soundManager() : nullptr;
+    if (sound) sound->PlaySound(effect);
 }
 void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
     if (engine::Text* text = ref.Get()) text->text = value;
@@ -34,11 +35,13 @@ void AlertView::Awake() {
 }
 
 void AlertView::Start() {
-    if (engine::Behaviour* theme = themeUiHandler.Get(); theme && ShellRoot::IsSpecialTheme()) theme->SetEnabled(true);
+    auto queue = controller.lock();
+    const bool special = queue && queue->shell.isSpecialTheme && queue->shell.isSpecialTheme();
+    if (engine::Behaviour* theme = themeUiHandler.Get(); theme && special) theme->SetEnabled(true);
 }
 
 void AlertView::SetData(std::shared_ptr<AlertModel> model) {
-    PlayEffect(ESoundEffect::generic_popup);
+    PlayEffect(*this, ESoundEffect::generic_popup);
     shownFrame_ = engine::Time::frameCount;
     _model = std::move(model);
     if (!_model) return;
@@ -80,7 +83,7 @@ void AlertView::Answer(bool right) {
     // Destroy is deferred: a second tap in the same frame finds the view still there.
     if (answered_) return;
     answered_ = true;
-    PlayEffect(ESoundEffect::button_tap);
+    PlayEffect(*this, ESoundEffect::button_tap);
     std::shared_ptr<AlertModel> model = _model;
     if (model && model->buttonTapped) model->buttonTapped(right);
     if (auto queue = controller.lock()) queue->RemoveAlert(model);

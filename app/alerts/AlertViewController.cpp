@@ -4,8 +4,6 @@
 
 #include "app/alerts/AlertView.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/screens/NavigationController.h"
-#include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 #include "platform/text/Text.h"
 
@@ -72,9 +70,7 @@ void AlertViewController::ShowNext() {
 void AlertViewController::Show(Model model, engine::Object* parent) {
     if (!engine::Engine::Current()) return;
     if (!parent) {
-        UIManager* ui = UIManager::Instance();
-        NavigationController* stack = ui ? ui->UINatigationController() : nullptr;
-        parent = stack ? stack->topCanvasTrans.Get() : nullptr;
+        parent = shell.topCanvas ? shell.topCanvas() : nullptr;
         if (!parent) parent = engine::Object::FindObjectByName("TopCanvas");
         if (!parent) parent = engine::Object::FindObjectByName("Canvas");
     }

@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/alerts/AlertModel.h"
 #include "engine/Handle.h"
 
 class AlertView;
+class PlaySoundManager;
+namespace engine {
+class Object;
+}
 
 // The queue of modal alerts: one shown at a time, first in first out; an alert
 // given its own parent is shown at once. Alerts are matched by identity, so an
@@ -19,6 +24,20 @@ class AlertView;
 class AlertViewController : public std::enable_shared_from_this<AlertViewController> {
 public:
     using Model = std::shared_ptr<AlertModel>;
+
+    // What the queue and its views use of the shell above them, given by whoever makes
+    // the queue. Each reads as empty without: no sounds, the regular look, and alerts
+    // go on the scene's "TopCanvas".
+    struct Shell {
+        std::function<PlaySoundManager*()> soundManager;
+        std::function<bool()> isSpecialTheme;
+        std::function<engine::Object*()> topCanvas;
+    };
+
+    AlertViewController() = default;
+    explicit AlertViewController(Shell shell) : shell(std::move(shell)) {}
+
+    Shell shell;
 
     std::deque<Model> alertQueue;
     engine::Ref<AlertView> currentView;

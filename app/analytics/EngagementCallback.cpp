@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "app/root/GameManager.h"
 #include "engine/Object.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
@@ -25,7 +24,7 @@ void EngagementCallback::Awake() {
 }
 
 void EngagementCallback::OnCampaignAction(const std::string& callbackText) {
-    // Before the root object exists there is no router to hand the link to.
+    // Until the shell gives it the router, a link is dropped.
     if (callbackText.empty()) return;
-    if (GameManager* root = GameManager::GetInstance()) root->OnEngagementAction(callbackText);
+    if (route_) route_(callbackText);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -17,11 +19,16 @@ public:
     static constexpr const char* kUserInfoUpdated = "OnUserInfoUpdated";
     static constexpr const char* kUserInfoUploaded = "OnUserInfoUploaded";
 
+    // Where a campaign action's link goes (the root object's router), given by the
+    // shell's wiring; until then an action is dropped.
+    void Connect(std::function<void(const std::string& callbackText)> route) { route_ = std::move(route); }
+
     void Awake() override;
 
     // callbackText: a JSON object whose "deepLink" holds the payload.
     void OnCampaignAction(const std::string& callbackText);
 
 private:
+    std::function<void(const std::string&)> route_;
     engine::ScopedSubscription actions_;
 };

@@ -1,9 +1,6 @@
 #include "app/billing/Purchase.h"
 
 #include "app/alerts/AlertViewController.h"
-#include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
-#include "app/vip/VIPManager.h"
 #include "app/screens/UIManager.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
@@ -240,8 +237,7 @@ void Purchase::ValidatePurchase(Delivery delivery) {
                    record.is_object() && sig != payload.end() && sig->is_string() && !sig->get<std::string>().empty();
         if (readable) signature = sig->get<std::string>();
     }
-    GameManager* root = GameManager::GetInstance();
-    API::APIHandler* api = root ? root->apiHandler.Get() : nullptr;
+    API::APIHandler* api = root_.backend ? root_.backend() : nullptr;
     if (!readable || !api || API::APIHandler::GetAuthToken().empty()) {
         // Nothing was handed over, so nothing is confirmed: a later start tries again.
         inFlight_.erase(KeyOf(delivery.product));
@@ -287,15 +283,7 @@ void Purchase::OnDelivered(const Delivery& delivery, bool confirm, bool success,
 void Purchase::ShowEarlierDelivery() {
     // No screen waits for a purchase of an earlier run: the credit reaches the screens
     // through a fresh user record and the VIP time the backend now counts.
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler) return;
-    std::weak_ptr<DataHandler> data = root->dataHandler;
-    root->dataHandler->GetUpdatedUserDetails([data](const UserDetailsResponseModel* record) {
-        auto handler = data.lock();
-        if (!record || !handler) return;
-        handler->OnScoreUpdate.Raise(ScoreType::Coins, record->score.coins, false);
-        if (GameManager* r = GameManager::GetInstance(); r && r->vipManager) r->vipManager->CheckUserVIP();
-    });
+    if (root_.refreshAfterDelivery) root_.refreshAfterDelivery();
 }
 
 void Purchase::OnPurchaseFailed(const platform::BillingProduct& product, platform::PurchaseFailureReason reason) {

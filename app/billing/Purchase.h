@@ -5,12 +5,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "model/store/PurchaseRecords.h"
 #include "platform/json/Json.h"
 #include "platform/services/BillingService.h"
+
+namespace API {
+class APIHandler;
+}
 
 // The one object that sells for real money, on the persistent object
 // "InAppPurchase". A purchase the billing reports is handed to the backend,
@@ -37,6 +42,16 @@ public:
     static constexpr const char* kInProgress = "PurchaseInProgress";
 
     using Callback = std::function<void(bool, const std::string&, const std::string&)>;
+
+    // What billing uses of the root object, given by the shell's wiring. Without a
+    // backend client a reported purchase stays pending for a later start.
+    struct Root {
+        std::function<API::APIHandler*()> backend;
+        // A purchase of an earlier run was credited: the user record and the VIP time are
+        // fetched again, so the screens show the credit.
+        std::function<void()> refreshAfterDelivery;
+    };
+    void Connect(Root root) { root_ = std::move(root); }
 
     // Set when the billing finished initializing; both set means initialized.
     platform::BillingService* m_StoreController = nullptr;
@@ -77,6 +92,8 @@ public:
     void OnDestroy() override;
 
 private:
+    Root root_;
+
     // One reported purchase on its way to the backend.
     struct Delivery {
         platform::BillingProduct product;
@@ -91,7 +108,7 @@ private:
     void ValidatePurchase(Delivery delivery);
     void OnDelivered(const Delivery& delivery, bool confirm, bool success, const std::string& text);
     // A purchase of an earlier run was credited: the screens learn it from the backend.
-    static void ShowEarlierDelivery();
+    void ShowEarlierDelivery();
     // Answers the waiting caller once and ends the purchase.
     void Finish(bool success, const std::string& first, const std::string& second);
     void Fail(const std::string& first, const std::string& alertText);

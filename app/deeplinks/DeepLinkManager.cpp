@@ -3,8 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "app/root/DataTable.h"
-#include "app/root/GameManager.h"
+#include "app/screens/DataTable.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/UIManager.h"
 #include "platform/text/Text.h"
@@ -88,18 +87,16 @@ bool DeepLinkManager::SwitchScreen(const Others& payload, Origin origin) {
         return false;
     }
     if (payload.t == "logout") {
-        GameManager* root = GameManager::GetInstance();
-        if (root) root->payLoadData.clear();
+        if (root_.clearPayload) root_.clearPayload();
         // A link from outside the app must not be able to sign the user out.
-        if (root && origin == Origin::InApp) root->Logout();
+        if (root_.logout && origin == Origin::InApp) root_.logout();
         return true;
     }
     auto it = Routes().find(payload.t);
     if (it == Routes().end()) return false;
     const Route& route = it->second;
     if (route.registeredOnly) {
-        GameManager* root = GameManager::GetInstance();
-        if (!root || !root->IsRegisteredUser()) return true;
+        if (!root_.isRegisteredUser || !root_.isRegisteredUser()) return true;
     }
     sceneType = route.scene;
     CreateScreen(DataOf(route, payload), route.tab);
@@ -114,8 +111,7 @@ bool DeepLinkManager::LoadPayLoadData(const std::string& json, Origin origin) {
 
 void DeepLinkManager::CreateScreen(std::any data, int tabNumber) {
     DataTable table{{"loadTab", tabNumber}, {"Data", std::move(data)}};
-    GameManager* root = GameManager::GetInstance();
-    SceneController* controller = root ? root->sceneController.get() : nullptr;
+    SceneController* controller = root_.sceneController ? root_.sceneController() : nullptr;
     if (!controller) return;
     if (controller->CurrentScene() == sceneType) {
         if (UIManager* ui = UIManager::Instance()) ui->LogoutAction();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/root/DataHandler.h"
 #include "app/deeplinks/DeepLinkManager.h"
-#include "app/root/GameManager.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -73,7 +71,7 @@ void NotificationManager::DidLaunchedFromRemoteNotification() {
     std::optional<std::string> extra = android.GetIntentStringExtra(kPayloadExtra);
     if (!extra || extra->empty()) return;
     HandToEngagement(*extra);
-    if (GameManager* root = GameManager::GetInstance()) root->payLoadData = *extra;
+    if (std::string* kept = Payload()) *kept = *extra;
     // The same intent is not taken twice.
     android.RemoveIntentExtra(kPayloadExtra);
 }
@@ -92,9 +90,8 @@ void NotificationManager::onRemoteNotificationReceived(const std::string& data) 
     }
     if (payload.empty()) return;
     HandToEngagement(payload);
-    GameManager* root = GameManager::GetInstance();
-    if (root && root->deepLinkManager && root->deepLinkManager->IsInitialized)
-        root->deepLinkManager->LoadPayLoadData(payload, DeepLinkManager::Origin::Outside);
+    DeepLinkManager* links = DeepLinks();
+    if (links && links->IsInitialized) links->LoadPayLoadData(payload, DeepLinkManager::Origin::Outside);
 }
 
 void NotificationManager::Update() {
@@ -109,27 +106,25 @@ void NotificationManager::Update() {
     }
     if (mIsTokenUpdated || uploading_ || deviceToken.empty()) return;
     if (retryDelay_ > 0 && engine::Time::unscaledTime < retryAt_) return;
-    GameManager* root = GameManager::GetInstance();
-    if (!root || !root->dataHandler || !root->dataHandler->userDataModel || root->dataHandler->userDataModel->source.empty())
-        return;
+    const std::optional<std::string> source = UserSource();
+    if (!source || source->empty()) return;
     mIsTokenUpdated = true;
     UploadDeviceTokenToServer();
 }
 
 void NotificationManager::UploadDeviceTokenToServer() {
-    GameManager* root = GameManager::GetInstance();
-    if (deviceToken.empty() || !root || !root->dataHandler || !root->dataHandler->userDataModel ||
-        !API::TokenFiles::HasToken()) {
+    const std::optional<std::string> source = UserSource();
+    API::APIHandler* api = root_.backend ? root_.backend() : nullptr;
+    if (deviceToken.empty() || !source || !api || !API::TokenFiles::HasToken()) {
         // Nothing could be sent: try again once there is.
         mIsTokenUpdated = false;
         return;
     }
     platform::Json attributes = platform::Json::object();
-    attributes["source"] = root->dataHandler->userDataModel->source;
+    attributes["source"] = *source;
     attributes["device_token"] = deviceToken;
     uploading_ = true;
     engine::Ref<NotificationManager> self(this);
-    API::APIHandler* api = root->apiHandler ? root->apiHandler.Get() : API::APIHandler::FindOrCreate();
     // The status alert is ours to show: once for a whole streak of failures.
     api->UpdateUserDetails({{"attributes", platform::DumpJson(attributes)}},
                            [self](bool ok, const API::APIHandler::StatusAlert& alert) {
@@ -163,13 +158,13 @@ void NotificationManager::OnLogout() {
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {
-    GameManager* root = GameManager::GetInstance();
-    if (!root) return;
+    std::string* kept = Payload();
+    if (!kept) return;
     if (paused) {
-        root->payLoadData.clear();
+        kept->clear();
         return;
     }
     DidLaunchedFromRemoteNotification();
-    if (root->deepLinkManager && root->deepLinkManager->IsInitialized && !root->payLoadData.empty())
-        root->GameFinishLoading();
+    DeepLinkManager* links = DeepLinks();
+    if (links && links->IsInitialized && !kept->empty() && root_.routePayload) root_.routePayload();
 }

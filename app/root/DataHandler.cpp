@@ -6,7 +6,7 @@
 #include "app/root/GameManager.h"
 #include "app/screens/SceneHandler.h"
 #include "app/root/ScoreUpdateHandler.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"

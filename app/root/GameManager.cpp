@@ -19,7 +19,7 @@
 #include "model/AppConfig.h"
 #include "app/root/DataHandler.h"
 #include "app/deeplinks/DeepLinkManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -60,7 +60,6 @@ void GameManager::Awake() {
     }
     if (engine::Engine* eng = engine::Engine::Current()) ownSounds_.LoadClips(eng->GetResources());
     soundManager = &ownSounds_;
-    ConnectRoot();
 }
 
 void GameManager::OnEnable() {
@@ -69,144 +68,6 @@ void GameManager::OnEnable() {
     if (!platform::PlayerPrefs::HasKey("Sound")) platform::PlayerPrefs::SetInt("Sound", 1);
     if (!platform::PlayerPrefs::HasKey("Music")) platform::PlayerPrefs::SetInt("Music", 1);
 }
-
-namespace {
-// What the home widgets and the top bar read of the screen stack, the alert queue
-// and the scene controller. An entry a test has scripted already stays.
-void ConnectScreenEntries(GameManager* root) {
-    engine::Ref<GameManager> self(root);
-    ShellRoot::Home& home = ShellRoot::Current().home;
-    if (!home.isHomeCurrent)
-        home.isHomeCurrent = [] {
-            UIManager* ui = UIManager::Instance();
-            return ui && ui->GetCurrentScreenID() == ScreenId::Home;
-        };
-    ShellRoot::TopBar& bar = ShellRoot::Current().topBar;
-    if (!bar.currentScreen)
-        bar.currentScreen = [] {
-            UIManager* ui = UIManager::Instance();
-            return ui ? ui->GetCurrentScreenID() : ScreenId::None;
-        };
-    if (!bar.subViewCount)
-        bar.subViewCount = [] {
-            UIManager* ui = UIManager::Instance();
-            return ui ? ui->GetSubViewCount() : 0;
-        };
-    if (!bar.backToPreviousScreen)
-        bar.backToPreviousScreen = [] {
-            if (UIManager* ui = UIManager::Instance()) ui->BackToPreviousScreen();
-        };
-    if (!bar.dismissAllSubviews)
-        bar.dismissAllSubviews = [] {
-            if (UIManager* ui = UIManager::Instance()) ui->DismissAllSubviews();
-        };
-    if (!bar.confirm)
-        bar.confirm = [](const std::string& title, const std::string& text, std::vector<std::string> buttons,
-                         std::function<void(bool)> tapped) {
-            UIManager* ui = UIManager::Instance();
-            if (ui && ui->alertViewController)
-                ui->alertViewController->CreateAlert(title, text, AlertType::Confirmation, std::move(buttons),
-                                                     std::move(tapped));
-        };
-    if (!bar.switchScene)
-        bar.switchScene = [](SceneType scene) {
-            if (SceneController* controller = ShellRoot::Controller()) controller->SwitchScene(scene);
-        };
-    if (!bar.currentScene)
-        bar.currentScene = [] {
-            SceneController* controller = ShellRoot::Controller();
-            return controller ? controller->CurrentScene() : SceneType::None;
-        };
-    if (!bar.isTeamUpdated) bar.isTeamUpdated = [self] { return self && self->isTeamUpdated; };
-    if (!bar.sendContestRankAnalytics)
-        bar.sendContestRankAnalytics = [self] {
-            if (self) self->SendContestRankAnalytics();
-        };
-}
-}  // namespace
-
-void GameManager::ConnectRoot() {
-    engine::Ref<GameManager> self(this);
-    ShellRoot& shell = ShellRoot::Current();
-    shell.soundManager = [self]() -> PlaySoundManager* { return self ? self->soundManager : nullptr; };
-    shell.sceneController = [self]() -> SceneController* { return self ? self->sceneController.get() : nullptr; };
-    shell.isVIPEnabled = [self] { return self && self->vipManager && self->vipManager->isUserVIPEnabled; };
-    shell.isSpecialTheme = [self] { return self && self->themeType == EThemeType::special; };
-
-    API::ShellHooks& hooks = API::ShellHooks::Current();
-    hooks.logout = [self] {
-        if (self) self->Logout();
-    };
-    hooks.region = [self] { return self && !self->region.empty() ? self->region : std::string("English"); };
-    hooks.signedInUserId = [self] {
-        return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->user_id
-                                                                             : std::string();
-    };
-    hooks.isUserVIPEnabled = [self] { return self && self->vipManager && self->vipManager->isUserVIPEnabled; };
-    hooks.goHome = [self] {
-        if (self && self->sceneController) self->sceneController->SwitchScene(SceneType::HomeScene);
-    };
-    // The backend client's stop after a failed reply: it takes down only a spinner no
-    // hold keeps, since a screen still waiting on its own request lets go itself.
-    hooks.stopLoadingSpinner = [self] {
-        if (self && SpinnerHold::Count() == 0) self->StopLoadingSpinner();
-    };
-
-    SpinnerHold::Display& spinner = SpinnerHold::Current();
-    spinner.show = [self](engine::Object* under) {
-        if (!under)
-            if (SceneHandler* handler = ShellRoot::GetSceneHandler()) under = handler->topCanvas.Get();
-        if (self && under) self->StartLoadingSpinner(under);
-    };
-    spinner.hide = [self] {
-        if (self) self->StopLoadingSpinner();
-    };
-
-    ShellRoot::Home& home = ShellRoot::Current().home;
-    home.downloadFile = [self](const std::string& url, const std::string& folder, const std::string& fileName,
-                               ShellRoot::SpriteHandler done, engine::Object* loaderParent) {
-        if (!self) {
-            if (done) done(nullptr);
-            return;
-        }
-        self->DownloadFile(url, folder, fileName, loaderParent, [done](std::shared_ptr<engine::Sprite> sprite) {
-            if (done) done(std::move(sprite));
-        });
-    };
-    home.userId = [self] {
-        return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->user_id
-                                                                             : std::string();
-    };
-    home.switchScreen = [self](const Others& payload) {
-        if (self && self->deepLinkManager) self->deepLinkManager->SwitchScreen(payload);
-    };
-    home.isRegisteredUser = [self] { return self && self->IsRegisteredUser(); };
-    home.createOnboardingAlert = [self](const std::string& title, const std::string& text, bool withImage) {
-        if (self) self->CreateOnboardingAlert(title, text, withImage);
-    };
-    home.setStoreDriven = [self](const std::string& how) {
-        if (self) self->storeDriven = how;
-    };
-    home.profilePicture = [self](const std::string& url, bool isMyAccount, const std::string& nickname,
-                                 ShellRoot::SpriteHandler done) {
-        if (!self) {
-            if (done) done(nullptr);
-            return;
-        }
-        self->GetProfilePic(url, isMyAccount, nickname, [done](std::shared_ptr<engine::Sprite> sprite) {
-            if (done) done(std::move(sprite));
-        });
-    };
-    home.showPacksPopUp = [self](const std::string& collectionId) {
-        if (self) self->ShowPopUp(collectionId, true, EPackType::Regular, nullptr, nullptr, CoverType::none);
-    };
-    home.onBoarding = [self] {
-        return self && self->dataHandler && self->dataHandler->userDataModel ? self->dataHandler->userDataModel->on_boarding
-                                                                             : 1;
-    };
-    ConnectScreenEntries(this);
-}
-
 
 void GameManager::Initialize() {
     platform::Services::Engagement().Initialize(platform::Json::object());
@@ -219,7 +80,19 @@ void GameManager::Initialize() {
         vipManager = found ? found : GetObject()->AddComponent<VIPManager>();
     }
     if (!sceneController) sceneController = std::make_unique<SceneController>();
-    if (!deepLinkManager) deepLinkManager = std::make_unique<DeepLinkManager>();
+    if (!deepLinkManager) {
+        engine::Ref<GameManager> self(this);
+        DeepLinkManager::Root links;
+        links.logout = [self] {
+            if (self) self->Logout();
+        };
+        links.isRegisteredUser = [self] { return self && self->IsRegisteredUser(); };
+        links.clearPayload = [self] {
+            if (self) self->payLoadData.clear();
+        };
+        links.sceneController = [self]() -> SceneController* { return self ? self->sceneController.get() : nullptr; };
+        deepLinkManager = std::make_unique<DeepLinkManager>(std::move(links));
+    }
 
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (apiHandler.Get() != api) {

@@ -218,7 +218,6 @@ private:
     bool RouteUserRecord(const UserDetailsResponseModel& record, const API::TokenModel& token);
     void ShowStartupFailure();
     void SwitchScene(SceneType scene);
-    void ConnectRoot();
     void TickOneSecond();
 
     PlaySoundManager ownSounds_;

@@ -10,7 +10,7 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/screens/SceneHandler.h"
 #include "app/billing/Purchase.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "net/ShellHooks.h"

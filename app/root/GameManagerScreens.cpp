@@ -8,7 +8,7 @@
 #include "model/trade/TradeRecords.h"
 #include <cctype>
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"

@@ -1,8 +1,8 @@
 #include "app/root/ScoreUpdateHandler.h"
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
 #include "app/screens/SceneController.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
@@ -11,7 +11,7 @@
 void ScoreUpdateHandler::Awake() {
     RegisterMessage("OnAnimationFinished", [this](const std::any&) { OnAnimationFinished(); });
     if (!dataHandler)
-        if (GameManager* root = GameManager::GetInstance()) dataHandler = root->dataHandler;
+        dataHandler = RootAccess::UserState();
     if (!dataHandler) return;
     engine::Ref<ScoreUpdateHandler> self(this);
     scoreSub_ = dataHandler->OnScoreUpdate.Add([self](ScoreType kind, int32_t value, bool canDestroy) {

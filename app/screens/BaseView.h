@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"

@@ -1,7 +1,7 @@
 #include "app/screens/LevelLoader.h"
 
-#include "app/root/ShellRoot.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/ShellRoot.h"
+#include "app/screens/TransitionAnimation.h"
 #include "engine/Engine.h"
 
 void LevelLoader::Awake() {

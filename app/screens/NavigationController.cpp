@@ -4,8 +4,8 @@
 #include "app/screens/ITopPanel.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellRoot.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/ShellRoot.h"
+#include "app/screens/TransitionAnimation.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 

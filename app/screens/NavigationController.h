@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/screens/ScreenId.h"
 #include "engine/Handle.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/screens/SceneType.h"
 #include "engine/Event.h"
 

@@ -4,7 +4,7 @@
 #include "app/screens/ITopPanel.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneController.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/alerts/AlertView.h"
 #include "app/screens/ShellLayout.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/TransitionAnimation.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"

@@ -14,7 +14,7 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ShellLayout.h"
 #include "app/screens/ShellPrefabs.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/TransitionAnimation.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/TopPanel.h"
 #include "engine/Object.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"

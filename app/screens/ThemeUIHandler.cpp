@@ -1,6 +1,6 @@
 #include "app/screens/ThemeUIHandler.h"
 
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/BackKeyPresence.h"

@@ -7,9 +7,7 @@
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
-#include "app/root/ShellHooksConnection.h"
-#include "app/root/ShellRoot.h"
-#include "app/root/ToolkitShellConnection.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Engine.h"
 #include "engine/ui/PerEngine.h"
 #include "platform/text/Text.h"
@@ -40,9 +38,15 @@ void UIManager::OnDestroy() {
 
 void UIManager::Init() {
     _navigationController = std::make_shared<NavigationController>(this);
-    alertViewController = std::make_shared<AlertViewController>();
-    ConnectShellHooks();
-    ConnectToolkitShell();
+    AlertViewController::Shell alerts;
+    alerts.soundManager = [] { return ShellRoot::SoundManager(); };
+    alerts.isSpecialTheme = [] { return ShellRoot::IsSpecialTheme(); };
+    engine::Ref<UIManager> self(this);
+    alerts.topCanvas = [self]() -> engine::Object* {
+        NavigationController* stack = self ? self->UINatigationController() : nullptr;
+        return stack ? stack->topCanvasTrans.Get() : nullptr;
+    };
+    alertViewController = std::make_shared<AlertViewController>(std::move(alerts));
 }
 
 void UIManager::CreateScreen(const std::string& path, ScreenId viewID, OptionalTable viewData, engine::Object* parent,

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/screens/SceneType.h"
 #include "app/screens/ScreenId.h"
 #include "engine/Component.h"

@@ -1,6 +1,6 @@
 #include "app/screens/VeltraBase.h"
 
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,8 +4,8 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
 #include "app/screens/UIManager.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "model/AppConfig.h"
@@ -147,9 +147,8 @@ void FBManager::getProfilePic(int attempt) {
         SetFB_PROFILE_IMAGE_URL(url);
         SetFB_PROFILE_IMAGE_BASE_URL(SchemeAndHost(url));
         platform::PlayerPrefs::Save();
-        GameManager* root = GameManager::GetInstance();
         const AppConfig* config = AppConfig::Instance();
-        if (!root || !config) {
+        if (!download_ || !config) {
             StepDone(attempt, true);
             return;
         }
@@ -159,12 +158,11 @@ void FBManager::getProfilePic(int attempt) {
             userInfo->localImgPath = *old;
         }
         // With or without an image, the step ends when the download does.
-        root->DownloadFile(url, folder, FB_PROFILE_IMAGE_NAME, nullptr,
-                           [this, attempt](std::shared_ptr<engine::Sprite> sprite) {
-                               if (attempt != attempt_) return;
-                               if (sprite && userInfo) userInfo->profilePicture = sprite->texture;
-                               StepDone(attempt, true);
-                           });
+        download_(url, folder, FB_PROFILE_IMAGE_NAME, [this, attempt](std::shared_ptr<const engine::Sprite> sprite) {
+            if (attempt != attempt_) return;
+            if (sprite && userInfo) userInfo->profilePicture = sprite->texture;
+            StepDone(attempt, true);
+        });
     });
 }
 

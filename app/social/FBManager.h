@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/social/SocialUserInfo.h"
+
+namespace engine {
+struct Sprite;
+}
 
 // The Facebook adapter: runs the sign-in, fetches the profile and the picture,
 // keeps the picture's address in the preferences and its image as "fbpic" in
@@ -26,6 +33,14 @@ public:
     static void SetFB_PROFILE_IMAGE_BASE_URL(const std::string& url);
     // "scheme://host[:port]" of an address; "" when it has no scheme and host.
     static std::string SchemeAndHost(const std::string& url);
+
+    // Fetches url into folder/fileName and hands back the picture, or none; given by
+    // whoever makes the manager. Without it the profile has no picture.
+    using Download = std::function<void(const std::string& url, const std::string& folder, const std::string& fileName,
+                                        std::function<void(std::shared_ptr<const engine::Sprite>)> done)>;
+
+    FBManager() = default;
+    explicit FBManager(Download download) : download_(std::move(download)) {}
 
     const std::string premissions[2] = {"public_profile", "email"};
     std::optional<FacebookUserInfo> userInfo;
@@ -50,6 +65,7 @@ private:
     void StepDone(int attempt, bool ok);
     static void OnHideApp(bool isGameShown);
 
+    Download download_;
     int attempt_ = 0;
     int stepsLeft_ = 0;
     bool failed_ = false;

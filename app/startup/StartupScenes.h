@@ -1,5 +1,5 @@
 #pragma once
 
-// Adds the root object and the intro controller to the intro scene, and the
-// launch loading view to the launch scene.
+// Adds the launch loading view to the launch scene (the composition root adds the
+// root object and the intro controller to the intro scene).
 void RegisterStartupScenes();

@@ -1,7 +1,7 @@
 #include "app/vip/VIPNotices.h"
 
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Object.h"
 
 void VIPPopUp::OnCloseButtonAction() { engine::Destroy(GetObject()); }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/root/GameManager.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "app/vip/VIPManager.h"
@@ -11,10 +11,7 @@ namespace {
 constexpr int32_t kDaysShownAsYears = 730;
 constexpr int32_t kDaysPerYear = 365;
 
-VIPManager* RootVIPTimer() {
-    GameManager* root = GameManager::GetInstance();
-    return root ? root->vipManager.Get() : nullptr;
-}
+VIPManager* RootVIPTimer() { return ShellRoot::VIPTimer(); }
 
 engine::Text* TextOf(const engine::Ref<engine::Text>& text, engine::Component* owner) {
     if (engine::Text* t = text.Get()) return t;

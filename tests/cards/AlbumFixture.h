@@ -34,6 +34,7 @@ protected:
             if (!root->vipManager) root->vipManager = root->GetObject()->AddComponent<VIPManager>();
         }
         ui->Init();
+        WireShell(root);
         if (!root->dataHandler) root->dataHandler = std::make_shared<DataHandler>(root);
         UserDetailsResponseModel user;
         user.user_id = "me";

@@ -13,6 +13,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/root/GameManager.h"
+#include "app/root/ShellWiring.h"
 #include "app/screens/SceneController.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
@@ -157,6 +158,10 @@ protected:
         if (!root) {
             engine::Engine::ActivationScope scope;
             root = engine::Object::Create("GameManager")->AddComponent<GameManager>();
+            // The fixture keeps counting alerts; the album's fixture connects the real queue.
+            auto alertRecorder = API::ShellHooks::Current().queueAlert;
+            WireShell(root);
+            API::ShellHooks::Current().queueAlert = std::move(alertRecorder);
         }
         Script();
         return root;

@@ -4,8 +4,9 @@
 #include "app/alerts/AlertViewController.h"
 #include "app/deeplinks/NotificationManager.h"
 #include "app/root/GameManager.h"
+#include "app/root/ShellWiring.h"
 #include "app/root/ShellRoot.h"
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/screens/ShellScenes.h"
 #include "app/screens/SideMenuPanel.h"
@@ -57,6 +58,7 @@ protected:
             ui = engine::Object::Create("UIManager")->AddComponent<UIManager>();
         }
         ui->Init();
+        WireShell(root);
         // The root object took the services over; the test scripts them again.
         ScriptServices();
         ScriptHome();

@@ -111,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"TradeFillsTheCardsSeam", "trade/TradeScenes.cpp", "#include \"cards/TradeTutorialSeam.h\"", ""},
         IncludeCase{"CardsIncludesTheTutorial", "cards/CardCell.cpp", "#include \"trade/TradeTutorial.h\"",
                     "includes \"trade/TradeTutorial.h\": cards may not include trade (above it)"},
+        // Inside app/ the sub-folders have their order.
+        IncludeCase{"AppRootIncludesScreens", "app/root/GameManager.cpp", "#include \"app/screens/UIManager.h\"", ""},
+        IncludeCase{"AppStartupIncludesRoot", "app/startup/LoadingView.cpp", "#include \"app/root/GameManager.h\"", ""},
+        IncludeCase{"AppScreensIncludesAlerts", "app/screens/UIManager.cpp", "#include \"app/alerts/Alert.h\"", ""},
+        IncludeCase{"AppScreensIncludesRoot", "app/screens/UIManager.cpp", "#include \"app/root/GameManager.h\"",
+                    "includes \"app/root/GameManager.h\": app/screens may not include app/root (above it)"},
+        IncludeCase{"AppAlertsIncludesScreens", "app/alerts/AlertView.cpp", "#include \"app/screens/ShellRoot.h\"",
+                    "includes \"app/screens/ShellRoot.h\": app/alerts may not include app/screens (above it)"},
+        IncludeCase{"AppVipIncludesBilling", "app/vip/VIPManager.cpp", "#include \"app/billing/Purchase.h\"",
+                    "includes \"app/billing/Purchase.h\": app/vip may not include app/billing (a peer)"},
+        IncludeCase{"AppClimbsIntoRoot", "app/screens/sub/View.cpp", "#include \"../../root/GameManager.h\"",
+                    "includes \"../../root/GameManager.h\": app/screens may not include app/root (above it)"},
+        IncludeCase{"AppOwnSubFolder", "app/screens/View.cpp", "#include \"UIManager.h\"", ""},
+        IncludeCase{"AppUnorderedSubFolder", "app/extra/Thing.cpp", "#include \"app/util/Timer.h\"",
+                    "includes \"app/util/Timer.h\": app/extra may not include app/util "
+                    "(the including folder is outside the order)"},
+        IncludeCase{"AppIncludesUnorderedSubFolder", "app/root/GameManager.cpp", "#include \"app/extra/Thing.h\"",
+                    "includes \"app/extra/Thing.h\": app/root may not include app/extra (outside the order)"},
         // Relative includes resolve from the including file.
         IncludeCase{"SameFolder", "net/Client.cpp", "#include \"Foo.h\"", ""},
         IncludeCase{"UpWithinItsFolder", "net/sub/Client.cpp", "#include \"../Foo.h\"", ""},
@@ -176,7 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"NoOutsideBlock", "```layers\nengine\nnet\n```\n"},
                       OrderCase{"FolderTwice", "```layers\nengine\nnet, engine\n```\n```outside\ntests: *\n```\n"},
                       OrderCase{"OutsideNamesUnknown", "```layers\nengine\n```\n```outside\ntools: engine, model\n```\n"},
-                      OrderCase{"OutsideWithoutColon", "```layers\nengine\n```\n```outside\ntools engine\n```\n"}),
+                      OrderCase{"OutsideWithoutColon", "```layers\nengine\n```\n```outside\ntools engine\n```\n"},
+                      OrderCase{"InsideUnknownFolder",
+                                "```layers\nengine\n```\n```outside\ntests: *\n```\n```inside app\nutil\n```\n"},
+                      OrderCase{"InsideSubFolderTwice",
+                                "```layers\napp\n```\n```outside\ntests: *\n```\n```inside app\nutil\nroot, util\n```\n"},
+                      OrderCase{"InsideEmpty", "```layers\napp\n```\n```outside\ntests: *\n```\n```inside app\n```\n"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

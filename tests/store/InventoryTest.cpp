@@ -1,5 +1,5 @@
-#include "app/root/DataTable.h"
-#include "app/screens/AndroidBack.h"
+#include "app/screens/DataTable.h"
+#include "app/root/AndroidBack.h"
 #include "cards/ConsolidatedCardsView.h"
 #include "engine/ui/Text.h"
 #include "model/home/HomeRecords.h"

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/ScreenId.h"
 #include "app/vip/VIPManager.h"

@@ -4,7 +4,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -6,7 +6,7 @@
 #include "app/alerts/AlertView.h"
 #include "app/root/DataHandler.h"
 #include "app/root/ShellRoot.h"
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 #include "cards/ConsolidatedCardsView.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/ui/Button.h"

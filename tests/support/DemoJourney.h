@@ -9,7 +9,7 @@
 
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/root/GameManager.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/ShellLayout.h"

@@ -9,7 +9,7 @@
 
 #include "RootSvcFixture.h"
 #include "app/alerts/AlertView.h"
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 #include "app/root/ShellRoot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

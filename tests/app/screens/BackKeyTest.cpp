@@ -7,7 +7,7 @@
 #include "app/startup/StartupFixture.h"
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/BaseView.h"
 #include "app/screens/NavigationController.h"

@@ -3,7 +3,7 @@
 #include "app/screens/BaseView.h"
 #include "app/screens/LevelLoader.h"
 #include "app/screens/SceneHandler.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/TransitionAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"

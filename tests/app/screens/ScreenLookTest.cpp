@@ -2,7 +2,7 @@
 #include "app/screens/LevelLoader.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneHandler.h"
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/TransitionAnimation.h"
 #include "app/screens/VeltraBase.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"

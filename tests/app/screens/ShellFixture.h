@@ -9,6 +9,7 @@
 #include "app/screens/SceneController.h"
 #include "app/screens/ShellPrefabs.h"
 #include "app/root/ShellRoot.h"
+#include "app/root/ShellWiring.h"
 #include "app/screens/ShellScenes.h"
 #include "app/screens/UIManager.h"
 #include "engine/audio/AudioDevice.h"
@@ -33,6 +34,7 @@ protected:
         RegisterShellPrefabs(h.Engine().GetResources());
         ShellScenes::Register(h.Engine().Scenes());
         h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+        WireShell(nullptr);
         controller = std::make_unique<SceneController>();
         sounds.LoadClips(h.Engine().GetResources());
         ShellRoot::Current().sceneController = [this] { return controller.get(); };

@@ -7,8 +7,8 @@
 #include "StartupFixture.h"
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
-#include "app/root/ShellHooksConnection.h"
-#include "app/screens/AndroidBack.h"
+#include "app/root/ShellWiring.h"
+#include "app/root/AndroidBack.h"
 #include "app/startup/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/Object.h"
@@ -162,7 +162,7 @@ TEST_F(StartupTest, ALaunchSceneAlertDoesNotComeBackOnTheHomeScreen) {
         return ++asked == 1 ? FakeReply::Status(401, "Session expired") : FakeReply::Ok(Registered());
     });
     Launch();
-    ConnectShellHooks();  // the real alert queue, not the recorder
+    WireShell(nullptr);  // the real alert queue, not the recorder
     AlertViewController& queue = *UIManager::Instance()->alertViewController;
     ASSERT_TRUE(Await([&] { return queue.CurrentAlertView() != nullptr; }));
     EXPECT_EQ(queue.CurrentAlertView()->Model()->description, "Session expired");

@@ -1,8 +1,8 @@
-#include "app/startup/TransitionAnimation.h"
+#include "app/screens/TransitionAnimation.h"
 
 #include "app/screens/NavigationController.h"
 #include "app/sound/PlaySoundManager.h"
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "app/root/ShellRoot.h"
+#include "app/screens/ShellRoot.h"
 
 #include <filesystem>
 #include <utility>
@@ -35,6 +35,16 @@ SceneController* ShellRoot::Controller() {
 }
 
 bool ShellRoot::IsVIPEnabled() { return Current().isVIPEnabled && Current().isVIPEnabled(); }
+VIPManager* ShellRoot::VIPTimer() { return Current().vipTimer ? Current().vipTimer() : nullptr; }
+void ShellRoot::SetThemeType(const std::string& type) {
+    if (Current().setThemeType) Current().setThemeType(type);
+}
+void ShellRoot::EnableVIP(int32_t vipExpiryTime) {
+    if (Current().enableVIP) Current().enableVIP(vipExpiryTime);
+}
+void ShellRoot::TeamLogo(const std::string& teamId, SpriteHandler done) {
+    if (Current().teamLogo) Current().teamLogo(teamId, std::move(done));
+}
 
 bool ShellRoot::IsSpecialTheme() { return Current().isSpecialTheme && Current().isSpecialTheme(); }
 

@@ -1,4 +1,4 @@
-#include "app/screens/AndroidBack.h"
+#include "app/root/AndroidBack.h"
 
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"

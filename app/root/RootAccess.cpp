@@ -1,0 +1,14 @@
+#include "app/root/RootAccess.h"
+
+#include "app/root/GameManager.h"
+#include "net/APIHandler.h"
+
+std::shared_ptr<DataHandler> RootAccess::UserState() {
+    GameManager* root = GameManager::GetInstance();
+    return root ? root->dataHandler : nullptr;
+}
+
+API::APIHandler* RootAccess::Backend() {
+    if (GameManager* root = GameManager::GetInstance(); root && root->apiHandler) return root->apiHandler.Get();
+    return API::APIHandler::FindOrCreate();
+}
