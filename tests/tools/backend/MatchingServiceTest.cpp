@@ -121,10 +121,11 @@ public:
     }
     void PeerSends(int peer, const ScriptedCall& call) override {
         MqttRoomService& s = *peers[static_cast<size_t>(peer)]->service;
+        // Counted before the call goes out: the matcher may keep it before Rpc returns.
+        const size_t before = Buffered(s.RoomName());
         EXPECT_TRUE(s.Rpc(call.name, call.target, call.args));
         if (call.target != RpcTarget::OthersBuffered) return;
         // Kept by the room before anything later happens.
-        const size_t before = Buffered(s.RoomName());
         EXPECT_TRUE(RunUntil([&] { return Buffered(s.RoomName()) > before; }, 10));
     }
     void PeerLeaves(int peer) override { peers[static_cast<size_t>(peer)]->service->LeaveRoom(); }
