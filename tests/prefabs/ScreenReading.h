@@ -78,9 +78,26 @@ inline bool Related(const engine::Object* a, const engine::Object* b) {
     return a == b || a->IsChildOf(const_cast<engine::Object*>(b)) || b->IsChildOf(const_cast<engine::Object*>(a));
 }
 
+// The pop-up or sub-screen in front, when one is: the topmost raycast target at the screen's middle that
+// spans the screen. What is not under it lies behind it and is not read.
+inline engine::Object* Front() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return nullptr;
+    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    for (const auto& hit : events->RaycastAll({w / 2, h / 2})) {
+        const Box b = BoxOf(hit.gameObject);
+        if (b.W() < w * 0.95f || b.H() < h * 0.9f) continue;
+        // A pop-up's own backdrop holds the pop-up; a bare catcher is a child of it.
+        if (hit.gameObject->ChildCount() > 0 || !hit.gameObject->Parent()) return hit.gameObject;
+        return hit.gameObject->Parent();
+    }
+    return nullptr;
+}
+
 // What is wrong with the screen under root, a line each, named "screen: path: what".
 inline std::vector<std::string> Read(const std::string& screen, engine::Object* root, const Options& options = {}) {
     std::vector<std::string> findings;
+    if (engine::Object* front = Front()) root = front;
     auto name = [&](const engine::Object* o) { return screen + ": " + o->Path(); };
     std::vector<const engine::Text*> texts;
     std::vector<const engine::Image*> icons;
@@ -141,12 +158,14 @@ inline std::vector<std::string> Read(const std::string& screen, engine::Object* 
         if (full.W() < kMinTarget - 0.5f || full.H() < kMinTarget - 0.5f)
             findings.push_back(name(s->GetObject()) + ": a control of " + std::to_string(int(full.W())) + " x " +
                                std::to_string(int(full.H())) + ", under 44 x 44 points");
-        if (!events) continue;
+        // A row scrolled mostly out of its list is not where a person taps it.
+        if (!events || shown.W() < full.W() * 0.5f || shown.H() < full.H() * 0.5f) continue;
         const engine::Vector2 centre{(shown.x0 + shown.x1) / 2, (shown.y0 + shown.y1) / 2};
         auto hits = events->RaycastAll(centre);
         if (hits.empty()) continue;
         engine::Object* top = hits.front().gameObject;
-        if (top != s->GetObject() && !top->IsChildOf(const_cast<engine::Object*>(s->GetObject())))
+        if (top != s->GetObject() && !top->IsChildOf(const_cast<engine::Object*>(s->GetObject())) &&
+            !byDesign(s->GetObject(), top))
             findings.push_back(name(s->GetObject()) + ": covered by " + top->Path());
     }
     return findings;

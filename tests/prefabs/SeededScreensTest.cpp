@@ -11,7 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/root/DataTable.h"
+#include "app/screens/TopPanel.h"
+#include "cards/BigCardView.h"
+#include "cards/CollectionCell.h"
+#include "cards/ConsolidatedCardCell.h"
+#include "cards/ConsolidatedCardsView.h"
+#include "cards/SmallCardCell.h"
 #include "engine/Object.h"
+#include "store/StoreView.h"
+#include "trade/TradeCreateViewController.h"
+#include "trade/TradeViewController.h"
 #include "prefabs/ScreenReading.h"
 #include "support/DemoJourney.h"
 
@@ -29,7 +39,9 @@ protected:
     static screenreading::Options Options() {
         screenreading::Options o;
         // The level's number is printed on its badge.
-        o.overlapsByDesign = {{"Level", "LevelIcon"}};
+        o.overlapsByDesign = {{"Level", "LevelIcon"},
+                              // In a trade the whole card is its trade toggle.
+                              {"Card", "TradeButton"}};
         return o;
     }
 };
@@ -53,6 +65,65 @@ TEST_F(SeededScreens, TheMainScreensReadCleanly) {
         Shot(std::string("seeded-") + stop.name);
         report += ReadScene(stop.name);
     }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// What opens from those screens: the side menu, each store tab, all cards and the big card, the trade composer.
+TEST_F(SeededScreens, WhatOpensFromThemReadsCleanly) {
+    ASSERT_TRUE(StartHome());
+    Settle(1.0);
+    std::string report;
+    TopPanel* bar = Live<TopPanel>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(TapObject(bar->leftButton->GetObject()));
+    Settle(1.0);
+    Shot("seeded-side-menu");
+    report += ReadScene("side menu");
+
+    ASSERT_TRUE(OpenScene(SceneType::StoreScene, [] { return Live<StoreView>() != nullptr; }));
+    Settle(1.0);
+    for (int tab = 0; tab < 4; ++tab) {
+        Live<StoreView>()->OpenTab(tab);
+        Settle(1.0);
+        Shot("seeded-store-tab" + std::to_string(tab));
+        report += ReadScene("store tab " + std::to_string(tab));
+    }
+
+    ASSERT_TRUE(OpenScene(SceneType::AlbumScene, [] {
+        return Live<CollectionCell>([](CollectionCell& c) { return c.collectionName == "allCards"; }) != nullptr;
+    }));
+    Settle(0.5);
+    ASSERT_TRUE(TapObject(Live<CollectionCell>([](CollectionCell& c) { return c.collectionName == "allCards"; })->GetObject()));
+    SmallCardCell* card = nullptr;
+    ASSERT_TRUE(Await([&] { return (card = Live<SmallCardCell>([](SmallCardCell& c) { return c.HasItem() && c.index == 0; })); }));
+    Settle(1.0);
+    Shot("seeded-all-cards");
+    report += ReadScene("all cards");
+    ASSERT_TRUE(TapObject(card->GetObject()->Find("Card")));
+    // A card held once opens the big card; one held several times its copies first.
+    ASSERT_TRUE(Await([] { return Live<BigCardView>() || Live<ConsolidatedCardsView>(); }));
+    Settle(1.0);
+    if (Live<ConsolidatedCardsView>()) {
+        Shot("seeded-copies");
+        report += ReadScene("card copies");
+        ASSERT_TRUE(TapObject(Live<ConsolidatedCardCell>()->GetObject()));
+        ASSERT_TRUE(Await([] { return Live<BigCardView>() != nullptr; }));
+        Settle(1.0);
+    }
+    Shot("seeded-big-card");
+    report += ReadScene("big card");
+
+    DataTable compose;
+    compose["loadTab"] = 2;
+    ASSERT_TRUE(OpenScene(SceneType::TradeScene, [] { return Live<TradeViewController>() != nullptr; }, compose));
+    Settle(1.0);
+    engine::Object* open = Live<TradeViewController>()->GetObject()->Find("CreateTab/OpenTradeButton");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(TapObject(open));
+    ASSERT_TRUE(Await([] { return Live<TradeCreateViewController>() != nullptr; }));
+    Settle(1.5);
+    Shot("seeded-compose");
+    report += ReadScene("trade compose");
     EXPECT_TRUE(report.empty()) << report;
 }
 
