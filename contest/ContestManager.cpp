@@ -10,11 +10,13 @@
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
 #include "contest/ContestFlow.h"
+#include "contest/ContestWeeks.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/contest/ContestDates.h"
@@ -106,6 +108,10 @@ void MatchDetailCell::updateScoreFlasgs() {
     }
 }
 
+void MatchDetailCell::goToTeamCreationView() {
+    if (ContestManager* p = panel.Get()) p->ShowTab(ContestManager::kMyTeam);
+}
+
 // ---- Week header ----
 
 void ScheduleManager::SetScheduleData(const ContestSchedule& week) {
@@ -157,8 +163,62 @@ void ContestManager::SelectTab(int index) {
         return;
     for (size_t i = 0; i < tabObjects.size(); ++i)
         if (engine::Object* o = tabObjects[i].Get()) o->SetActive(static_cast<int>(i) == index);
-    AnalyticsManager::FirePage(index == 0 ? "CONTEST_SCHEDULE" : "CONTEST_LEADERS");
-    AnalyticsManager::FireActivity(index == 0 ? "ContestSchedule" : "ContestLeaders");
+    static const char* const pages[] = {"CONTEST_SCHEDULE", "CONTEST_MY_TEAM", "CONTEST_LEADERS"};
+    static const char* const activities[] = {"ContestSchedule", "ContestMyTeam", "ContestLeaders"};
+    if (index < kHelp) {
+        AnalyticsManager::FirePage(pages[index]);
+        AnalyticsManager::FireActivity(activities[index]);
+    }
+    engine::RectTransform* marker = tabSelectionTrans.Get();
+    engine::RectTransform* toggle = engine::RectTransform::Of(allTabs[static_cast<size_t>(index)]->GetObject());
+    if (marker && toggle) engine::Tweens::AnchorPosX(marker, toggle->anchoredPosition.x, kMarkerSeconds);
+}
+
+void ContestManager::ShowTab(int index) {
+    engine::Toggle* toggle = index >= 0 && index < static_cast<int>(allTabs.size()) ? allTabs[static_cast<size_t>(index)].Get() : nullptr;
+    if (!toggle) return;
+    if (toggle->IsOn()) SelectTab(index);
+    else toggle->SetIsOn(true);  // the toggle's change selects the tab
+}
+
+void ContestManager::goToTeamCreationView() {
+    ShowTab(kMyTeam);
+    AnalyticsManager::FireActivity("ContestAddTeam");
+    AnalyticsManager::FireAnalyticsEvent("ScreenEvent", {{"ScreenName", "AddTeam"}});
+}
+
+void ContestManager::moveTab() {
+    CentreStripAt(ScheduleWeekManagerObject.Get(), toMove);
+    toMove = -1;
+}
+
+void ContestManager::moveToCenter(engine::Object* weekCell) {
+    GameManager* root = GameManager::GetInstance();
+    int n = 0;
+    if (!canTouch || !root || !root->currentWeek || !StripCellNumber(weekCell, n)) return;
+    CentreStrip(ScheduleWeekManagerObject.Get(), weekCell);
+    createSchedule(n - 1);
+}
+
+void ContestManager::moveToCenteryear(engine::Object* yearCell) {
+    GameManager* root = GameManager::GetInstance();
+    if (root && root->currentYear) CentreStrip(ScheduleYearManagerObject.Get(), yearCell);
+}
+
+std::vector<Card> ContestManager::CardsMatching(const std::vector<Card>& cards, const std::string& text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return cards;
+    const std::string wanted = platform::Text::ToUpper(text.substr(start));
+    std::vector<Card> found;
+    for (const Card& card : cards)
+        if (platform::Text::ToUpper(card.Card_Full_Name()).find(wanted) != std::string::npos) found.push_back(card);
+    return found;
+}
+
+void ContestManager::SearchForPlayer(const std::string& text) {
+    const std::vector<Card>* cards = selectedPosCards ? selectedPosCards() : nullptr;
+    if (!cards || !showCards) return;
+    showCards(CardsMatching(*cards, text));
 }
 
 void ContestManager::getAllScheduledMatches() {
@@ -208,6 +268,10 @@ void ContestManager::OnGamesReply(bool ok, const std::vector<ContestSchedule>& c
         allContests = contests;
     }
     if (engine::Text* t = seasonNameText.Get()) t->text = platform::Text::ToUpper(title);
+    engine::Ref<ContestManager> self(this);
+    Invoke("moveTab", kMoveTabDelay, [self] {
+        if (self) self->moveTab();
+    });
     if (allContests.empty()) return;
     timestamp = stamp;
     int c = static_cast<int>(allContests.size()) - 1;
@@ -223,7 +287,6 @@ void ContestManager::OnGamesReply(bool ok, const std::vector<ContestSchedule>& c
             scheduled = w;
             start_date_time = w.start_date_time;
             scheduleTime = ContestSeconds(static_cast<double>(w.start_date_time)) - ContestSeconds(timestamp);
-            engine::Ref<ContestManager> self(this);
             CancelInvoke("ScheduleTimeCountDown");
             InvokeRepeating("ScheduleTimeCountDown", 0, 1, [self] {
                 if (self) self->ScheduleTimeCountDown();
@@ -236,6 +299,10 @@ void ContestManager::OnGamesReply(bool ok, const std::vector<ContestSchedule>& c
         createSchedule(c);
         currentTab = c;
     }
+    if (engine::Object* strip = ScheduleWeekManagerObject.Get())
+        if (auto* weeks = strip->GetComponent<ContestWeeks>()) weeks->SetData(allWeeks);
+    if (engine::Object* strip = ScheduleYearManagerObject.Get())
+        if (auto* years = strip->GetComponent<ScheduleYearManager>()) years->SetData({});
     toMove = currentTab;
     // The lock chain starts from the running week: its played and playing clubs, then its kick-offs.
     if (running) {
@@ -279,7 +346,10 @@ void ContestManager::createSchedule(int index) {
         rect->anchoredPosition = {-out, 0};
         for (const MatchDetail& game : w.games) {
             engine::Object* row = schedulesPanel ? engine::Instantiate(schedulesPanel, content) : nullptr;
-            if (auto* cell = row ? row->GetComponent<MatchDetailCell>() : nullptr) cell->SetMatcheData(game, w.status);
+            if (auto* cell = row ? row->GetComponent<MatchDetailCell>() : nullptr) {
+                cell->panel = engine::Ref<ContestManager>(this);
+                cell->SetMatcheData(game, w.status);
+            }
         }
         engine::Tweens::AnchorPosX(rect, 0, kSlideSeconds);
     }

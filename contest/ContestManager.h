@@ -11,12 +11,14 @@
 #include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "model/cards/Card.h"
 #include "model/contest/ContestRecords.h"
 #include "model/contest/ContestsConst.h"
 
 namespace engine {
 class Image;
 class Object;
+class RectTransform;
 class Text;
 class Toggle;
 struct Prefab;
@@ -27,6 +29,7 @@ struct DeclaredParts;
 
 // One game row of a week page: the clubs, the kick-off or the score, and the
 // win flags of a finished game.
+class ContestManager;
 class MatchDetailCell : public engine::Behaviour {
 public:
     static inline const engine::Color kCompleted = engine::Color(206 / 255.0f, 193 / 255.0f, 138 / 255.0f, 1);
@@ -39,6 +42,7 @@ public:
     std::string contestType;
     engine::Color colorwin = engine::Color(172 / 255.0f, 211 / 255.0f, 115 / 255.0f, 1);
     engine::Color colorlose = engine::Color(238 / 255.0f, 28 / 255.0f, 36 / 255.0f, 1);
+    engine::Ref<ContestManager> panel;  // set when the row is placed on a page
 
     static const layout::DeclaredParts& Parts();
 
@@ -46,6 +50,8 @@ public:
     bool SetMatcheData(const MatchDetail& game, const std::string& status);
     void updateMatchData();
     void updateScoreFlasgs();
+    // The panel's My team tab, without the analytics.
+    void goToTeamCreationView();
 };
 
 // The week header of the schedule tab.
@@ -72,6 +78,8 @@ public:
     static constexpr float kSlideSeconds = 1;
     static constexpr float kPageOffset = 2000;
     static constexpr float kMoveTabDelay = 1;
+    static constexpr float kMarkerSeconds = 0.2f;
+    enum Tab { kSchedule = 0, kMyTeam = 1, kLeaderboard = 2, kHelp = 3 };
 
     // Set by the opener.
     bool isFreeContest = false;
@@ -79,9 +87,11 @@ public:
     std::string seasonId;
 
     engine::Ref<engine::Text> seasonNameText;
-    // 0 Schedule, 1 Leaderboard.
-    std::array<engine::Ref<engine::Toggle>, 2> allTabs;
-    std::array<engine::Ref<engine::Object>, 2> tabObjects;
+    // 0 Schedule, 1 My team, 2 Leaderboard, 3 Help.
+    std::array<engine::Ref<engine::Toggle>, 4> allTabs;
+    std::array<engine::Ref<engine::Object>, 4> tabObjects;
+    engine::Ref<engine::RectTransform> tabSelectionTrans;
+    engine::Ref<engine::Object> ScheduleWeekManagerObject, ScheduleYearManagerObject;
     engine::Ref<engine::Object> schedulePages;  // where the week pages go
     engine::Ref<ScheduleManager> scheduleManager;
     std::shared_ptr<const engine::Prefab> scheduleListObject;  // a week page
@@ -112,6 +122,9 @@ public:
     std::vector<int32_t> teamIds;
     // The team builder's lock; called with true when a kick-off comes within LOCK_TIME.
     std::function<void(bool)> lockCards;
+    // The team builder's cards of the chosen position and its grid, while it has them.
+    std::function<const std::vector<Card>*()> selectedPosCards;
+    std::function<void(const std::vector<Card>&)> showCards;
 
     static const layout::DeclaredParts& Parts();
     // The open panel keeps the spinner a join started until its schedule arrives.
@@ -125,6 +138,16 @@ public:
                       double stamp);
     void createSchedule(int index);
     void removePreviousSchedules();
+    void moveTab();
+    void moveToCenter(engine::Object* weekCell);
+    void moveToCenteryear(engine::Object* yearCell);
+    void goToTeamCreationView();
+    // Turns a tab's toggle on, which shows the tab.
+    void ShowTab(int index);
+    void SearchForPlayer(const std::string& text);
+    void SetSearchBar(bool) {}
+    // The cards whose full name holds the text, ignoring case and leading blanks; all of them for no text.
+    static std::vector<Card> CardsMatching(const std::vector<Card>& cards, const std::string& text);
     void ScheduleTimeCountDown();
     void stopAllTimers();
     void checkForRunningMatch(int weekIndex);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "contest/ContestManager.h"
+#include "cards/LeaderBoardCell.h"
 #include "contest/ContestPasswordHandler.h"
 #include "contest/ContestPurchaseView.h"
 #include "contest/ContestRewardsHandler.h"
+#include "contest/ContestWeeks.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
 #include "contest/LeaderBoards.h"
@@ -155,9 +157,16 @@ const layout::DeclaredParts& ContestManager::Parts() {
     static const auto parts = layout::Reads<ContestManager>("ContestManager")
                                   .Part("Title", &ContestManager::seasonNameText)
                                   .Part("Tabs/ScheduleTab", &ContestManager::allTabs, 0)
-                                  .Part("Tabs/LeadersTab", &ContestManager::allTabs, 1)
+                                  .Part("Tabs/TeamTab", &ContestManager::allTabs, 1)
+                                  .Part("Tabs/LeadersTab", &ContestManager::allTabs, 2)
+                                  .Part("Tabs/HelpTab", &ContestManager::allTabs, 3)
+                                  .Part("Tabs/Marker", &ContestManager::tabSelectionTrans)
                                   .Part("Schedule", &ContestManager::tabObjects, 0)
-                                  .Part("Leaders", &ContestManager::tabObjects, 1)
+                                  .Part("MyTeam", &ContestManager::tabObjects, 1)
+                                  .Part("Leaders", &ContestManager::tabObjects, 2)
+                                  .Part("Help", &ContestManager::tabObjects, 3)
+                                  .Part("Schedule/Weeks", &ContestManager::ScheduleWeekManagerObject)
+                                  .Part("Schedule/Years", &ContestManager::ScheduleYearManagerObject)
                                   .Part("Schedule/Header", &ContestManager::scheduleManager)
                                   .Part("Schedule/Pages", &ContestManager::schedulePages)
                                   .Done();
@@ -216,6 +225,58 @@ const layout::DeclaredParts& WeekWiseLeaderBoard::Parts() {
                                   .Part("Seasonal", &WeekWiseLeaderBoard::seasonal)
                                   .Part("SeasonToggle", &WeekWiseLeaderBoard::seasonToggleButton)
                                   .Part("WeeklyLabel", &WeekWiseLeaderBoard::weeklyButtonText)
+                                  .Part("Weeks", &WeekWiseLeaderBoard::LeaderBoardHeader)
                                   .Done();
+    return parts;
+}
+
+namespace {
+template <class View>
+layout::Reads<View> UserViewParts(const char* name) {
+    layout::Reads<View> r(name);
+    r.Part("LeaderBoardCell", &View::sleceteduser)
+        .Part("LeaderHeader", &View::Leaderheader)
+        .Part("CardsHeader", &View::Cardsheader)
+        .Part("List", &View::tableView);
+    return r;
+}
+}  // namespace
+
+const layout::DeclaredParts& userWeekData::Parts() {
+    static const auto parts = UserViewParts<userWeekData>("userWeekData").Done();
+    return parts;
+}
+
+const layout::DeclaredParts& userSeasonData::Parts() {
+    static const auto parts = UserViewParts<userSeasonData>("userSeasonData").Done();
+    return parts;
+}
+
+const layout::DeclaredParts& UserCardCell::Parts() {
+    static const auto parts = layout::Reads<UserCardCell>("UserCardCell")
+                                  .Part("Views/Logo", &UserCardCell::PlayerTeamLogo)
+                                  .Part("Views/Name", &UserCardCell::PlayerName)
+                                  .Part("Views/Position", &UserCardCell::PlayerPosition)
+                                  .Part("Views/Points", &UserCardCell::PlayerRank)
+                                  .Part("Views/Shine", &UserCardCell::shineObject)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& WeekSelectionCell::Parts() {
+    static const auto parts = layout::Reads<WeekSelectionCell>("WeekSelectionCell").Part("Label", &WeekSelectionCell::yearText).Done();
+    return parts;
+}
+
+const layout::DeclaredParts& LeaderBoardWeekSelection::Parts() {
+    static const auto parts = layout::Reads<LeaderBoardWeekSelection>("LeaderBoardWeekSelection")
+                                  .Part("Label", &LeaderBoardWeekSelection::yearText)
+                                  .Part("UnderLine", &LeaderBoardWeekSelection::underLine)
+                                  .Done();
+    return parts;
+}
+
+const layout::DeclaredParts& yearSelectionCell::Parts() {
+    static const auto parts = layout::Reads<yearSelectionCell>("yearSelectionCell").Part("Label", &yearSelectionCell::yearText).Done();
     return parts;
 }

@@ -9,6 +9,7 @@
 #include "contest/ContestPasswordHandler.h"
 #include "contest/ContestPurchaseView.h"
 #include "contest/ContestRewardsHandler.h"
+#include "contest/ContestWeeks.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
 #include "contest/LeaderBoards.h"
@@ -17,6 +18,11 @@
 #include "contest/MultiContestManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +32,8 @@
 #include "ui/LayoutAnchor.h"
 #include "ui/LayoutTree.h"
 #include "ui/Panel.h"
+#include "ui/RemoteImageBehaviour.h"
+#include "cards/CardGridParts.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -377,15 +385,132 @@ Part WeekPageTree() {
     });
 }
 
+std::shared_ptr<const engine::Prefab> MatchRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
+    return prefab;
+}
+
+std::shared_ptr<const engine::Prefab> WeekPagePrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
+    return prefab;
+}
+
 Part LeaderRowTree() {
     const engine::Color ink = theme::kTextOnDark;
     return layout::Panel("LeaderBoardCell").Size(1400, 130).With<LayoutAnchor>().With<Panel>().With<LeaderBoardCell>().Holds({
-        layout::Image("Back").Stretch().Fill(theme::kSurface, false),
+        layout::Button("Back").Stretch().Fill(theme::kSurface),
         Words("Rank", -600, 0, 160, 120, theme::kHeading, ink),
         layout::Image("Picture").At(-450, 0).Size(100, 100).Fill(theme::kPicture, false),
         layout::Text("Name").At(-50, 0).Size(620, 120).Ink(ink, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
         Words("Points", 520, 0, 300, 120, theme::kHeading, ink),
     });
+}
+
+// One card of a player's team: picture, club, name, position and points.
+Part UserCardRowTree() {
+    const engine::Color ink = theme::kTextOnDark;
+    return layout::Panel("UserCardCell").Size(1400, 170).With<LayoutAnchor>().With<Panel>().With<UserCardCell>().Holds({
+        layout::Panel("Views").Stretch().Fill(theme::kSurface, false).Holds({
+            layout::Panel("CardImage").At(-600, 0).Size(110, 150),
+            layout::Image("Shine").At(-600, 0).Size(110, 150).Fill(theme::kSurfaceRaised, false).Hidden(),
+            layout::Image("Logo").At(-460, 0).Size(90, 90).Fill(theme::kPicture, false).Hidden(),
+            layout::Text("Name").At(-120, 0).Size(520, 150).Ink(ink, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+            Words("Position", 330, 0, 300, 150, theme::kCaption, theme::kTextMutedOnDark),
+            Words("Points", 590, 0, 180, 150, theme::kHeading, theme::kTextAccentOnDark),
+        }),
+    });
+}
+
+void WireUserCardRow(Object& root) {
+    Object* picture = root.Find("Views/CardImage");
+    auto* raw = picture->AddComponent<engine::RawImage>();
+    raw->raycastTarget = false;
+    raw->texture = cardgrid::PendingPicture();
+    root.GetComponent<UserCardCell>()->cardImage = cardgrid::RemotePicture(picture);
+}
+
+std::shared_ptr<const engine::Prefab> UserCardRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/UserCardCell", UserCardRowTree(), WireUserCardRow);
+    return prefab;
+}
+
+// Column titles over a board or a player's cards.
+Part ColumnTitles(const std::string& name, const char* left, const char* middle, const char* right) {
+    const engine::Color ink = theme::kTextMutedOnDark;
+    return layout::Panel(name).Size(1400, 80).Holds({
+        Label("Left", -560, 0, 260, 80, theme::kCaption, ink, left),
+        Label("Middle", -60, 0, 600, 80, theme::kCaption, ink, middle),
+        Label("Right", 590, 0, 180, 80, theme::kCaption, ink, right),
+    });
+}
+
+// A player's cards in place of a board: the player's own row, the titles, the cards.
+template <class View>
+Part UserViewTree(const std::string& name) {
+    return layout::Panel(name).At(0, -300).Size(kWidth, 1500).Hidden().With<View>().Holds({
+        LeaderRowTree().At(0, 670),
+        ColumnTitles("LeaderHeader", "Rank", "Player", "Points").At(0, 560).Hidden(),
+        ColumnTitles("CardsHeader", "Position", "Player", "Points").At(0, 560),
+        layout::ScrollList("List").At(0, -160).Size(1400, 1180).Cells(UserCardRowPrefab(), 190),
+    });
+}
+
+// A label of a strip with its trigger area.
+template <class Cell>
+Part StripCellTree(const std::string& name, float w, float h, int size, bool underline) {
+    std::vector<Part> parts{layout::Text("Label").Stretch().Ink(theme::kTextOnDark, size).BestFit()};
+    if (underline) parts.push_back(layout::Image("UnderLine").Anchored(layout::kBottomEdge).Size(0, 8).Fill(theme::kAccent, false).Hidden());
+    return layout::Panel(name).Size(w, h).Preferred(w, h).With<Cell>().Holds(std::move(parts)).Then([](Object& o) {
+        o.AddComponent<engine::BoxCollider2D>();
+    });
+}
+
+constexpr layout::Anchor kLeftEdge{{0, 0}, {0, 1}, {0, 0.5f}};
+
+// A sideways strip of labels that snaps the label nearest its centre marker to
+// the centre. A leading spacer and as much room after the labels let the first
+// and last label reach the centre.
+Part StripTree(const std::string& name, float w, float h, float cellW) {
+    const float lead = (w - cellW) / 2;
+    return layout::Panel(name).Size(w, h).Holds({
+        // The viewport takes the touches that drag the strip.
+        layout::Panel("Viewport").Stretch().Fill(theme::kMaskShape).Holds({
+            layout::Panel("Content").Anchored(kLeftEdge).Size(0, 0).Row(0, layout::Padding{0, lead, 0, 0})
+                .ControlChildren(false, false).ChildAlignment(engine::TextAnchor::MiddleLeft).Holds({
+                    layout::Panel("Lead").Size(lead, h).Preferred(lead, h),
+                }),
+        }),
+        layout::Panel("Centre").Size(12, h),
+    }).Then([](Object& o) {
+        Object* viewport = o.Find("Viewport");
+        viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
+        Object* content = viewport->Find("Content");
+        content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+        auto* scroll = o.AddComponent<engine::ScrollRect>();
+        scroll->vertical = false;
+        scroll->content = engine::RectTransform::Of(content);
+        scroll->viewport = engine::RectTransform::Of(viewport);
+        Object* centre = o.Find("Centre");
+        centre->AddComponent<engine::BoxCollider2D>();
+        centre->AddComponent<StripCentre>();
+        o.AddComponent<ScrollEnsureVisible>()->_MaskTransform = engine::RectTransform::Of(viewport);
+    });
+}
+
+std::shared_ptr<const engine::Prefab> WeekCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/WeekSelectionCell", StripCellTree<WeekSelectionCell>("WeekSelectionCell", 360, 110, 65, false));
+    return prefab;
+}
+
+std::shared_ptr<const engine::Prefab> BoardWeekCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/LeaderBoardWeekSelection",
+                                            StripCellTree<LeaderBoardWeekSelection>("LeaderBoardWeekSelection", 440, 110, 110, true));
+    return prefab;
+}
+
+std::shared_ptr<const engine::Prefab> YearCellPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/yearSelectionCell", StripCellTree<yearSelectionCell>("yearSelectionCell", 300, 100, 65, false));
+    return prefab;
 }
 
 std::shared_ptr<const engine::Prefab> LeaderRowPrefab() {
@@ -404,18 +529,31 @@ Part BoardTree(const std::string& name) {
 }
 
 Part PanelTree() {
+    constexpr float kTabW = 350;
     return layout::Panel("ContestPanel").Stretch().Fill(theme::kBackground, false).With<ContestManager>().Holds({
         Words("Title", 0, kTabsY, 1400, 120, theme::kTitle, theme::kTextAccentOnDark),
         layout::Panel("Tabs").At(0, kTabsY - 140).Size(1400, 110).Holds({
-            TabToggle("ScheduleTab", -350, 700, 110, "Schedule"),
-            TabToggle("LeadersTab", 350, 700, 110, "LeaderBoard"),
+            TabToggle("ScheduleTab", -1.5f * kTabW, kTabW, 110, "Schedule"),
+            TabToggle("TeamTab", -0.5f * kTabW, kTabW, 110, "MyTeam"),
+            TabToggle("LeadersTab", 0.5f * kTabW, kTabW, 110, "LeaderBoard"),
+            TabToggle("HelpTab", 1.5f * kTabW, kTabW, 110, "Help"),
+            layout::Image("Marker").At(-1.5f * kTabW, -60).Size(kTabW, 10).Fill(theme::kAccent, false),
         }),
         layout::Panel("Schedule").Stretch().Holds({
-            layout::Panel("Header").At(0, kTabsY - 280).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
+            StripTree("Weeks", 1400, 120, 360).At(0, kTabsY - 270),
+            StripTree("Years", 1400, 100, 300).At(0, kTabsY - 270).Hidden(),
+            layout::Panel("Header").At(0, kTabsY - 400).Size(1400, 110).Fill(theme::kSurface, false).With<ScheduleManager>().Hidden().Holds({
                 layout::Text("Status").At(-350, 0).Size(600, 100).Ink(theme::kTextOnDark, theme::kHeading),
                 Action("AddTeam", 450, 0, 380, 90, "AddTeam").Hidden(),
             }),
-            layout::Panel("Pages").At(0, -300).Size(kWidth, 1800),
+            layout::Panel("Pages").At(0, -360).Size(kWidth, 1800),
+        }),
+        layout::Panel("MyTeam").Stretch().Hidden().Holds({
+            layout::Input("Search").At(0, kTabsY - 280).Size(1200, 120).Fill(theme::kSurfaceRaised).Holds({
+                layout::Text("Text").Size(1160, 100).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+                layout::Text("Placeholder").Size(1160, 100).Ink(theme::kTextMutedOnDark, theme::kBody)
+                    .Align(engine::TextAnchor::MiddleLeft).Then(ShellLayout::Localized("SearchPlayer", false)),
+            }),
         }),
         layout::Panel("Leaders").Stretch().Hidden().With<WeekWiseLeaderBoard>().Holds({
             layout::Toggle("SeasonToggle").At(0, kTabsY - 280).Size(700, 100).Fill(theme::kSurface).Holds({
@@ -423,18 +561,21 @@ Part PanelTree() {
                 layout::Text("Text").Stretch().Ink(theme::kTextOnDark, theme::kBody).Then(ShellLayout::Localized("SeasonLeaders")),
             }),
             Words("WeeklyLabel", 0, kTabsY - 390, 1000, 90, theme::kHeading, theme::kTextAccentOnDark),
+            StripTree("Weeks", 1400, 120, 440).At(0, kTabsY - 516),
+            Label("BoardTitle", 0, kTabsY - 516, 1000, 110, theme::kHeading, theme::kTextOnDark, "LeaderBoard").Hidden(),
             BoardTree<LeaderBoardWeekly>("Weekly"),
             BoardTree<LeaderBoardseasonal>("Seasonal"),
+            UserViewTree<userWeekData>("WeekUser"),
+            UserViewTree<userSeasonData>("SeasonUser"),
         }),
+        HelpTree("Help").At(0, -260).Hidden(),
     });
 }
 
 void WirePanel(Object& root) {
     auto* panel = root.GetComponent<ContestManager>();
-    static auto page = layout::CellPrefab("Prefabs/Contest/ScheduleList", WeekPageTree());
-    static auto row = layout::CellPrefab("Prefabs/Contest/MatchDetailCell", MatchRowTree());
-    panel->scheduleListObject = page;
-    panel->schedulesPanel = row;
+    panel->scheduleListObject = WeekPagePrefab();
+    panel->schedulesPanel = MatchRowPrefab();
     auto* group = root.Find("Tabs")->AddComponent<engine::ToggleGroup>();
     for (size_t i = 0; i < panel->allTabs.size(); ++i) {
         panel->allTabs[i]->SetGroup(group);
@@ -445,11 +586,44 @@ void WirePanel(Object& root) {
         });
     }
     panel->allTabs[0]->SetIsOnWithoutNotify(true);
+    layout::OnTap(root.Find("Schedule/Header/AddTeam"), panel, &ContestManager::goToTeamCreationView);
+    engine::Ref<ContestManager> self(panel);
+    root.Find("MyTeam/Search")->GetComponent<engine::InputField>()->onValueChanged.Add([self](const std::string& text) {
+        if (self) self->SearchForPlayer(text);
+    });
+    WireHelp(*root.Find("Help"));
+
+    Object* weeks = root.Find("Schedule/Weeks");
+    weeks->AddComponent<ContestWeeks>()->weekObject = WeekCellPrefab();
+    weeks->GetComponent<ScrollEnsureVisible>()->contestTabcontroller = self;
+    Object* years = root.Find("Schedule/Years");
+    years->AddComponent<ScheduleYearManager>()->yearObject = YearCellPrefab();
+    years->GetComponent<ScrollEnsureVisible>()->contestTabcontroller = self;
+
     auto* leaders = root.Find("Leaders")->GetComponent<WeekWiseLeaderBoard>();
     engine::Ref<WeekWiseLeaderBoard> board(leaders);
     leaders->seasonToggleButton->onValueChanged.Add([board](bool on) {
         if (board) board->ShowSeason(on);
     });
+    Object* boardWeeks = root.Find("Leaders/Weeks");
+    auto* strip = boardWeeks->AddComponent<ContestWeeks>();
+    strip->weekObject = BoardWeekCellPrefab();
+    strip->leaderBoard = leaders->weekly->GetObject();
+    auto* snap = boardWeeks->GetComponent<ScrollEnsureVisible>();
+    snap->contestTabcontroller = self;
+    snap->weekTabController = board;
+    engine::Ref<Object> title(root.Find("Leaders/BoardTitle"));
+    engine::Ref<Object> stripObject(boardWeeks);
+    auto* weekUser = root.Find("Leaders/WeekUser")->GetComponent<userWeekData>();
+    auto* seasonUser = root.Find("Leaders/SeasonUser")->GetComponent<userSeasonData>();
+    weekUser->weeksHeaderList = stripObject;
+    weekUser->leaderBoardText = title;
+    for (LeaderBoardWindows* b : {static_cast<LeaderBoardWindows*>(leaders->weekly.Get()), static_cast<LeaderBoardWindows*>(leaders->seasonal.Get())}) {
+        b->leaderBoardText = title;
+        b->weeksScrollList = stripObject;
+    }
+    leaders->weekly->userView = engine::Ref<UserCardsView>(weekUser);
+    leaders->seasonal->userView = engine::Ref<UserCardsView>(seasonUser);
 }
 
 }  // namespace
@@ -463,4 +637,10 @@ void RegisterContestPrefabs(engine::Resources& resources) {
     layout::Register(resources, MultiContestCell::kRewardsPrefab, RewardsTree(), WireRewards);
     resources.RegisterPrefab("Prefabs/Contest/HelpCell", HelpCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardCell", LeaderRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/UserCardCell", UserCardRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/MatchDetailCell", MatchRowPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/ScheduleList", WeekPagePrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/WeekSelectionCell", WeekCellPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/LeaderBoardWeekSelection", BoardWeekCellPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/yearSelectionCell", YearCellPrefab()->build);
 }

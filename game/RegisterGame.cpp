@@ -17,6 +17,7 @@
 #include "store/StorePrefabs.h"
 #include "trade/TradePrefabs.h"
 #include "battle/BattlePrefabs.h"
+#include "hunt/HuntPrefabs.h"
 
 void RegisterGame(engine::Engine& eng) {
     engine::Resources& resources = eng.GetResources();
@@ -37,4 +38,5 @@ void RegisterGame(engine::Engine& eng) {
     RegisterTradePrefabs(resources);
     RegisterBattlePrefabs(resources);
     RegisterContestPrefabs(resources);
+    RegisterHuntPrefabs(resources);
 }

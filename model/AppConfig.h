@@ -119,6 +119,10 @@ public:
     // scripted sandbox) and the app identity it is joined as.
     std::string roomServiceAddress;
     std::string roomServiceAppId;
+    // The static-map service: the address ends where the query begins, and its
+    // key (a credential, kept in memory only).
+    std::string staticMapUrl;
+    std::string staticMapKey;
 
     // Device folder joined with a path field by plain concatenation: the field
     // carries its own leading separator.
@@ -159,4 +163,4 @@ JSON_RECORD(AppConfig,
            SCHEDULES_INFO_PATH, pushKey, apKey, googleTranslateAPIKey, signingKey, appId, encryptionPassPhrase,
            encryptedFileSuffix, newsFeedURL, avatarImagesURL, socialPictureHost, googleWebClientId, cloudApiKey, cloudAppId, cloudProjectId,
            cloudStorageBucket, appStoreLink, playStoreLink, paymentServiceURL, videoAdsAppId, videoAdsZoneIds,
-           offerWallKey, roomServiceAddress, roomServiceAppId)
+           offerWallKey, roomServiceAddress, roomServiceAppId, staticMapUrl, staticMapKey)

@@ -28,6 +28,13 @@ std::string ShortestDecimal(T value) {
 std::string UrlArgs::Number(double value) { return ShortestDecimal(value); }
 std::string UrlArgs::Number(float value) { return ShortestDecimal(value); }
 
+std::string UrlArgs::Fixed(float value) {
+    if (!std::isfinite(value)) return Number(value);
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
 std::string UrlArgs::AbsoluteUri(std::string_view url) {
     std::string out;
     out.reserve(url.size());

@@ -39,6 +39,25 @@ struct ContestsConst {
     static constexpr const char* cancelled = "cancelled";
 
     static constexpr const char* kSingleContest = "SINGLE_CONTEST";
+
+    // The team slots: each is its object's name and its key in a saved team's body.
+    static constexpr const char* goal_keeper_pos = "gk";
+    static constexpr const char* defense1_pos = "df1";
+    static constexpr const char* defense2_pos = "df2";
+    static constexpr const char* defense3_pos = "df3";
+    static constexpr const char* middle_forward1_pos = "mf1";
+    static constexpr const char* middle_forward2_pos = "mf2";
+    static constexpr const char* forward1_pos = "fw1";
+    static constexpr const char* forward2_pos = "fw2";
+    static constexpr const char* flex1_pos = "flex1";
+    static constexpr const char* flex2_pos = "flex2";
+    static constexpr const char* flex3_pos = "flex3";
+    // The position words of the slots.
+    static constexpr const char* goalkeeper = "goalkeeper";
+    static constexpr const char* defender = "defender";
+    static constexpr const char* midfielder = "midfielder";
+    static constexpr const char* forward = "forward";
+    static constexpr const char* flex = "midfielder|forward";
 };
 
 // How a contest is paid, by the exact name in `entry_mode`.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Handle.h"
+#include "engine/Object.h"
 #include "model/cards/Card.h"
 #include "model/BaseResponse.h"
 #include "model/account/UserRecords.h"
@@ -14,6 +16,9 @@
 
 // The card-hunt wire records: covers, venues, the locked card and the hunt
 // settings. Every field is written, in the order given.
+
+// The hunt screen's states.
+enum class CardHunterState : int32_t { Map = 0, ArView = 1, CardCollection = 2 };
 
 // ---- Covers ----
 
@@ -192,6 +197,12 @@ JSON_RECORD(Properties, name, addr, id, img_url)
 struct Geometry {
     std::vector<double> coordinates;
     std::string type;
+
+    // (latitude, longitude); nothing for a venue without two coordinates.
+    std::optional<std::pair<float, float>> location() const {
+        if (coordinates.size() < 2) return std::nullopt;
+        return std::make_pair(static_cast<float>(coordinates[0]), static_cast<float>(coordinates[1]));
+    }
 };
 JSON_RECORD(Geometry, coordinates, type)
 
@@ -206,6 +217,17 @@ struct CardHunterPoints {
     int32_t limit_per_user = 0;
     int32_t issued_cards_count = 0;
     int64_t evengt_end_time = 0;  // milliseconds since the Unix epoch
+
+    // Runtime only, never on the wire: the venue's marker, its card's animator
+    // and the countdown to its end.
+    engine::Ref<engine::Object> obj;
+    engine::Ref<engine::Component> venuePointAnim;
+    engine::Ref<engine::Component> timer;
+
+    // The venue closed: it leaves the map.
+    void TimeEnded() {
+        if (engine::Object* o = obj.Get()) o->SetActive(false);
+    }
 };
 JSON_RECORD(CardHunterPoints, id, type, properties, geometry, radius, cheventId, limit_per_user, issued_cards_count,
             evengt_end_time)

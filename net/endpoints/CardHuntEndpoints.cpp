@@ -21,16 +21,7 @@ using endpoints::FlagOf;
 using endpoints::Row;
 using endpoints::WholeReply;
 
-// A coordinate in a URL path: plain decimals with a dot whatever the device's
-// number format, and never an exponent (a longitude near 0 stays 0.0001).
-std::string Coordinate(float value) {
-    if (!std::isfinite(value)) return UrlArgs::Number(value);
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
-}
-
-std::string Position(engine::Vector2 pos) { return Coordinate(pos.x) + "/" + Coordinate(pos.y); }
+std::string Position(engine::Vector2 pos) { return UrlArgs::Fixed(pos.x) + "/" + UrlArgs::Fixed(pos.y); }
 
 }  // namespace
 

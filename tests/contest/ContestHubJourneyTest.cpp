@@ -19,6 +19,7 @@
 #include "contest/ContestRewardsHandler.h"
 #include "contest/ContestsList.h"
 #include "contest/HelpView.h"
+#include "cards/LeaderBoardCell.h"
 #include "contest/LeaderBoards.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MultiContestManager.h"
@@ -317,8 +318,8 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     Shot("contest-panel-live");
 
     // The running week's board, then the season's.
-    ASSERT_TRUE(TapObject(panel->allTabs[1]->GetObject()));
-    auto* tab = panel->tabObjects[1]->GetComponent<WeekWiseLeaderBoard>();
+    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kLeaderboard]->GetObject()));
+    auto* tab = panel->tabObjects[ContestManager::kLeaderboard]->GetComponent<WeekWiseLeaderBoard>();
     ASSERT_TRUE(Await([&] { return tab->weekly->usersData.size() > 50; }))
         << tab->weekly->usersData.size() << " " << tab->currentTab << " " << BackendLog("/leaderboard");
     Settle(0.5);
@@ -329,6 +330,51 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     ASSERT_TRUE(Await([&] { return tab->seasonal->usersData.size() > 50; }));
     Settle(0.5);
     Shot("contest-leaderboard-season");
+
+    // Another player's cards: the third row of the season board.
+    LeaderBoardCell* third = nullptr;
+    ASSERT_TRUE(Await([&] {
+        engine::ScrollRect* scroll = tab->seasonal->tableView->ScrollViewRect();
+        engine::Object* content = scroll && scroll->content ? scroll->content->GetObject() : nullptr;
+        for (size_t i = 0; content && i < content->ChildCount(); ++i)
+            if (auto* row = content->GetChild(i)->GetComponent<LeaderBoardCell>();
+                row && row->GetObject()->ActiveInHierarchy() && row->leaderData.rank == 3)
+                third = row;
+        return third != nullptr;
+    }));
+    const std::string player = third->leaderData.user_id;
+    ASSERT_TRUE(TapObject(third->GetObject()->Find("Back")));
+    UserCardsView* cards = tab->seasonal->userView.Get();
+    ASSERT_TRUE(Await([&] { return cards->usersData.size() == 11; })) << BackendLog("/cards");
+    EXPECT_EQ(Sent("GET", "/leaderboard/season/season_live/cards?"), 1) << BackendLog("leaderboard");
+    EXPECT_EQ(cards->user_points.user_id, player) << "the tapped row's player";
+    EXPECT_EQ(cards->sleceteduser->LeaderPoints->text, "3");
+    double sum = 0;
+    for (const CardsPoint& c : cards->usersData) sum += c.points;
+    EXPECT_EQ(LeaderBoardCell::PointsText(sum), cards->sleceteduser->LeaderRank->text) << "the cards add up to the player's points";
+    Settle(0.5);
+    Shot("contest-user-cards");
+    panel->ShowMainLeaderBoard();
+    EXPECT_TRUE(tab->seasonal->GetObject()->ActiveSelf());
+
+    // My team, help, and back to the schedule, whose strip moves to the last week.
+    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kHelp]->GetObject()));
+    ASSERT_TRUE(Await([&] { return panel->tabObjects[ContestManager::kHelp]->ActiveSelf(); }));
+    Settle(0.5);
+    Shot("contest-panel-help");
+    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kSchedule]->GetObject()));
+    Settle(0.3);
+    engine::Object* strip = panel->ScheduleWeekManagerObject.Get();
+    ASSERT_TRUE(test::UiDriver(h).Drag(test::PathOf(strip), {-360, 0}, 0.4));
+    ASSERT_TRUE(Await([&] { return panel->currentTab == 3 && panel->canTouch && engine::Tweens::ActiveCount() == 0; }));
+    EXPECT_EQ(platform::PlayerPrefs::GetString("contest_status"), "SCHEDULED");
+    Settle(0.3);
+    Shot("contest-panel-next-week");
+    panel->createSchedule(2);
+    ASSERT_TRUE(Await([&] { return panel->canTouch && engine::Tweens::ActiveCount() == 0; }));
+    ASSERT_TRUE(TapObject(panel->scheduleManager->addButton.Get()));
+    EXPECT_TRUE(panel->tabObjects[ContestManager::kMyTeam]->ActiveSelf()) << "add team opens My team";
+    EXPECT_TRUE(panel->allTabs[ContestManager::kMyTeam]->IsOn());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/PlayerPrefs.h"
 #include "support/Harness.h"
@@ -157,6 +158,48 @@ TEST_F(ContestPanel, KickOffsLockTheirClubsAndOnlyTheRunningWeeksClubsStartLocke
     EXPECT_EQ(locks, 1) << "locked on the 100th step";
     EXPECT_EQ(panel->teamIds, (std::vector<int32_t>{301, 302, 303, 304, 308, 307}));
     EXPECT_EQ(panel->Current_Currentmatch.match_id, 5) << "the next kick-off is counted down";
+}
+
+}  // namespace
+
+namespace {
+
+// The My team tab's search field filters the team builder's cards of the chosen
+// position by full name, ignoring case and leading blanks.
+TEST_F(ContestPanel, ThePlayerSearchShowsTheCardsWhoseNameHoldsTheText) {
+    ContestManager* panel = Open();
+    auto card = [](std::string first, std::string last, std::string nm) {
+        Card c;
+        c.player_first_name = std::move(first);
+        c.player_last_name = std::move(last);
+        c.nm = std::move(nm);
+        return c;
+    };
+    const std::vector<Card> cards{card("Aron", "Bell", "A. Bell"), card("", "", "Cole Dane"), card("Eli", "Messer", "E. Messer")};
+    std::vector<std::string> shown;
+    panel->showCards = [&](const std::vector<Card>& found) {
+        shown.clear();
+        for (const Card& c : found) shown.push_back(c.Card_Full_Name());
+    };
+    auto* field = panel->tabObjects[ContestManager::kMyTeam]->Find("Search")->GetComponent<engine::InputField>();
+    field->SetText("bell");
+    EXPECT_TRUE(shown.empty()) << "no list of the position yet, nothing shown";
+    panel->selectedPosCards = [&] { return &cards; };
+    const struct {
+        const char* text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"  me", {"Eli Messer"}},
+        {"BELL", {"Aron Bell"}},
+        {"e", {"Aron Bell", "Cole Dane", "Eli Messer"}},
+        {"dane", {"Cole Dane"}},
+        {"zz", {}},
+        {"   ", {"Aron Bell", "Cole Dane", "Eli Messer"}},
+    };
+    for (const auto& c : cases) {
+        field->SetText(c.text);
+        EXPECT_EQ(shown, c.names) << "'" << c.text << "'";
+    }
 }
 
 }  // namespace

@@ -1092,4 +1092,71 @@ std::string ArtPng(Art kind, const std::string& name, int width, int height) {
 
 std::string BadgePng(const std::string& teamName, int width, int height) { return ArtPng(Art::Badge, teamName, width, height); }
 
+namespace {
+// A stable number for a grid cell.
+uint32_t CellHash(int64_t i, int64_t j) {
+    uint64_t h = static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(j) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<uint32_t>(h);
+}
+}  // namespace
+
+std::string StreetMapPng(double westMetres, double northMetres, double metresPerPixel, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || !(metresPerPixel > 0) ||
+        !std::isfinite(westMetres) || !std::isfinite(northMetres))
+        return {};
+    constexpr double kCell = 160;       // metres from one street's middle to the next
+    constexpr double kStreet = 14;      // an ordinary street's width
+    constexpr double kAvenue = 30;      // every fifth street
+    const Rgb street{0.96, 0.95, 0.91}, block{0.86, 0.84, 0.80}, house{0.78, 0.75, 0.71}, park{0.62, 0.80, 0.56},
+            water{0.55, 0.73, 0.90}, ground{0.92, 0.90, 0.86};
+    return PngOf(Draw(width, height, [&](cairo_t* cr) {
+        Set(cr, street);
+        cairo_paint(cr);
+        const double east = westMetres + width * metresPerPixel, south = northMetres - height * metresPerPixel;
+        const int64_t i0 = static_cast<int64_t>(std::floor(westMetres / kCell)) - 1;
+        const int64_t i1 = static_cast<int64_t>(std::floor(east / kCell)) + 1;
+        const int64_t j0 = static_cast<int64_t>(std::floor(south / kCell)) - 1;
+        const int64_t j1 = static_cast<int64_t>(std::floor(northMetres / kCell)) + 1;
+        auto px = [&](double x) { return (x - westMetres) / metresPerPixel; };
+        auto py = [&](double y) { return (northMetres - y) / metresPerPixel; };
+        for (int64_t i = i0; i <= i1; ++i) {
+            for (int64_t j = j0; j <= j1; ++j) {
+                // Half of each bordering street's width is taken off the cell.
+                const double westGap = (i % 5 == 0 ? kAvenue : kStreet) / 2, eastGap = ((i + 1) % 5 == 0 ? kAvenue : kStreet) / 2;
+                const double southGap = (j % 5 == 0 ? kAvenue : kStreet) / 2, northGap = ((j + 1) % 5 == 0 ? kAvenue : kStreet) / 2;
+                const double x0 = px(i * kCell + westGap), x1 = px((i + 1) * kCell - eastGap);
+                const double y0 = py((j + 1) * kCell - northGap), y1 = py(j * kCell + southGap);
+                if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) continue;
+                const uint32_t hash = CellHash(i, j);
+                const uint32_t kind = hash % 100;
+                if (kind < 5) {
+                    // Water fills the cell and the streets around it.
+                    Set(cr, water);
+                    cairo_rectangle(cr, px(i * kCell), py((j + 1) * kCell), kCell / metresPerPixel, kCell / metresPerPixel);
+                    cairo_fill(cr);
+                    continue;
+                }
+                Set(cr, kind < 17 ? park : ground);
+                cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+                cairo_fill(cr);
+                if (kind < 17) continue;
+                // Houses: a grid of two to four across, set in from the pavement.
+                const int across = 2 + static_cast<int>((hash >> 8) % 3);
+                const double inset = 6 / metresPerPixel, w = (x1 - x0 - inset * (across + 1)) / across;
+                const double h = (y1 - y0 - inset * 3) / 2;
+                if (w <= 0 || h <= 0) continue;
+                for (int a = 0; a < across; ++a)
+                    for (int b = 0; b < 2; ++b) {
+                        Set(cr, ((hash >> (12 + a + 3 * b)) & 1) ? house : block);
+                        cairo_rectangle(cr, x0 + inset + a * (w + inset), y0 + inset + b * (h + inset), w, h);
+                        cairo_fill(cr);
+                    }
+            }
+        }
+    }));
+}
+
 }  // namespace artwork

@@ -76,6 +76,11 @@ std::string BoxPng(const std::string& brand, const std::string& title, Rgb colou
 // emblem (fanned cards) and a heap of coins.
 enum class Art { Banner, Badge, Avatar, Emblem, Coins };
 std::string ArtPng(Art kind, const std::string& name, int width, int height);
+// A street map of a world-fixed grid in metres: streets, blocks, parks and water.
+// Pixel (0, 0)'s corner lies westMetres east and northMetres north of the grid's
+// origin; each pixel covers metresPerPixel on both axes, so two maps of the same
+// scale show the same streets, shifted by the distance between their corners.
+std::string StreetMapPng(double westMetres, double northMetres, double metresPerPixel, int width, int height);
 // A club badge in the colours its cards wear.
 std::string BadgePng(const std::string& teamName, int width, int height);
 // A stable colour for a name, from the palette's saturated range.

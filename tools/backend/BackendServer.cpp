@@ -20,6 +20,7 @@
 #include "tools/backend/AccountRoutes.h"
 #include "tools/backend/CardRoutes.h"
 #include "tools/backend/HomeRoutes.h"
+#include "tools/backend/HuntRoutes.h"
 #include "tools/backend/ContestRoutes.h"
 #include "tools/backend/CoverRoutes.h"
 #include "tools/backend/InventoryRoutes.h"
@@ -436,6 +437,7 @@ bool BackendServer::Start(int port, std::string* error) {
     RewardRoutes::Register(*this);
     BattleRoutes::Register(*this);
     ContestRoutes::Register(*this, *receiptKey);
+    HuntRoutes::Register(*this);
 
     // Bounded: a pool sized to the machine answers requests the gate has read
     // whole, within a time for each, from a bounded number of connections.

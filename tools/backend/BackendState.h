@@ -126,6 +126,15 @@ struct ContestSeat {
     std::string purchaseToken;
 };
 
+// A card of a hunt venue held for one user while they try to capture it; the
+// kind of cover each attempt costs follows the card.
+struct HuntLock {
+    std::string venueId;
+    std::string metaId;
+    std::string coverKind;  // "b_cvrs" (a base card: sleeves) or "i_cvrs" (hard covers)
+    int64_t expiresAt = 0;  // Unix seconds
+};
+
 // Everything the backend holds: the catalogues it serves and the accounts with
 // their sessions. Plain data, the working set of the requests; the server
 // serializes access and StateStore keeps it on disk.
@@ -229,6 +238,12 @@ public:
     std::map<std::pair<std::string, std::string>, std::vector<int64_t>> passcodeTries;  // (user, season)
     // Contest rewards credited: (user, week or season key) -> coins.
     std::map<std::pair<std::string, std::string>, int64_t> contestCredits;
+    // The card hunt: when each user last claimed free covers (Unix seconds), the
+    // cards each took per venue ((user, venue) -> count), and the live locks
+    // (by user; kept in memory only, a lock lasts minutes).
+    std::map<std::string, int64_t> huntClaims;
+    std::map<std::pair<std::string, std::string>, int64_t> huntIssued;
+    std::map<std::string, HuntLock> huntLocks;
 
 private:
     // Claimable at once, with the seed's reward.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/HuntRoutes.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/TourGrants.h"
 #include "tools/backend/RoutePattern.h"
@@ -39,8 +40,7 @@ BackendReply BuyCovers(BackendCall& call) {
     const int64_t coins = score.value("coins", int64_t{0});
     if (coins < cost) return BackendReply::Json(call, 400, "You do not have enough coins.");
     score["coins"] = coins - cost;
-    Json& covers = user.record["covers"];
-    if (!covers.is_object()) covers = Json::object();
+    Json& covers = HuntRoutes::Covers(user);
     for (const char* kind : {"b_cvrs", "i_cvrs"})
         covers[kind] = JsonFields::Int(covers, kind) + quantity * std::max<int64_t>(JsonFields::Int(*found, kind), 0);
     return BackendReply::Json(call, 200, "Purchase successful.", {{"ts", call.now}}, true);

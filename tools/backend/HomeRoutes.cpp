@@ -80,11 +80,6 @@ BackendReply Inserts(BackendCall& call) {
     return BackendReply::Json(call, 200, "Success", {{"data", call.state.inserts}});
 }
 
-// The home screen caches the map style for the card hunt; this backend has no map service, so no key.
-BackendReply CardHuntSettings(BackendCall& call) {
-    return BackendReply::Json(call, 200, "Success", {{"data", {{"key", ""}, {"style", "standard"}}}});
-}
-
 BackendReply Feed(BackendCall& call) {
     int page = 1;
     std::string paged = call.Query("paged");
@@ -117,9 +112,6 @@ void HomeRoutes::Register(BackendServer& server) {
     }
     if (std::string path = c.PathOf("remoteLatestInsertCardsURL"); !path.empty())
         server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, Inserts);
-
-    if (std::string path = c.PathOf("CardHunterSettings"); !path.empty())
-        server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Text, CardHuntSettings);
 
     // The news site's feed: a plain page fetch, paged as "?paged=N".
     server.Add("GET", "(/.*)?/feed", HeaderSet::Headerless, Stamp::Text, Feed);

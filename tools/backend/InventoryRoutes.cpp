@@ -8,6 +8,7 @@
 #include "model/store/StoreRecords.h"
 #include "platform/json/JsonRecord.h"
 #include "tools/backend/BackendServer.h"
+#include "tools/backend/HuntRoutes.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/RoutePattern.h"
@@ -119,7 +120,7 @@ BackendReply OpenPacks(BackendCall& call) {
 }
 
 BackendReply Covers(BackendCall& call) {
-    const Json& covers = JsonFields::Object(call.user->record, "covers");
+    const Json& covers = HuntRoutes::Covers(*call.user);
     return BackendReply::Json(call, 200, "Success",
                               {{"data", {{"b_cvrs", JsonFields::Int(covers, "b_cvrs")},
                                          {"i_cvrs", JsonFields::Int(covers, "i_cvrs")}}}});

@@ -369,12 +369,34 @@ CREATE TABLE IF NOT EXISTS contest_reward_credits (
 );
 )sql";
 
+// The card hunt: when each user last claimed free covers, and the cards each
+// user took at each venue. The cover counts had two homes (the covers routes'
+// "covers" and the user record's "combo"); they are folded into "combo".
+constexpr std::string_view kVersion10 = R"sql(
+CREATE TABLE IF NOT EXISTS hunt_cover_claims (
+    user_id    TEXT PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    claimed_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS hunt_venue_cards (
+    user_id  TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    venue_id TEXT NOT NULL,
+    issued   INTEGER NOT NULL CHECK (issued >= 0),
+    PRIMARY KEY (user_id, venue_id)
+);
+UPDATE accounts SET record = json_remove(json_set(record,
+        '$.combo.b_cvrs', max(0, coalesce(json_extract(record, '$.combo.b_cvrs'), 0)) +
+                          max(0, coalesce(json_extract(record, '$.covers.b_cvrs'), 0)),
+        '$.combo.i_cvrs', max(0, coalesce(json_extract(record, '$.combo.i_cvrs'), 0)) +
+                          max(0, coalesce(json_extract(record, '$.covers.i_cvrs'), 0))), '$.covers')
+    WHERE json_type(record, '$.covers') = 'object';
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
 constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
                                                                     kVersion5, kVersion6, kVersion7, kVersion8,
-                                                                    kVersion9};
+                                                                    kVersion9, kVersion10};
 
 void SessionDigestFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {

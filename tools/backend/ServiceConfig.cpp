@@ -31,6 +31,7 @@ std::optional<ServiceConfig> ServiceConfig::FromJson(const std::string& text, st
     };
     config.signingKey_ = text_of("signingKey");
     config.appId_ = text_of("appId");
+    config.staticMapKey_ = text_of("staticMapKey");
     if (config.signingKey_.empty()) {
         if (error) *error = "the configuration has no signingKey";
         return std::nullopt;

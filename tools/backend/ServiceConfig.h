@@ -22,6 +22,8 @@ public:
 
     const std::string& signingKey() const { return signingKey_; }
     const std::string& appId() const { return appId_; }
+    // The key the static-map service takes; empty when none is configured.
+    const std::string& staticMapKey() const { return staticMapKey_; }
 
     // The configuration text with every http(s) URL pointed at
     // http://127.0.0.1:port, everything else unchanged; nothing when the text
@@ -32,6 +34,7 @@ private:
     platform::Json fields_;
     std::string signingKey_;
     std::string appId_;
+    std::string staticMapKey_;
 };
 
 }  // namespace backend

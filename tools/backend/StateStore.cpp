@@ -60,6 +60,8 @@ enum Table {
     kContestSeats,
     kPasscodeTries,
     kContestCredits,
+    kHuntClaims,
+    kHuntVenueCards,
     kTables
 };
 
@@ -103,6 +105,8 @@ const std::array<TableShape, kTables>& Shapes() {
              2},
             {"contest_passcode_tries", {"user_id", "season_id", "position", "tried_at"}, 3},
             {"contest_reward_credits", {"user_id", "reward_key", "coins"}, 2, "credited_at"},
+            {"hunt_cover_claims", {"user_id", "claimed_at"}, 1},
+            {"hunt_venue_cards", {"user_id", "venue_id", "issued"}, 2},
     }};
     return shapes;
 }
@@ -417,6 +421,11 @@ std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::strin
         if (!state.users.count(key.first)) continue;
         Put(rows[kContestCredits], kContestCredits, {Text(key.first), Text(key.second), Number(coins)});
     }
+    for (const auto& [userId, at] : state.huntClaims)
+        if (state.users.count(userId)) Put(rows[kHuntClaims], kHuntClaims, {Text(userId), Number(at)});
+    for (const auto& [key, issued] : state.huntIssued)
+        if (state.users.count(key.first))
+            Put(rows[kHuntVenueCards], kHuntVenueCards, {Text(key.first), Text(key.second), Number(issued)});
     for (const OwnedPack& pack : state.packs) {
         if (!state.users.count(pack.ownerId)) continue;
         Put(rows[kPacks], kPacks,
@@ -782,6 +791,13 @@ void StateStore::Read(BackendState& state) {
     state.contestCredits.clear();
     each("SELECT user_id, reward_key, coins FROM contest_reward_credits",
          [&](UserAccount& user, Statement& row) { state.contestCredits[{user.Id(), row.Text(1)}] = row.Int(2); });
+    state.huntClaims.clear();
+    each("SELECT user_id, claimed_at FROM hunt_cover_claims",
+         [&](UserAccount& user, Statement& row) { state.huntClaims[user.Id()] = row.Int(1); });
+    state.huntIssued.clear();
+    each("SELECT user_id, venue_id, issued FROM hunt_venue_cards",
+         [&](UserAccount& user, Statement& row) { state.huntIssued[{user.Id(), row.Text(1)}] = row.Int(2); });
+    state.huntLocks.clear();
     SealUnopened(state);
     state.cards.Index();
     state.IndexSessions();

@@ -41,7 +41,7 @@ TEST_F(HomeAndStoreRepliesTest, EachReplyCarriesItsTimestampType) {
             {"/banners?type=ads", Set::Generic, Text},
             {"/inventory/v3/getModulesStatus", Set::Generic, Text},
             {"/home/latestinserts", Set::Generic, Text},
-            {"/hunt/settings", Set::Generic, Text},
+            {"/hunt/settings", Set::Generic, Number},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -58,11 +58,11 @@ TEST_F(HomeAndStoreRepliesTest, EachReplyCarriesItsTimestampType) {
     EXPECT_EQ(Get("/timestamp", "").json["timestamp"], kStart * 1000);
 }
 
-TEST_F(HomeAndStoreRepliesTest, CardHuntSettingsGiveTheMapStyleAndNoKey) {
+TEST_F(HomeAndStoreRepliesTest, CardHuntSettingsGiveTheSeededMapStyle) {
     Sent sent = Get("/hunt/settings", kDemoToken);
     ASSERT_EQ(sent.Status(), 200) << sent.body;
-    EXPECT_EQ(sent.json["data"]["style"], "standard");
-    EXPECT_EQ(sent.json["data"]["key"], "");
+    EXPECT_EQ(sent.json["data"]["style"], "style=feature:poi|visibility:off");
+    EXPECT_EQ(sent.json["data"]["key"], "local-hunt");
     EXPECT_EQ(Get("/hunt/settings", "").Status(), 401);  // the bearer is required
 }
 

@@ -412,5 +412,27 @@ TEST_F(StorageTest, SessionTokensKeptInClearAreDigestedAndStillSignIn) {
     EXPECT_EQ(DiskBytes().find(token), std::string::npos);
 }
 
+// Cover counts an older backend kept apart from the record's combo join it
+// when the file is brought to the hunt's layout, and the claims survive a restart.
+TEST_F(StorageTest, OlderCoverCountsJoinTheComboAndClaimsAreKept) {
+    StartOnFolder();
+    ASSERT_EQ(Get("/hunt/covers/claim", kDemoToken).Status(), 200);
+    server_->Stop();
+    {
+        backend::Database db(DatabasePath());
+        backend::Statement old(db, "UPDATE accounts SET record = json_set(record, '$.covers', json('{\"b_cvrs\":4,\"i_cvrs\":2}')) "
+                                   "WHERE id = ?1");
+        old.Bind(1, std::string(kDemoUserId)).Run();
+        ASSERT_EQ(db.Changes(), 1);
+        db.SetUserVersion(9);  // the version before the hunt's step
+    }
+    StartOnFolder();
+    const platform::Json combo = Get("/hunt/consumables", kDemoToken).json["data"]["combo"];
+    EXPECT_EQ(combo["b_cvrs"], 3 + 2 + 4) << "seeded, claimed and the old count";
+    EXPECT_EQ(combo["i_cvrs"], 1 + 1 + 2);
+    EXPECT_FALSE(Get("/hunt/consumables", kDemoToken).json["data"].contains("covers"));
+    EXPECT_EQ(Get("/hunt/covers/claim", kDemoToken).Status(), 400) << "the claim's time was kept";
+}
+
 }  // namespace
 }  // namespace backendtest
