@@ -52,6 +52,8 @@ const layout::DeclaredParts& CollectionCell::Parts() {
     static const auto parts = layout::Reads<CollectionCell>("CollectionCell")
                                   .Part("Icon", &CollectionCell::iconImage)
                                   .Part("Caption", &CollectionCell::collectionNameText)
+                                  .Part("Count", &CollectionCell::countBadge)
+                                  .Part("Count/Text", &CollectionCell::countText)
                                   .Part("Shine", &CollectionCell::shineObject)
                                   .Done();
     return parts;

@@ -166,6 +166,10 @@ Part CollectionCellTree() {
             Label("NameLabel", {0, 30}, {kCollectionW - 40, 120}, theme::kCaption, theme::kTextMutedOnDark),
         }),
         Label("Caption", {0, -kCollectionH / 2 + 30}, {kCollectionW - 20, 50}, theme::kSmall, theme::kTextOnDark),
+        // Owned of total, a badge on the picture's top corner.
+        Fill("Count", {kCollectionW / 2 - 90, kCollectionH / 2 - 40}, {160, 50}, theme::kCardStrip).Holds({
+            Label("Text", {0, 0}, {150, 44}, theme::kSmall, theme::kTextOnDark),
+        }),
         Fill("Shine", {0, 30}, {kCollectionW - 20, kCollectionH - 80}, theme::kShimmer),
     });
 }

@@ -53,6 +53,11 @@ std::function<void(engine::Object&)> Showing(std::shared_ptr<const engine::Sprit
     return [sprite](engine::Object& o) { o.GetComponent<engine::Image>()->sprite = sprite; };
 }
 
+// A drawn icon of side `side`, centred at (x, y), that takes no taps.
+Part Icon(const std::string& name, float x, float y, float side, const std::string& picture) {
+    return Picture(name, x, y, side, side, kWhite).Then(Showing(artwork::Sprite(picture, {side, side})));
+}
+
 // A badge with a localized caption.
 Part Badge(const std::string& name, float x, float y, float w, float h, engine::Color color, const std::string& key) {
     return Picture(name, x, y, w, h, color).Holds({Label("Text", 0, 0, w, h, theme::kTiny, kWhite, key).Bold()});
@@ -75,11 +80,12 @@ Part InfoStrip() {
     });
 }
 
-// The trade toggle over a card: "Active" and "InActive" over a button.
+// The trade toggle over a card: the whole card takes its taps, and "Active" or
+// "InActive" marks it above the name strip.
 Part TradeToggle(float y) {
-    return IconButton("TradeButton", 0, y, 120, 60).Hidden().Holds({
-        Picture("Active", 0, 0, 120, 60, theme::kTradeOn),
-        Picture("InActive", 0, 0, 120, 60, theme::kTradeOff),
+    return layout::Button("TradeButton").Size(300, 420).Fill(theme::kClear).Hidden().Holds({
+        Picture("Active", 0, y, 160, 12, theme::kTradeOn),
+        Picture("InActive", 0, y, 160, 12, theme::kTradeOff),
     });
 }
 
@@ -102,12 +108,13 @@ Part SmallCardCellTree() {
         layout::Panel("Overlay").Size(300, 420).Fill(theme::kCardShade, false).Holds({
             Label("PlayerText", 0, 0, 270, 120, theme::kCaption, kWhite),
         }),
-        Badge("New", -100, 180, 90, 44, theme::kBadgeNew, "New").Hidden(),
+        // Top centre, clear of the picture's own position badge and star in its corners.
+        Badge("New", 0, 186, 90, 40, theme::kBadgeNew, "New").Hidden(),
         Badge("Count", 110, 180, 64, 56, theme::kBadgeCount, "").Hidden(),
         Picture("Lock", 110, 110, 56, 56, kWhite).Then(Showing(CardLook::TradeLockIcon())).Hidden(),
         Picture("BookMark", -115, 110, 40, 64, theme::kBookmark).Hidden(),
         layout::Panel("SelectedInTrade").Size(300, 420).Fill(theme::kTradePicked, false).Hidden(),
-        TradeToggle(-110),
+        TradeToggle(-116),
         Picture("Shine", 0, 0, 300, 420, theme::kGlint).Hidden(),
     });
 }
@@ -217,24 +224,24 @@ Part AlbumCardPanelTree() {
         }),
         // The print run and the copies held, under the card.
         layout::Panel("Counts").At(0, -330).Size(700, 80).Holds({
-            Picture("PrintRunIcon", -300, 0, 44, 44, theme::kCardGold),
+            Icon("PrintRunIcon", -300, 0, 52, "Images/Common/printRun"),
             Label("PrintRun", -190, 0, 170, 60, theme::kCaption, kWhite),
-            Picture("MyCountIcon", 60, 0, 44, 44, theme::kCardGreen),
+            Icon("MyCountIcon", 60, 0, 52, "Images/Common/copies"),
             Label("MyCount", 170, 0, 170, 60, theme::kCaption, kWhite),
         }),
         layout::Panel("Bottom").At(0, -470).Size(980, 130).Holds({
             IconButton("TradeButton", -330, 0, 300, 110).Hidden().Holds({
-                Picture("TradeIcon", -110, 0, 56, 56, theme::kTradeOn),
-                Picture("ChaseIcon", -110, 0, 56, 56, theme::kChase).Hidden(),
+                Icon("TradeIcon", -110, 0, 64, "Images/Inbox/trade"),
+                Icon("ChaseIcon", -110, 0, 64, "Images/Common/chase").Hidden(),
             }),
-            IconButton("ShareButton", 0, 0, 300, 110).Hidden(),
+            IconButton("ShareButton", 0, 0, 300, 110).Hidden().Holds({Icon("ShareIcon", -110, 0, 64, "Images/Common/share")}),
             IconButton("BookMarkButton", 260, 0, 110, 110).Holds({
-                Picture("BookMarkActive", 0, 0, 56, 80, theme::kBookmark).Hidden(),
-                Picture("BookMarkInActive", 0, 0, 56, 80, theme::kMarkOff).Hidden(),
-                Picture("WishListActive", 0, 0, 80, 70, theme::kWishList).Hidden(),
-                Picture("WishListInActive", 0, 0, 80, 70, theme::kMarkOff).Hidden(),
+                Icon("BookMarkActive", 0, 0, 80, "Images/Common/bookmarkOn").Hidden(),
+                Icon("BookMarkInActive", 0, 0, 80, "Images/Common/bookmark").Hidden(),
+                Icon("WishListActive", 0, 0, 80, "Images/Common/wishOn").Hidden(),
+                Icon("WishListInActive", 0, 0, 80, "Images/Common/wish").Hidden(),
             }),
-            IconButton("FlipButton", 400, 0, 110, 110).Holds({Picture("FlipIcon", 0, 0, 60, 60, theme::kTradeOn)}),
+            IconButton("FlipButton", 400, 0, 110, 110).Holds({Icon("FlipIcon", 0, 0, 72, "Images/Common/flip")}),
         }),
         ShellLayout::ButtonPart("CloseButton", {430, 800}, {110, 110}, "X"),
     });
@@ -245,7 +252,9 @@ void WireAlbumCardPanel(engine::Object& root) {
     auto* animator = root.GetComponent<engine::Animator>();
     animator->runtimeAnimatorController = FlipController();
     view->animatorComponent = animator;
-    engine::RectTransform::Of(root.Find("Bottom/TradeButton/Text"))->anchoredPosition = {30, 0};
+    // The captions make room for the icons on their left.
+    for (const char* button : {"Bottom/TradeButton/Text", "Bottom/ShareButton/Text"})
+        engine::RectTransform::Of(root.Find(button))->anchoredPosition = {30, 0};
     layout::OnTap(root.Find("Bottom/TradeButton"), view, &BigCardView::TradeButtonAction);
     layout::OnTap(root.Find("Bottom/ShareButton"), view, &BigCardView::ShareButtonAction);
     layout::OnTap(root.Find("Bottom/BookMarkButton"), view, &BigCardView::BookMarkButtonAction);
@@ -311,7 +320,7 @@ Part ConsolidatedCardCellTree() {
                 Badge("New", -100, 180, 90, 44, theme::kBadgeNew, "New").Hidden(),
                 Picture("Lock", 110, 180, 56, 56, kWhite).Then(Showing(CardLook::TradeLockIcon())).Hidden(),
                 Picture("BookMark", -115, 110, 40, 64, theme::kBookmark).Hidden(),
-                TradeToggle(-110),
+                TradeToggle(-116),
             }),
             Picture("Shine", 0, 0, kCopyWidth, kCopyHeight, theme::kGlint).Hidden(),
         });

@@ -147,7 +147,8 @@ public:
     static const layout::DeclaredParts& Parts();
     static constexpr const char* kPrefab = "Prefabs/Album/CardsViewPanel";
     static constexpr float kTabY = -1680.0f;
-    static constexpr float kListY = -1792.0f;
+    // The bookmark and all-cards lists' filter panel rests wholly below the window's foot.
+    static constexpr float kListY = -1840.0f;
     static constexpr float kMarkerSeconds = 0.2f;
 
     std::array<engine::Ref<engine::Toggle>, 3> allTabs;

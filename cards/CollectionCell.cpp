@@ -1,5 +1,7 @@
 #include "cards/CollectionCell.h"
 
+#include <algorithm>
+
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/ShellRoot.h"
@@ -32,11 +34,17 @@ void CollectionCell::Load(const Collection& record, int32_t idx, SceneHandler* h
     const bool pseudo = albumlists::IsPseudo(record.nm);
     cardviews::SetText(collectionNameText, pseudo ? LocalizationManager::Instance().GetText(albumlists::TitleKey(record.nm))
                                                   : record.nm);
+    cardviews::SetActive(countBadge, !pseudo);
+    cardviews::SetText(countText, pseudo ? "" : CountText(record));
     if (engine::Object* picture = GetObject()->Find("MaskImage")) picture->SetActive(!pseudo);
     if (engine::Image* icon = iconImage.Get()) {
         if (pseudo) icon->sprite = engine::Resources::Get().Load<engine::Sprite>(imageURL);
         icon->GetObject()->SetActive(pseudo);
     }
+}
+
+std::string CollectionCell::CountText(const Collection& item) {
+    return std::to_string(std::max(item.coll_cnt, 0)) + " / " + std::to_string(std::max(item.coll_tot_cnt, 0));
 }
 
 void CollectionCell::TapAction() {

@@ -32,6 +32,10 @@ public:
     engine::Ref<engine::Image> iconImage;
     std::shared_ptr<const engine::Sprite> regFrameSprite, vipFrameSprite;
     engine::Ref<engine::Text> collectionNameText;
+    // The cards of it the user owns of its total ("12 / 120"); not shown on the pseudo lists.
+    engine::Ref<engine::Object> countBadge;
+    engine::Ref<engine::Text> countText;
+    static std::string CountText(const Collection& item);
     int32_t index = 0;
     Collection item;
     std::string collectionName, imageURL, id;

@@ -77,9 +77,13 @@ void CollectionGrid<T, Cell>::UpdateCellViewsHolder(CollectionViewsHolder& holde
         url = model.aImg;
     }
     if (!image) return;
+    // Bound again while its picture is still coming (the grid refreshes as it opens): that answer serves both.
+    if (!url.empty() && holder.pendingUrl == url && image->_CurrentRequestedURL == url) return;
+    holder.pendingUrl = url;
     auto weak = HolderRef(&holder);
     engine::Ref<CollectionGrid> self(this);
     auto done = [self, weak, index] {
+        if (auto h = weak.lock()) h->pendingUrl.clear();
         if (!self || !self->IsRequestStillValid(weak, index)) return;
         auto h = weak.lock();
         if (!h || !h->root) return;

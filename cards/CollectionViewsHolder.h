@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Handle.h"
 #include "ui/GridAdapter.h"
@@ -21,5 +22,7 @@ public:
     // The loader's own loading texture, put back when the special look ends.
     std::shared_ptr<const engine::Texture> regularLoading;
     bool regularLoadingKept = false;
+    // The picture on its way to this holder: a rebind to the same one waits for it rather than fetching again.
+    std::string pendingUrl;
     void CollectViews() override;
 };

@@ -170,8 +170,11 @@ int AppRunner::Run(const LaunchOptions& options, std::ostream& out) {
     // delivers it later.
     platform::BillingSandbox& billing = platform::Services::Sandbox().billing;
     billing.ListEveryProduct(true);
-    if (const std::string& payments = AppConfig::Instance()->paymentServiceURL; !payments.empty())
+    if (const std::string& payments = AppConfig::Instance()->paymentServiceURL; !payments.empty()) {
         billing.SetReceiptIssuer(platform::BillingSandbox::PaymentService(payments));
+        // Prices and titles are the store's, as a phone's store lists them.
+        billing.SetCatalogueSource(platform::BillingSandbox::PaymentCatalogue(payments));
+    }
     billing.SetStateFile(platform::Files::PersistentDataPath() + "/" + kBillingSandboxFile);
     SandboxPurchaseDialog::Install(eng);
     // The offer wall and video ads: a panel for the wall, a few seconds for a video.

@@ -52,6 +52,7 @@ constexpr float kNewsCellHeight = 360;
 constexpr float kAlertCellHeight = 260;
 constexpr engine::Color kInk = theme::kTextOnLight;  // on kCard
 constexpr engine::Color kCard = theme::kLight;
+constexpr engine::Color kInkMuted = theme::kTextMutedOnLight;  // captions on kCard
 
 // A text centred at (x, y), as the builders' plain texts are: no best fit.
 Part Words(const std::string& name, float x, float y, float w, float h, int font, engine::Color color) {
@@ -216,7 +217,10 @@ Part MiddleCarouselTree(const std::string& name) {
     parts.push_back(layout::Panel("Pages").At(0, -40).Size(kWidth, 700).Holds(std::move(pages)));
     parts.push_back(Words("Title", 0, 370, 1200, 80, theme::kTitle, theme::kTextOnDark));
     for (int i = 0; i < 3; ++i)
-        parts.push_back(layout::Button("Dot" + std::to_string(i)).At(-60.0f + 60.0f * i, -390).Size(30, 30).Fill(theme::kPicture));
+        // A finger-sized target round each small dot.
+        parts.push_back(layout::Button("Dot" + std::to_string(i)).At(-90.0f + 90.0f * i, -390).Size(90, 90).Fill(theme::kClear).Holds({
+            layout::Image("Mark").Size(30, 30).Fill(theme::kPicture, false),
+        }));
     // The pages beside the shown one wait off screen; the mask keeps them out of sight.
     return Masked(layout::Panel(name).Size(kWidth, 820), false).With<HomeMiddleInfiniteScroll>().Holds(std::move(parts));
 }
@@ -232,7 +236,7 @@ void WireMiddleCarousel(engine::Object& root) {
             if (self) self->SelectItemAction(i);
         });
         engine::Object* dot = root.Find("Dot" + std::to_string(i));
-        pager->pageDots.push_back(dot->GetComponent<engine::Image>());
+        pager->pageDots.push_back(dot->Find("Mark")->GetComponent<engine::Image>());
         dot->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectView(i);
         });
@@ -471,7 +475,10 @@ Part HomePanelTree() {
     auto icon = [](const char* name, const char* picture, float x, float y, float side) {
         return Picture(name, x, y, side, side).Then(Showing(artwork::Sprite(std::string("Images/Common/") + picture, {side, side})));
     };
-    auto stat = [](const char* name, float x) { return Words(name, x, -150, 260, 70, theme::kHeading, kInk); };
+    auto stat = [](const char* name, float x) { return Words(name, x, -142, 260, 64, theme::kHeading, kInk); };
+    auto caption = [](const char* name, float x, const char* key) {
+        return Words(name, x, -192, 260, 30, theme::kTiny, kInkMuted).Then(ShellLayout::Localized(key, true));
+    };
     // The backdrop the sections and the carousel title sit on.
     return layout::Panel("HomePanel").Stretch().Fill(theme::kBackground, false).With<HomeView>().With<engine::Animator>().Holds({
         layout::Panel("Summary").At(0, 916).Size(kWidth, 420).Fill(kCard, false).Holds({
@@ -494,6 +501,11 @@ Part HomePanelTree() {
             stat("Cards", 0),
             stat("Trades", 300),
             stat("Friends", 580),
+            // Each figure's name under it.
+            caption("CoinsCaption", -270, "Coins"),
+            caption("CardsCaption", 0, "Cards"),
+            caption("TradesCaption", 300, "Trades"),
+            caption("FriendsCaption", 580, "Friends"),
         }),
         DailyRewardTree("DailyBonus").At(0, 636).Size(kWidth, 140),
         layout::Panel("Middle").At(0, 156).Size(kWidth, 820).Hidden().Holds({MiddleCarouselTree("Carousel")}),

@@ -1,5 +1,6 @@
 #include "home/HomeView.h"
 
+
 #include "home/HomeTour.h"
 #include "home/ADSBannersView.h"
 #include "app/analytics/AnalyticsManager.h"
@@ -29,6 +30,7 @@
 #include "store/RewardData.h"
 #include "app/vip/VIPManager.h"
 #include "trade/HomeTradeViewController.h"
+#include "ui/Artwork.h"
 
 namespace {
 std::string& HeldCardHunterKey() {
@@ -155,6 +157,9 @@ void HomeView::OnDestroy() {
 
 void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
     if (!record) return;
+    // No picture of one's own: the drawn default, not a blank box.
+    if (record->profile_picture.empty())
+        if (engine::Image* image = profilePic.Get()) image->sprite = artwork::Sprite("Images/Common/avatar", {256, 256});
     if (!record->profile_picture.empty()) {
         engine::Ref<HomeView> self(this);
         ShellRoot::ProfilePicture(record->profile_picture, true, record->nick_name,

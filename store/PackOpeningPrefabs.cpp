@@ -29,6 +29,7 @@
 #include "store/StoreCardView.h"
 #include "store/StorePackAnimationHandler.h"
 #include "ui/LayoutTree.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -186,10 +187,15 @@ Part CardSideTree(const char* name, bool special) {
             Label("PlayerName", {0, 420}, {760, 90}, theme::kHeading, ink),
             Label("TeamName", {0, 320}, {760, 70}, theme::kBody, ink),
             Label("Position", {0, 230}, {760, 70}, theme::kBody, ink),
-            Label("PowerRank", {0, 100}, {760, 70}, theme::kBody, ink),
-            Label("Speed", {0, 0}, {760, 70}, theme::kBody, ink),
-            Label("Skill", {0, -100}, {760, 70}, theme::kBody, ink),
-            Label("Strength", {0, -200}, {760, 70}, theme::kBody, ink),
+            // Each value with its name before it.
+            Label("PowerRankLabel", {-180, 100}, {400, 70}, theme::kBody, ink, "PowerRanking").Align(engine::TextAnchor::MiddleLeft),
+            Label("PowerRank", {200, 100}, {320, 70}, theme::kBody, ink).Align(engine::TextAnchor::MiddleRight),
+            Label("SpeedLabel", {-180, 0}, {400, 70}, theme::kBody, ink, "Speed").Align(engine::TextAnchor::MiddleLeft),
+            Label("Speed", {200, 0}, {320, 70}, theme::kBody, ink).Align(engine::TextAnchor::MiddleRight),
+            Label("SkillLabel", {-180, -100}, {400, 70}, theme::kBody, ink, "Skill").Align(engine::TextAnchor::MiddleLeft),
+            Label("Skill", {200, -100}, {320, 70}, theme::kBody, ink).Align(engine::TextAnchor::MiddleRight),
+            Label("StrengthLabel", {-180, -200}, {400, 70}, theme::kBody, ink, "Strength").Align(engine::TextAnchor::MiddleLeft),
+            Label("Strength", {200, -200}, {320, 70}, theme::kBody, ink).Align(engine::TextAnchor::MiddleRight),
         }),
     });
 }
@@ -212,6 +218,8 @@ Part PackAnimSetTree() {
     return layout::Panel("StorePackAnimSet").Stretch().Fill(theme::kClear).With<StorePackAnimationHandler>().Holds({
         layout::Panel("BgPanel").Stretch().Fill(theme::kBackground, false),
         layout::Panel("Cards").Stretch().Holds({CardPanelTree().Hidden()}),
+        // Above the card: which of the pack's cards it is.
+        Label("Count", {0, 150 + kCardHeight / 2 + 70}, {400, 90}, theme::kHeading, theme::kTextOnDark),
         layout::Panel("PackAnimation").At(0, 100).Size(760, 1120).With<engine::Animator>().Hidden().Holds({
             Picture("PackFull", {0, 0}, {760, 1000}, theme::kSurfaceRaised),
             Picture("PackStrip", {0, -530}, {760, 60}, theme::kAccent),
@@ -298,7 +306,9 @@ Part BoxTree() {
         Picture("Top", {0, 300}, {960, 360}, theme::kSurface),
         Picture("Cover", {0, 300}, {900, 300}, theme::kPattern),
         Picture("DownCover", {0, -200}, {860, 300}, theme::kPattern),
-        Picture("PowerUp_Coin", {0, 800}, {200, 200}, theme::kAccent).Hidden(),
+        Picture("PowerUp_Coin", {0, 800}, {200, 200}, theme::kPicture)
+            .Then([](Object& o) { o.GetComponent<engine::Image>()->sprite = artwork::Sprite("Images/Common/coins", {200, 200}); })
+            .Hidden(),
     };
     for (int n = 1; n <= 3; ++n)
         parts.push_back(layout::Panel("PowerUp_" + std::to_string(n)).At(-500.0f + 250 * n, 800).Size(200, 200).Holds({
@@ -331,7 +341,10 @@ void WireFlyingPack(Object& root) {
 // "Rewards": the coins that fly.
 Part CoinMovingTree() {
     return layout::Panel("CoinMoving").Stretch().Holds({
-        Picture(CoinsMovingAnimation::kChild, {0, 0}, {300, 300}, theme::kAccent).With<CoinsMovingAnimation>().With<engine::Animator>(),
+        Picture(CoinsMovingAnimation::kChild, {0, 0}, {300, 300}, theme::kPicture)
+            .Then([](Object& o) { o.GetComponent<engine::Image>()->sprite = artwork::Sprite("Images/Common/coins", {300, 300}); })
+            .With<CoinsMovingAnimation>()
+            .With<engine::Animator>(),
     });
 }
 

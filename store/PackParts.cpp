@@ -57,6 +57,7 @@ const layout::DeclaredParts& StorePackAnimationHandler::Parts() {
                                   .Part("PackAnimation/PackStrip", &StorePackAnimationHandler::packStripImage)
                                   .Part("PackAnimation/PackTopStrip", &StorePackAnimationHandler::packtopstripimage)
                                   .Part("BottomSet", &StorePackAnimationHandler::go_BottomSet)
+                                  .Part("Count", &StorePackAnimationHandler::countText)
                                   .Done();
     return parts;
 }

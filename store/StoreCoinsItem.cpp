@@ -43,7 +43,8 @@ void StoreCoinsItem::SetData(const CoinsBundle& data, const std::string& drivenF
     Write(coinsValue, std::to_string(data.no_of_coins));
     Write(offerTag, std::to_string(data.on_offer) + "% " + Upper(Loc("Off")));
     if (ShellRoot::OnBoarding() == 0) {
-        Write(priceText, "");
+        // No price in the tour: the bundle is claimed, and its button says so rather than nothing.
+        Write(priceText, Upper(Loc("Claim")));
         SetShown(vipBinusImage, false);
     } else {
         Write(priceText, MoneyPrice(data.app_bndle_id, data.price));

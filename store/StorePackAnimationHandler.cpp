@@ -1,5 +1,7 @@
 #include "store/StorePackAnimationHandler.h"
 
+#include "engine/ui/Text.h"
+
 #include "store/StoreTour.h"
 
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/Files.h"
 #include "store/StoreCardView.h"
 
@@ -80,7 +83,12 @@ void StorePackAnimationHandler::SetPackImages(std::shared_ptr<const engine::Spri
             Adopt(*view);
             view->SetData(cardsList.front(), 0);
         }
+        if (engine::Text* count = countText.Get()) count->text = CountOf(0, cardsList.size());
     }
+}
+
+std::string StorePackAnimationHandler::CountOf(size_t index, size_t count) {
+    return std::to_string(index + 1) + " / " + std::to_string(count);
 }
 
 bool StorePackAnimationHandler::InTour() {
@@ -131,6 +139,7 @@ void StorePackAnimationHandler::OnCardSlideMiddle(StoreCardView& view) {
     }
     Adopt(*created);
     created->SetData(cardsList[next], static_cast<int>(next));
+    if (engine::Text* count = countText.Get()) count->text = CountOf(next, cardsList.size());
     Play(ESoundEffect::card_Popup);
     o->SetActive(true);
     engine::Ref<StorePackAnimationHandler> self(this);

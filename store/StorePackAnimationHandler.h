@@ -17,6 +17,7 @@ class Animator;
 class Image;
 class Object;
 struct Sprite;
+class Text;
 }  // namespace engine
 class StoreCardView;
 
@@ -43,6 +44,9 @@ public:
     engine::Ref<engine::Object> go_PackAnimation, go_BottomSet, bgPanel;
     std::vector<Card> cardsList;
     engine::Ref<StoreCardView> cardView;
+    // "2 / 5": which of the pack's cards shows, so that one card is plainly not all of them.
+    engine::Ref<engine::Text> countText;
+    static std::string CountOf(size_t index, size_t count);
     engine::Ref<engine::Image> packFullImage, packStripImage, packtopstripimage, fullImageMeshRenderer;
     int quantity = 0;
     int expireTime = 0;

@@ -447,6 +447,28 @@ void CardsTableView::SetScroll(bool on) {
 
 void CardsTableView::EnableScroll() { SetScroll(true); }
 
+// The grid's content hangs from its top, its offset the distance scrolled: the cell's whole
+// rectangle is brought inside the view, so the pointed-at card is not cut by the picker's foot.
+void CardsTableView::ScrollIntoView(SmallCardCell* cell) {
+    TradeCardsTableView* grid = tradeCardsTableView.Get();
+    engine::ScrollRect* scroll = grid ? grid->scrollRect.Get() : nullptr;
+    engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+    engine::RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
+    auto* rect = cell ? engine::RectTransform::Of(cell->GetObject()) : nullptr;
+    if (!content || !view || !rect || rect->ParentRect() != content) return;
+    const float extent = view->GetRect().Size().y;
+    const float top = -rect->anchoredPosition.y;  // cells hang from their top-left corner
+    const float bottom = top + rect->Size().y;
+    float start = content->anchoredPosition.y;
+    if (bottom > start + extent) start = bottom - extent;
+    if (top < start) start = top;
+    start = std::clamp(start, 0.0f, std::max(0.0f, content->Size().y - extent));
+    if (start == content->anchoredPosition.y) return;
+    scroll->StopMovement();
+    content->anchoredPosition.y = start;
+    grid->UpdateVisible();
+}
+
 void CardsTableView::CheckTutorial() {
     if (_userCards.empty() || !Selection().empty()) return;
     OnUserCrdsUpdated.Raise(_userCards.front().thmb_img);
@@ -464,6 +486,7 @@ void CardsTableView::CheckTutorial() {
     std::sort(cells.begin(), cells.end(), [](SmallCardCell* a, SmallCardCell* b) { return a->index < b->index; });
     const size_t n = cells.size();
     SmallCardCell* target = cells[3 * ((n - 1) / 3)];
+    ScrollIntoView(target);
     engine::Ref<CardsTableView> self(this);
     // The kept action reads the picker through a handle: once the picker is gone it does nothing.
     tutorial->ShowTutorial(TradeTutorialController::State::CardSelect, target->GetObject(), [self] {

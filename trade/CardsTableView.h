@@ -98,6 +98,7 @@ private:
     void AddOwnPage(std::vector<Card> page);
     void AddNeededPage(std::vector<Card> page);
     void SetScroll(bool on);
+    void ScrollIntoView(SmallCardCell* cell);
     // Starts a request of this generation; false when one is still out.
     bool BeginRequest();
     // After a page: on to the next one, or paging is over.

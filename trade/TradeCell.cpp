@@ -1,5 +1,6 @@
 #include "trade/TradeCell.h"
 
+
 #include <cstdio>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "trade/TradeSession.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/TableView.h"
+#include "ui/Artwork.h"
 
 namespace {
 using tradesession::Upper;
@@ -121,6 +123,11 @@ void TradeCell::SetFeaturedLook() {
     for (const auto* o : {&regSidePanel, &regUserBG, &regTopBG}) SetShown(*o, !featured);
 }
 
+std::shared_ptr<const engine::Sprite> TradeCell::DefaultAvatar() {
+    static const std::shared_ptr<const engine::Sprite> sprite = artwork::Sprite("Images/Common/avatar", {256, 256});
+    return sprite;
+}
+
 void TradeCell::SetBasicView() {
     const TradeResponse& trade = *tradeModel;
     SetText(tradeTypeText, Upper(TradeTypeName(trade.TradeType())));
@@ -128,6 +135,8 @@ void TradeCell::SetBasicView() {
     SetText(noOfCardsText, Upper(trade.offered_cards_count >= 2 ? "Cards" : "Card"));
     if (!trade.user_info.nick_name.empty()) SetText(userName, platform::Text::ToUpper(trade.user_info.nick_name));
     if (userImage) {
+        // A recycled row shows the default picture until this owner's arrives (or when there is none).
+        if (engine::Image* target = userImage.Get()) target->sprite = DefaultAvatar();
         engine::Ref<engine::Image> image = userImage;
         const uint64_t generation = bindGeneration_;
         engine::Ref<TradeCell> self(this);

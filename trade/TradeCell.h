@@ -17,6 +17,7 @@ class Image;
 class Object;
 class RectTransform;
 class Text;
+struct Sprite;
 }  // namespace engine
 
 // One trade: a row of the all, featured or own-trades list, the home widget's
@@ -27,6 +28,9 @@ class Text;
 // screen, so a status written here shows there too.
 class TradeCell : public TableViewCell {
 public:
+    // The picture of an owner who has none.
+    static std::shared_ptr<const engine::Sprite> DefaultAvatar();
+
     using ETradeCellType = ::ETradeCellType;
     using ETradeSubTabType = ::ETradeSubTabType;
 

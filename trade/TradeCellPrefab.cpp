@@ -125,7 +125,8 @@ void BuildTradeCell(engine::Object& root) {
     for (engine::Object* o : {cell->featuredUserBG.Get(), cell->featuredSidePanel.Get(), cell->featuredBottomBG.Get(),
                               cell->featuredTopBG.Get()})
         o->SetActive(false);
-    cell->userImage = Fill("UserImage", &root, {-270, -20}, {100, 100}, theme::kLight);
+    cell->userImage = Fill("UserImage", &root, {-270, -20}, {100, 100}, theme::kPicture);
+    cell->userImage->sprite = TradeCell::DefaultAvatar();
     cell->userName = Plain(ShellLayout::AddText(ShellLayout::Box("UserName", &root, {-80, 15}, {240, 56}),
                                                 theme::kBody, theme::kTextOnDark));
     cell->userName->alignment = engine::TextAnchor::MiddleLeft;

@@ -127,8 +127,9 @@ void GridAdapterBase::ResetItems(int count, bool contentPanelEndEdgeStationary, 
     engine::RectTransform* c = Content();
     const float oldLength = c ? (vertical ? c->GetRect().height : c->GetRect().width) : 0.0f;
     count_ = std::max(count, 0);
-    // Every shown item may have changed: all holders are bound again.
-    for (auto& [i, h] : visible_) Park(h);
+    // Every shown item may have changed: all holders are bound again. They are parked last index first, so
+    // that each is taken back for the index it showed and what it is still loading stays its own.
+    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it) Park(it->second);
     visible_.clear();
     range_ = Point::Empty();
     SizeContent();

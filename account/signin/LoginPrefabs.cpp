@@ -57,7 +57,7 @@ void BuildDot(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kPicture, false);
 }
 
-// "LaunchScreenPanel" with the banner "Carousel" (its pages under "Carousel/Content"),
+// "LaunchScreenPanel" with the "AppName", the banner "Carousel" (its pages under "Carousel/Content"),
 // the "Dots" under it and the "NewUserButton" and "ExistingUserButton".
 void BuildLaunchScreen(engine::Object& root) {
     engine::RectTransform::Ensure(&root)->Stretch();
@@ -69,6 +69,11 @@ void BuildLaunchScreen(engine::Object& root) {
     engine::Object* panel = ShellLayout::Stretched("LaunchScreenPanel", &root);
     ShellLayout::AddImage(panel, kBackground);
     screen->go_LaunchScreenPanel = panel;
+    // The app's name heads the landing.
+    engine::Text* name =
+        ShellLayout::AddText(ShellLayout::Box("AppName", panel, {0, 700}, {900, 160}), theme::kFigure, kGold);
+    ShellLayout::Localize(name, "AppName");
+    name->fontStyle = engine::FontStyle::Bold;
 
     // Pages are a pager's page width apart; the carousel is scaled down to the screen's width.
     engine::Object* carousel = ShellLayout::Box("Carousel", panel, {0, 300}, {LaunchScreen::kBannerSpacing, kBannerHeight});

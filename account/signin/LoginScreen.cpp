@@ -163,7 +163,9 @@ void LoginScreen::OnClickLogin() {
         self->FetchAfterLogin(stored, "Email", [self, email](const UserDetailsResponseModel* record) {
             if (!self) return;
             if (record) {
-                if (!record->nick_name.empty() && record->source == "Guest") {
+                // An account without a nickname (a guest's, just registered) is completed before home: the
+                // start-up routing sends only a named account home.
+                if (record->nick_name.empty() || record->source == "Guest") {
                     self->OpenNickNamePanel(API::ELoginType::Email, ESocialNetworkType::None, true);
                 } else {
                     self->SwitchTo(SceneType::HomeScene);

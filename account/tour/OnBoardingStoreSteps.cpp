@@ -13,6 +13,7 @@
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
+#include "cards/ConsolidatedCardsView.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -313,6 +314,8 @@ engine::Routine OnBoardingView::LoadSideMenu(bool isStepEndAnimationsRequired) {
     if (isStepEndAnimationsRequired) co_await PlayStepOutAnimation(false);
     if (!self) co_return;
     HideBubble();
+    // The pack's card list has been seen: it goes, so that the side menu is not opened beneath it.
+    for (ConsolidatedCardsView* list : engine::Object::FindObjectsOfType<ConsolidatedCardsView>(false)) list->OkButton();
     if (TopPanel* bar = TopPanel::Registered()) bar->LeftButtonAction();
     SetActive(go_SideMenuButton, false);
     GetObject()->SetAsLastSibling();

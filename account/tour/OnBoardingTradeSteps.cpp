@@ -12,6 +12,7 @@
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 #include "trade/CardsTableView.h"
@@ -125,9 +126,34 @@ engine::Routine OnBoardingView::LoadCardImage() {
     });
 }
 
-void OnBoardingView::OnUserCardsUpdated(const std::string& url) {
+SmallCardCell* OnBoardingView::TourCardCell() {
+    std::vector<SmallCardCell*> cells;
+    if (TradeCreateViewController* composer = Composer())
+        if (CardsTableView* mine = composer->bottomCardsTableViewLeft.Get())
+            if (engine::Object* content = mine->content.Get())
+                cells = content->GetComponentsInChildren<SmallCardCell>(false);
+    const int chosen = TourCardIndex(static_cast<int>(cells.size()));
+    if (chosen < 0 || !cells[static_cast<size_t>(chosen)]->HasItem()) return nullptr;
+    return cells[static_cast<size_t>(chosen)];
+}
+
+void OnBoardingView::OnUserCardsUpdated(const std::string& firstCard) {
     cardsSubscription_.Reset();
     SetActive(go_CardImage, true);
+    // The picture to tap is the card the tap bids, not merely the first one.
+    std::string url = firstCard;
+    if (SmallCardCell* cell = TourCardCell()) {
+        if (!cell->Item().thmb_img.empty()) url = cell->Item().thmb_img;
+        // Laid over the card it stands for, which the grid shows beneath it.
+        if (engine::Object* picture = go_CardImage.Get())
+            if (auto* at = engine::RectTransform::Of(cell->GetObject())) {
+                engine::Vector3 c[4];
+                at->GetWorldCorners(c);
+                auto* rect = engine::RectTransform::Ensure(picture);
+                rect->pivot = {0.5f, 0.5f};
+                rect->SetPosition({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0});
+            }
+    }
     engine::Ref<OnBoardingView> self(this);
     ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath() + kCardsFolder, ShellRoot::CacheFileName(url),
                             [self](std::shared_ptr<const engine::Sprite> picture) {
@@ -139,13 +165,7 @@ void OnBoardingView::OnUserCardsUpdated(const std::string& url) {
 void OnBoardingView::SelectCard() {
     Tap();
     SetActive(go_CardImage, false);
-    std::vector<SmallCardCell*> cells;
-    if (TradeCreateViewController* composer = Composer())
-        if (CardsTableView* mine = composer->bottomCardsTableViewLeft.Get())
-            if (engine::Object* content = mine->content.Get())
-                cells = content->GetComponentsInChildren<SmallCardCell>(false);
-    const int chosen = TourCardIndex(static_cast<int>(cells.size()));
-    if (chosen >= 0 && cells[static_cast<size_t>(chosen)]->HasItem()) onBoardingCell = cells[static_cast<size_t>(chosen)];
+    if (SmallCardCell* chosen = TourCardCell()) onBoardingCell = chosen;
     if (SmallCardCell* cell = onBoardingCell.Get()) cell->OnTradeButtonAction();
     StartRoutine(EnableTradeBidButton(stepCount));
 }

@@ -78,7 +78,11 @@ engine::Routine Popup(engine::Ref<OnBoardingView> view, int32_t stage, int32_t s
         if (engine::Object* bubble = tour->go_BubbleGuide.Get())
             engine::RectTransform::Ensure(bubble)->anchoredPosition = popup->popUpPostion;
     }
-    if (engine::Button* tap = tour->btn_Tap.Get()) tap->interactable = true;
+    // The bubble's button acts only at the welcome and at the tour's end; elsewhere it is not shown.
+    if (engine::Button* tap = tour->btn_Tap.Get()) {
+        tap->interactable = true;
+        tap->GetObject()->SetActive(OnBoardingView::BubbleButtonActs(stage, step));
+    }
 }
 
 engine::Routine Welcome(engine::Ref<OnBoardingView> view) {
@@ -243,6 +247,11 @@ void OnBoardingView::OfferRetry(Position before, engine::Ref<engine::Object> con
         again->SetActive(true);
         if (auto* button = again->GetComponent<engine::Button>()) button->interactable = true;
     }
+}
+
+bool OnBoardingView::BubbleButtonActs(int32_t stage, int32_t step) {
+    // The end's popup is 4/3; its tap comes at 4/4, once the final save went through.
+    return (stage == 1 && step == 0) || (stage == 4 && step >= 3);
 }
 
 void OnBoardingView::TapButtonAction() {

@@ -175,6 +175,10 @@ public:
     // The cell the tour bids of n card cells in a three-column grid: the first
     // of the last row; -1 for none.
     static int TourCardIndex(int n);
+    // Whether the bubble's button does anything at a popup's position.
+    static bool BubbleButtonActs(int32_t stage, int32_t step);
+    // The card cell the tour bids: the first of the last row of the give-side grid.
+    SmallCardCell* TourCardCell();
     // The host screen and the top bar take input again.
     void GiveInputBack();
 

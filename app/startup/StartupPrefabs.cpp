@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Tweens.h"
+#include "ui/Artwork.h"
 #include "app/vip/VIPNotices.h"
 #include "app/vip/VIPTimerTexts.h"
 #include "ui/Theme.h"
@@ -47,7 +49,11 @@ void RegisterStartupPrefabs(engine::Resources& resources) {
         engine::RectTransform::Ensure(&root)->Stretch();
         ShellLayout::AddImage(&root, theme::kScrimLight);
         engine::Object* wheel = ShellLayout::Box("Wheel", &root, {0, 0}, {140, 140});
-        ShellLayout::AddImage(wheel, theme::kAccent, false);
+        ShellLayout::AddImage(wheel, theme::kPicture, false)->sprite = artwork::Sprite("Images/Common/spinner", {140, 140});
+        // The wheel turns while it shows: a still one reads as a hang.
+        engine::Tweens::Rotate(engine::RectTransform::Of(wheel), {0, 0, -360}, 1.0f)
+            ->SetEase(engine::Ease::Linear)
+            ->SetLoops(-1, engine::LoopType::Restart);
     });
     resources.RegisterPrefab(VIPPopUp::kPrefab, BuildVIPPopUp);
 }

@@ -1,6 +1,7 @@
 #include "platform/services/BillingSandbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "platform/Files.h"
@@ -33,6 +34,14 @@ BillingProduct Listed(const std::string& productId) {
     return p;
 }
 
+// Dollars as a store shows them: "$4.99".
+std::string PriceText(double dollars) {
+    const long cents = std::lround(dollars * 100);
+    std::string fraction = std::to_string(cents % 100);
+    if (fraction.size() < 2) fraction.insert(0, "0");
+    return "$" + std::to_string(cents / 100) + "." + fraction;
+}
+
 std::string TextOf(const Json& object, const char* key) {
     auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -56,6 +65,42 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
 void BillingSandbox::SetCatalogue(std::vector<BillingProduct> products) { catalogue_ = std::move(products); }
 
 void BillingSandbox::AddUnfinishedPurchase(const std::string& productId) { unfinished_.push_back(productId); }
+
+std::string BillingSandbox::ProductsUrl(const std::string& chargeUrl) {
+    const size_t slash = chargeUrl.rfind('/');
+    if (slash == std::string::npos || chargeUrl.find("://") + 2 == slash) return chargeUrl + "/products";
+    return chargeUrl.substr(0, slash) + "/products";
+}
+
+BillingSandbox::CatalogueSource BillingSandbox::PaymentCatalogue(const std::string& chargeUrl) {
+    const std::string url = ProductsUrl(chargeUrl);
+    return [url](std::function<void(std::vector<BillingProduct>)> done) {
+        HttpRequest request;
+        request.method = HttpMethod::Get;
+        request.url = url;
+        request.followRedirects = false;
+        request.timeoutSeconds = 30;
+        request.maxBodyBytes = kMaxChargeReply;
+        HttpClient::Instance().Send(std::move(request), [done](const HttpResponse& response) {
+            std::vector<BillingProduct> products;
+            Json reply;
+            if (response.IsSuccessStatus() && ParseJson(response.body, reply) && reply.is_object())
+                if (auto data = reply.find("data"); data != reply.end() && data->is_array())
+                    for (const Json& entry : *data) {
+                        if (!entry.is_object()) continue;
+                        BillingProduct p = Listed(TextOf(entry, "productId"));
+                        if (p.id.empty()) continue;
+                        if (auto title = TextOf(entry, "title"); !title.empty()) p.localizedTitle = title;
+                        if (auto price = entry.find("price"); price != entry.end() && price->is_number()) {
+                            p.localizedPrice = price->get<double>();
+                            p.localizedPriceString = PriceText(p.localizedPrice);
+                        }
+                        products.push_back(std::move(p));
+                    }
+            done(std::move(products));
+        });
+    };
+}
 
 BillingSandbox::ReceiptIssuer BillingSandbox::PaymentService(const std::string& url) {
     return [url](const std::string& productId, std::function<void(std::optional<IssuedReceipt>)> done) {
@@ -113,7 +158,18 @@ void BillingSandbox::Initialize(const std::vector<std::string>& productIds, Bill
     Json ids = productIds;
     log_.Record("Initialize", productIds, ids);
     callbacks_ = std::move(callbacks);
-    Worker::PostToMain([this, productIds] {
+    if (catalogueSource_ && !initFailure_) {
+        catalogueSource_([this, productIds](std::vector<BillingProduct> products) {
+            if (!products.empty()) catalogue_ = std::move(products);
+            FinishInitialize(productIds);
+        });
+        return;
+    }
+    Worker::PostToMain([this, productIds] { FinishInitialize(productIds); });
+}
+
+void BillingSandbox::FinishInitialize(const std::vector<std::string>& productIds) {
+    {
         if (initFailure_) {
             if (callbacks_.onInitializeFailed) callbacks_.onInitializeFailed(*initFailure_);
             return;
@@ -139,7 +195,7 @@ void BillingSandbox::Initialize(const std::vector<std::string>& productIds, Bill
         std::vector<std::string> unfinished = std::move(unfinished_);
         unfinished_.clear();
         for (const auto& id : unfinished) Report(id);
-    });
+    }
 }
 
 std::optional<BillingProduct> BillingSandbox::Product(const std::string& productId) const {

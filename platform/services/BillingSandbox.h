@@ -56,6 +56,16 @@ public:
     void SetReceiptIssuer(ReceiptIssuer issuer) { issuer_ = std::move(issuer); }
     // The issuer that asks the payment service's charge address (url) to charge.
     static ReceiptIssuer PaymentService(const std::string& url);
+    // Fetches the store's products (ids, prices, titles) and answers once; an
+    // empty list when there are none to be had.
+    using CatalogueSource = std::function<void(std::function<void(std::vector<BillingProduct>)> done)>;
+    // Initialization first takes its catalogue from the source; without an
+    // answer it keeps the one it has.
+    void SetCatalogueSource(CatalogueSource source) { catalogueSource_ = std::move(source); }
+    // The payment service's product list, at "products" beside its charge address (url).
+    static CatalogueSource PaymentCatalogue(const std::string& chargeUrl);
+    // The sibling address of the charge address that lists the products.
+    static std::string ProductsUrl(const std::string& chargeUrl);
     // Where unconfirmed and store-pending purchases are kept; read now, written
     // on every change. Empty: in memory only.
     void SetStateFile(const std::string& path);
@@ -77,6 +87,7 @@ public:
     void ConfirmPendingPurchase(const BillingProduct& product) override;
 
 private:
+    void FinishInitialize(const std::vector<std::string>& productIds);
     void Settle(const std::string& productId, Outcome outcome);
     // A new transaction of the product: charged, recorded unconfirmed, then reported.
     void Report(const std::string& productId);
@@ -90,6 +101,7 @@ private:
     std::deque<Outcome> outcomes_;
     PurchaseDialog dialog_;
     ReceiptIssuer issuer_;
+    CatalogueSource catalogueSource_;
     std::string stateFile_;
     std::deque<std::string> receipts_;
     std::vector<std::string> unfinished_;

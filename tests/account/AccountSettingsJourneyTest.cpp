@@ -168,19 +168,26 @@ TEST_F(GuestSignUpJourney, AGuestSignsUpFromSettingsKeepsTheProgressThenDeletesT
     ASSERT_TRUE(ui.Type(login + "/Password", "kick£off9"));
     Shot("account-5-login-typed");
     ASSERT_TRUE(ui.Tap(login + "/LoginButton"));
+    // The new account is named before home.
+    auto* loginScreen = engine::Object::FindObjectOfType<LoginScreen>(true);
+    ASSERT_TRUE(Await([&] { return loginScreen && loginScreen->go_NickNamePanel->ActiveInHierarchy(); })) << "no nickname step";
+    const std::string nickname = "Canvas/MainCanvas/LaunchScreen(Clone)/LoginPanel(Clone)/NickNamePanel";
+    ASSERT_TRUE(ui.Type(nickname + "/NickName", "KimPark"));
+    loginScreen->selectedProfilePic = "avatar_01.png";
+    ASSERT_TRUE(ui.Tap(nickname + "/SaveButton"));
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the login did not lead home";
 
-    // The guest's own progress, once, on the account and on screen.
+    // The guest's own progress, once, on the account and on screen, with the sign-up bonus.
     auto account = Held(kGuestUser);
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ((*account)["source"], "Email");
     EXPECT_EQ((*account)["fav_team"], "KINGSPORT FC");
-    EXPECT_EQ(Coins(*account), coins) << "the guest's coins, neither lost nor counted twice";
+    EXPECT_EQ(Coins(*account), coins + 5000) << "the guest's coins and the bonus, neither lost nor counted twice";
     EXPECT_EQ((*account)["score"]["cards"], (*guest)["score"]["cards"]);
     auto token = API::TokenFiles::ReadToken();
     ASSERT_TRUE(token.has_value());
     EXPECT_EQ(token->eLoginType, API::ELoginType::Email);
-    ExpectHomeShows(coinText, "KINGSPORT FC");
+    ExpectHomeShows(Utils::CoinText(coins + 5000), "KINGSPORT FC");
     EXPECT_EQ(GameManager::GetInstance()->dataHandler->userDataModel->user_id, kGuestUser);
     Settle(0.5);
     Shot("account-6-registered-home");

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "home/HomePrefabs.h"
 #include "net/FileEncryptor.h"
 #include "platform/PlayerPrefs.h"
@@ -88,6 +89,11 @@ TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBa
     EXPECT_FALSE(Bar()->GetObject()->ActiveSelf());
     EXPECT_TRUE(screen->go_LaunchScreenPanel->ActiveInHierarchy());
     EXPECT_FALSE(Spinning());
+    // The landing says whose it is.
+    engine::Object* name = screen->go_LaunchScreenPanel->Find("AppName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->ActiveInHierarchy());
+    EXPECT_EQ(name->GetComponent<engine::Text>()->text, "QORV");
 
     engine::Object* content = screen->contentTransformForCarouselBanners->GetObject();
     ASSERT_EQ(content->ChildCount(), 3u);

@@ -154,6 +154,17 @@ TEST_F(LoginScreenTest, AnEmailLoginStoresTheSessionAndGoesHome) {
               R"({"UserId":"u7","LoginThrough":"Email","Email":"é@ü.de","Status":"Success"})");
 }
 
+// A registered guest's account has no nickname yet: the login completes it before home.
+TEST_F(LoginScreenTest, AnEmailLoginOfAnAccountWithoutANicknameOpensTheNicknamePanel) {
+    ServeUser(Json{{"user_id", "u9"}, {"nick_name", ""}, {"source", "Email"}, {"on_boarding", 1}});
+    LoginScreen* screen = Opened();
+    ASSERT_NE(screen, nullptr);
+    LogIn("ana@lee.co", "secret1");
+    ASSERT_TRUE(Await([&] { return screen->go_NickNamePanel->ActiveInHierarchy(); }));
+    EXPECT_FALSE(screen->go_LoginPanel->ActiveInHierarchy());
+    EXPECT_EQ(screen->loginType, API::ELoginType::Email);
+}
+
 TEST_F(LoginScreenTest, ARefusedLoginFiresTheFailEventAndKeepsTheForm) {
     backend.On("POST", "/auth/login", FakeReply::Status(400, "The e-mail address or the password is wrong."));
     LoginScreen* screen = Opened();

@@ -33,6 +33,7 @@
 #include "app/screens/ShellLayout.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
+#include "cards/ConsolidatedCardsView.h"
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -41,6 +42,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/Texture.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -56,6 +59,7 @@
 #include "platform/image/PngWriter.h"
 #include "platform/json/Json.h"
 #include "platform/services/Services.h"
+#include "platform/text/Text.h"
 #include "store/StoreCoinsItem.h"
 #include "store/StorePackAnimationHandler.h"
 #include "store/StorePackItem.h"
@@ -403,6 +407,12 @@ TEST_F(NewUserJourney, AGuestWhoLogsInBringsTheirTeamButNotTheirCoinsToTheAccoun
     ASSERT_TRUE(ui.Type(panel + "/LoginForm/Password", "fresh1234"));
     Shot("login-typed");
     ASSERT_TRUE(ui.Tap(panel + "/LoginForm/LoginButton"));
+    // The account has no nickname yet: that step comes first.
+    auto* loginScreen = engine::Object::FindObjectOfType<LoginScreen>(true);
+    ASSERT_TRUE(Await([&] { return loginScreen->go_NickNamePanel->ActiveInHierarchy(); })) << "no nickname step";
+    ASSERT_TRUE(ui.Type(panel + "/NickNamePanel/NickName", "Freshman"));
+    loginScreen->selectedProfilePic = "avatar_03.png";
+    ASSERT_TRUE(ui.Tap(panel + "/NickNamePanel/SaveButton"));
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the login did not lead home";
 
     auto token = API::TokenFiles::ReadToken();
@@ -468,12 +478,28 @@ TEST_F(NewUserJourney, AGuestSignsUpFromTheSettingsThenDeletesTheAccount) {
     ASSERT_TRUE(ui.Type(login + "/LoginForm/Email", "ana@lee.co"));
     ASSERT_TRUE(ui.Type(login + "/LoginForm/Password", "goal£2024"));
     ASSERT_TRUE(ui.Tap(login + "/LoginForm/LoginButton"));
-    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the login did not lead home";
+    // The account has no nickname yet: the nickname step comes before home.
+    auto* loginScreen = engine::Object::FindObjectOfType<LoginScreen>(true);
+    ASSERT_TRUE(Await([&] { return loginScreen->go_NickNamePanel->ActiveInHierarchy(); })) << "no nickname step";
+    Settle(0.3);
+    Shot("signup-nickname");
+    ASSERT_TRUE(ui.Type(login + "/NickNamePanel/NickName", "AnaLee"));
+    loginScreen->selectedProfilePic = "avatar_02.png";
+    ASSERT_TRUE(ui.Tap(login + "/NickNamePanel/SaveButton"));
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "the nickname save did not lead home";
     auto account = Fetched();
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ(account->user_id, guest->user_id) << "the guest's own account, now registered";
     EXPECT_EQ(account->source, "Email");
+    EXPECT_EQ(account->nick_name, "AnaLee");
     EXPECT_EQ(account->team_id, guest->team_id);
+    EXPECT_EQ(account->score.coins, guest->score.coins + 5000) << "the sign-up bonus the prompt promised";
+
+    // The app starts again: the signed-in account goes home, not to the landing.
+    h.Engine().Scenes().LoadScene(static_cast<int>(SceneType::Video));
+    h.Frame();
+    ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); })) << "a restart lost the session";
+    EXPECT_EQ(engine::Object::FindObjectOfType<LaunchScreen>(true), nullptr);
 
     // Settings, delete the account.
     root->sceneController->SwitchScene(SceneType::SettingsScene);
@@ -542,6 +568,8 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     }));
     Settle(0.5);
     Shot("tour-2-claim-coins");
+    EXPECT_EQ(bundle->priceText->text, platform::Text::ToUpper(LocalizationManager::Instance().GetText("Claim")))
+        << "the free bundle's button says nothing";
     ASSERT_TRUE(TapObject(bundle->GetObject()->Find("Views/Buy")));
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_PacksButton); })) << "the claim did not go on";
     auto claimed = Fetched();
@@ -585,6 +613,8 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_HomeButton); }));
     Settle(0.5);
     Shot("tour-2-go-home");
+    EXPECT_EQ(engine::Object::FindObjectOfType<ConsolidatedCardsView>(false), nullptr)
+        << "the side menu opened beneath the pack's card list";
     ASSERT_TRUE(TapObject(tour()->go_HomeButton.Get()));
 
     // Home again: the bot's trade.
@@ -614,6 +644,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_viewTrade_Title"));
     Settle(0.5);
     skipClear("the trade details");
+    EXPECT_FALSE(tour()->btn_Tap->GetObject()->ActiveInHierarchy()) << "the bubble shows an Ok that does nothing";
     Shot("tour-4-view-trade");
     ASSERT_TRUE(TapObject(tour()->go_DetailsVeiwTradeButton.Get()));
     auto composer = [] { return engine::Object::FindObjectOfType<TradeCreateViewController>(false); };
@@ -639,10 +670,20 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     Settle(0.5);
     Shot("tour-4-resumed-bid");
 
-    // The card joins the bid; the bid button comes with the 4/2 popup.
+    // The card joins the bid; the bid button comes with the 4/2 popup. The picture tapped is the card bid.
+    ASSERT_TRUE(Await([&] { return tour()->img_Card->sprite && tour()->img_Card->sprite->texture; }));
+    const std::shared_ptr<const engine::Texture> tapped = tour()->img_Card->sprite->texture;
     ASSERT_TRUE(TapObject(tour()->go_CardImage.Get()));
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_TradeBidButton); }));
     ASSERT_NE(tour()->onBoardingCell.Get(), nullptr);
+    engine::Object* bidThumb = tour()->onBoardingCell->GetObject()->Find("Card/Front/Thumb");
+    ASSERT_NE(bidThumb, nullptr);
+    ASSERT_TRUE(Await([&] {
+        auto* raw = bidThumb->GetComponent<engine::RawImage>();
+        return raw->texture && raw->texture->name != "PendingPicture";
+    }));
+    EXPECT_EQ(tapped->pixels, bidThumb->GetComponent<engine::RawImage>()->texture->pixels)
+        << "the picture shown is not the card that joins the bid";
     ASSERT_EQ(composer()->GiveSelection().size(), 1u);
     EXPECT_EQ(composer()->GiveSelection().front().c_id, tour()->onBoardingCell->Item().c_id);
     EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_confirmBid_Title"));

@@ -74,6 +74,20 @@ TEST_F(AlbumJourney, SideMenuToATeamsCardsThenABookmarkShowsInTheTabsAndTheBookm
     EXPECT_EQ(collections->items[1].nm, "wishList");
     EXPECT_EQ(collections->items[2].nm, "allCards");
     Shot("album");
+    // Each collection says how much of it is owned, and its picture came down once.
+    for (int i = 0; i < 6; ++i) {
+        CollectionCell* cell = Live<CollectionCell>([i](CollectionCell& c) { return c.index == i; });
+        if (!cell) continue;
+        SCOPED_TRACE(cell->collectionName);
+        const bool pseudo = i < 3;
+        EXPECT_EQ(cell->countBadge->ActiveSelf(), !pseudo);
+        if (pseudo) continue;
+        EXPECT_EQ(cell->countText->text, std::to_string(cell->item.coll_cnt) + " / " + std::to_string(cell->item.coll_tot_cnt));
+        const std::string picture = cell->item.a_img.substr(cell->item.a_img.find("/images/"));
+        size_t fetched = 0;
+        for (const auto& e : server->Log()) fetched += e.target == picture;
+        EXPECT_EQ(fetched, 1u) << picture;
+    }
 
     // A collection, its first group, its first team.
     CollectionCell* first = Live<CollectionCell>([](CollectionCell& c) { return c.index == 3; });

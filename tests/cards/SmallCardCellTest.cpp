@@ -217,7 +217,9 @@ TEST_F(SmallCardCellTest, MultiCopyTapOnTheTradeScreenListsFreeCopiesAndThoseOfT
         return true;
     };
     Bind(ThreeCopies(), true, Picker(), "T1");
-    ASSERT_TRUE(test::UiDriver(h).Tap("Canvas/SmallCardCell(Clone)/Card"));
+    // In a trade the whole card is its trade toggle.
+    EXPECT_FALSE(test::UiDriver(h).IsTappable("Canvas/SmallCardCell(Clone)/Card"));
+    ASSERT_TRUE(test::UiDriver(h).Tap("Canvas/SmallCardCell(Clone)/TradeButton"));
     ASSERT_TRUE(h.RunUntilReal([&] { return !shown.empty(); }, 5));
 
     auto request = backend.LastTo("POST", "/inventory/v7/user/cards");

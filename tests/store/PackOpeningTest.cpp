@@ -177,6 +177,10 @@ TEST_F(PackOpeningTest, ThreeCardsComeUpOneByOneAndEndInTheList) {
     EXPECT_TRUE(Shown(CardViews()[0]->GetObject()));
     h.Step(0.6);
     ASSERT_TRUE(Shown(h.Find(kSet + "/BottomSet")));
+    // One card of three shows, and says so.
+    auto count = [&] { return h.Find(kSet + "/Count")->GetComponent<engine::Text>()->text; };
+    EXPECT_TRUE(Shown(h.Find(kSet + "/Count")));
+    EXPECT_EQ(count(), "1 / 3");
     const std::string back = kSet + "/Cards/CardPanelController/Normal/Back";
     for (bool flipped : {true, false}) {
         ASSERT_TRUE(ui.Tap(kSet + "/BottomSet/FlipButton"));
@@ -197,6 +201,7 @@ TEST_F(PackOpeningTest, ThreeCardsComeUpOneByOneAndEndInTheList) {
             views = CardViews();
             ASSERT_EQ(views.size(), 1u);
             EXPECT_EQ(views[0]->item.c_id, "c" + std::to_string(card + 1));
+            EXPECT_EQ(count(), std::to_string(card + 1) + " / 3");
             EXPECT_EQ(Shown(views[0]->specialSide.Get()), card + 1 == 2);
         }
     }

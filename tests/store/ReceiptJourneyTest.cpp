@@ -35,6 +35,7 @@ protected:
     bool StartWithStore() {
         Billing().ListEveryProduct(true);
         Billing().SetReceiptIssuer(BillingSandbox::PaymentService(AppConfig::Instance()->paymentServiceURL));
+        Billing().SetCatalogueSource(BillingSandbox::PaymentCatalogue(AppConfig::Instance()->paymentServiceURL));
         return StartHome() && Await([] { return Purchase::Instance() && Purchase::Instance()->IsInitialized(); });
     }
     void Buy(const std::string& product, const std::string& item, Answer& out) {
@@ -57,6 +58,24 @@ protected:
         return n;
     }
 };
+
+// The desktop's store lists the catalogue's own prices and titles, not one price for everything.
+TEST_F(ReceiptJourney, TheStoreListsTheCataloguesPricesAndTitles) {
+    ASSERT_TRUE(StartWithStore());
+    struct Row {
+        const char* product;
+        const char* price;
+        const char* title;
+    };
+    for (const Row& row : {Row{"com.qorv.coins.small", "$0.99", "Bag of Coins"},
+                           Row{"com.qorv.coins.medium", "$4.99", "Chest of Coins"},
+                           Row{"com.qorv.coins.large", "$19.99", "Vault of Coins"}}) {
+        auto product = Purchase::Instance()->GetLocalizedProductData(row.product);
+        ASSERT_TRUE(product.has_value()) << row.product;
+        EXPECT_EQ(product->localizedPriceString, row.price) << row.product;
+        EXPECT_EQ(product->localizedTitle, row.title) << row.product;
+    }
+}
 
 // VIP runs out while the billing's sheet is up: the paid box is still delivered,
 // and only then is the purchase confirmed.

@@ -355,7 +355,7 @@ TEST_F(StoreItemCellsTest, TheTourClaimCreditsOnlyAfterItsSave) {
         bundle.bonus_percent = 20;
         bundle.price = 0.99;
         cell->SetData(bundle, "OnBoarding", nullptr, nullptr, true);
-        EXPECT_EQ(TextOf(cell->GetObject(), "Views/Buy/Price"), "");
+        EXPECT_EQ(TextOf(cell->GetObject(), "Views/Buy/Price"), "CLAIM") << "no price in the tour, and no blank button";
         ASSERT_TRUE(Tap(cell->GetObject(), "Views/Buy"));
         Tap(cell->GetObject(), "Views/Buy");
         ASSERT_TRUE(h.RunUntilReal([&] { return !cell->InFlight(); }, 5));

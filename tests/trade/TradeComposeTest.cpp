@@ -894,5 +894,31 @@ TEST_F(ComposeTest, TheCardSelectStepShowsOnceAfterTheTourAndIsStoredAfterOneTog
     EXPECT_FALSE(TradeTutorialController::Instance()->IsShowingTutorial()) << "never again";
 }
 
+// The step says to tap a card: the card's picture takes the tap, and the card pointed at is whole in view.
+TEST_F(ComposeTest, UnderTheCardSelectStepTheCardPointedAtIsInViewAndATapOnItsPictureAddsIt) {
+    platform::PlayerPrefs::DeleteKey("CardSelect");
+    backend.On("POST", "/cards/meta", CardPage(Cards(9), false));
+    root->dataHandler->userDataModel->on_boarding = 1;
+    TradeCreateViewController* compose = OpenComposer();
+    ASSERT_NE(compose, nullptr);
+    ASSERT_TRUE(TradeTutorialController::Instance()->IsShowingTutorial());
+    CardsTableView* give = compose->bottomCardsTableViewLeft.Get();
+    auto cells = Cells(give);
+    ASSERT_GE(cells.size(), 7u);
+    SmallCardCell* pointed = cells[3 * ((cells.size() - 1) / 3)];
+    engine::Vector3 cell[4], view[4];
+    engine::RectTransform::Of(pointed->GetObject())->GetWorldCorners(cell);
+    give->tradeCardsTableView->scrollRect->ViewRect()->GetWorldCorners(view);
+    EXPECT_GE(cell[0].y, view[0].y - 0.5f) << "the card pointed at is cut by the picker's foot";
+    EXPECT_LE(cell[1].y, view[1].y + 0.5f) << "the card pointed at is cut by the picker's top";
+    // The middle of the card's picture, well above its name strip.
+    ui.TapAt({(cell[0].x + cell[2].x) / 2, cell[1].y + (cell[0].y - cell[1].y) * 0.3f});
+    h.Step(0.2);
+    ASSERT_EQ(compose->GiveSelection().size(), 1u) << "a tap on the card did not add it";
+    EXPECT_EQ(compose->GiveSelection().front().c_id, pointed->Item().c_id);
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey("CardSelect"));
+    EXPECT_FALSE(TradeTutorialController::Instance()->IsShowingTutorial());
+}
+
 }  // namespace
 }  // namespace tradetest

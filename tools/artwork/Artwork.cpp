@@ -406,8 +406,81 @@ void Glow(cairo_t* cr) {
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
     Disc(cr, kSurfaceRaised, kAccent);
-    Glyph(cr, kAccent, false, 6, [cr] { ArrowPath(cr, true); });
+    // The lit Next of the top bar's right button: it points on, as "next" does.
+    Glyph(cr, kAccent, false, 6, [cr] { ArrowPath(cr, false); });
 }
+// Three linked dots: hand the card on.
+void ShareGlyph(cairo_t* cr) {
+    Glyph(cr, kLight, false, 6, [cr] {
+        cairo_move_to(cr, 68, 28);
+        cairo_line_to(cr, 32, 50);
+        cairo_line_to(cr, 68, 72);
+    });
+    for (const auto& [x, y] : {std::pair{68.0, 28.0}, {32.0, 50.0}, {68.0, 72.0}})
+        Glyph(cr, kAccent, true, 1, [cr, x, y] { cairo_arc(cr, x, y, 10, 0, 2 * kPi); });
+}
+// Two arrows chasing each other round: turn the card over.
+void FlipGlyph(cairo_t* cr) {
+    for (int half = 0; half < 2; ++half) {
+        const double from = half == 0 ? -kPi * 0.9 : kPi * 0.1, to = from + kPi * 0.75;
+        const Rgb ink = half == 0 ? kLight : kAccent;
+        Glyph(cr, ink, false, 7, [cr, from, to] { cairo_arc(cr, 50, 50, 26, from, to); });
+        const double ex = 50 + 26 * std::cos(to), ey = 50 + 26 * std::sin(to);
+        Glyph(cr, ink, true, 1, [cr, ex, ey, to] {
+            const double tx = -std::sin(to), ty = std::cos(to);  // along the turn
+            const double nx = std::cos(to), ny = std::sin(to);   // across it
+            cairo_move_to(cr, ex + tx * 12, ey + ty * 12);
+            cairo_line_to(cr, ex - nx * 10, ey - ny * 10);
+            cairo_line_to(cr, ex + nx * 10, ey + ny * 10);
+            cairo_close_path(cr);
+        });
+    }
+}
+// A ring with a bright arc, turned by the spinner that shows it.
+void SpinnerGlyph(cairo_t* cr) {
+    cairo_set_line_width(cr, 10);
+    cairo_arc(cr, 50, 50, 36, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, kLight.r, kLight.g, kLight.b, 0.25);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, 50, 50, 36, -kPi / 2, kPi * 0.15);
+    Set(cr, kAccent);
+    cairo_stroke(cr);
+}
+// A numbered print: "#" on a disc.
+void PrintRunGlyph(cairo_t* cr) {
+    Disc(cr, kSurfaceRaised, kAccent);
+    static constexpr double kStrokes[][4] = {{42, 28, 36, 72}, {62, 28, 56, 72}, {28, 42, 72, 42}, {26, 58, 70, 58}};
+    Glyph(cr, kAccent, false, 6, [cr] {
+        for (const auto& st : kStrokes) {
+            cairo_move_to(cr, st[0], st[1]);
+            cairo_line_to(cr, st[2], st[3]);
+        }
+    });
+}
+// Rings about a centre: the card chased.
+void ChaseGlyph(cairo_t* cr) {
+    Glyph(cr, kLight, false, 6, [cr] { cairo_arc(cr, 50, 50, 30, 0, 2 * kPi); });
+    Glyph(cr, kDanger, false, 6, [cr] { cairo_arc(cr, 50, 50, 17, 0, 2 * kPi); });
+    Glyph(cr, kDanger, true, 1, [cr] { cairo_arc(cr, 50, 50, 6, 0, 2 * kPi); });
+}
+
+// The picture of someone who has not chosen one: a head and shoulders on a disc.
+void DefaultAvatar(cairo_t* cr) {
+    cairo_arc(cr, 50, 50, 48, 0, 2 * kPi);
+    Set(cr, kSurfaceRaised);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 50, 50, 48, 0, 2 * kPi);
+    cairo_clip(cr);
+    Set(cr, kDivider);
+    cairo_arc(cr, 50, 40, 17, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, 50, 98, 36, kPi, 2 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // A tile for an achievement or a collection: a rounded square in a colour and its glyph.
 Picture Tile(const std::string& path, Rgb ground, std::function<void(cairo_t*)> glyph) {
     return {path, 128, 128, [ground, glyph](cairo_t* cr) {
@@ -569,6 +642,13 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Common/right_on", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, true); }});
     p.push_back({"Images/Common/right_off", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, false); }});
 
+    p.push_back({"Images/Common/avatar", 256, 256, DefaultAvatar});
+    p.push_back({"Images/Common/share", 128, 128, ShareGlyph});
+    p.push_back({"Images/Common/flip", 128, 128, FlipGlyph});
+    p.push_back({"Images/Common/spinner", 128, 128, SpinnerGlyph});
+    p.push_back({"Images/Common/printRun", 128, 128, PrintRunGlyph});
+    p.push_back({"Images/Common/chase", 128, 128, ChaseGlyph});
+    p.push_back({"Images/Common/copies", 128, 128, CardStack});
     p.push_back({"Images/Inbox/trade", 128, 128, TwoArrows});
     p.push_back({"Images/Inbox/chat", 128, 128, Bubble});
     p.push_back({"Images/Inbox/contest", 128, 128, Trophy});
@@ -780,8 +860,10 @@ std::string CardFrontPng(const CardFace& card, int width, int height) {
         cairo_fill(cr);
         Set(cr, InkOn(frame));
         const std::string run = card.printRun > 0 ? " / " + std::to_string(card.printRun) : "";
-        const std::string serial = card.serial > 0 ? std::to_string(card.serial) + run : card.printRun > 0 ? "#" + run : "BASE";
-        Label(cr, serial, 125, 325, 15, 100);
+        // A picture serves every copy: without the copy's number the plate stays blank for the app's own
+        // count ("12/250") to sit on, rather than reading "#".
+        const std::string serial = card.serial > 0 ? std::to_string(card.serial) + run : card.printRun > 0 ? "" : "BASE";
+        if (!serial.empty()) Label(cr, serial, 125, 325, 15, 100);
         if (card.special) {
             // The special kind's ribbon under the badge.
             cairo_rectangle(cr, 10, 68, 230, 22);

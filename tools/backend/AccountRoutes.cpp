@@ -128,6 +128,18 @@ BackendReply Login(BackendCall& call) {
     return BackendReply::Json(call, 400, "Unknown login type.");
 }
 
+// Lower case, so that no promo code (kept in upper case) is ever this one.
+constexpr const char* kSignUpBonusCode = "sign-up bonus of guest ";
+
+// The coins the guest prompts promise for signing up: the "Regular" role's in the avatar settings.
+int64_t SignUpCoins(const BackendState& state) {
+    auto coins = state.avatars.find("coin");
+    if (coins == state.avatars.end() || !coins->is_array()) return 0;
+    for (const Json& entry : *coins)
+        if (JsonFields::Text(entry, "role") == "Regular") return std::max<int64_t>(0, JsonFields::Int(entry, "coins"));
+    return 0;
+}
+
 BackendReply RegisterUser(BackendCall& call) {
     Json body;
     if (!JsonFields::ParseObject(call.body, body)) return Unreadable(call);
@@ -144,6 +156,16 @@ BackendReply RegisterUser(BackendCall& call) {
     const bool fromGuest = guest && guest->Text("source") == "Guest" && !IsDeactivated(*guest);
     UserAccount& user = fromGuest ? *guest : call.state.CreateUser("Email", call.now);
     if (fromGuest) {
+        // The sign-up bonus the guest prompts promise, credited with the conversion. It is kept as a code the
+        // guest id redeemed, so a second account made from the same guest id gets none.
+        const std::string bonus = std::string(kSignUpBonusCode) + JsonFields::Text(body, "guestId");
+        bool credited = false;
+        for (const auto& [id, other] : call.state.users) credited = credited || other.redeemedCodes.count(bonus) > 0;
+        if (!credited) {
+            Json& score = user.record["score"];
+            score["coins"] = score.value("coins", int64_t{0}) + SignUpCoins(call.state);
+            user.redeemedCodes[bonus] = call.now;
+        }
         user.record["source"] = "Email";
         if (user.record.value("type", "") == "GUEST") user.record["type"] = "USER";
         // The guest id no longer opens the account: signing in takes the password now.

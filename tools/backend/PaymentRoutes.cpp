@@ -66,6 +66,20 @@ BackendReply Charge(BackendCall& call, const ReceiptSigner& signer) {
     return BackendReply::Json(call, 200, "Charged.", {{"data", std::move(data)}}, true);
 }
 
+// What the store sells, as a phone's store lists it to an app: product ids with the catalogue's prices and titles.
+BackendReply Products(BackendCall& call) {
+    Json list = Json::array();
+    if (call.state.iapBundles.is_array())
+        for (const Json& item : call.state.iapBundles) {
+            if (!item.is_object() || JsonFields::Text(item, "app_bundle").empty()) continue;
+            auto price = item.find("price");
+            list.push_back({{"productId", JsonFields::Text(item, "app_bundle")},
+                            {"title", JsonFields::Text(item, "item_name")},
+                            {"price", price != item.end() && price->is_number() ? price->get<double>() : 0.0}});
+        }
+    return BackendReply::Json(call, 200, "Success", {{"data", std::move(list)}});
+}
+
 }  // namespace
 
 std::optional<std::string> PaymentRoutes::Register(BackendServer& server, const std::string& stateDir,
@@ -81,6 +95,8 @@ std::optional<std::string> PaymentRoutes::Register(BackendServer& server, const 
     // The store asks nothing of the app's headers: it is not the app's backend.
     server.Add("POST", BackendServer::Literal(path), HeaderSet::Headerless, Stamp::Text,
                [signer = *key](BackendCall& call) { return Charge(call, signer); });
+    server.Add("GET", BackendServer::Literal(path.substr(0, path.rfind('/')) + "/products"), HeaderSet::Headerless,
+               Stamp::Text, Products);
     return publicKey;
 }
 

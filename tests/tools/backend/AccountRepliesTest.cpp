@@ -304,15 +304,25 @@ TEST_F(AccountRemovalTest, AGuestWhoRegistersKeepsTheGuestsOwnAccount) {
     std::string token = LogIn("ana@example.com", "pa55word");
     Json record = Get("/users/v2/user", token).json["data"];
     EXPECT_EQ(record["user_id"], before["user_id"]);
-    EXPECT_EQ(record["score"]["coins"], before["score"]["coins"]);
+    EXPECT_EQ(record["score"]["coins"], before["score"]["coins"].get<int64_t>() + 5000) << "the sign-up bonus";
     EXPECT_EQ(record["source"], "Email");
     EXPECT_EQ(record["type"], "USER");
     EXPECT_EQ(record["first_name"], "Ana");
     // The old guest id opens a new guest now, never the registered account.
     Sent again = PostJson("/auth/login", {{"loginType", "guest"}, {"guestId", kGuestC}}, "", Set::Login);
     ASSERT_EQ(again.Status(), 200);
-    EXPECT_NE(Get("/users/v2/user", again.json["data"]["token"].get<std::string>()).json["data"]["user_id"],
-              before["user_id"]);
+    const std::string second = again.json["data"]["token"].get<std::string>();
+    Json secondGuest = Get("/users/v2/user", second).json["data"];
+    EXPECT_NE(secondGuest["user_id"], before["user_id"]);
+    // A second account made from the same guest id gets no second bonus.
+    ASSERT_EQ(Register("ana2@example.com", kGuestC).Status(), 200);
+    Json secondAccount = Get("/users/v2/user", LogIn("ana2@example.com", "pa55word")).json["data"];
+    EXPECT_EQ(secondAccount["user_id"], secondGuest["user_id"]);
+    EXPECT_EQ(secondAccount["score"]["coins"], secondGuest["score"]["coins"]);
+    // A plain sign-up, from no guest, promises nothing and credits nothing.
+    ASSERT_EQ(Register("bo@example.com", "").Status(), 200);
+    Json plain = Get("/users/v2/user", LogIn("bo@example.com", "pa55word")).json["data"];
+    EXPECT_EQ(plain["score"]["coins"], Get("/users/v2/user", NewGuest("4d3c2b1a-0000-4000-8000-00000000000d")).json["data"]["score"]["coins"]);
 }
 
 TEST_F(AccountRemovalTest, ADeletedAccountGoesWithItsSessionsTradesAndBids) {
