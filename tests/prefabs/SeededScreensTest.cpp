@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/DataTable.h"
+#include "app/screens/DataTable.h"
 #include "app/screens/TopPanel.h"
 #include "cards/BigCardView.h"
 #include "cards/CollectionCell.h"
