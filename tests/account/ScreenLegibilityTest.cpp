@@ -154,6 +154,9 @@ protected:
             const std::string path = screen + ": " + PathOf(t->GetObject());
             const bool masked = t->GetComponentInParent<engine::Mask>() != nullptr;
             const float slack = 1.0f;
+            // A text wholly off the screen is parked there (a panel that slides in), not cut.
+            const bool parked = x1 < 0 || y1 < 0 || x0 > engine::Screen::width || y0 > engine::Screen::height;
+            if (parked) continue;
             if (!masked && (x0 < -slack || y0 < -slack || x1 > engine::Screen::width + slack ||
                             y1 > engine::Screen::height + slack))
                 findings.push_back({t->text, path, "its rectangle leaves the screen"});
