@@ -45,6 +45,16 @@ protected:
             if (cell->packData._id == id) return cell;
         return nullptr;
     }
+    // An unused free battle pack the backend gives the user; the pack as the inventory lists it.
+    PackDetail HeldPack(const std::string& userId) {
+        PackDetail pack;
+        pack.pmId = "bp_free";
+        server->WithState([&](backend::BackendState& state) {
+            pack.pId = backend::BackendState::NewId();
+            state.battlePacks.push_back({pack.pId, userId, "bp_free", "", 1, 0, {}});
+        });
+        return pack;
+    }
     // Taps Proceed on the confirmation that shows.
     bool Proceed() {
         if (!Await([&] { return ShownAlert() != nullptr; }, 5)) return false;
@@ -136,12 +146,7 @@ TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding)
 TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedReportedAndKept) {
     ASSERT_TRUE(StartHome());
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
-    PackDetail pack;
-    pack.pmId = "bp_free";
-    server->WithState([&](backend::BackendState& state) {
-        pack.pId = backend::BackendState::NewId();
-        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
-    });
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
     BattleRoomController* room = BattleRoomManager::roomController();
     ASSERT_NE(room, nullptr);
     // The first room's name is taken: another name is tried.
@@ -221,15 +226,8 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
     ASSERT_TRUE(StartHome());
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
     constexpr const char* kGuest = "5f1a0c0de0000000000000b1";
-    PackDetail pack;
-    pack.pmId = "bp_free";
-    std::string guestPack;
-    server->WithState([&](backend::BackendState& state) {
-        pack.pId = backend::BackendState::NewId();
-        guestPack = backend::BackendState::NewId();
-        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
-        state.battlePacks.push_back({guestPack, kGuest, "bp_free", "", 1, 0, {}});
-    });
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
+    const std::string guestPack = HeldPack(kGuest).pId;
     platform::RoomPeerScript peer;
     peer.name = "Guest";
     peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
@@ -287,12 +285,7 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
 TEST_F(BattleJourney, ABattleLeftForTheLandingStopsItsCountdownsAndBotMoves) {
     ASSERT_TRUE(StartHome());
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
-    PackDetail pack;
-    pack.pmId = "bp_free";
-    server->WithState([&](backend::BackendState& state) {
-        pack.pId = backend::BackendState::NewId();
-        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
-    });
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
     BattleRoomManager::roomController()->Init(pack);
     PackwarGameController* game = Screen()->gameController.Get();
     PackwarLockedCardView* view = game->lockedCardView.Get();
