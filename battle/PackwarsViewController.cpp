@@ -13,6 +13,7 @@
 #include "app/screens/UIManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "battle/BattleRoomController.h"
+#include "battle/PackwarGameController.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
 #include "app/screens/PackWarsTutorial.h"
@@ -174,6 +175,11 @@ void PackwarsViewController::LoadLandingScreen() {
 
 void PackwarsViewController::QuitAction() {
     if (!instance()) return;
+    // A battle left stops here: no countdown, bot move or report of it runs on.
+    if (PackwarGameController* game = gameController.Get()) {
+        game->DismissAll();
+        game->ResetData(true);
+    }
     StoreCellKit::SetShown(tabViews[kBattleTab], false);
     SetTabsView(true);
     if (BattleRoomController* room = BattleRoomManager::roomController()) room->Disconnect();

@@ -45,6 +45,16 @@ protected:
             if (cell->packData._id == id) return cell;
         return nullptr;
     }
+    // An unused free battle pack the backend gives the user; the pack as the inventory lists it.
+    PackDetail HeldPack(const std::string& userId) {
+        PackDetail pack;
+        pack.pmId = "bp_free";
+        server->WithState([&](backend::BackendState& state) {
+            pack.pId = backend::BackendState::NewId();
+            state.battlePacks.push_back({pack.pId, userId, "bp_free", "", 1, 0, {}});
+        });
+        return pack;
+    }
     // Taps Proceed on the confirmation that shows.
     bool Proceed() {
         if (!Await([&] { return ShownAlert() != nullptr; }, 5)) return false;
@@ -136,18 +146,16 @@ TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding)
 TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedReportedAndKept) {
     ASSERT_TRUE(StartHome());
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
-    PackDetail pack;
-    pack.pmId = "bp_free";
-    server->WithState([&](backend::BackendState& state) {
-        pack.pId = backend::BackendState::NewId();
-        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
-    });
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
     BattleRoomController* room = BattleRoomManager::roomController();
     ASSERT_NE(room, nullptr);
+    // The first room's name is taken: another name is tried.
+    platform::Services::Sandbox().rooms.RefuseNext(platform::RoomOperation::CreateRoom, false);
     room->Init(pack);
     LobbyUI* lobby = Screen()->lobby.Get();
     ASSERT_TRUE(Await([&] { return lobby->wait_timer && lobby->timerObject->ActiveSelf(); })) << "nobody waits alone";
     EXPECT_EQ(lobby->InfoText(), "HANG TIGHT, WE ARE FINDING YOU AN OPPONENT");
+    EXPECT_EQ(platform::Services::Sandbox().rooms.Log().Count("CreateRoom"), 2u);
     EXPECT_EQ(lobby->timeColor, engine::Color(0, 1, 0, 1)) << "the countdown starts green";
     Settle(0.3);
     Shot("battle-lobby");
@@ -218,15 +226,8 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
     ASSERT_TRUE(StartHome());
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
     constexpr const char* kGuest = "5f1a0c0de0000000000000b1";
-    PackDetail pack;
-    pack.pmId = "bp_free";
-    std::string guestPack;
-    server->WithState([&](backend::BackendState& state) {
-        pack.pId = backend::BackendState::NewId();
-        guestPack = backend::BackendState::NewId();
-        state.battlePacks.push_back({pack.pId, test::DemoBackend::kDemoUserId, "bp_free", "", 1, 0, {}});
-        state.battlePacks.push_back({guestPack, kGuest, "bp_free", "", 1, 0, {}});
-    });
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
+    const std::string guestPack = HeldPack(kGuest).pId;
     platform::RoomPeerScript peer;
     peer.name = "Guest";
     peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
@@ -279,6 +280,31 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
         EXPECT_EQ(state.battles[0].userTwoId, kGuest) << "the battle is the two players'";
         EXPECT_EQ(state.battles[0].status, "ended");
     });
+}
+
+TEST_F(BattleJourney, ABattleLeftForTheLandingStopsItsCountdownsAndBotMoves) {
+    ASSERT_TRUE(StartHome());
+    ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }));
+    const PackDetail pack = HeldPack(test::DemoBackend::kDemoUserId);
+    BattleRoomManager::roomController()->Init(pack);
+    PackwarGameController* game = Screen()->gameController.Get();
+    PackwarLockedCardView* view = game->lockedCardView.Get();
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1));
+    game->CardSelected(game->playerCards.front().c_id);
+    view->ParameterSelected(ECardParameter::spd);
+    view->ParameterSelected(ECardParameter::pow);
+    view->OnCardConfirmed();
+    ASSERT_NE(engine::Object::FindObjectByName(PackwarGameController::kBotTimer), nullptr);
+
+    Screen()->LoadLandingScreen();
+    h.Step(30, 0.1);
+    for (const char* timer : {PackwarLockedCardView::kTimerName, PackwarGameController::kBotTimer})
+        EXPECT_EQ(engine::Object::FindObjectByName(timer), nullptr) << timer << " is left running";
+    EXPECT_EQ(game->warDetails.currentRound, 0);
+    EXPECT_TRUE(game->battleId.empty());
+    EXPECT_EQ(BackendLog("/packwar/exchange"), "") << "nothing reported after leaving";
+    // The battle runs on at the backend until its time is up; the landing counts it down.
+    EXPECT_TRUE(Await([&] { return Landing()->isPendingBattle && Landing()->GetObject()->ActiveInHierarchy(); }));
 }
 
 }  // namespace
