@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/util/Timer.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "battle/BattleRoomController.h"
 #include "battle/PackwarGameController.h"
 #include "battle/PackwarsViewController.h"
@@ -81,7 +83,7 @@ void PackwarLockedCardView::OnCardConfirmed() {
     if (!game || isUserCardConfirmed || !playerCard) return;
     if (currentHandState == ECardHandState::FirstHandCard && selectedParametersCount < 2) return;
     isUserCardConfirmed = true;
-    ticking = false;
+    StopTicking();
     const std::string id = playerCard->c_id;
     if (currentHandState == ECardHandState::SecondHandCard) {
         if (game->IsMasterClient()) CheckAndSendCardToOpponent();
@@ -175,7 +177,7 @@ void PackwarLockedCardView::CreateTimer() {
 }
 
 void PackwarLockedCardView::ResetTimers() {
-    ticking = false;
+    StopTicking();
     if (Timer* timer = battleTime.Get()) timer->DestroyTime();
     battleTime = {};
 }
@@ -329,7 +331,28 @@ void PackwarLockedCardView::Update() {
     const float t = turnTime > 0 ? left / turnTime : 0;
     timeColor = TimeColor(t);
     timeBackgroundColor = TimeBackground(t);
-    if (left <= kTickFrom && !ticking && !isUserCardConfirmed) ticking = true;
+    if (left <= kTickFrom && !ticking && !isUserCardConfirmed) StartTicking();
+}
+
+void PackwarLockedCardView::Awake() { timerClip = engine::Resources::Get().Load<engine::AudioClip>(kTimerClip); }
+
+void PackwarLockedCardView::StartTicking() {
+    ticking = true;
+    if (timerAudio || !timerClip) return;
+    auto* source = GetObject()->AddComponent<engine::AudioSource>();
+    source->clip = timerClip;
+    source->loop = true;
+    source->Play();
+    timerAudio = engine::Ref<engine::AudioSource>(source);
+}
+
+void PackwarLockedCardView::StopTicking() {
+    ticking = false;
+    if (engine::AudioSource* source = timerAudio.Get()) {
+        source->Stop();
+        engine::Destroy(source);
+    }
+    timerAudio = {};
 }
 
 void PackwarLockedCardView::OnDestroy() { ResetTimers(); }

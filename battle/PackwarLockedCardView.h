@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 
 class PackwarGameController;
 class Timer;
+namespace engine {
+class AudioSource;
+struct AudioClip;
+}  // namespace engine
 
 // Whether the local card of a round opens it (choosing the two values) or answers.
 enum class ECardHandState { None = 0, FirstHandCard = 1, SecondHandCard = 2 };
@@ -27,6 +32,7 @@ public:
     static constexpr float kTickFrom = 10.0f;   // the ticking starts with this much left
     static constexpr float kLastTapSeconds = 2.0f;  // a pick needs at least this much left
     static constexpr const char* kTimerName = "USER_TIMER";
+    static constexpr const char* kTimerClip = "Audio/timer_tick";
     // The five value cells, in the order they stand.
     static constexpr std::array<ECardParameter, 5> kCells = {ECardParameter::spd, ECardParameter::skl,
                                                              ECardParameter::pow, ECardParameter::hnds,
@@ -47,6 +53,8 @@ public:
     bool confirmInteractable = false;
     bool cardConfirmedShown = false;  // the confirm panel
     bool ticking = false;
+    engine::Ref<engine::AudioSource> timerAudio;  // the ticking sound while it plays
+    std::shared_ptr<const engine::AudioClip> timerClip;
     std::string leftCardTotalText, rightCardTotalText;
     std::string roundStatusText;
     engine::Color roundStatusColor;
@@ -90,10 +98,14 @@ public:
     bool IsUserCardConfirmed() const { return isUserCardConfirmed; }
     Timer* GetTimer() const;
 
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The ticking loops on a source of its own, made when it starts and removed when it stops.
+    void StartTicking();
+    void StopTicking();
     // The placed card as the other app reads it ("SendConfirmedCardToOpponent").
     void SendPlacedCard();
 };

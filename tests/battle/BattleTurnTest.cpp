@@ -8,6 +8,7 @@
 #include "battle/PackwarGameController.h"
 #include "battle/PackwarLockedCardView.h"
 #include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
 #include "support/Harness.h"
 #include "tests/battle/DealtCard.h"
 
@@ -105,6 +106,32 @@ TEST_F(BattleTurnTest, TheBotAnswersOnTheOpenersValuesAndTheRoundIsRecorded) {
     EXPECT_EQ(game->warDetails.rounds[0].opponentCard.c_id, "y");
     EXPECT_EQ(game->warDetails.winRounds, 1);
     EXPECT_EQ(engine::Object::FindObjectByName(PackwarLockedCardView::kTimerName), nullptr) << "the round's countdown stopped";
+}
+
+TEST_F(BattleTurnTest, TheLastTenSecondsOfATurnTickUntilTheCardIsConfirmed) {
+    MyTurn();
+    auto ticking = [&]() -> const engine::AudioSource* {
+        const engine::AudioSource* source = view->timerAudio.Get();
+        return source && source->IsPlaying() ? source : nullptr;
+    };
+    h.Step(PackwarLockedCardView::kTurnTime - PackwarLockedCardView::kTickFrom - 1);
+    EXPECT_EQ(ticking(), nullptr) << "no ticking with more than ten seconds left";
+    h.Step(2);
+    const engine::AudioSource* source = ticking();
+    ASSERT_NE(source, nullptr) << "the ticking starts with ten seconds left";
+    ASSERT_NE(source->clip, nullptr);
+    EXPECT_EQ(source->clip->name, "timer_tick");
+    EXPECT_TRUE(source->loop);
+    h.Step(1);
+    EXPECT_EQ(view->GetObject()->GetComponents<engine::AudioSource>().size(), 1u) << "one source, not one a frame";
+
+    game->CardSelected("c");
+    view->ParameterSelected(P::spd);
+    view->ParameterSelected(P::strn);
+    view->OnCardConfirmed();
+    h.Frame();
+    EXPECT_EQ(ticking(), nullptr) << "a confirmed card stops the ticking";
+    EXPECT_TRUE(view->GetObject()->GetComponents<engine::AudioSource>().empty());
 }
 
 }  // namespace
