@@ -51,6 +51,8 @@ void InventoryPackItem::Awake() {
 void InventoryPackItem::Load(const PackDetail& pack, int index, SceneHandler* handler) {
     if (engine::Object* o = normalFrameObject.Get()) o->SetActive(false);
     if (engine::Object* o = vipFrameObject.Get()) o->SetActive(false);
+    // A row rebound to another pack may open it; the same pack stays guarded.
+    if (pack.pId != Item.pId) opening_ = false;
     Item = pack;
     Index = index;
     sceneHandler = handler;
@@ -91,7 +93,7 @@ void InventoryPackItem::TapAction() {
         spinner.Release();
         if (!ok) {
             // The pack stays and so does the count; the backend client shows why.
-            if (self) self->opening_ = false;
+            if (self && self->Item.pId == pack.pId) self->opening_ = false;
             return;
         }
         if (gm) {
@@ -101,7 +103,7 @@ void InventoryPackItem::TapAction() {
             }
             gm->inventoryPacksCount = std::max(0, gm->inventoryPacksCount - 1);
         }
-        if (self) self->opening_ = false;
+        // Opened: the row keeps refusing taps on this pack until the list lets it go.
         engine::Object* o = CreateOnTopCanvas(PurchaseSuccessPopUp::kPrefab);
         auto* popup = o ? o->GetComponent<PurchaseSuccessPopUp>() : nullptr;
         auto leave = [owner, pack] {

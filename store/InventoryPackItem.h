@@ -35,7 +35,7 @@ public:
 
     void Load(const PackDetail& pack, int index, SceneHandler* handler);
     void TapAction();
-    // An open request is on its way for this cell.
+    // An open request is on its way for this row's pack, or it was opened and is leaving the list.
     bool IsOpening() const { return opening_; }
 
     void Awake() override;

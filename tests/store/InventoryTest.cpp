@@ -102,6 +102,10 @@ TEST_F(InventoryTest, OpeningAPackSendsOneIdOnceAndOffersNoInventory) {
     TapPack(0);  // before the answer: no second request
     ASSERT_TRUE(h.RunUntilReal([&] { return h.Find(kPopUp) != nullptr; }, 5));
     h.Step(0.1);
+    // Opened, the pack is still listed under the pop-up; a tap that reaches its row sends nothing.
+    ASSERT_FALSE(Cells().empty());
+    Cells()[0]->TapAction();
+    h.Step(0.1);
     EXPECT_EQ(backend.CountTo("PUT", kOpenPath), 1u);
     const Json body = Json::parse(backend.LastTo("PUT", kOpenPath).body);
     EXPECT_EQ(body["attributes"]["pack_ids"], Json::array({"p1"}));
