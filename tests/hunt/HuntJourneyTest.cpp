@@ -227,7 +227,8 @@ TEST_F(HuntJourneyTest, ClaimingFreeCoversAndLeavingTheHunt) {
     EXPECT_TRUE(Ui()->timerObject->ActiveSelf());
     EXPECT_FALSE(Ui()->claimObject->ActiveSelf());
     // Four hours to the next claim, counting down as hours, minutes and seconds.
-    EXPECT_TRUE(Await([] { return Ui()->CountDownTimerText->text.rfind("03:59:", 0) == 0; }, 10))
+    // A second of game time is many painted frames of the map: slow under the sanitizers.
+    EXPECT_TRUE(Await([] { return Ui()->CountDownTimerText->text.rfind("03:59:", 0) == 0; }, 30))
             << Ui()->CountDownTimerText->text;
     Shot("hunt_claimed");
     engine::Object* ok = engine::Object::FindObjectByName("OkButton");
