@@ -416,8 +416,10 @@ void ShareGlyph(cairo_t* cr) {
         cairo_line_to(cr, 32, 50);
         cairo_line_to(cr, 68, 72);
     });
-    for (const auto& [x, y] : {std::pair{68.0, 28.0}, {32.0, 50.0}, {68.0, 72.0}})
+    for (const std::pair<double, double>& dot : {std::pair{68.0, 28.0}, {32.0, 50.0}, {68.0, 72.0}}) {
+        const double x = dot.first, y = dot.second;  // plain names: clang 14 cannot capture a binding
         Glyph(cr, kAccent, true, 1, [cr, x, y] { cairo_arc(cr, x, y, 10, 0, 2 * kPi); });
+    }
 }
 // Two arrows chasing each other round: turn the card over.
 void FlipGlyph(cairo_t* cr) {
