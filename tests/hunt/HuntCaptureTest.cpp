@@ -163,6 +163,7 @@ TEST_F(HuntCaptureTest, AVenueTappedAimedAndCapturedEndsInTheCollection) {
     EXPECT_EQ(CounterText(0), "3");
     EXPECT_EQ(CounterText(1), "2");
     EXPECT_EQ(Named(ARViewController::kCountdownName), 1u);
+    EXPECT_NE(LeftIcon().find("back"), std::string::npos) << LeftIcon();
 
     // Off to the side (once the card has drawn its own bearing): arrows and a miss.
     Settle(0.2);
@@ -317,6 +318,25 @@ TEST_F(HuntCaptureTest, LocksFollowTheCardsKindInstantVenuesAndTheTimeOut) {
     EXPECT_EQ(Map()->mVenuDataResponce->size(), 3u) << "the rest are dropped";
     platform::Services::Sandbox().location.MoveMetres(60, 0);
     ASSERT_TRUE(Await([] { return !Map()->mMapInstantCardObjs; }, 30)) << "60 m on, past the 40 m radius";
+
+    // A capture the backend refuses (its hard cover is gone there) spends nothing:
+    // the counts come back from it and the buttons take taps again.
+    server->WithState([](backend::BackendState& state) {
+        state.FindUser(DemoBackend::kDemoUserId)->record["combo"]["i_cvrs"] = 0;
+    });
+    Screen()->venueLoading = true;
+    Screen()->map->LockCard("hv_fountain");
+    ASSERT_TRUE(Await([] { return ARViewController::Instance() != nullptr; }, 30));
+    view = ARViewController::Instance();
+    Settle(0.5);
+    view->arc->SetBearing(0);
+    platform::Services::Sandbox().gyroscope.SetYawPitch(0, 0);
+    Screen()->SetInsertCovers(1);
+    ASSERT_TRUE(Await([&] { return view->capturetime < view->greenTime && view->capture->interactable; }, 30));
+    test::UiDriver(h).PressKey(engine::KeyCode::B);
+    ASSERT_TRUE(Await([&] { return Requests("POST", "/hunt/capture/") == 1 && view->capture->interactable; }, 30));
+    ASSERT_TRUE(Await([] { return Screen()->insertCovers() == 0; }, 30)) << "the backend's count again";
+    EXPECT_EQ(Ui()->currentstate, CardHunterState::ArView);
 }
 
 }  // namespace
