@@ -18,6 +18,8 @@
 #include "engine/physics/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hunt/ARViewController.h"
 #include "hunt/CaptureController.h"
@@ -25,6 +27,7 @@
 #include "hunt/TouchOrbit.h"
 #include "net/APIHandler.h"
 #include "store/StoreCellKit.h"
+#include "support/Harness.h"
 #include "support/UiDriver.h"
 
 namespace {
@@ -260,6 +263,16 @@ TEST_F(HuntCaptureTest, TapsOnTheMapFlyToAVenueAndOpenItsPanelOrLockIt) {
     ASSERT_TRUE(TapVenue(far));
     ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }, 30)) << "the guest prompt";
     EXPECT_FALSE(Map()->orbit->showvenue);
+    ShellRoot::Current().home.isRegisteredUser = savedRegistered_;
+
+    // Nothing to hunt around the map's centre: a hint to explore, 15 s later.
+    Map()->lat = 0;
+    Map()->lng = 0;
+    Map()->GetFeaturesPoints();
+    engine::Text* toast = Ui()->toastMessageTrans->GetObject()->Find("Text")->GetComponent<engine::Text>();
+    EXPECT_NE(toast->text, StoreCellKit::Loc("ExploreVenues"));
+    ASSERT_TRUE(Await([&] { return toast->text == StoreCellKit::Loc("ExploreVenues"); }, 30));
+    Ui()->CloseToastMessage(true);
 }
 
 // The lock by the card's kind: a sleeve card without sleeves and a hard-cover
@@ -319,6 +332,17 @@ TEST_F(HuntCaptureTest, LocksFollowTheCardsKindInstantVenuesAndTheTimeOut) {
     platform::Services::Sandbox().location.MoveMetres(60, 0);
     ASSERT_TRUE(Await([] { return !Map()->mMapInstantCardObjs; }, 30)) << "60 m on, past the 40 m radius";
 
+    // An instant venue locks from any distance, and keeps its cards while it does.
+    Map()->OnInstantVenues(true, five);
+    ASSERT_TRUE(Map()->mMapInstantCardObjs);
+    Settle(0.8);
+    ASSERT_TRUE(TapVenue((*Map()->mMapInstantCardObjs)[0].Get()));
+    ASSERT_TRUE(Await([&] { return Requests("GET", "/hunt/lock/iv0/card") == 1; }, 30)) << BackendLog("/hunt");
+    EXPECT_TRUE(Map()->mIsInArMode);
+    ASSERT_TRUE(Await([] { return ShownAlert() != nullptr; }, 30)) << "the backend never made this one";
+    ShownAlert()->RightButtonAction();
+    ASSERT_TRUE(Await([] { return ShownAlert() == nullptr; }, 30));
+
     // A capture the backend refuses (its hard cover is gone there) spends nothing:
     // the counts come back from it and the buttons take taps again.
     server->WithState([](backend::BackendState& state) {
@@ -337,6 +361,51 @@ TEST_F(HuntCaptureTest, LocksFollowTheCardsKindInstantVenuesAndTheTimeOut) {
     ASSERT_TRUE(Await([&] { return Requests("POST", "/hunt/capture/") == 1 && view->capture->interactable; }, 30));
     ASSERT_TRUE(Await([] { return Screen()->insertCovers() == 0; }, 30)) << "the backend's count again";
     EXPECT_EQ(Ui()->currentstate, CardHunterState::ArView);
+
+    // The app paused in the capture view: the map at once, and the map clears the instant lock's mark.
+    view->OnApplicationPause(true);
+    EXPECT_EQ(Ui()->currentstate, CardHunterState::Map);
+    EXPECT_FALSE(Map()->mIsInArMode);
+}
+
+// The camera picture: only a back camera is opened, at 1280x720; a mirrored
+// feed is flipped, a turned one turned back; a front camera alone shows nothing.
+TEST(HuntCameraFeed, OnlyABackCameraIsShownTurnedUpright) {
+    test::Harness h;
+    platform::CameraSandbox& cameras = platform::Services::Sandbox().camera;
+    const std::vector<platform::WebCamDevice> saved = cameras.Devices();
+    cameras.SetVerticallyMirrored(true);
+    cameras.SetRotationAngle(90);
+    auto make = [] {
+        Object* o = Object::Create("Feed");
+        engine::RectTransform::Ensure(o);
+        auto* picture = o->AddComponent<engine::RawImage>();
+        auto* feed = o->AddComponent<CameraFeedFullScreen>();
+        feed->background = engine::Ref<engine::RawImage>(picture);
+        return feed;
+    };
+    CameraFeedFullScreen* back = make();
+    h.Frame();
+    h.Frame();
+    ASSERT_TRUE(back->camAvailable);
+    const auto opened = cameras.Log().Calls("Open");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().args, (std::vector<std::string>{"Desktop camera", "1280", "720", "30"}));
+    const engine::RectTransform* rect = engine::RectTransform::Of(back->GetObject());
+    EXPECT_FLOAT_EQ(rect->localScale.y, -1);
+    EXPECT_FLOAT_EQ(rect->localEulerAngles.z, -90);
+    back->GetObject()->SetActive(false);
+    EXPECT_FALSE(back->cameraTexture->IsPlaying()) << "the camera stops with the view";
+
+    cameras.SetDevices({{"Selfie", true}});
+    CameraFeedFullScreen* front = make();
+    h.Frame();
+    h.Frame();
+    EXPECT_FALSE(front->camAvailable);
+    EXPECT_EQ(front->background->texture, front->defaultBackground);
+    cameras.SetDevices(saved);
+    cameras.SetVerticallyMirrored(false);
+    cameras.SetRotationAngle(0);
 }
 
 }  // namespace
