@@ -12,6 +12,7 @@
 #include "app/alerts/AlertView.h"
 #include "app/util/Timer.h"
 #include "cards/CardViewPanel.h"
+#include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +25,7 @@
 #include "hunt/ARViewController.h"
 #include "hunt/CaptureController.h"
 #include "hunt/CaptureDevices.h"
+#include "hunt/HuntPrefabs.h"
 #include "hunt/TouchOrbit.h"
 #include "net/APIHandler.h"
 #include "store/StoreCellKit.h"
@@ -406,6 +408,46 @@ TEST(HuntCameraFeed, OnlyABackCameraIsShownTurnedUpright) {
     cameras.SetDevices(saved);
     cameras.SetVerticallyMirrored(false);
     cameras.SetRotationAngle(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The arrows by how far the aiming point is from the card: none below 650; up
+// to 1200 only the sides that are far enough apart; past it always a side and
+// a height arrow.
+TEST(HuntCaptureArrows, ShowFromSixHundredFiftyAndThinBelowTwelveHundred) {
+    test::Harness h;
+    RegisterHuntPrefabs(h.Engine().GetResources());
+    auto prefab = h.Engine().GetResources().Load<engine::Prefab>(ARViewController::kPrefab);
+    ASSERT_TRUE(prefab);
+    Object* root = engine::Instantiate(prefab, nullptr);
+    h.Frame();
+    h.Frame();
+    ARViewController* view = root->GetComponent<ARViewController>();
+    CaptureController* rule = root->GetComponent<CaptureController>();
+    ASSERT_EQ(ARViewController::Instance(), view);
+    platform::Services::Sandbox().gyroscope.SetYawPitch(0, 0);
+    const struct {
+        int bearing;
+        bool right, down;
+    } cases[] = {{20, false, false}, {30, false, false}, {40, true, false}, {90, true, true}};
+    for (const auto& c : cases) {
+        view->arc->SetBearing(c.bearing);
+        h.Frame();
+        h.Frame();
+        EXPECT_EQ(rule->rightArrow->ActiveSelf(), c.right) << c.bearing << "° at " << rule->distance;
+        EXPECT_FALSE(rule->leftArrow->ActiveSelf()) << c.bearing;
+        EXPECT_FALSE(rule->UpArrow->ActiveSelf()) << c.bearing;
+        EXPECT_EQ(rule->DownArrow->ActiveSelf(), c.down) << c.bearing;
+    }
+    view->infoBG->SetActive(true);
+    h.Frame();
+    EXPECT_FALSE(rule->rightArrow->ActiveSelf() || rule->DownArrow->ActiveSelf()) << "none under the hint";
+    engine::Destroy(root);
+    h.Frame();
+    EXPECT_EQ(ARViewController::Instance(), nullptr);
 }
 
 }  // namespace
