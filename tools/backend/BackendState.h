@@ -9,6 +9,7 @@
 #include "platform/json/Json.h"
 #include "tools/backend/CardStore.h"
 #include "tools/backend/PasswordHash.h"
+#include "tools/backend/Tracked.h"
 
 namespace backend {
 
@@ -246,11 +247,13 @@ public:
     // Codes a user may redeem once each: promo_code (upper case) and coins.
     platform::Json promoCodes = platform::Json::array();
     // Every trade with its bids, as the trade routes store them.
-    platform::Json trades = platform::Json::array();
+    TradeList trades;
     // The card catalogue, the users' copies and wish lists.
     CardStore cards;
 
-    std::map<std::string, UserAccount> users;
+    // The accounts and the trades mark what may have changed (Tracked.h), so a
+    // write covers those only; a read through std::as_const marks nothing.
+    TrackedMap<std::string, UserAccount> users;
     std::map<std::string, DeliveredPurchase> purchases;  // store token -> purchase
     std::map<std::string, Payment> payments;             // store token -> the charge behind it
     std::vector<OwnedPack> packs;                        // in the order made
