@@ -16,7 +16,7 @@ namespace {
 // really be unserved, so the list shrinks when the backend learns one.
 const std::set<Route> kNotServed = {
     Route::Token,       Route::TeamDetails, Route::ContestList, Route::HomeList,    Route::ContestTeam,
-    Route::CreatedTeam, Route::LockCard,    Route::CaptureCard,
+    Route::CreatedTeam,
 };
 
 class RouteTableTest : public BackendFixture {
