@@ -629,14 +629,15 @@ void TutorialOverlay(Object& panel) {
         layout::Text("Text").At(0, 650).Size(1260, 140).Ink(theme::kTextOnDark, theme::kHeading),
     }).BuildUnder(holder);
     tutorial->tutorialPrefab = overlay;
-    const engine::Vector3 down{0, 0, 180};
+    // The hand stands beside the slot it points at (the slots stand close above one another).
+    const engine::Vector3 left{0, 0, 90};
     tutorial->steps = {
-        {{0, 0, 0}, down, "ContestTutorialGoalkeeper", {0, -330, 0}, {}},
-        {{0, 0, 0}, down, "ContestTutorialDefender", {0, -90, 0}, {}},
-        {{0, 0, 0}, down, "ContestTutorialMidfielder", {220, 150, 0}, {}},
-        {{0, 0, 0}, down, "ContestTutorialForward", {-220, 630, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialGoalkeeper", {150, -510, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialDefender", {150, -270, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialMidfielder", {370, -30, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialForward", {-70, 450, 0}, {}},
         {{0, 0, 0}, {0, 0, 0}, "ContestTutorialPlaceCard", {0, 0, 0}, {}},
-        {{0, 0, 0}, down, "ContestTutorialSave", {-280, -1100, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialSave", {40, -1230, 0}, {}},
     };
     overlay->SetActive(false);
     holder->SetActive(false);
