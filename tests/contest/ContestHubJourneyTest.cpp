@@ -104,6 +104,16 @@ protected:
         return alert && alert->descriptionText && alert->descriptionText->text.find(text) != std::string::npos;
     }
     static std::string Localized(const std::string& key);
+    // The hub, then the panel of the season the demo user plays, settled.
+    void OpenLivePanel(ContestManager*& panel) {
+        ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
+        MultiContestCell::OpenPanel(true, true, "season_live");
+        ASSERT_TRUE(Await([&] {
+            panel = engine::Object::FindObjectOfType<ContestManager>();
+            return panel && panel->currentTab >= 0 && panel->canTouch;
+        }));
+        Settle(1.5);
+    }
     int64_t ShownCoins() const {
         GameManager* root = GameManager::GetInstance();
         return root->dataHandler->userDataModel->score.coins;
@@ -316,14 +326,8 @@ TEST_F(ContestHubJourney, TheRewardsPopupAndTheHelpTabShowTheirTables) {
 // The season the demo user plays: the running week of four, its games kicked
 // off, live and to come, the clubs of the next kick-off locked.
 TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
-    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
-    MultiContestCell::OpenPanel(true, true, "season_live");
     ContestManager* panel = nullptr;
-    ASSERT_TRUE(Await([&] {
-        panel = engine::Object::FindObjectOfType<ContestManager>();
-        return panel && panel->currentTab >= 0 && panel->canTouch;
-    }));
-    Settle(1.5);
+    ASSERT_NO_FATAL_FAILURE(OpenLivePanel(panel));
     EXPECT_EQ(panel->currentTab, 2);
     EXPECT_EQ(panel->allWeeks.size(), 4u);
     EXPECT_EQ(panel->seasonNameText->text, "AUTUMN LEAGUE");
@@ -417,6 +421,17 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
 
 namespace {
 
+// The live season's panel on its My team tab.
+class LiveTeamJourney : public ContestHubJourney {
+protected:
+    void OpenLiveTeam(MyTeamController*& builder) {
+        ContestManager* panel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenLivePanel(panel));
+        ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kMyTeam]->GetObject()));
+        builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+    }
+};
+
 engine::Vector2 CentreOf(engine::Object* o) {
     engine::Vector3 c[4];
     o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
@@ -426,17 +441,9 @@ engine::Vector2 CentreOf(engine::Object* o) {
 // The live season's running week against the local backend: the seeded team
 // fills the slots, a slot lists its cards from the backend, a card dragged onto
 // it is saved, and the backend keeps it under the team.
-TEST_F(ContestHubJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
-    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
-    MultiContestCell::OpenPanel(true, true, "season_live");
-    ContestManager* panel = nullptr;
-    ASSERT_TRUE(Await([&] {
-        panel = engine::Object::FindObjectOfType<ContestManager>();
-        return panel && panel->currentTab >= 0 && panel->canTouch;
-    }));
-    Settle(1.5);
-    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kMyTeam]->GetObject()));
-    auto* builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+TEST_F(LiveTeamJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
+    MyTeamController* builder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
     ASSERT_TRUE(Await([&] { return builder->team_id == "seed-team-1"; })) << BackendLog("/team");
     Settle(0.5);
     Shot("contest-team-seeded");
@@ -497,23 +504,15 @@ TEST_F(ContestHubJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
 
 // A first visit without a saved team: the tutorial points at the slot of the
 // first eligible card's position, over the dimmed builder.
-TEST_F(ContestHubJourney, AFirstVisitWithoutATeamShowsTheTutorial) {
+TEST_F(LiveTeamJourney, AFirstVisitWithoutATeamShowsTheTutorial) {
     platform::PlayerPrefs::DeleteKey("ContestTutorialCompleted");
     server->WithState([](backend::BackendState& state) {
         state.contests["teams"] = platform::Json::array();
         for (auto& copy : state.cards.owned[kDemoUserId])
             if (copy.lockKind == "contest") copy.lockKind.clear(), copy.lockId.clear();
     });
-    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
-    MultiContestCell::OpenPanel(true, true, "season_live");
-    ContestManager* panel = nullptr;
-    ASSERT_TRUE(Await([&] {
-        panel = engine::Object::FindObjectOfType<ContestManager>();
-        return panel && panel->currentTab >= 0 && panel->canTouch;
-    }));
-    Settle(1.5);
-    ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kMyTeam]->GetObject()));
-    auto* builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+    MyTeamController* builder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
     ASSERT_TRUE(Await([&] { return builder->tutorialObj.Get() != nullptr; })) << BackendLog("/eligible");
     Settle(0.5);
     EXPECT_TRUE(ContestTutorialHandler::Tutorial()->IsShowing());
