@@ -7,6 +7,7 @@
 #include "battle/BattleRoomController.h"
 #include "battle/LobbyUI.h"
 #include "battle/PackwarGameController.h"
+#include "battle/PackwarLeaderBoard.h"
 #include "battle/PackwarLockedCardView.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
@@ -107,10 +108,7 @@ Part BattleScreenTree() {
         .With<BattleRoomController>().With<PackwarsViewController>().Holds({
             layout::Panel("TabViews").Anchored(layout::kTopEdge).Size(0, 2200).At(0, -480).Holds({
                 LandingTree(),
-                layout::Panel("Middle").Stretch().Hidden().Holds({
-                    Label("Title", {0, 760}, {1300, 140}, theme::kTitle, theme::kTextOnDark, "HowToPlayTab").Bold(),
-                    Label("Text", {0, 200}, {1300, 900}, theme::kBody, theme::kTextOnDark, "BattleHowTo"),
-                }),
+                battleprefabs::LeaderBoardTabTree(),
                 layout::Panel("Running").Stretch().Hidden()
                     .With<PackwarLockedCardView>().With<PackwarGameController>().Holds({
                     Label("Text", {0, 900}, {1300, 160}, theme::kHeading, theme::kTextOnDark, "BattleStarting"),
@@ -125,7 +123,7 @@ Part BattleScreenTree() {
             layout::Panel("TabBar_Buttons_Panel").Anchored(layout::kTopEdge).Size(0, 150).At(0, -330)
                 .Fill(theme::kSurface, false).Holds({
                     TabToggle("Tab0", -460, "PackBattleTab"),
-                    TabToggle("Tab1", 0, "HowToPlayTab"),
+                    TabToggle("Tab1", 0, "LeaderBoard"),
                     TabToggle("Tab2", 460, "InBattleTab").Hidden(),
                     layout::Image("Glow").At(-460, -66).Size(440, 14).Fill(theme::kAccent, false),
                 }),

@@ -288,6 +288,11 @@ public:
     std::map<std::pair<std::string, std::string>, int64_t> huntIssued;
     std::map<std::string, HuntLock> huntLocks;
     std::map<std::string, HuntInstantSet> huntInstant;  // by user; memory only, a set lasts minutes
+    // Pack battles: each seated user's room partner as the matching service
+    // seated them (memory only: rooms end with the service), and how many
+    // seeded players the leaderboards rank beside the accounts.
+    std::map<std::string, std::string> roomPartners;
+    size_t seededBattlePlayers = 130;
 
 private:
     // Claimable at once, with the seed's reward.
