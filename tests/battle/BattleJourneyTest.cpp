@@ -9,6 +9,7 @@
 #include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
 #include "battle/BattleRoomController.h"
+#include "battle/BattleSummeryPopUpView.h"
 #include "battle/LobbyUI.h"
 #include "battle/PackwarGameController.h"
 #include "battle/PackwarLockedCardView.h"
@@ -175,6 +176,7 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
     // The player picks the first card left each turn and opens on speed and
     // skill, except in round 3, whose opening is left to run out.
     int myOpenings = 0;
+    bool answeredShot = false;
     BattleBot::Opening silent;
     auto play = [&] {
         if (game->isMyTurn && view->GetTimer() && !view->isUserCardConfirmed && !game->playerCards.empty()) {
@@ -187,8 +189,20 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
                 view->ParameterSelected(ECardParameter::spd);
                 view->ParameterSelected(ECardParameter::skl);
                 ++myOpenings;
+                if (myOpenings == 1) {
+                    h.Step(1.6, 0.1);
+                    Shot("battle-values-chosen");
+                }
+            } else if (!answeredShot) {
+                h.Step(1.6, 0.1);
+                Shot("battle-answer-picked");
             }
             view->OnCardConfirmed();
+            if (!answeredShot && view->opponentCard) {
+                answeredShot = true;
+                h.Step(1.0, 0.1);
+                Shot("battle-round-result");
+            }
         }
         return game->isBattleCompleted;
     };
@@ -205,6 +219,12 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
     ASSERT_TRUE(Await([&] { return landing->summariesShown == 1; })) << BackendLog("/packwar");
     EXPECT_EQ(landing->lastSummary.rounds.size(), 5u);
     EXPECT_EQ(landing->lastSummary.winRounds, game->warDetails.winRounds) << "the server decided as the app did";
+    BattleSummeryPopUpView* popup = nullptr;
+    ASSERT_TRUE(Await([&] { return (popup = Live<BattleSummeryPopUpView>()) != nullptr; })) << "no summary popup";
+    EXPECT_EQ(popup->warDetails.rounds.size(), 5u);
+    EXPECT_TRUE(popup->battleAgainObject->ActiveSelf()) << "a battle just played offers another";
+    Settle(0.5);
+    Shot("battle-summary");
     h.RunUntilReal([] { return false; }, 1, 0.1);
     for (const char* timer : {PackwarLockedCardView::kTimerName, PackwarGameController::kBotTimer, BattleRoomController::kWaitTimer})
         EXPECT_EQ(engine::Object::FindObjectByName(timer), nullptr) << timer << " is left running";
