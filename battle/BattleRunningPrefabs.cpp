@@ -182,8 +182,8 @@ Part BattleTutorialTree() {
     return Panel("Tutorial").Stretch().Hidden().With<PackWarsTutorial>().Holds({
         Image("Overlay").Stretch().Fill(theme::kScrimLight).Hidden().Holds({
             Image("hand").At(0, 0).Size(100, 100).Fill(theme::kAccent, false),
-            Panel("Box").Stretch().Holds({}),
-            Text("Text").At(0, 0).Size(1300, 150).Ink(theme::kTextOnDark, theme::kHeading).Bold().BestFit(),
+            Image("TextBox").At(0, 470).Size(1400, 170).Fill(theme::kSurface, false).Holds({}),
+            Text("Text").At(0, 470).Size(1360, 150).Ink(theme::kTextOnDark, theme::kHeading).Bold().BestFit(),
         }),
     });
 }
@@ -314,7 +314,7 @@ const layout::DeclaredParts& BattleSummeryPopUpView::Parts() {
 }
 
 namespace {
-constexpr float kRoundW = 420, kRoundH = 300;  // a round of the summary: both cards side by side
+constexpr float kRoundW = 330, kRoundH = 190;  // a round of the summary: both cards side by side
 
 Part HandCellTree() {
     return layout::Button("PackwarUserCardCell").Size(kHandW, kHandH).Fill(theme::kCardFace).With<PackwarUserCardCell>().Holds({
@@ -335,15 +335,15 @@ std::shared_ptr<const engine::Prefab> HandCell() {
 }
 
 Part SummaryValue(const char* name, float y) {
-    return layout::Panel(name).At(0, y).Size(190, 60).Holds({
-        Label("Name", {-40, 0}, {110, 50}, theme::kTiny, theme::kTextMutedOnDark),
-        Label("Value", {60, 0}, {70, 50}, theme::kCaption, theme::kTextOnDark).Bold(),
+    return layout::Panel(name).At(0, y).Size(160, 60).Holds({
+        Label("Name", {0, 14}, {150, 30}, theme::kTiny, theme::kTextMutedOnDark),
+        Label("Value", {0, -16}, {150, 34}, theme::kCaption, theme::kTextOnDark).Bold(),
     });
 }
 
 Part SummaryTotal(const char* name, float x) {
-    return layout::Panel(name).Anchored(layout::kBottom).At(x, 8).Size(190, 50).Fill(theme::kCardStrip, false).Holds({
-        Label("Text", {0, 0}, {180, 46}, theme::kCaption, theme::kTextAccentOnDark).Bold(),
+    return layout::Panel(name).Anchored(layout::kBottom).At(x, 4).Size(150, 44).Fill(theme::kCardStrip, false).Holds({
+        Label("Text", {0, 0}, {140, 40}, theme::kCaption, theme::kTextAccentOnDark).Bold(),
     });
 }
 
@@ -351,20 +351,20 @@ Part RoundCellTree() {
     return layout::Button("BattleSummeryCardCell").Size(kRoundW, kRoundH).Fill(theme::kSurfaceRaised)
         .With<engine::Animator>().With<BattleSummeryCardCell>().Holds({
             layout::Panel("Front").Stretch().Holds({
-                layout::Image("PlayerCard").At(-103, 14).Size(190, 266).Fill(theme::kCardFace, false),
-                layout::Image("OpponentCard").At(103, 14).Size(190, 266).Fill(theme::kCardFace, false),
-                SummaryTotal("PlayerTotal", -103),
-                SummaryTotal("OpponentTotal", 103),
-                layout::Image("Won").Anchored(layout::kTopRight).At(-6, -6).Size(64, 64).Fill(theme::kPrimary, false).Hidden().Holds({
-                    Label("Text", {0, 0}, {60, 60}, theme::kBody, theme::kTextOnPrimary).Bold().Says("W"),
+                layout::Image("PlayerCard").At(-80, 0).Size(130, 182).Fill(theme::kCardFace, false),
+                layout::Image("OpponentCard").At(80, 0).Size(130, 182).Fill(theme::kCardFace, false),
+                SummaryTotal("PlayerTotal", -80),
+                SummaryTotal("OpponentTotal", 80),
+                layout::Image("Won").Anchored(layout::kTopRight).At(-4, -4).Size(54, 54).Fill(theme::kPrimary, false).Hidden().Holds({
+                    Label("Text", {0, 0}, {50, 50}, theme::kCaption, theme::kTextOnPrimary).Bold().Says("W"),
                 }),
-                layout::Image("Lost").Anchored(layout::kTopRight).At(-6, -6).Size(64, 64).Fill(theme::kDanger, false).Hidden().Holds({
-                    Label("Text", {0, 0}, {60, 60}, theme::kBody, theme::kTextOnDanger).Bold().Says("L"),
+                layout::Image("Lost").Anchored(layout::kTopRight).At(-4, -4).Size(54, 54).Fill(theme::kDanger, false).Hidden().Holds({
+                    Label("Text", {0, 0}, {50, 50}, theme::kCaption, theme::kTextOnDanger).Bold().Says("L"),
                 }),
             }),
             layout::Panel("Back").Stretch().Fill(theme::kSurface, false).Hidden().Holds({
-                layout::Panel("Player").At(-103, 0).Size(200, 200).Holds({SummaryValue("First", 40), SummaryValue("Second", -40)}),
-                layout::Panel("Opponent").At(103, 0).Size(200, 200).Holds({SummaryValue("First", 40), SummaryValue("Second", -40)}),
+                layout::Panel("Player").At(-80, 0).Size(160, 180).Holds({SummaryValue("First", 40), SummaryValue("Second", -40)}),
+                layout::Panel("Opponent").At(80, 0).Size(160, 180).Holds({SummaryValue("First", 40), SummaryValue("Second", -40)}),
             }),
         });
 }
@@ -378,24 +378,25 @@ std::shared_ptr<const engine::Prefab> RoundCell() {
     return prefab;
 }
 
+// A column fills the height between the title and the buttons, so it fits the one-column panel as well.
 Part SummaryColumn(const char* name, float x) {
-    return layout::Panel(name).At(x, -40).Size(900, 1500).Fill(theme::kSurface, false).Holds({
-        Label("Caption", {0, 700}, {860, 80}, theme::kHeading, theme::kTextAccentOnDark).Bold(),
-        layout::Panel("Cards").At(0, -40).Size(880, 1380)
-            .Grid({kRoundW, kRoundH}, {20, 20}, 2)
-            .ChildAlignment(engine::TextAnchor::UpperCenter),
-    });
+    return layout::Panel(name).Anchored(layout::Anchor{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}}).At(x, 5).Size(700, -270)
+        .Fill(theme::kSurface, false).Holds({
+            layout::Text("Caption").Anchored(layout::kTopEdge).Size(0, 56).At(0, -4).Ink(theme::kTextAccentOnDark, theme::kHeading).Bold(),
+            layout::Panel("Cards").Stretch({10, 10, 64, 6}).Grid({kRoundW, kRoundH}, {16, 16}, 2)
+                .ChildAlignment(engine::TextAnchor::UpperCenter),
+        });
 }
 
 Part SummaryTree() {
     return layout::Panel("BattlePopUp").Stretch().Fill(theme::kScrim).With<BattleSummeryPopUpView>().Holds({
         layout::Panel("Panel").Size(1480, 1900).Fill(theme::kBackground).Holds({
-            Label("Title", {0, 860}, {1400, 110}, theme::kTitle, theme::kTextOnDark).Bold(),
-            layout::Panel("Columns").Stretch().Holds({SummaryColumn("User", -370), SummaryColumn("Opponent", 370)}),
-            ShellLayout::ButtonPart("Close", {-260, -860}, {440, 120}).Then([](Object& b) {
+            layout::Text("Title").Anchored(layout::kTopEdge).Size(0, 110).At(0, -10).Ink(theme::kTextOnDark, theme::kTitle).Bold(),
+            layout::Panel("Columns").Stretch().Holds({SummaryColumn("User", -365), SummaryColumn("Opponent", 365)}),
+            ShellLayout::ButtonPart("Close", {-230, 0}, {420, 110}).Anchored(layout::kBottom).At(-230, 15).Then([](Object& b) {
                 ShellLayout::Localized("Close")(*b.Find("Text"));
             }),
-            ShellLayout::ButtonPart("BattleAgain", {260, -860}, {440, 120}).Then([](Object& b) {
+            ShellLayout::ButtonPart("BattleAgain", {230, 0}, {420, 110}).Anchored(layout::kBottom).At(230, 15).Then([](Object& b) {
                 ShellLayout::Localized("BattleAgain")(*b.Find("Text"));
             }),
         }),
@@ -416,11 +417,11 @@ void TutorialSteps(Object& screen, PackWarsTutorial& tutorial) {
     };
     tutorial.tutorialPrefab = engine::Ref<Object>(tutorial.GetObject()->Find("Overlay"));
     tutorial.steps = {
-        {{0, -180, 0}, {0, 0, 180}, "TutorialBattleCardSelect", {0, -200, 0}, {canvas("TabViews/Running/UserCardsList")}},
-        {{0, 300, 0}, {0, 0, 90}, "TutorialBattleParamterSelect", {-250, -330, 0},
+        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleCardSelect", {0, -860, 0}, {canvas("TabViews/Running/UserCardsList")}},
+        {{0, 0, 0}, {0, 0, 0}, "TutorialBattleParamterSelect", {-90, -50, 0},
          {canvas("TabViews/Running/BattleScreen/CardDetails")}},
-        {{0, -150, 0}, {0, 0, 180}, "TutorialBattleCardConfirm", {0, -360, 0}, {canvas("TabViews/Running/ConfirmPanel")}},
-        {{0, -180, 0}, {0, 0, 180}, "TutorialBattleSecoundCardConfirm", {0, -200, 0},
+        {{0, 0, 0}, {0, 0, 90}, "TutorialBattleCardConfirm", {340, -664, 0}, {canvas("TabViews/Running/ConfirmPanel")}},
+        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleSecoundCardConfirm", {0, -860, 0},
          {canvas("TabViews/Running/UserCardsList")}},
     };
 }
