@@ -182,8 +182,8 @@ Part BattleTutorialTree() {
     return Panel("Tutorial").Stretch().Hidden().With<PackWarsTutorial>().Holds({
         Image("Overlay").Stretch().Fill(theme::kScrimLight).Hidden().Holds({
             Image("hand").At(0, 0).Size(100, 100).Fill(theme::kAccent, false),
-            Image("TextBox").At(0, 470).Size(1400, 170).Fill(theme::kSurface, false).Holds({}),
-            Text("Text").At(0, 470).Size(1360, 150).Ink(theme::kTextOnDark, theme::kHeading).Bold().BestFit(),
+            Image("TextBox").At(0, 290).Size(1400, 170).Fill(theme::kSurface, false).Holds({}),
+            Text("Text").At(0, 290).Size(1360, 150).Ink(theme::kTextOnDark, theme::kHeading).Bold().BestFit(),
         }),
     });
 }

@@ -139,6 +139,19 @@ TEST_F(BattleDisplay, ValueNamesWithoutScoresStandLowAndPickingACardDimsTheRestU
     EXPECT_EQ(hand->cardsContent->Children().size(), 2u);
 }
 
+TEST_F(BattleDisplay, AnOpponentCardWithoutAThumbnailIsShownFromItsLargePicture) {
+    Card card = Dealt("o1", "bot", 1, 2, 3, 4, 5);
+    card.img = server->BaseUrl() + "/images/cards/no-thumb-large.png";
+    panel->ApplyRightCard(card, true);
+    ASSERT_TRUE(Await([&] { return BackendLog("no-thumb-large").size() > 0; })) << "the large picture was not asked for";
+    card.thmb_img = server->BaseUrl() + "/images/cards/thumbs/with-thumb.png";
+    card.img = server->BaseUrl() + "/images/cards/with-thumb-large.png";
+    panel->ApplyRightCard(card, true);
+    ASSERT_TRUE(Await([&] { return BackendLog("with-thumb.png").size() > 0; }));
+    Settle(0.3);
+    EXPECT_EQ(BackendLog("with-thumb-large"), "") << "a card with a thumbnail shows the thumbnail";
+}
+
 TEST_F(BattleDisplay, ResumingGoesBackToTheLandingOnlyFromABattleAgainstAPerson) {
     game->isBattleInPVP = false;
     panel->OnApplicationPause(false);
