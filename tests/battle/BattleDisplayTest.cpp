@@ -15,6 +15,7 @@
 #include "battle/RunningViewPanel.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -212,6 +213,22 @@ TEST_F(BattleDisplay, TheSummaryNamesTheOutcomeAndLaysOutItsColumnsForEachMixOfR
         }
         EXPECT_EQ(popup->reportedStatus, c.status);
         Shot(std::string("battle-") + c.name);
+        // A round cell turns to its values on a tap and back on the next.
+        if (auto* round = Live<BattleSummeryCardCell>()) {
+            engine::Object* cell = round->GetObject();
+            ASSERT_TRUE(TapObject(cell));
+            Settle(0.5);
+            EXPECT_TRUE(round->animator->GetBool("Value"));
+            EXPECT_TRUE(cell->Find("Back")->ActiveSelf());
+            EXPECT_FALSE(cell->Find("Front")->ActiveSelf());
+            EXPECT_EQ(TextAt(cell, "Back/Player/First/Name"), "SPEED");
+            EXPECT_EQ(TextAt(cell, "Back/Opponent/Second/Value"), "35");
+            ASSERT_TRUE(TapObject(cell));
+            Settle(0.5);
+            EXPECT_FALSE(round->animator->GetBool("Value"));
+            EXPECT_TRUE(cell->Find("Front")->ActiveSelf());
+            EXPECT_EQ(TextAt(cell, "Front/PlayerTotal/Text"), "90");
+        }
         engine::Destroy(popup->GetObject());
         Settle(0.1);
     }
