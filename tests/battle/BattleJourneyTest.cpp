@@ -263,6 +263,18 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
         const platform::Json& record = state.FindUser(test::DemoBackend::kDemoUserId)->record["battle"];
         EXPECT_EQ(record["b_cnt"], 13);
     });
+
+    // After a restart (the preferences read again from their file) the next battle has no tutorial.
+    platform::PlayerPrefs::Open(platform::PlayerPrefs::FilePath());
+    EXPECT_FALSE(PackWarsTutorial::ShowTutorialPackBattle());
+    engine::Destroy(popup->GetObject());
+    room->Init(HeldPack(test::DemoBackend::kDemoUserId));
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1))
+        << BackendLog("/packwar");
+    const float left = view->GetTimer()->currenttime;
+    h.Step(1.0, 0.1);
+    EXPECT_FALSE(tutorial->IsShowingTutorial());
+    EXPECT_LT(view->GetTimer()->currenttime, left) << "the countdown runs";
 }
 
 TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsReplacedByTheBot) {
