@@ -661,6 +661,8 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Common/right_off", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, false); }});
 
     p.push_back({"Images/Common/avatar", 256, 256, DefaultAvatar});
+    // What stands in for a profile picture that has no address (the tour's bot) or did not load.
+    p.push_back({"Images/Social/dummypic", 256, 256, DefaultAvatar});
     p.push_back({"Images/Common/share", 128, 128, ShareGlyph});
     p.push_back({"Images/Common/flip", 128, 128, FlipGlyph});
     p.push_back({"Images/Common/spinner", 128, 128, SpinnerGlyph});
