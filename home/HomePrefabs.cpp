@@ -236,7 +236,10 @@ void WireMiddleCarousel(engine::Object& root) {
             if (self) self->SelectItemAction(i);
         });
         engine::Object* dot = root.Find("Dot" + std::to_string(i));
-        pager->pageDots.push_back(dot->Find("Mark")->GetComponent<engine::Image>());
+        auto* mark = dot->Find("Mark")->GetComponent<engine::Image>();
+        // Drawn dots from the start (page 0), before the pager first marks its page.
+        mark->sprite = i == 0 ? pager->selectedSprite : pager->unSelectedSprite;
+        pager->pageDots.push_back(mark);
         dot->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectView(i);
         });
