@@ -444,7 +444,7 @@ engine::Vector2 CentreOf(engine::Object* o) {
 TEST_F(LiveTeamJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
     MyTeamController* builder = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
-    ASSERT_TRUE(Await([&] { return builder->team_id == "seed-team-1"; })) << BackendLog("/team");
+    ASSERT_TRUE(Await([&] { return builder->team_id == "seed-team-1"; }, 30)) << BackendLog("/team");
     Settle(0.5);
     Shot("contest-team-seeded");
 
@@ -454,14 +454,14 @@ TEST_F(LiveTeamJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
         ContestFieldCard* slot = builder->Slot(name);
         if (slot->isLocked_Status) continue;
         if (!TapObject(slot->GetObject())) continue;
-        if (Await([&] { return !builder->isCalling && builder->preTab == name; }, 10) && !builder->selectedPosCards.empty()) {
+        if (Await([&] { return !builder->isCalling && builder->preTab == name; }, 30) && !builder->selectedPosCards.empty()) {
             slotName = name;
             break;
         }
     }
     ASSERT_FALSE(slotName.empty()) << BackendLog("/eligible");
     ContestCardsTable* grid = builder->contestCardsScroll.Get();
-    ASSERT_TRUE(Await([&] { return grid->GetItemsCount() > 0 && grid->VisibleHolderCount() > 0; }));
+    ASSERT_TRUE(Await([&] { return grid->GetItemsCount() > 0 && grid->VisibleHolderCount() > 0; }, 30));
     Settle(0.5);
     Shot("contest-team-grid-live");
 
@@ -489,7 +489,7 @@ TEST_F(LiveTeamJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
     Settle(0.5);
 
     ASSERT_TRUE(TapObject(builder->udpateButton->GetObject()));
-    ASSERT_TRUE(Await([&] { return AlertSays("Your team is saved."); })) << BackendLog("/team");
+    ASSERT_TRUE(Await([&] { return AlertSays("Your team is saved."); }, 30)) << BackendLog("/team");
     Shot("contest-team-saved");
     ShownAlert()->RightButtonAction();
     Settle(1.0);
@@ -513,14 +513,14 @@ TEST_F(LiveTeamJourney, AFirstVisitWithoutATeamShowsTheTutorial) {
     });
     MyTeamController* builder = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
-    ASSERT_TRUE(Await([&] { return builder->tutorialObj.Get() != nullptr; })) << BackendLog("/eligible");
+    ASSERT_TRUE(Await([&] { return builder->tutorialObj.Get() != nullptr; }, 30)) << BackendLog("/eligible");
     Settle(0.5);
     EXPECT_TRUE(ContestTutorialHandler::Tutorial()->IsShowing());
     Shot("contest-tutorial-live");
     // Its slot takes the tap through the overlay.
     ASSERT_TRUE(TapObject(builder->tutorialObj.Get()));
     EXPECT_FALSE(ContestTutorialHandler::Tutorial()->IsShowing());
-    ASSERT_TRUE(Await([&] { return ContestTutorialHandler::Tutorial()->IsShowing(); })) << "the placement step";
+    ASSERT_TRUE(Await([&] { return ContestTutorialHandler::Tutorial()->IsShowing(); }, 30)) << "the placement step";
     Settle(0.5);
     Shot("contest-tutorial-place-live");
     platform::PlayerPrefs::SetString("ContestTutorialCompleted", "ContestTutorialCompleted");

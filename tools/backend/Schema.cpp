@@ -391,12 +391,26 @@ UPDATE accounts SET record = json_remove(json_set(record,
     WHERE json_type(record, '$.covers') = 'object';
 )sql";
 
+// The teams users save for a contest week: one per week and user, its slots as
+// slot -> copy id, released once the week has ended and its copies are free.
+constexpr std::string_view kVersion11 = R"sql(
+CREATE TABLE IF NOT EXISTS contest_teams (
+    team_id    TEXT PRIMARY KEY,
+    user_id    TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE)sql" QORV_DEFERRED R"sql(,
+    season_id  TEXT NOT NULL,
+    contest_id TEXT NOT NULL,
+    slots      TEXT NOT NULL,
+    released   INTEGER NOT NULL DEFAULT 0 CHECK (released IN (0, 1)),
+    UNIQUE (contest_id, user_id)
+);
+)sql";
+
 #undef QORV_DEFERRED
 
 // kSteps[i] takes a file from version i to i + 1.
 constexpr std::array<std::string_view, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3, kVersion4,
                                                                     kVersion5, kVersion6, kVersion7, kVersion8,
-                                                                    kVersion9, kVersion10};
+                                                                    kVersion9, kVersion10, kVersion11};
 
 void SessionDigestFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {

@@ -10,7 +10,7 @@ namespace backend {
 // to the current layout. PRAGMA user_version holds the layout's version.
 class Schema {
 public:
-    static constexpr int64_t kVersion = 10;
+    static constexpr int64_t kVersion = 11;
 
     // Applies each missing step in a transaction of its own, so a file is at
     // one version or the next, never between. Throws DatabaseError, with

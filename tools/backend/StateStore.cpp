@@ -88,6 +88,7 @@ enum Table {
     kHuntClaims,
     kHuntVenueCards,
     kBattles,
+    kContestTeams,
     kTables
 };
 
@@ -137,6 +138,7 @@ const std::array<TableShape, kTables>& Shapes() {
              {"id", "user_one_id", "user_two_id", "kind", "status", "created_at", "ends_at", "ended_at", "ended_seen_by",
               "body"},
              1},
+            {"contest_teams", {"team_id", "user_id", "season_id", "contest_id", "slots", "released"}, 1},
     }};
     return shapes;
 }
@@ -451,6 +453,19 @@ void AllTradeRows(const BackendState& state, Groups& groups, std::vector<std::st
     }
 }
 
+// The saved contest teams, kept in the contests document while the backend runs.
+void ContestTeamRows(std::vector<Rows>& rows, const BackendState& state) {
+    auto teams = state.contests.find("teams");
+    if (teams == state.contests.end() || !teams->is_array()) return;
+    for (const Json& t : *teams) {
+        const std::string userId = t.value("user_id", "");
+        if (!state.users.count(userId)) continue;
+        Put(rows[kContestTeams], kContestTeams,
+            {Text(t.value("team_id", "")), Text(userId), Text(t.value("season_id", "")), Text(t.value("contest_id", "")),
+             Text(platform::DumpJson(t.value("slots", Json::object()))), Number(t.value("released", false) ? 1 : 0)});
+    }
+}
+
 // The rows of the tables no account or trade groups, per table; the catalogue
 // and meta tables only when whole is set.
 std::vector<Rows> OtherRows(const BackendState& state, bool whole, const std::string& origin) {
@@ -476,6 +491,7 @@ std::vector<Rows> OtherRows(const BackendState& state, bool whole, const std::st
     for (const auto& [token, p] : state.payments)
         Put(rows[kPayments], kPayments,
             {Text(token), Text(p.orderId), Text(p.productId), Number(p.createdAt), Text(platform::DumpJson(p.item))});
+    ContestTeamRows(rows, state);
     for (const auto& [key, seat] : state.contestSeats) {
         if (!state.users.count(seat.userId)) continue;
         Put(rows[kContestSeats], kContestSeats,
@@ -1096,6 +1112,13 @@ void StateStore::Read(BackendState& state) {
     state.contestCredits.clear();
     each("SELECT user_id, reward_key, coins FROM contest_reward_credits",
          [&](UserAccount& user, Statement& row) { state.contestCredits[{user.Id(), row.Text(1)}] = row.Int(2); });
+    Json teams = Json::array();
+    each("SELECT user_id, team_id, season_id, contest_id, slots, released FROM contest_teams ORDER BY team_id",
+         [&](UserAccount& user, Statement& row) {
+             teams.push_back({{"team_id", row.Text(1)}, {"season_id", row.Text(2)}, {"contest_id", row.Text(3)},
+                              {"user_id", user.Id()}, {"slots", ParsedOr(row.Text(4), Json::object())}, {"released", row.Int(5) != 0}});
+         });
+    if (state.contests.is_object()) state.contests["teams"] = std::move(teams);
     state.huntClaims.clear();
     each("SELECT user_id, claimed_at FROM hunt_cover_claims",
          [&](UserAccount& user, Statement& row) { state.huntClaims[user.Id()] = row.Int(1); });

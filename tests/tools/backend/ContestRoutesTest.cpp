@@ -495,3 +495,32 @@ TEST_F(ContestTeamTest, WhatASaveRefuses) {
 
 }  // namespace
 }  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+// A saved team and its locks outlive a restart; the copy stays usable for it.
+TEST_F(ContestTeamTest, ASavedTeamIsKeptAcrossARestart) {
+    const std::string dir = (tempDir_ / "kept-team").string();
+    StartServer(dir);
+    const Json before = Team(kDemoToken).json["data"];
+    Json slots = Json::object();
+    for (const char* slot : {"gk", "df1", "df2", "df3", "mf1", "mf2", "flex1", "flex2", "flex3", "fw1", "fw2"})
+        if (before[slot].contains("c_id")) slots[slot] = {{"c_id", before[slot]["c_id"]}};
+    // One card whose game is still to come leaves the team.
+    std::string out;
+    for (const auto& [slot, card] : slots.items())
+        if (out.empty() && !before[slot]["locked"].get<bool>()) out = slot;
+    ASSERT_FALSE(out.empty());
+    slots.erase(out);
+    ASSERT_EQ(Save(Body(slots), kDemoToken).Status(), 200);
+    StartServer(dir);
+    const Json after = Team(kDemoToken).json["data"];
+    EXPECT_EQ(after["team_id"], "seed-team-1");
+    for (const auto& [slot, card] : slots.items()) EXPECT_EQ(after[slot]["c_id"], card["c_id"]) << slot;
+    EXPECT_FALSE(after[out].contains("c_id")) << "the card taken out stays out";
+    EXPECT_EQ(Save(Body(slots), kDemoToken).Status(), 200) << "its copies are still the team's";
+}
+
+}  // namespace
+}  // namespace backendtest
