@@ -8,6 +8,7 @@
 #include "battle/BattleRunningPrefabs.h"
 #include "battle/LobbyUI.h"
 #include "battle/PackwarGameController.h"
+#include "battle/PackwarLeaderBoard.h"
 #include "battle/PackwarLockedCardView.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
@@ -108,16 +109,13 @@ Part BattleScreenTree() {
         .With<BattleRoomController>().With<PackwarsViewController>().Holds({
             layout::Panel("TabViews").Anchored(layout::kTopEdge).Size(0, 2200).At(0, -480).Holds({
                 LandingTree(),
-                layout::Panel("Middle").Stretch().Hidden().Holds({
-                    Label("Title", {0, 760}, {1300, 140}, theme::kTitle, theme::kTextOnDark, "HowToPlayTab").Bold(),
-                    Label("Text", {0, 200}, {1300, 900}, theme::kBody, theme::kTextOnDark, "BattleHowTo"),
-                }),
+                battleprefabs::LeaderBoardTabTree(),
                 RunningTree(),
             }),
             layout::Panel("TabBar_Buttons_Panel").Anchored(layout::kTopEdge).Size(0, 150).At(0, -330)
                 .Fill(theme::kSurface, false).Holds({
                     TabToggle("Tab0", -460, "PackBattleTab"),
-                    TabToggle("Tab1", 0, "HowToPlayTab"),
+                    TabToggle("Tab1", 0, "LeaderBoard"),
                     TabToggle("Tab2", 460, "InBattleTab").Hidden(),
                     layout::Image("Glow").At(-460, -66).Size(440, 14).Fill(theme::kAccent, false),
                 }),

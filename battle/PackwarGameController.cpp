@@ -211,7 +211,9 @@ void PackwarGameController::FetchCards() {
     if (!api) return;
     engine::Ref<PackwarGameController> self(this);
     const bool creator = isBotPlaying || IsMasterClient();
-    api->FetchCardsInBattle(battleId, [self, creator](bool ok, const BattleCards& reply) {
+    const UserDetailsResponseModel* me = Me();
+    const std::string myId = me ? me->user_id : std::string();
+    api->FetchCardsInBattle(battleId, [self, creator, myId](bool ok, const BattleCards& reply) {
         PackwarGameController* game = self.Get();
         if (!game) return;
         if (!ok) {
@@ -220,8 +222,14 @@ void PackwarGameController::FetchCards() {
             return;
         }
         const Cards& cards = reply.data.cards;
-        const std::vector<Card>& own = creator ? cards.user_one_cards : cards.user_two_cards;
-        const std::vector<Card>& other = creator ? cards.user_two_cards : cards.user_one_cards;
+        // The own hand is the one dealt to this user: a joining side that took
+        // over or became the master still plays the hand it was dealt.
+        auto dealtTo = [&](const std::vector<Card>& hand) {
+            return !myId.empty() && std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.u_id == myId; });
+        };
+        const bool one = dealtTo(cards.user_one_cards) ? true : dealtTo(cards.user_two_cards) ? false : creator;
+        const std::vector<Card>& own = one ? cards.user_one_cards : cards.user_two_cards;
+        const std::vector<Card>& other = one ? cards.user_two_cards : cards.user_one_cards;
         game->handsDealt = true;
         game->opponentCards = other;
         game->tempOpponentCards = other;
@@ -568,7 +576,12 @@ void PackwarGameController::OnRoomLeft(bool isPlayerLeft) {
         return;
     }
     if (handsDealt || IsMasterClient()) isBotPlaying = true;
-    else FetchCards();
+    // A joining side without its hand fetches it, also when it has just become
+    // the master; its opening then starts the turns.
+    if (!handsDealt) {
+        FetchCards();
+        return;
+    }
     PackwarLockedCardView* view = lockedCardView.Get();
     Timer* timer = view ? view->GetTimer() : nullptr;
     if (timer && timer->currenttime > 0) {

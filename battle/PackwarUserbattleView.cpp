@@ -40,6 +40,17 @@ void PackwarUserbattleView::Start() {
     AnalyticsManager::FireActivity("PackBattle");
 }
 
+BPLeader* PackwarUserbattleView::OwnLeaderRow(bool percent) {
+    GameManager* root = GameManager::GetInstance();
+    if (!root) return nullptr;
+    return percent ? &root->userLWin : &root->userL;
+}
+
+void PackwarUserbattleView::SetVipUpdate(std::function<void()> update) {
+    if (GameManager* root = GameManager::GetInstance())
+        if (VIPManager* vip = root->vipManager.Get()) vip->buttonVIPUpdate = std::move(update);
+}
+
 void PackwarUserbattleView::OnEnable() {
     engine::Ref<PackwarUserbattleView> self(this);
     Invoke("FetchPendingbattleinfo", kPendingDelay, [self] {
@@ -95,6 +106,7 @@ void PackwarUserbattleView::SetData(int32_t rankValue, int32_t won, int32_t lost
     if (root && root->dataHandler && root->dataHandler->userDataModel) {
         const UserDetailsResponseModel& user = *root->dataHandler->userDataModel;
         for (BPLeader* row : {&root->userL, &root->userLWin}) {
+            row->_id = row->user_id = user.user_id;  // the leaderboards name the own row by it
             row->nick_name = user.nick_name;
             row->profile_picture = user.profile_picture;
             row->battle.wins = won;

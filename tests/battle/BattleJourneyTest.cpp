@@ -294,6 +294,11 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
     peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
     peer.joinAfter = 3.0;
     platform::Services::Sandbox().rooms.AddPeer(peer);
+    // The rooms service tells the backend who sits together; the sandbox stands in for it here.
+    server->WithState([&](backend::BackendState& state) {
+        state.roomPartners[test::DemoBackend::kDemoUserId] = kGuest;
+        state.roomPartners[kGuest] = test::DemoBackend::kDemoUserId;
+    });
     BattleRoomManager::roomController()->Init(pack);
 
     PackwarGameController* game = Screen()->gameController.Get();
