@@ -417,11 +417,11 @@ void TutorialSteps(Object& screen, PackWarsTutorial& tutorial) {
     };
     tutorial.tutorialPrefab = engine::Ref<Object>(tutorial.GetObject()->Find("Overlay"));
     tutorial.steps = {
-        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleCardSelect", {0, -860, 0}, {canvas("TabViews/Running/UserCardsList")}},
+        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleCardSelect", {0, -700, 0}, {canvas("TabViews/Running/UserCardsList")}},
         {{0, 0, 0}, {0, 0, 0}, "TutorialBattleParamterSelect", {-90, -50, 0},
          {canvas("TabViews/Running/BattleScreen/CardDetails")}},
         {{0, 0, 0}, {0, 0, 90}, "TutorialBattleCardConfirm", {340, -664, 0}, {canvas("TabViews/Running/ConfirmPanel")}},
-        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleSecoundCardConfirm", {0, -860, 0},
+        {{0, 0, 0}, {0, 0, 180}, "TutorialBattleSecoundCardConfirm", {0, -700, 0},
          {canvas("TabViews/Running/UserCardsList")}},
     };
 }

@@ -74,15 +74,17 @@ void PackwarLockedCardView::ShowValues(engine::Object* card, const Card* shown, 
 void PackwarLockedCardView::PickCard(const Card& card, engine::Object* cell) {
     PackwarGameController* game = Engine();
     if (!game) return;
+    PackWarsTutorial* tutorial = packwarTutorial.Get();
+    // While a step holds the user on the values or the confirmation, another card is not taken: the
+    // slot and the values shown would no longer be those of the card played.
+    if (Unfinished() && tutorial && tutorial->currentstate != Step::CardSelect && !AtLastStep(tutorial)) return;
     playerCard = card;
     PackwarUserCardsView* hand = game->userCardsView.Get();
     if (hand) hand->HighlightSelectedCard(cell ? cell : hand->CellOf(card.c_id));
-    PackWarsTutorial* tutorial = packwarTutorial.Get();
     if (AtLastStep(tutorial)) {
         tutorial->DisableTutorial();
         UpdateBattleTimer(true);
     }
-    if (Unfinished() && tutorial && tutorial->currentstate != Step::CardSelect && !AtLastStep(tutorial)) return;
     if (opponentCard) {
         currentHandState = ECardHandState::SecondHandCard;
         confirmInteractable = true;

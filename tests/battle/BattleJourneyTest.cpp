@@ -205,6 +205,12 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
                 return false;
             }
             game->CardSelected(game->playerCards.front().c_id);
+            if (!view->opponentCard && myOpenings == 0) {
+                // The tutorial's value step holds the card picked: another tap does not swap it.
+                EXPECT_EQ(tutorial->currentstate, PackWarsTutorial::TutorialState::ParamterSelect);
+                game->CardSelected(game->playerCards[1].c_id);
+                EXPECT_EQ(view->playerCard->c_id, game->playerCards.front().c_id);
+            }
             if (!view->opponentCard) {
                 view->ParameterSelected(ECardParameter::spd);
                 view->ParameterSelected(ECardParameter::skl);
