@@ -397,4 +397,32 @@ TEST_F(BattleRooms, AJoiningSideThatBecomesMasterBeforeItHoldsItsHandFetchesItsO
     EXPECT_EQ(battles[0].rounds.size(), 5u);
 }
 
+TEST_F(BattleRooms, TheOtherAppBackFromTheBackgroundComparesTheBattleAndAdoptsTheCountdownOrGoesToTheLanding) {
+    ASSERT_TRUE(Open());
+    SeatTogether();
+    platform::RoomPeerScript peer = Guest(Pack(kGuest).pId);
+    peer.joinAfter = 1.0;
+    const int guest = Sandbox().AddPeer(peer);
+    Room()->Init(Pack(test::DemoBackend::kDemoUserId));
+    PackwarGameController* game = Game();
+    ASSERT_TRUE(Run([&] { return game->handsDealt && game->isMyTurn && View()->GetTimer(); })) << BackendLog("/packwar");
+    // Back in the foreground, and agreeing that it is not its turn: this app answers with its state.
+    Sandbox().PeerSend(guest, {"PingStatus", RpcTarget::OthersBuffered, {RoomArg(true), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return PeerGot("OnApplicationForeground") == 1; }, 5));
+    const platform::ServiceCall answer = Sandbox().Log().Last("PeerReceived");
+    ASSERT_EQ(answer.payload.size(), 3u) << answer.payload;
+    EXPECT_GT(answer.payload[0].get<int>(), 0) << "the seconds left";
+    EXPECT_EQ(answer.payload[1], 0) << "no round recorded yet";
+    EXPECT_EQ(answer.payload[2], false) << "they agree";
+    EXPECT_FALSE(game->isOpponentWentBG);
+    // Its report in turn: same round, 7 s left: the countdown follows it.
+    Sandbox().PeerSend(guest, {"OnApplicationForeground", RpcTarget::OthersBuffered, {RoomArg(int32_t{7}), RoomArg(int32_t{0}), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return View()->GetTimer() && View()->GetTimer()->currenttime <= 7.01f; }, 5));
+    EXPECT_GT(View()->GetTimer()->currenttime, 5.0f);
+    // Another round on the other side: this battle cannot go on together.
+    Sandbox().PeerSend(guest, {"OnApplicationForeground", RpcTarget::OthersBuffered, {RoomArg(int32_t{7}), RoomArg(int32_t{3}), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return LandingShown(); }, 20));
+    EXPECT_FALSE(Screen()->tabViews[PackwarsViewController::kBattleTab]->ActiveSelf());
+}
+
 }  // namespace
