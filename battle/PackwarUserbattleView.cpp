@@ -9,6 +9,7 @@
 #include "app/vip/VIPManager.h"
 #include "battle/BattleRoomController.h"
 #include "battle/BattleRules.h"
+#include "battle/PackwarGameController.h"
 #include "battle/PackwarsViewController.h"
 #include "app/screens/PackWarsTutorial.h"
 #include "engine/Object.h"
@@ -268,6 +269,8 @@ void PackwarUserbattleView::ShowSummaryScreen(const BattleInfo& data, bool canPl
     lastSummary = war;
     ++summariesShown;
     if (showBattleSummery) showBattleSummery(war, canPlayAgain);
+    else if (PackwarsViewController* screen = PackwarsViewController::instance())
+        if (PackwarGameController* game = screen->gameController.Get()) game->ShowBattleSummery(war, canPlayAgain);
 }
 
 void PackwarUserbattleView::CloseBattlePopUp(engine::Object* popup) {
