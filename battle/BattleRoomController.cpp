@@ -51,6 +51,17 @@ bool WebAddress(const std::string& url) {
     return (head.rfind("http://", 0) == 0 && url.size() > 7) || (head.rfind("https://", 0) == 0 && url.size() > 8);
 }
 
+// The configured service, and the signed-in session the service checks once.
+platform::RoomConnectSettings ConnectSettings() {
+    platform::RoomConnectSettings settings;
+    if (AppConfig* config = AppConfig::Instance()) {
+        settings.address = config->roomServiceAddress;
+        settings.appId = config->roomServiceAppId;
+    }
+    if (API::APIHandler* api = API::APIHandler::FindOrCreate()) settings.sessionToken = api->GetAuthToken();
+    return settings;
+}
+
 template <class T>
 const T* Arg(const platform::RoomCall& call, size_t i) {
     return i < call.args.size() ? std::get_if<T>(&call.args[i]) : nullptr;
@@ -150,13 +161,7 @@ void BattleRoomController::Listen() {
 void BattleRoomController::ConnectToRoomService() {
     platform::Services::ScreenSleepTimeout().Set(platform::ScreenSleep::NeverSleep);
     Listen();
-    platform::RoomConnectSettings settings;
-    if (AppConfig* config = AppConfig::Instance()) {
-        settings.address = config->roomServiceAddress;
-        settings.appId = config->roomServiceAppId;
-    }
-    if (API::APIHandler* api = API::APIHandler::FindOrCreate()) settings.sessionToken = api->sessionToken;
-    if (!Rooms().Connect(settings)) LogError("Connecting to the rooms service was refused");
+    if (!Rooms().Connect(ConnectSettings())) LogError("Connecting to the rooms service was refused");
     if (LobbyUI* l = lobby.Get()) {
         l->GetObject()->SetActive(true);
         l->SetData();
@@ -170,13 +175,7 @@ void BattleRoomController::JoinRandom() {
         if (!rooms.JoinRandomRoom({{"PackId", userpack.pmId}}, 2)) LogError("Joining a random room was refused");
         return;
     }
-    platform::RoomConnectSettings settings;
-    if (AppConfig* config = AppConfig::Instance()) {
-        settings.address = config->roomServiceAddress;
-        settings.appId = config->roomServiceAppId;
-    }
-    if (API::APIHandler* api = API::APIHandler::FindOrCreate()) settings.sessionToken = api->sessionToken;
-    if (!rooms.Connect(settings)) LogError("Reconnecting for a random room was refused");
+    if (!rooms.Connect(ConnectSettings())) LogError("Reconnecting for a random room was refused");
 }
 
 void BattleRoomController::CreateRoom() {

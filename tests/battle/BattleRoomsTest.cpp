@@ -141,13 +141,29 @@ protected:
     // card is not placed; the app fetches its hand. Then the master opens round
     // 1 with its first card on these two values.
     void JoinAsSecond(Joined& j, const char* first, const char* second) {
+        ASSERT_NO_FATAL_FAILURE(HostCreatesTheBattle(j, true));
+        PackwarGameController* game = Game();
+        ASSERT_TRUE(Run([&] { return game->handsDealt && View()->GetTimer(); })) << BackendLog("/packwar");
+        EXPECT_FALSE(game->isMyTurn) << "the master opens round 1";
+        j.cards = AsGuest("GET", "/packwar/cards/" + j.battleId).json["data"]["cards"];
+        RoomSelectedCardModel opening;
+        opening.selectedField_1 = first;
+        opening.selectedField_2 = second;
+        opening.turnState = 1;
+        opening.selectedCard = platform::DumpJson(j.cards["user_one_cards"][0]);
+        Sandbox().PeerSend(j.master, {"SendConfirmedCardToOpponent", RpcTarget::OthersBuffered, {RoomArg(platform::ToJson(opening))}});
+        ASSERT_TRUE(Run([&] { return game->isMyTurn && View()->opponentCard.has_value(); }, 10));
+    }
+    // The first half: up to the battle id sent; the master answers the app's question only when told.
+    void HostCreatesTheBattle(Joined& j, bool answers) {
         SeatTogether();
         const PackDetail mine = Pack(test::DemoBackend::kDemoUserId);
         const PackDetail theirs = Pack(kGuest);
         platform::RoomPeerScript host = Guest(theirs.pId);
         host.hostsRoom = platform::RoomProperties{{"PackId", "bp_free"}};
         host.sends = {ScriptedCall{"LoadRoom", RpcTarget::All, {}, 0.5}};
-        host.answers["CheckTurnCompletionAtMaster"] = {ScriptedCall{"IsMasterCompletedTurn", RpcTarget::Others, {RoomArg(false)}}};
+        if (answers)
+            host.answers["CheckTurnCompletionAtMaster"] = {ScriptedCall{"IsMasterCompletedTurn", RpcTarget::Others, {RoomArg(false)}}};
         j.master = Sandbox().AddPeer(host);
         Room()->Init(mine);
         PackwarGameController* game = Game();
@@ -160,16 +176,6 @@ protected:
         ASSERT_EQ(made.Status(), 200) << made.json;
         j.battleId = made.json["data"]["battle_info"]["_id"].get<std::string>();
         Sandbox().PeerSend(j.master, {"SendBattleIdToClient", RpcTarget::OthersBuffered, {RoomArg(j.battleId)}});
-        ASSERT_TRUE(Run([&] { return game->handsDealt && View()->GetTimer(); })) << BackendLog("/packwar");
-        EXPECT_FALSE(game->isMyTurn) << "the master opens round 1";
-        j.cards = AsGuest("GET", "/packwar/cards/" + j.battleId).json["data"]["cards"];
-        RoomSelectedCardModel opening;
-        opening.selectedField_1 = first;
-        opening.selectedField_2 = second;
-        opening.turnState = 1;
-        opening.selectedCard = platform::DumpJson(j.cards["user_one_cards"][0]);
-        Sandbox().PeerSend(j.master, {"SendConfirmedCardToOpponent", RpcTarget::OthersBuffered, {RoomArg(platform::ToJson(opening))}});
-        ASSERT_TRUE(Run([&] { return game->isMyTurn && View()->opponentCard.has_value(); }, 10));
     }
     void TearDown() override {
         ExpectCardsConserved();
@@ -371,6 +377,52 @@ TEST_F(BattleRooms, AMasterResultThatComesAfterTheTakeOverIsAnsweredWithSendInfo
     EXPECT_EQ(game->warDetails.rounds.size(), 1u) << "the late result changes nothing";
     Screen()->LoadLandingScreen();
     ASSERT_TRUE(Run([&] { return LandingShown(); }, 20));
+}
+
+TEST_F(BattleRooms, AJoiningSideThatBecomesMasterBeforeItHoldsItsHandFetchesItsOwnHandAndFinishesAgainstTheBot) {
+    ASSERT_TRUE(Open());
+    Joined j;
+    ASSERT_NO_FATAL_FAILURE(HostCreatesTheBattle(j, false));
+    PackwarGameController* game = Game();
+    ASSERT_TRUE(Run([&] { return PeerGot("CheckTurnCompletionAtMaster") == 1; }, 10));
+    // The master leaves before it answers: the app is the master now, without its hand.
+    Sandbox().PeerLeave(j.master);
+    ASSERT_TRUE(Run([&] { return game->IsMasterClient() && game->isBotPlaying; }, 10));
+    ASSERT_TRUE(Run([&] { return game->handsDealt; }, 20)) << BackendLog("/packwar");
+    for (const Card& card : game->playerCards) EXPECT_EQ(card.u_id, test::DemoBackend::kDemoUserId) << "the hand dealt to this user";
+    ASSERT_TRUE(Run([&] { return PlayWhenMyTurn(); }, 150)) << BackendLog("/packwar");
+    const std::vector<backend::Battle> battles = Battles();
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].status, "ended");
+    EXPECT_EQ(battles[0].rounds.size(), 5u);
+}
+
+TEST_F(BattleRooms, TheOtherAppBackFromTheBackgroundComparesTheBattleAndAdoptsTheCountdownOrGoesToTheLanding) {
+    ASSERT_TRUE(Open());
+    SeatTogether();
+    platform::RoomPeerScript peer = Guest(Pack(kGuest).pId);
+    peer.joinAfter = 1.0;
+    const int guest = Sandbox().AddPeer(peer);
+    Room()->Init(Pack(test::DemoBackend::kDemoUserId));
+    PackwarGameController* game = Game();
+    ASSERT_TRUE(Run([&] { return game->handsDealt && game->isMyTurn && View()->GetTimer(); })) << BackendLog("/packwar");
+    // Back in the foreground, and agreeing that it is not its turn: this app answers with its state.
+    Sandbox().PeerSend(guest, {"PingStatus", RpcTarget::OthersBuffered, {RoomArg(true), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return PeerGot("OnApplicationForeground") == 1; }, 5));
+    const platform::ServiceCall answer = Sandbox().Log().Last("PeerReceived");
+    ASSERT_EQ(answer.payload.size(), 3u) << answer.payload;
+    EXPECT_GT(answer.payload[0].get<int>(), 0) << "the seconds left";
+    EXPECT_EQ(answer.payload[1], 0) << "no round recorded yet";
+    EXPECT_EQ(answer.payload[2], false) << "they agree";
+    EXPECT_FALSE(game->isOpponentWentBG);
+    // Its report in turn: same round, 7 s left: the countdown follows it.
+    Sandbox().PeerSend(guest, {"OnApplicationForeground", RpcTarget::OthersBuffered, {RoomArg(int32_t{7}), RoomArg(int32_t{0}), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return View()->GetTimer() && View()->GetTimer()->currenttime <= 7.01f; }, 5));
+    EXPECT_GT(View()->GetTimer()->currenttime, 5.0f);
+    // Another round on the other side: this battle cannot go on together.
+    Sandbox().PeerSend(guest, {"OnApplicationForeground", RpcTarget::OthersBuffered, {RoomArg(int32_t{7}), RoomArg(int32_t{3}), RoomArg(false)}});
+    ASSERT_TRUE(Run([&] { return LandingShown(); }, 20));
+    EXPECT_FALSE(Screen()->tabViews[PackwarsViewController::kBattleTab]->ActiveSelf());
 }
 
 }  // namespace
