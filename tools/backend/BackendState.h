@@ -165,6 +165,14 @@ struct HuntLock {
     std::string metaId;
     std::string coverKind;  // "b_cvrs" (a base card: sleeves) or "i_cvrs" (hard covers)
     int64_t expiresAt = 0;  // Unix seconds
+    bool captured = false;  // taken: a repeat of the capture changes nothing
+};
+
+// The instant venues made for one user around where they stood, shown until
+// they end; one set per user at a time.
+struct HuntInstantSet {
+    int64_t endsAt = 0;  // Unix seconds
+    platform::Json venues = platform::Json::array();  // the venue records as listed
 };
 
 // Everything the backend holds: the catalogues it serves and the accounts with
@@ -279,6 +287,12 @@ public:
     std::map<std::string, int64_t> huntClaims;
     std::map<std::pair<std::string, std::string>, int64_t> huntIssued;
     std::map<std::string, HuntLock> huntLocks;
+    std::map<std::string, HuntInstantSet> huntInstant;  // by user; memory only, a set lasts minutes
+    // Pack battles: each seated user's room partner as the matching service
+    // seated them (memory only: rooms end with the service), and how many
+    // seeded players the leaderboards rank beside the accounts.
+    std::map<std::string, std::string> roomPartners;
+    size_t seededBattlePlayers = 130;
 
 private:
     // Claimable at once, with the seed's reward.
