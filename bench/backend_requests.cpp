@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -117,19 +118,41 @@ void BM_UserRecordReadWhilePicturesAreDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_UserRecordReadWhilePicturesAreDrawn)->UseRealTime();
 
+// The first copy a user owns that no trade holds.
+std::string FreeCopy(backend::BackendServer& server, const char* token) {
+    std::string id;
+    server.WithState([&](backend::BackendState& state) {
+        if (const backend::UserAccount* user = state.UserForToken(token))
+            for (const backend::CardCopy& copy : std::as_const(state).cards.CopiesOf(user->Id()))
+                if (copy.lockKind.empty()) {
+                    id = copy.id;
+                    break;
+                }
+    });
+    return id;
+}
+
 void BM_TradeSettlement(benchmark::State& state) {
     Backend backend(static_cast<int>(state.range(0)));
     auto& client = *backend.client;
-    const Json trade = {{"attributes", {{"offered_cards", {"c1"}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}};
-    const Json bid = {{"attributes", {{"proposed_cards", {"c2"}}}}};
+    // The two copies change hands back and forth.
+    std::string offered = FreeCopy(*backend.server, kDemoToken);
+    std::string proposed = FreeCopy(*backend.server, kGuestToken);
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string id = client.Json("POST", "/trade/v1/trade", kDemoToken, trade).json["data"]["_id"];
-        client.Json("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, bid);
+        const Json trade = {{"attributes", {{"offered_cards", {offered}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}};
+        auto made = client.Json("POST", "/trade/v1/trade", kDemoToken, trade);
+        if (!made.json["data"].contains("_id")) {
+            state.SkipWithError("the trade was refused");
+            break;
+        }
+        const std::string id = made.json["data"]["_id"];
+        client.Json("POST", "/trade/v1/new_trade/" + id + "/bid", kGuestToken, {{"attributes", {{"proposed_cards", {proposed}}}}});
         const std::string bidId = client.Json("GET", "/trade/v1/trade/" + id, kDemoToken).json["data"]["bids"][0]["_id"];
         state.ResumeTiming();
         auto reply = client.Json("PUT", "/trade/v2/new_trade/" + id + "/bid/" + bidId + "/accept", kDemoToken);
         if (reply.Status() != 200) state.SkipWithError("the accept was refused");
+        std::swap(offered, proposed);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -443,13 +443,18 @@ void AllUserRows(const BackendState& state, Groups& groups) {
     for (const auto& [id, user] : state.users) groups[id] = UserRows(state, id, user);
 }
 
-// Trades are grouped by id; of two with one id the later holds, as it would in one table.
+// Trades are grouped by id; of two with one id the later one's rows hold where
+// their keys meet, as they would in one table.
 void AllTradeRows(const BackendState& state, Groups& groups, std::vector<std::string>& at) {
     at.clear();
     at.reserve(state.trades.size());
     for (size_t i = 0; i < state.trades.size(); ++i) {
         at.emplace_back(TradeList::IdOf(state.trades[i]));
-        groups[at.back()] = TradeRows(state.trades[i], i);
+        Group rows = TradeRows(state.trades[i], i);
+        auto [group, added] = groups.try_emplace(at.back(), std::move(rows));
+        if (added) continue;
+        for (Keyed& row : rows.rows) group->second.rows.push_back(std::move(row));
+        Finish(group->second);
     }
 }
 
