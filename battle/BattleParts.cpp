@@ -39,10 +39,6 @@ const layout::DeclaredParts& PackwarGameController::Parts() {
                                   .Part("", &PackwarGameController::lockedCardView)
                                   .Part("Prompt", &PackwarGameController::promptLabel)
                                   .Part("MatchMaking", &PackwarGameController::matchMakingLabel)
-                                  .Part("Time", &PackwarGameController::timeLabel)
-                                  .Part("RoundStatus", &PackwarGameController::roundLabel)
-                                  .Part("Totals", &PackwarGameController::totalsLabel)
-                                  .Part("Opponent", &PackwarGameController::opponentLabel)
                                   .Done();
     return parts;
 }

@@ -5,8 +5,10 @@
 #include "app/screens/BackKeyPresence.h"
 #include "app/screens/ShellLayout.h"
 #include "battle/BattleRoomController.h"
+#include "battle/BattleRunningPrefabs.h"
 #include "battle/LobbyUI.h"
 #include "battle/PackwarGameController.h"
+#include "battle/PackwarLeaderBoard.h"
 #include "battle/PackwarLockedCardView.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
@@ -107,25 +109,13 @@ Part BattleScreenTree() {
         .With<BattleRoomController>().With<PackwarsViewController>().Holds({
             layout::Panel("TabViews").Anchored(layout::kTopEdge).Size(0, 2200).At(0, -480).Holds({
                 LandingTree(),
-                layout::Panel("Middle").Stretch().Hidden().Holds({
-                    Label("Title", {0, 760}, {1300, 140}, theme::kTitle, theme::kTextOnDark, "HowToPlayTab").Bold(),
-                    Label("Text", {0, 200}, {1300, 900}, theme::kBody, theme::kTextOnDark, "BattleHowTo"),
-                }),
-                layout::Panel("Running").Stretch().Hidden()
-                    .With<PackwarLockedCardView>().With<PackwarGameController>().Holds({
-                    Label("Text", {0, 900}, {1300, 160}, theme::kHeading, theme::kTextOnDark, "BattleStarting"),
-                    Label("Opponent", {0, 700}, {1300, 120}, theme::kHeading, theme::kTextOnDark),
-                    Label("MatchMaking", {0, 500}, {1300, 120}, theme::kBody, theme::kTextOnDark),
-                    Label("Time", {0, 300}, {400, 160}, theme::kTitle, theme::kTextOnDark),
-                    Label("Totals", {0, 100}, {1300, 120}, theme::kBody, theme::kTextOnDark),
-                    Label("RoundStatus", {0, -100}, {1300, 120}, theme::kHeading, theme::kTextOnDark),
-                    Label("Prompt", {0, -300}, {1300, 120}, theme::kBody, theme::kTextOnDark),
-                }),
+                battleprefabs::LeaderBoardTabTree(),
+                RunningTree(),
             }),
             layout::Panel("TabBar_Buttons_Panel").Anchored(layout::kTopEdge).Size(0, 150).At(0, -330)
                 .Fill(theme::kSurface, false).Holds({
                     TabToggle("Tab0", -460, "PackBattleTab"),
-                    TabToggle("Tab1", 0, "HowToPlayTab"),
+                    TabToggle("Tab1", 0, "LeaderBoard"),
                     TabToggle("Tab2", 460, "InBattleTab").Hidden(),
                     layout::Image("Glow").At(-460, -66).Size(440, 14).Fill(theme::kAccent, false),
                 }),
@@ -139,6 +129,7 @@ Part BattleScreenTree() {
                     Label("Text", {0, 0}, {260, 200}, theme::kTitle, theme::kTextOnDark),
                 }),
             }),
+            BattleTutorialTree(),
         });
 }
 
@@ -155,6 +146,7 @@ void WireBattleScreen(Object& root) {
     // The landing starts shown and tab 0 on, so the first selection shows it without a change.
     if (engine::Toggle* first = screen->tabs[0].Get()) first->SetIsOnWithoutNotify(true);
     screen->previousSelectedTabView = screen->tabViews[0];
+    WireRunning(root);
 }
 
 // ---- the battle-pack store ----
@@ -282,4 +274,5 @@ void WireStorePanel(Object& root) {
 void RegisterBattlePrefabs(engine::Resources& resources) {
     layout::Register(resources, PackwarsViewController::kPrefab, BattleScreenTree(), WireBattleScreen);
     layout::Register(resources, PackwarsViewController::kStorePrefab, StorePanelTree(), WireStorePanel);
+    RegisterBattleRunningPrefabs(resources);
 }

@@ -43,6 +43,14 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// A peer's picture is fetched only from a web address; anything else (a file
+// path, a data or custom scheme) is dropped and the placeholder shows.
+bool WebAddress(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return (head.rfind("http://", 0) == 0 && url.size() > 7) || (head.rfind("https://", 0) == 0 && url.size() > 8);
+}
+
 template <class T>
 const T* Arg(const platform::RoomCall& call, size_t i) {
     return i < call.args.size() ? std::get_if<T>(&call.args[i]) : nullptr;
@@ -209,10 +217,17 @@ void BattleRoomController::JoinedAlone() {
     });
 }
 
-void BattleRoomController::ShowOpponent() {
+platform::RoomProperties BattleRoomController::OpponentProperties() {
     const std::vector<platform::RoomPlayer> others = Rooms().OtherPlayers();
-    if (others.empty()) return;
-    const platform::RoomProperties& p = others.front().properties;
+    if (others.empty()) return {};
+    platform::RoomProperties p = others.front().properties;
+    if (auto pic = p.find("ProfilePic"); pic != p.end() && !WebAddress(pic->second)) p.erase(pic);
+    return p;
+}
+
+void BattleRoomController::ShowOpponent() {
+    if (Rooms().OtherPlayers().empty()) return;
+    const platform::RoomProperties p = OpponentProperties();
     auto get = [&](const char* key) {
         auto at = p.find(key);
         return at != p.end() ? at->second : std::string();
@@ -268,9 +283,8 @@ void BattleRoomController::LoadRoom() {
     if (UIManager* ui = UIManager::Instance())
         if (ui->alertViewController) ui->alertViewController->RemoveAlertWithoutCallBack();
     PackwarGameController* game = Game();
-    const std::vector<platform::RoomPlayer> others = rooms.OtherPlayers();
     if (game) {
-        game->UpdateOpponentUserData(others.empty() ? platform::RoomProperties{} : others.front().properties);
+        game->UpdateOpponentUserData(OpponentProperties());
         game->Connect(true);
     }
     connectingToBackgroundUser = 0;

@@ -51,6 +51,10 @@ public:
     bool IsConnected() const;
     int OtherPlayerCount() const;
     void SetCustomProperties(const platform::RoomProperties& properties);
+    // The first other player's properties; a "ProfilePic" that is not an http
+    // or https address is left out. (Its "Nickname" names a cached picture only
+    // through the shell's safe join, which refuses a path.)
+    platform::RoomProperties OpponentProperties();
     bool IsGameCompleted();
     void ShowNetworkAlert();
     void HideLobby();

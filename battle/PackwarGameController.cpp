@@ -67,15 +67,8 @@ void PackwarGameController::Update() {
     auto write = [](const engine::Ref<engine::Text>& label, const std::string& text) {
         if (engine::Text* t = label.Get(); t && t->text != text) t->text = text;
     };
-    const PackwarLockedCardView* view = lockedCardView.Get();
     write(promptLabel, infoText);
     write(matchMakingLabel, matchMakingInfoText);
-    write(opponentLabel, opponentNickName);
-    write(timeLabel, view && view->GetTimer() ? view->time : "");
-    write(roundLabel, view ? view->roundStatusText : "");
-    write(totalsLabel, view ? view->leftCardTotalText + "   " + view->rightCardTotalText : "");
-    if (view && timeLabel)
-        if (engine::Text* t = timeLabel.Get()) t->color = view->timeColor;
 }
 
 void PackwarGameController::OnDestroy() {
@@ -112,6 +105,7 @@ void PackwarGameController::SetOpponentCardName(const Card* card) {
 void PackwarGameController::Connect(bool isConnectedToPlayer) {
     isBotPlaying = !isConnectedToPlayer;
     ResetData(true);
+    ShowBattleStart();
     infoText.clear();
     if (PackwarsViewController* screen = PackwarsViewController::instance()) {
         screen->SwitchTab(PackwarsViewController::kBattleTab);
@@ -123,6 +117,7 @@ void PackwarGameController::Connect(bool isConnectedToPlayer) {
     StartHold() = SpinnerHold::Take();
     matchMakingInfoText.clear();
     opponentPicture.clear();
+    ShowOpponent();
     if (isBotPlaying) {
         CreateBattle();
         return;
@@ -216,7 +211,9 @@ void PackwarGameController::FetchCards() {
     if (!api) return;
     engine::Ref<PackwarGameController> self(this);
     const bool creator = isBotPlaying || IsMasterClient();
-    api->FetchCardsInBattle(battleId, [self, creator](bool ok, const BattleCards& reply) {
+    const UserDetailsResponseModel* me = Me();
+    const std::string myId = me ? me->user_id : std::string();
+    api->FetchCardsInBattle(battleId, [self, creator, myId](bool ok, const BattleCards& reply) {
         PackwarGameController* game = self.Get();
         if (!game) return;
         if (!ok) {
@@ -225,8 +222,14 @@ void PackwarGameController::FetchCards() {
             return;
         }
         const Cards& cards = reply.data.cards;
-        const std::vector<Card>& own = creator ? cards.user_one_cards : cards.user_two_cards;
-        const std::vector<Card>& other = creator ? cards.user_two_cards : cards.user_one_cards;
+        // The own hand is the one dealt to this user: a joining side that took
+        // over or became the master still plays the hand it was dealt.
+        auto dealtTo = [&](const std::vector<Card>& hand) {
+            return !myId.empty() && std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.u_id == myId; });
+        };
+        const bool one = dealtTo(cards.user_one_cards) ? true : dealtTo(cards.user_two_cards) ? false : creator;
+        const std::vector<Card>& own = one ? cards.user_one_cards : cards.user_two_cards;
+        const std::vector<Card>& other = one ? cards.user_two_cards : cards.user_one_cards;
         game->handsDealt = true;
         game->opponentCards = other;
         game->tempOpponentCards = other;
@@ -246,6 +249,7 @@ void PackwarGameController::FetchCards() {
 void PackwarGameController::SetUpOwnHand(const std::vector<Card>& own) {
     playerCards = own;
     tempPlayerCards = own;
+    ShowHand();
 }
 
 // "YOUR OPPONENT IS ...", then the good-luck line, 0.1 s each, then the rest.
@@ -274,6 +278,7 @@ void PackwarGameController::TwoPlayerOpening() {
         StartHold().Release();
         game.ShowTurnPrompt();
         game.ClearRound();
+        game.ShowOpening();
     });
 }
 
@@ -288,8 +293,10 @@ void PackwarGameController::BotOpening() {
             if (const auto& sprite = root->avatarSprites[pick(game.random)])
                 game.opponentPicture = AppConfig::Instance()->avatarImagesURL + "/" + sprite->name + ".jpg";
         }
+        game.ShowOpening();
         game.ResetTurn();
         game.ShowTurnPrompt();
+        if (PackwarLockedCardView* view = game.lockedCardView.Get()) view->ShowTutorialStep(0);
     });
 }
 
@@ -302,6 +309,7 @@ void PackwarGameController::ResetTurn() {
     if (isBotPlaying || warDetails.currentRound >= 1) isMyTurn = !isMyTurn;
     else if (view && view->opponentCard) isMyTurn = true;
     else isMyTurn = IsMasterClient() && !(view && view->isUserCardConfirmed);
+    ShowNewTurn();
     if (!isMyTurn) StartBotTimer();
     if (view) {
         view->SetCardLockedView(false);
@@ -385,24 +393,14 @@ void PackwarGameController::OnOpponentCardConfirmed(const std::string& modelJson
     view->PlayOpponentTurn(state, opponentCard);
 }
 
-void PackwarGameController::CardSelected(const std::string& cardId) {
+void PackwarGameController::CardSelected(const std::string& cardId, engine::Object* cell) {
     PackwarLockedCardView* view = lockedCardView.Get();
     Timer* timer = view ? view->GetTimer() : nullptr;
     if (!timer || !isMyTurn || timer->currenttime < PackwarLockedCardView::kLastTapSeconds || view->isUserCardConfirmed)
         return;
     if (std::none_of(playerCards.begin(), playerCards.end(), [&](const Card& c) { return c.c_id == cardId; })) return;
     if (view->playerCard && view->playerCard->c_id == cardId) return;
-    view->playerCard = BattleBot::GetCardFromId(allBattleCards, cardId);
-    if (view->opponentCard) {
-        view->currentHandState = ECardHandState::SecondHandCard;
-        view->confirmInteractable = true;
-    } else {
-        view->currentHandState = ECardHandState::FirstHandCard;
-    }
-    view->SetCardLockedView(true);
-    view->UpdateLeftCardResultText();
-    infoText.clear();
-    isMyCardSelectionTimerCompleted = false;
+    if (const Card* card = GetCardFromId(cardId)) view->PickCard(*card, cell);
 }
 
 void PackwarGameController::OnMyTimeCompleted() {
@@ -463,7 +461,10 @@ void PackwarGameController::ExchangeCardsAfterResponse(EBattleStatus status) {
     if (!view) return;
     view->UpdateLeftCardResultText();
     view->UpdateRightCardResultText();
-    if (view->playerCard) Remove(playerCards, view->playerCard->c_id);
+    if (view->playerCard) {
+        Remove(playerCards, view->playerCard->c_id);
+        ShowCardPlayed(view->playerCard->c_id);
+    }
     if (opponentCard) Remove(opponentCards, opponentCard->c_id);
     else if (view->opponentCard) Remove(opponentCards, view->opponentCard->c_id);
     if (IsMasterClient() && !isBotPlaying)
@@ -497,6 +498,7 @@ void PackwarGameController::CallExchageCardsAPIAtClient() {
 
 void PackwarGameController::StartNewRound(EBattleStatus status) {
     engine::Ref<PackwarGameController> self(this);
+    ShowRoundEnd(status);
     Invoke("StartNewRound", 2.0, [self, status] {
         PackwarGameController* game = self.Get();
         if (!game) return;
@@ -505,6 +507,7 @@ void PackwarGameController::StartNewRound(EBattleStatus status) {
             view->playerCardNameText.clear();
             view->SetRoundCompleteMessage(status);
         }
+        game->ShowRoundResult(status);
         game->Invoke("StartNewRound", 3.0, [self] {
             PackwarGameController* g = self.Get();
             if (!g) return;
@@ -516,6 +519,7 @@ void PackwarGameController::StartNewRound(EBattleStatus status) {
                 view->UpdateLeftCardResultText();
                 view->roundStatusText.clear();
             }
+            g->ShowRoundCleared();
             if (g->warDetails.currentRound >= kRounds)
                 g->Invoke("GameComplete", 0.6, [self] {
                     if (self) self->GameComplete();
@@ -530,6 +534,7 @@ void PackwarGameController::StartNewRound(EBattleStatus status) {
 void PackwarGameController::GameComplete() {
     PackwarLockedCardView* view = lockedCardView.Get();
     if (view) view->ResetTimers();
+    ShowBattleEnd();
     isBattleCompleted = true;
     StopBotTimer();
     ++summaryRequests;
@@ -548,6 +553,7 @@ void PackwarGameController::GameComplete() {
 
 void PackwarGameController::ShowBattleSummery(const WarDetails& details, bool canPlayBattleAgain) {
     if (showBattleSummery) showBattleSummery(details, canPlayBattleAgain);
+    else OpenSummaryPopUp(details, canPlayBattleAgain);
 }
 
 // ---- loss, errors and reset ----
@@ -570,7 +576,12 @@ void PackwarGameController::OnRoomLeft(bool isPlayerLeft) {
         return;
     }
     if (handsDealt || IsMasterClient()) isBotPlaying = true;
-    else FetchCards();
+    // A joining side without its hand fetches it, also when it has just become
+    // the master; its opening then starts the turns.
+    if (!handsDealt) {
+        FetchCards();
+        return;
+    }
     PackwarLockedCardView* view = lockedCardView.Get();
     Timer* timer = view ? view->GetTimer() : nullptr;
     if (timer && timer->currenttime > 0) {
@@ -654,7 +665,8 @@ void PackwarGameController::ShowBattleFailAlertGameNotStarted() {
     ui->alertViewController->CreateAlert("Alert", kDismissed, AlertType::Information, {"Battle Now"}, nullptr);
 }
 
-void PackwarGameController::ResetData(bool) {
+void PackwarGameController::ResetData(bool disabletutorial) {
+    ShowReset(disabletutorial);
     isBattleCompleted = true;
     isBattleStarted = false;
     playerCards.clear();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,12 +15,16 @@
 #include "model/cards/Card.h"
 
 namespace engine {
+class Object;
 class Text;
+struct Sprite;
 }
 namespace layout {
 struct DeclaredParts;
 }
+class PackWarsTutorial;
 class PackwarLockedCardView;
+class PackwarUserCardsView;
 class Timer;
 
 // The bot's names, read from the nick list resource.
@@ -51,9 +56,13 @@ public:
 
     static const layout::DeclaredParts& Parts();
 
+    engine::Ref<PackWarsTutorial> packwarTutorial;
     engine::Ref<PackwarLockedCardView> lockedCardView;
+    engine::Ref<PackwarUserCardsView> userCardsView;
+    std::shared_ptr<const engine::Sprite> defaultImage;  // an empty card slot's picture
+    engine::Ref<engine::Object> wonMessageObject;
     // The running tab's texts, refreshed each frame from the engine's state.
-    engine::Ref<engine::Text> promptLabel, matchMakingLabel, timeLabel, roundLabel, totalsLabel, opponentLabel;
+    engine::Ref<engine::Text> promptLabel, matchMakingLabel;
     WarDetails warDetails;
     NickNames nickNames;
     std::string battleDivenFrom = "StartBattle";
@@ -94,7 +103,8 @@ public:
     bool CheckTurnCompletedAtMaster() const;
     void CheckTurnCompletedAtMaster(bool completed);
     void OnOpponentCardConfirmed(const std::string& modelJson);
-    void CardSelected(const std::string& cardId);
+    // A tap on a card of the hand; cell is the tapped cell (the flight starts from it).
+    void CardSelected(const std::string& cardId, engine::Object* cell = nullptr);
     void OnMyTimeCompleted();
     void ClearLocalDataOnCardsExchanged(EBattleStatus status);
     void ShowBattleSummery(const WarDetails& details, bool canPlayBattleAgain);
@@ -140,6 +150,20 @@ public:
     void OnDestroy() override;
 
 private:
+    // What the screen shows at each step of the battle.
+    void ShowBattleStart();
+    void ShowOpponent();
+    void ShowOpening();
+    void ShowHand();
+    void ShowBattleEnd();
+    void ShowReset(bool disabletutorial);
+    // The summary popup over the current main screen.
+    void OpenSummaryPopUp(const WarDetails& details, bool canPlayBattleAgain);
+    void ShowNewTurn();
+    void ShowRoundEnd(EBattleStatus status);
+    void ShowRoundResult(EBattleStatus status);
+    void ShowRoundCleared();
+    void ShowCardPlayed(const std::string& cardId);
     void CreateBattle();
     void FetchCards();
     void SetUpOwnHand(const std::vector<Card>& own);

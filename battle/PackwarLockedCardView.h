@@ -12,12 +12,21 @@
 #include "model/battle/WarDetails.h"
 #include "model/cards/Card.h"
 
+class BattleCardParameterCell;
+class PackWarsTutorial;
 class PackwarGameController;
 class Timer;
 namespace engine {
 class AudioSource;
+class Button;
+class Image;
+class Object;
+class Text;
 struct AudioClip;
 }  // namespace engine
+namespace layout {
+struct DeclaredParts;
+}
 
 // Whether the local card of a round opens it (choosing the two values) or answers.
 enum class ECardHandState { None = 0, FirstHandCard = 1, SecondHandCard = 2 };
@@ -38,7 +47,19 @@ public:
                                                              ECardParameter::pow, ECardParameter::hnds,
                                                              ECardParameter::strn};
 
+    static constexpr const char* kPlacementClip = "Audio/card_placemen_slot_appear";
+    static constexpr const char* kConfirmClip = "Audio/confirm_selected_card";
+    static const layout::DeclaredParts& Parts();
+
     engine::Ref<PackwarGameController> gameController;
+    engine::Ref<PackWarsTutorial> packwarTutorial;
+    std::array<engine::Ref<BattleCardParameterCell>, 5> cardParameterCells;
+    engine::Ref<engine::AudioSource> commonAudioSource;
+    engine::Ref<engine::Button> confirmLockButton;
+    engine::Ref<engine::Object> cardConfirmedObject;
+    // Where the state below is shown.
+    engine::Ref<engine::Text> leftTotalLabel, rightTotalLabel, roundStatusLabel, infoLabel, playerCardNameLabel, timeLabel;
+    engine::Ref<engine::Image> roundStatusImage, timeColorImage, timeBackgroundImage;
     std::optional<Card> playerCard, opponentCard;
     engine::Ref<Timer> battleTime;
     float turnTime = kTurnTime;
@@ -75,7 +96,7 @@ public:
     void OnCardConfirmed();
     void PlayMyTurn();
     void SetLeftCard(const std::string& cardId, ECardParameter p1, ECardParameter p2, ECardHandState state,
-                     bool showTotal);
+                     bool showScorePanel, bool showTotal);
     void CheckAndSendCardToOpponent();
     void CreateTimer();
     void ResetTimers();
@@ -86,6 +107,18 @@ public:
     void UpdateRightCardResultText();
     void SetRoundCompleteMessage(EBattleStatus status);
     void SetCardLockedView(bool shown) { cardConfirmedShown = shown; }
+    void SetPlayerCardName(const Card* card);
+    void PlayCardPlacementSound();
+    // Links the five value cells to this view.
+    void Initialize();
+    // A card of the hand picked (the engine checked the turn): the slot, the flight, the confirm panel.
+    void PickCard(const Card& card, engine::Object* cell);
+    // The card flight from the hand's cell to the player's slot.
+    void FlyCard(engine::Object* cell);
+    // The two values of the round on a battle card; empty values while they are not to be known.
+    void ShowValues(engine::Object* card, const Card* shown, bool withValues);
+    // Tutorial step shown with the countdown paused, unless the tutorial is done or at its last step.
+    void ShowTutorialStep(int step);
     // The opponent's card enters the round as its opening card or its answer.
     void PlayOpponentTurn(ECardHandState state, std::optional<Card> received);
     void SetRightCard(const Card& card, ECardHandState state);

@@ -9,6 +9,7 @@
 #include "app/vip/VIPManager.h"
 #include "battle/BattleRoomController.h"
 #include "battle/BattleRules.h"
+#include "battle/PackwarGameController.h"
 #include "battle/PackwarsViewController.h"
 #include "app/screens/PackWarsTutorial.h"
 #include "engine/Object.h"
@@ -37,6 +38,17 @@ void PackwarUserbattleView::Start() {
     VeltraBase::Start();
     AnalyticsManager::FirePage("PackBattle_Battle");
     AnalyticsManager::FireActivity("PackBattle");
+}
+
+BPLeader* PackwarUserbattleView::OwnLeaderRow(bool percent) {
+    GameManager* root = GameManager::GetInstance();
+    if (!root) return nullptr;
+    return percent ? &root->userLWin : &root->userL;
+}
+
+void PackwarUserbattleView::SetVipUpdate(std::function<void()> update) {
+    if (GameManager* root = GameManager::GetInstance())
+        if (VIPManager* vip = root->vipManager.Get()) vip->buttonVIPUpdate = std::move(update);
 }
 
 void PackwarUserbattleView::OnEnable() {
@@ -94,6 +106,7 @@ void PackwarUserbattleView::SetData(int32_t rankValue, int32_t won, int32_t lost
     if (root && root->dataHandler && root->dataHandler->userDataModel) {
         const UserDetailsResponseModel& user = *root->dataHandler->userDataModel;
         for (BPLeader* row : {&root->userL, &root->userLWin}) {
+            row->_id = row->user_id = user.user_id;  // the leaderboards name the own row by it
             row->nick_name = user.nick_name;
             row->profile_picture = user.profile_picture;
             row->battle.wins = won;
@@ -256,6 +269,8 @@ void PackwarUserbattleView::ShowSummaryScreen(const BattleInfo& data, bool canPl
     lastSummary = war;
     ++summariesShown;
     if (showBattleSummery) showBattleSummery(war, canPlayAgain);
+    else if (PackwarsViewController* screen = PackwarsViewController::instance())
+        if (PackwarGameController* game = screen->gameController.Get()) game->ShowBattleSummery(war, canPlayAgain);
 }
 
 void PackwarUserbattleView::CloseBattlePopUp(engine::Object* popup) {

@@ -7,6 +7,7 @@
 
 #include "app/screens/VeltraBase.h"
 #include "app/util/SpinnerHold.h"
+#include "model/battle/BattleRecords.h"
 #include "model/battle/WarDetails.h"
 #include "engine/Handle.h"
 
@@ -32,6 +33,10 @@ public:
     static constexpr float kPendingDelay = 2.0f;
 
     static const layout::DeclaredParts& Parts();
+    // The root object's own leaderboard rows (wins, percentage) this view fills; null without a root.
+    static BPLeader* OwnLeaderRow(bool percent);
+    // The VIP timer's one screen callback, set by the battle tab on show and cleared when it goes.
+    static void SetVipUpdate(std::function<void()> update);
 
     engine::Ref<engine::Text> rank, battleWon, battleLost, BattleStatus;
     engine::Ref<engine::Object> battleProgress, timerLogo;

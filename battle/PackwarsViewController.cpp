@@ -16,6 +16,7 @@
 #include "battle/PackwarGameController.h"
 #include "battle/PackwarStoreView.h"
 #include "battle/PackwarUserbattleView.h"
+#include "battle/RunningViewPanel.h"
 #include "app/screens/PackWarsTutorial.h"
 #include "app/util/SpinnerHold.h"
 #include "engine/Log.h"
@@ -51,7 +52,9 @@ bool PackwarsViewController::TutorialRunning() {
     PackwarsViewController* screen = instance();
     if (!screen) return false;
     auto* tutorial = screen->GetObject()->GetComponentInChildren<PackWarsTutorial>();
-    return tutorial && tutorial->IsShowingTutorial();
+    // Only a battle on show holds the user in its tutorial.
+    engine::Object* battle = screen->tabViews[kBattleTab].Get();
+    return tutorial && tutorial->IsShowingTutorial() && battle && battle->ActiveInHierarchy();
 }
 
 void PackwarsViewController::Awake() {
@@ -77,6 +80,7 @@ void PackwarsViewController::Start() {
     VeltraBase::Start();
     if (BattleRoomController* room = roomController.Get()) BattleRoomManager::SetRoomController(room);
     StoreCellKit::SetShown(tabViews[kBattleTab], false);
+    BindBattleDisplay();
     Createuserpanel();
 }
 
@@ -180,6 +184,9 @@ void PackwarsViewController::QuitAction() {
         game->DismissAll();
         game->ResetData(true);
     }
+    ResetBothCards();
+    if (RunningViewPanel* panel = runningViewPanel.Get())
+        if (engine::Object* timer = panel->LoadingTimer.Get()) timer->SetActive(false);
     StoreCellKit::SetShown(tabViews[kBattleTab], false);
     SetTabsView(true);
     if (BattleRoomController* room = BattleRoomManager::roomController()) room->Disconnect();

@@ -9,17 +9,21 @@
 #include "app/util/SpinnerHold.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "model/battle/WarDetails.h"
 
 namespace layout {
 struct DeclaredParts;
 }
 namespace engine {
+class Image;
 class Object;
 class RectTransform;
 class Toggle;
 }  // namespace engine
 class BattleRoomController;
 class LobbyUI;
+class PackWarsTutorial;
+class RunningViewPanel;
 class PackwarGameController;
 class PackwarUserbattleView;
 class PackwarStoreView;
@@ -52,7 +56,7 @@ public:
     int currentTab = 0;
     float trailSpeed = 5.0f;
     engine::Ref<engine::RectTransform> tmptrail;
-    float duration = 0.8f;
+    float duration = kCardTween;
     int trailPercentage = 0;
     std::vector<engine::Vector2> position;
     bool startplay = false;
@@ -80,6 +84,37 @@ public:
     void DisableGameView();
     // Whether the first battle's tutorial is still to be played.
     static bool TutorialRunning();
+
+    // The battle display: the two battle cards, the values shown on them and the round's result.
+    static constexpr float kCardTween = 0.8f;
+    static constexpr const char* kVsPrefab = "prefabs/views/VS_Icon";
+    engine::Ref<RunningViewPanel> runningViewPanel;
+    engine::Ref<PackWarsTutorial> tutorial;
+    engine::Ref<engine::Object> userCard, oppoenentCard, battleScreen, cardDetails, vs;
+    engine::Ref<engine::RectTransform> userCardPosition;
+    void SetuserDetails();
+    void ResetScoreView();
+    void ResetBothCards();
+    void ResetCard();
+    void HidecardDetails();
+    void ShowCardDetails(bool value);
+    void ScoreAnimaiton();
+    void TweenLeftCard(bool isOut, bool showText);
+    void TweenRightCard(bool isOut, bool showText);
+    void ApplyLeftCard(const Card& card, bool showScore);
+    void ApplyRightCard(const Card& card, bool showCardImage);
+    void OnUserCardSelect(engine::Image* image);
+    // Names are value names ("spd"); an empty string is a value not known yet.
+    void ShowScoreOnCard(engine::Object* card, const std::string& score_1, const std::string& score_2,
+                         const std::string& parameter_1, const std::string& parameter_2);
+    void HideScoreOnCard(engine::Object* card);
+    static std::string GetParameterString(ECardParameter parameter);
+    void OnClickOkButton();
+    void PlayOpponentAnimation();
+    void ShowWonAnimation(EBattleStatus status);
+    void LoadVsAnimation();
+    // Takes the header's card area once the screen starts.
+    void BindBattleDisplay();
 
     void OnRemoveLastSubView() override;
     void Awake() override;

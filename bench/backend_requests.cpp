@@ -1,7 +1,8 @@
 // Request rate of the local backend on loopback with its state in a database:
 // a signed user-record read, the same read while sixteen clients ask for
 // pictures never drawn before, and a trade settled by accepting a bid (one
-// transaction writing the trade and its bids).
+// transaction writing the trade and its bids), with 1,000 and with 100,000
+// earlier trades and accounts stored: a write compares only what it changed.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "tests/tools/backend/SignedClient.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/ServiceConfig.h"
+#include "tools/backend/StateStore.h"
 
 namespace {
 
@@ -24,9 +26,45 @@ using platform::Json;
 constexpr const char* kDemoToken = "seed-demo-token";
 constexpr const char* kGuestToken = "seed-guest-token";
 
+// A state folder holding the seed and history settled trades, each between two
+// accounts of its own, made long ago.
+void StoreHistory(const std::filesystem::path& folder, int history) {
+    std::filesystem::create_directories(folder);
+    backend::BackendState state;
+    std::string error;
+    const int64_t now = 1700000000;
+    auto store = backend::StateStore::Open(folder.string(), QORV_BACKEND_SEED_DIR, now, state, &error);
+    if (!store) throw std::runtime_error(error);
+    for (int i = 0; i < history; ++i) {
+        const std::string owner = state.CreateUser("Guest", now).Id();
+        const std::string bidder = state.CreateUser("Guest", now).Id();
+        const int64_t at = now - 86400 - i;
+        state.trades.push_back({{"_id", backend::BackendState::NewId()},
+                                {"user_id", owner},
+                                {"type", "open"},
+                                {"friend_id", ""},
+                                {"status", "successful"},
+                                {"created_at", at},
+                                {"updated_at", at},
+                                {"expires_at", at + 3600},
+                                {"is_featured", false},
+                                {"trade_message", ""},
+                                {"offered_cards", Json::array()},
+                                {"preferred_cards", Json::array()},
+                                {"bids", {{{"_id", backend::BackendState::NewId()},
+                                           {"user_id", bidder},
+                                           {"status", "successful"},
+                                           {"created_at", at},
+                                           {"proposed_cards", Json::array()}}}},
+                                {"accepted_bid_user_id", bidder}});
+    }
+    if (!store->Save(state, now, &error)) throw std::runtime_error(error);
+}
+
 struct Backend {
-    Backend() {
+    explicit Backend(int history = 0) {
         folder = std::filesystem::temp_directory_path() / ("qorv_bench_" + std::to_string(std::random_device{}()));
+        if (history > 0) StoreHistory(folder, history);
         backend::BackendServer::Options options;
         options.stateDir = folder.string();
         server = std::make_unique<backend::BackendServer>(options);
@@ -80,7 +118,7 @@ void BM_UserRecordReadWhilePicturesAreDrawn(benchmark::State& state) {
 BENCHMARK(BM_UserRecordReadWhilePicturesAreDrawn)->UseRealTime();
 
 void BM_TradeSettlement(benchmark::State& state) {
-    Backend backend;
+    Backend backend(static_cast<int>(state.range(0)));
     auto& client = *backend.client;
     const Json trade = {{"attributes", {{"offered_cards", {"c1"}}, {"preferred_cards", Json::array()}, {"expiry_time", 24}}}};
     const Json bid = {{"attributes", {{"proposed_cards", {"c2"}}}}};
@@ -95,6 +133,6 @@ void BM_TradeSettlement(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TradeSettlement)->UseRealTime();
+BENCHMARK(BM_TradeSettlement)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -12,128 +12,18 @@
 // pager slid, and over the still ones.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "app/permissions/StoragePermissionFlow.h"
-#include "app/root/GameManager.h"
-#include "app/root/ShellRoot.h"
-#include "app/screens/SceneController.h"
-#include "app/screens/SceneType.h"
-#include "app/screens/ShellLayout.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Screen.h"
+#include "bench/DemoHome.h"
 #include "engine/window/DesktopWindow.h"
-#include "game/RegisterGame.h"
-#include "model/AppConfig.h"
-#include "model/account/TokenModel.h"
-#include "net/LocalClock.h"
-#include "net/ShellHooks.h"
-#include "net/TokenFiles.h"
-#include "platform/Files.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Worker.h"
-#include "platform/image/ImageDecoder.h"
-#include "platform/services/Services.h"
-#include "tools/backend/BackendServer.h"
-#include "tests/tools/backend/PointedConfig.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// The app on home, signed in as the demo user, with a window-sized renderer.
-class Home {
-public:
-    Home() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qorv-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
-        dir_ = tmpl;
-        platform::Files::SetPersistentDataPath(dir_);
-        platform::Files::SetTemporaryCachePath(dir_ + "/cache");
-        platform::Files::EnsureDirectory(dir_ + "/cache");
-        platform::PlayerPrefs::Open(dir_ + "/prefs.json");
-        engine::Debug::SetQuiet(true);
-        engine::Screen::SetSize(ShellLayout::kScreenWidth, ShellLayout::kScreenHeight);
-        auto clock = std::make_unique<engine::ManualClock>();
-        clock_ = clock.get();
-        engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine_->GetResources().SetRoot(QORV_BENCH_RESOURCES_DIR);
-        platform::ImageDecoder::RegisterLoaders(engine_->GetResources());
-        platform::Worker::Bind();
-
-        API::ShellHooks::Reset();
-        API::LocalClock::Reset();
-        ShellRoot::Reset();
-        server_ = std::make_unique<backend::BackendServer>(backend::BackendServer::Options{});
-        std::string error;
-        if (!server_->Start(0, &error)) throw std::runtime_error(error);
-        *AppConfig::Instance() = *interop::PointedConfig(server_->port());
-        platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
-        API::TokenModel session;
-        session.token = "seed-demo-token";
-        session.refreshToken = "seed-demo-refresh";
-        session.isLoggedIn = true;
-        API::TokenFiles::WriteToken(session);
-
-        RegisterGame(*engine_);
-        engine_->Scenes().LoadScene(static_cast<int>(SceneType::Video));
-        renderer_.Attach(*engine_);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!OnHome()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("home did not show");
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // Pictures arrive from the backend and the screen's entrance settles.
-        for (int i = 0; i < 240; ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-    ~Home() {
-        renderer_.Detach();
-        platform::Worker::WaitIdle();
-        ShellRoot::Reset();
-        API::ShellHooks::Reset();
-        server_->Stop();
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        platform::Files::ResetToDefaults();
-    }
-
-    // One frame; true when it painted.
-    bool Frame(double dt = kFrame) {
-        const uint64_t before = renderer_.Paints();
-        clock_->Advance(dt);
-        engine_->Tick(dt);
-        return renderer_.Paints() != before;
-    }
-    const engine::Renderer& Renderer() const { return renderer_; }
-
-private:
-    bool OnHome() {
-        engine::Scene* active = engine_->Scenes().GetActiveScene();
-        GameManager* root = GameManager::GetInstance();
-        return active && active->BuildIndex() == static_cast<int>(SceneType::HomeScene) && root &&
-               root->sceneController && !root->sceneController->IsSwitching();
-    }
-
-    std::string dir_;
-    engine::ManualClock* clock_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<backend::BackendServer> server_;
-    engine::Renderer renderer_{540, 960};
-};
+using Home = bench::DemoHome;
 
 // Times frames of one kind (painting or not) and lets the others run untimed.
 void Frames(benchmark::State& state, bool painting) {

@@ -132,17 +132,20 @@ void BigCardView::SetData(const Card& item, bool bottomPanelHide, bool isInTrade
     }
 }
 
+std::string BigCardView::SerialOf(const Card& card) {
+    if (card.lmt.empty() || card.lmt == kNoSerial) return "";
+    return std::to_string(card.sNo) + "/" + card.lmt;
+}
+
 void BigCardView::FillCounts() {
     if (!_item.lmt.empty()) {
-        if (_item.lmt == kNoSerial) {
-            SetText(centerCardCountText, "");
-            SetText(cardGlobalCountText, "");
-        } else {
-            SetText(centerCardCountText, std::to_string(_item.sNo) + "/" + _item.lmt);
-            SetText(cardGlobalCountText, _item.lmt);
-        }
+        SetText(centerCardCountText, SerialOf(_item));
+        SetText(cardGlobalCountText, _item.lmt == kNoSerial ? "" : _item.lmt);
     }
     SetText(cardMyCountText, _item.haveIt ? std::to_string(_item.CardCount()) : "");
+    // The serial's strip lies over the picture's plate: without a serial it is not shown.
+    if (engine::Text* centre = centerCardCountText.Get())
+        if (engine::Object* strip = centre->GetObject()->Parent()) strip->SetActive(!centre->text.empty());
     AnalyticsManager::FirePage("CARD_DETAILS");
     AnalyticsManager::FireActivity("CardDetails");
 }

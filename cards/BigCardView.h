@@ -39,6 +39,9 @@ public:
     static constexpr const char* kFlipFront = "AlbumCard_FlipFront_anim";
     static constexpr const char* kAnimator = "Animations/AlbumCardFlip";
     static constexpr const char* kNoSerial = "99999";
+    // A copy's number of its print run ("42/500"); empty for a card printed without
+    // a limit, or a record that names no copy.
+    static std::string SerialOf(const Card& card);
     static constexpr float kCloseDrag = 60.0f;
 
     engine::Ref<engine::Image> playerIcon;

@@ -1,6 +1,7 @@
 #include "cards/CardLook.h"
 
 #include "engine/Texture.h"
+#include "ui/Artwork.h"
 #include "ui/Theme.h"
 
 std::shared_ptr<const engine::Sprite> CardLook::Solid(const std::string& name, engine::Color color) {
@@ -22,14 +23,11 @@ std::shared_ptr<const engine::Sprite> CardLook::Solid(const std::string& name, e
     return sprite;
 }
 
-std::shared_ptr<const engine::Sprite> CardLook::TradeLockIcon() {
-    static auto s = Solid("TradeLock", {0.95f, 0.55f, 0.1f, 1});
-    return s;
-}
+std::shared_ptr<const engine::Sprite> CardLook::TradeLockIcon() { return artwork::Sprite("Images/Cards/tradeLock", {96, 96}); }
 std::shared_ptr<const engine::Sprite> CardLook::ContestLockIcon() {
-    static auto s = Solid("ContestLock", {0.55f, 0.25f, 0.85f, 1});
-    return s;
+    return artwork::Sprite("Images/Cards/contestLock", {96, 96});
 }
+std::shared_ptr<const engine::Sprite> CardLook::BookmarkMark() { return artwork::Sprite("Images/Common/bookmarkOn", {128, 128}); }
 std::shared_ptr<const engine::Sprite> CardLook::BaseCover() {
     static auto s = Solid("BaseCover", {0.75f, 0.85f, 0.95f, 0.35f});
     return s;

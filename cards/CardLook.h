@@ -14,8 +14,11 @@ struct Sprite;
 class CardLook {
 public:
     static std::shared_ptr<const engine::Sprite> Solid(const std::string& name, engine::Color color);
+    // The drawn lock marks of a card held by a trade or bid, or by a contest ("tradeLock", "contestLock").
     static std::shared_ptr<const engine::Sprite> TradeLockIcon();
     static std::shared_ptr<const engine::Sprite> ContestLockIcon();
+    // The drawn mark of a bookmarked card.
+    static std::shared_ptr<const engine::Sprite> BookmarkMark();
     static std::shared_ptr<const engine::Sprite> BaseCover();
     static std::shared_ptr<const engine::Sprite> InsertCover();
     static std::shared_ptr<const engine::Sprite> TeamPlaceholder();

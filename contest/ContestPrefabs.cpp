@@ -16,6 +16,10 @@
 #include "cards/LeaderBoardCell.h"
 #include "contest/MultiContestCell.h"
 #include "contest/MyTeamController.h"
+#include "contest/ContestCardsTable.h"
+#include "contest/ContestTutorial.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/LayoutElement.h"
 #include "model/contest/ContestsConst.h"
 #include "model/contest/TeamBody.h"
 #include "contest/MultiContestManager.h"
@@ -531,23 +535,55 @@ Part BoardTree(const std::string& name) {
     });
 }
 
+constexpr float kSlotW = 170, kSlotH = 220;
+constexpr float kGridY = -890, kGridW = 1330, kGridH = 480;
+constexpr float kRowCardW = 170, kRowCardH = 230, kRowGap = 23;
+constexpr int kRowCards = 7;
+
 // One position slot: its frame (the slot image and button), the card shown in it,
 // the empty sign, the overlay over an empty or locked slot, the lock and the highlight.
 Part SlotTree(const std::string& name, float x, float y) {
-    return layout::Button(name).At(x, y).Size(200, 260).Fill(theme::kSurfaceRaised).With<ContestFieldCard>().Holds({
+    return layout::Button(name).At(x, y).Size(kSlotW, kSlotH).Fill(theme::kSurfaceRaised).With<ContestFieldCard>().Holds({
         layout::Image("Selection").Stretch().Fill(theme::kAccent, false).Hidden(),
         layout::Panel("Card").Stretch(layout::Padding::All(10)).Hidden(),
         layout::Panel("Overlay").Stretch().Holds({
-            layout::Image("Plus").Size(70, 70).Fill(theme::kDivider, false),
+            layout::Image("Plus").Size(60, 60).Fill(theme::kDivider, false),
         }),
-        layout::Image("Lock").At(60, 90).Size(60, 60).Fill(theme::kDanger, false).Hidden(),
+        layout::Image("Lock").At(50, 75).Size(50, 50).Fill(theme::kDanger, false).Hidden(),
     });
 }
 
-// The team builder: eleven slots in formation, forwards at the top, the save
-// control below, and the countdown panel over them while the week has not started.
+// One card of the eligible grid: its picture, and the shine while it loads.
+Part CardRowTree() {
+    return layout::Panel("ContestCardCell").Size(kRowCardW, kRowCardH).With<Dragcard>().Holds({
+        layout::Button("Views").Stretch().Fill(theme::kSurface).With<ContestCardData>().Holds({
+            layout::Panel("CardImage").Stretch(layout::Padding::All(6)),
+            layout::Image("Shine").Stretch().Fill(theme::kSurfaceRaised, false).Hidden(),
+        }),
+    });
+}
+
+std::shared_ptr<const engine::Prefab> CardRowPrefab() {
+    static auto prefab = layout::CellPrefab("Prefabs/Contest/ContestCardCell", CardRowTree(), [](Object& o) {
+        Object* views = o.Find("Views");
+        Object* picture = o.Find("Views/CardImage");
+        auto* raw = picture->AddComponent<engine::RawImage>();
+        raw->texture = cardgrid::PendingPicture();
+        cardgrid::RemotePicture(picture);
+        auto* data = views->GetComponent<ContestCardData>();
+        data->CardIcon = raw;
+        data->shineObject = o.Find("Views/Shine");
+        o.GetComponent<Dragcard>()->InitializeDrag(o.AddComponent<engine::LayoutElement>(), picture);
+        layout::OnTap(views, data, &ContestCardData::OnSelectCard);
+    });
+    return prefab;
+}
+
+// The team builder: eleven slots in formation, forwards at the top, the grid of
+// the listed position's cards under them, the save control below, and the
+// countdown panel over them while the week has not started.
 Part TeamTree() {
-    constexpr float kTop = 470, kRow = 300;
+    constexpr float kTop = 450, kRow = 240;
     std::vector<Part> slots;
     const struct {
         const char* name;
@@ -561,9 +597,12 @@ Part TeamTree() {
     return layout::Panel("Team").Stretch().With<MyTeamController>().Holds({
         Words("Hint", 0, 640, 1300, 90, theme::kBody, theme::kTextMutedOnDark),
         Words("DragHint", 0, 640, 1300, 90, theme::kBody, theme::kTextAccentOnDark),
-        layout::Panel("Field").At(0, 0).Size(1400, 1600).Holds(std::move(slots)),
-        Action("Save", -280, -1000, 500, 120, "Save"),
-        Action("MorePacks", 280, -1000, 500, 120, "Packs", theme::kAccent, theme::kTextOnAccent),
+        layout::Panel("Field").At(0, 0).Size(1400, 1200).Holds(std::move(slots)),
+        cardgrid::ScrollBoxPart("TableViewCards", {0, kGridY}, {kGridW, kGridH}).Hidden(),
+        Label("NoCards", 0, kGridY, 1300, 160, theme::kBody, theme::kTextMutedOnDark, "NoEligibleCards").Hidden(),
+        Label("NoContest", 0, kGridY, 1300, 160, theme::kBody, theme::kTextMutedOnDark, "NoRunningContest").Hidden(),
+        Action("Save", -280, -1230, 500, 110, "Save"),
+        Action("MorePacks", 280, -1230, 500, 110, "Packs", theme::kAccent, theme::kTextOnAccent),
         layout::Panel("FlexPopup").Stretch().Fill(theme::kScrim).Hidden().With<FlexPosSelectionTable>().Holds({
             layout::Panel("Frame").Size(1100, 620).Fill(theme::kSurface).Holds({
                 layout::Panel("Cells").At(0, 80).Size(1000, 160).Row(20).ControlChildren(false, false)
@@ -577,6 +616,32 @@ Part TeamTree() {
             Words("Timer", 0, -60, 1200, 140, theme::kDisplay, theme::kTextAccentOnDark),
         }),
     });
+}
+
+// The contest tutorial's overlay: a dimmed layer with the hand and the step's text,
+// and the six steps (four slots, the grid, the save control).
+void TutorialOverlay(Object& panel) {
+    Object* holder = layout::Panel("ContestTutorial").Stretch().BuildUnder(&panel);
+    auto* tutorial = holder->AddComponent<ContestTutorial>();
+    Object* overlay = layout::Panel("Overlay").Stretch().Fill(theme::kScrimLight, false).Holds({
+        layout::Image("TextBack").At(0, 650).Size(1300, 150).Fill(theme::kSurface, false),
+        layout::Image("hand").Size(90, 90).Fill(theme::kAccent, false),
+        layout::Text("Text").At(0, 650).Size(1260, 140).Ink(theme::kTextOnDark, theme::kHeading),
+    }).BuildUnder(holder);
+    tutorial->tutorialPrefab = overlay;
+    // The hand stands beside the slot it points at (the slots stand close above one another).
+    const engine::Vector3 left{0, 0, 90};
+    tutorial->steps = {
+        {{0, 0, 0}, left, "ContestTutorialGoalkeeper", {150, -510, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialDefender", {150, -270, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialMidfielder", {370, -30, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialForward", {-70, 450, 0}, {}},
+        {{0, 0, 0}, {0, 0, 0}, "ContestTutorialPlaceCard", {0, 0, 0}, {}},
+        {{0, 0, 0}, left, "ContestTutorialSave", {40, -1230, 0}, {}},
+    };
+    overlay->SetActive(false);
+    holder->SetActive(false);
+    panel.AddComponent<ContestTutorialHandler>()->tutorial = tutorial;
 }
 
 Part FlexCellTree() {
@@ -610,6 +675,20 @@ void WireTeam(Object& team) {
     layout::OnTap(popupObject->Find("Frame/Cancel"), popup, &FlexPosSelectionTable::OnCancel);
     layout::OnTap(team.Find("Save"), builder, &MyTeamController::createandUpdateTeam);
     layout::OnTap(team.Find("MorePacks"), builder, &MyTeamController::LoadView);
+    Object* gridObject = team.Find("TableViewCards");
+    auto* grid = gridObject->AddComponent<ContestCardsTable>();
+    grid->scrollRect = gridObject->GetComponent<engine::ScrollRect>();
+    grid->cellPrefab = CardRowPrefab();
+    grid->cellsPerLine = kRowCards;
+    grid->cellWidth = kRowCardW;
+    grid->cellHeight = kRowCardH;
+    grid->spacing = kRowGap;
+    grid->teamController = builder;
+    grid->adataObject = builder;
+    builder->contesCardsObject = gridObject;
+    builder->contestCardsScroll = grid;
+    builder->noCardsText = team.Find("NoCards");
+    builder->noContest = team.Find("NoContest");
     for (const TeamSlot& slot : kTeamSlots) {
         Object* o = team.Find(std::string("Field/") + slot.name);
         auto* cell = o->GetComponent<ContestFieldCard>();
@@ -618,6 +697,19 @@ void WireTeam(Object& team) {
         raw->texture = cardgrid::PendingPicture();
         cell->CardIcon = raw;
         cell->iconRemoteImageBehaviour = cardgrid::RemotePicture(picture);
+        // A placed card is dragged back onto the grid from its picture.
+        auto* out = picture->AddComponent<DragOutFoeldCard>();
+        out->controller = picture;
+        out->copyParent = &team;
+        out->teamController = builder;
+        // The slot's area: a card dragged over it nods or shakes.
+        o->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+        auto* animator = o->AddComponent<engine::Animator>();
+        animator->runtimeAnimatorController = ContestSlotTrigger::Controller();
+        auto* trigger = o->AddComponent<ContestSlotTrigger>();
+        trigger->animator = animator;
+        trigger->highlight = o->Find("Selection");
+        trigger->teamController = builder;
         engine::Ref<MyTeamController> self(builder);
         engine::Ref<Object> slotObject(o);
         // A flex slot asks for its position first.
@@ -652,11 +744,12 @@ Part PanelTree() {
             layout::Panel("Pages").At(0, -360).Size(kWidth, 1800),
         }),
         layout::Panel("MyTeam").Stretch().Hidden().Holds({
-            layout::Input("Search").At(0, kTabsY - 280).Size(1200, 120).Fill(theme::kSurfaceRaised).Holds({
-                layout::Text("Text").Size(1160, 100).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
-                layout::Text("Placeholder").Size(1160, 100).Ink(theme::kTextMutedOnDark, theme::kBody)
+            layout::Input("Search").At(-160, kTabsY - 280).Size(1000, 120).Fill(theme::kSurfaceRaised).Holds({
+                layout::Text("Text").Size(960, 100).Ink(theme::kTextOnDark, theme::kBody).Align(engine::TextAnchor::MiddleLeft),
+                layout::Text("Placeholder").Size(960, 100).Ink(theme::kTextMutedOnDark, theme::kBody)
                     .Align(engine::TextAnchor::MiddleLeft).Then(ShellLayout::Localized("SearchPlayer", false)),
             }),
+            Action("Filter", 520, kTabsY - 280, 300, 120, "Filter", theme::kSurfaceRaised, theme::kTextOnDark),
             TeamTree(),
         }),
         layout::Panel("Leaders").Stretch().Hidden().With<WeekWiseLeaderBoard>().Holds({
@@ -697,6 +790,22 @@ void WirePanel(Object& root) {
     });
     WireHelp(*root.Find("Help"));
     WireTeam(*root.Find("MyTeam/Team"));
+    auto* builder = root.Find("MyTeam/Team")->GetComponent<MyTeamController>();
+    engine::Ref<MyTeamController> team(builder);
+    root.Find("MyTeam/Search")->GetComponent<engine::InputField>()->onEndEdit.Add([team](const std::string& text) {
+        if (team) team->OnSearchWithFilterEnter(text);
+    });
+    // The filter opens only once the listed position's cards are shown.
+    layout::OnTap(root.Find("MyTeam/Filter"), builder, &MyTeamController::OpenFilter);
+    // The panel's search shows its matches in the grid.
+    panel->showCards = [team](const std::vector<Card>& cards) {
+        if (!team) return;
+        if (ContestCardsTable* grid = team->contestCardsScroll.Get()) {
+            std::vector<Card> shown = cards;
+            grid->SetData(shown, false);
+        }
+    };
+    TutorialOverlay(root);
 
     Object* weeks = root.Find("Schedule/Weeks");
     weeks->AddComponent<ContestWeeks>()->weekObject = WeekCellPrefab();
@@ -745,6 +854,7 @@ void RegisterContestPrefabs(engine::Resources& resources) {
     resources.RegisterPrefab("Prefabs/Contest/UserCardCell", UserCardRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/MatchDetailCell", MatchRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/FlexSelectionCell", FlexCellPrefab()->build);
+    resources.RegisterPrefab("Prefabs/Contest/ContestCardCell", CardRowPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/ScheduleList", WeekPagePrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/WeekSelectionCell", WeekCellPrefab()->build);
     resources.RegisterPrefab("Prefabs/Contest/LeaderBoardWeekSelection", BoardWeekCellPrefab()->build);

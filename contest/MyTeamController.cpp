@@ -11,8 +11,15 @@
 #include "app/screens/TopPanel.h"
 #include "model/store/PackKinds.h"
 #include "cards/CardViewLauncher.h"
+#include "cards/CommonFilterAndSort.h"
+#include "contest/ContestCardsTable.h"
 #include "contest/ContestFlow.h"
 #include "contest/ContestManager.h"
+#include "contest/ContestTutorial.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -130,11 +137,15 @@ void ContestFieldCard::OnSelectCard() { SetShown(selec_Bg, true); }
 void ContestFieldCard::OnDisable() { SetShown(selec_Bg, false); }
 
 void ContestFieldCard::OnSelectCardInfo() {
-    if (!item) return;
+    if (item) MyTeamController::OpenCardInLarge(this, *item);
+}
+
+void MyTeamController::OpenCardInLarge(engine::Component* host, const Card& card) {
+    if (TutorialPending()) return;
     contestflow::PlaySound(ESoundEffect::trade_card_select);
-    Card copy = *item;
+    Card copy = card;
     copy.haveIt = true;
-    CardViewLauncher::OpenBigCardAsync(this, copy, false, true);
+    CardViewLauncher::OpenBigCardAsync(host, copy, false, true);
 }
 
 // ---- The builder ----
@@ -146,13 +157,15 @@ void MyTeamController::Awake() {
             if (API::APIHandler* client = contestflow::Client())
                 client->getcreatedTeam(true, platform::PlayerPrefs::GetString(ContestsConst::team_id), std::move(done));
         };
-    if (!fetchEligible)
-        fetchEligible = [](const std::string& position, int page, int limit, std::function<void(bool, const std::vector<Card>&)> done) {
+    if (!fetchEligible) {
+        engine::Ref<MyTeamController> self(this);
+        fetchEligible = [self](const std::string& position, int page, int limit, std::function<void(bool, const std::vector<Card>&)> done) {
             API::APIHandler* client = contestflow::Client();
-            if (!client) return done(false, {});
-            client->getAllEligibleCardsNew(FilterBody{}, true, position, page, limit,
+            if (!client || !self) return done(false, {});
+            client->getAllEligibleCardsNew(self->filterBody, true, position, page, limit,
                                            platform::PlayerPrefs::GetString(ContestsConst::contest_id), std::move(done));
         };
+    }
     if (!saveTeam)
         saveTeam = [](const platform::Json& body, std::function<void(bool, const createTeamID&)> done) {
             API::APIHandler* client = contestflow::Client();
@@ -165,10 +178,13 @@ void MyTeamController::Awake() {
 
 void MyTeamController::setTagName(engine::Object* slot) {
     if (!slot || isCalling || preposObject.Get() == slot) return;
+    if (TutorialPending())
+        if (ContestTutorial* tutorial = ContestTutorialHandler::Tutorial()) tutorial->DisableTutorial();
     preposObject = slot;
     if (engine::Text* hint = topOnPostion.Get()) hint->GetObject()->SetActive(false);
     auto* field = slot->GetComponent<ContestFieldCard>();
     if (field && field->isLocked_Status) return field->OnSelectCardInfo();
+    items = allEligibleCards;
     showHIglightedImage(slot);
     tagName = slot->Name();
     flexName.clear();
@@ -209,7 +225,10 @@ void MyTeamController::showHIglightedImage(engine::Object* slot) {
 void MyTeamController::getAllEligibleCards() {
     if (contest_id.empty() || tagName_sub.empty() || preTab == tagName_sub || !fetchEligible) {
         isCalling = false;
-        spinner_.Release();
+        engine::Ref<MyTeamController> self(this);
+        Invoke("RemoveAlertAfterDelay", kEligibleDelay, [self] {
+            if (self) self->RemoveAlertAfterDelay();
+        });
         return;
     }
     AskPage(true);
@@ -224,6 +243,7 @@ void MyTeamController::DelayedSearch() {
 // One page at a time: a row bound again while a page is on its way asks for nothing more.
 bool MyTeamController::OnAPICall() {
     if (isPagingOver || isCalling) return true;
+    if (!keyword.empty()) filterBody.attributes.keyword = keyword;
     DelayedSearch();
     return true;
 }
@@ -242,7 +262,10 @@ void MyTeamController::AskPage(bool first) {
         builder->preTab = position;
         if (first || builder->allEligibleCards.empty()) builder->allEligibleCards = cards;
         else builder->allEligibleCards.insert(builder->allEligibleCards.end(), cards.begin(), cards.end());
-        if (!cards.empty()) ++builder->pageNo;
+        if (!cards.empty()) {
+            ++builder->pageNo;
+            if (first && TutorialPending()) builder->ShowTutorialForCardPlacement(builder->tagName_sub);
+        }
         if (static_cast<int>(cards.size()) < pageLimit) {
             builder->isPagingOver = true;
             builder->pageNo = 0;
@@ -252,16 +275,181 @@ void MyTeamController::AskPage(bool first) {
 }
 
 void MyTeamController::filterCards() {
-    removedCards.clear();
-    for (auto& ref : allPositionObjects)
-        if (ContestFieldCard* slot = ref.Get(); slot && slot->item) removedCards.push_back(slot->item->plyrId);
-    const ContestManager* panel = Panel();
+    items = allEligibleCards;
     selectedPosCards.clear();
+    auto has = [](const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     for (const Card& card : allEligibleCards) {
-        const bool used = std::find(removedCards.begin(), removedCards.end(), card.plyrId) != removedCards.end();
-        const bool locked = panel && std::find(panel->teamIds.begin(), panel->teamIds.end(), card.tmId) != panel->teamIds.end();
-        if (!used && !locked) selectedPosCards.push_back(card);
+        if (has(removedCards, card.plyrId) || ClubLocked(card.tmId)) continue;
+        if (std::any_of(selectedPosCards.begin(), selectedPosCards.end(), [&](const Card& c) { return c.c_id == card.c_id; })) continue;
+        selectedPosCards.push_back(card);
     }
+    if (CommonFilterAndSort* filter = handler.Get()) filter->canShow = false;
+    const ContestManager* panel = Panel();
+    const bool running = panel && panel->hasContest;
+    ShowGridObjects(!selectedPosCards.empty(), running);
+    if (selectedPosCards.empty()) {
+        showHIglightedImage(nullptr);
+    } else if (running) {
+        if (ContestCardsTable* grid = contestCardsScroll.Get()) {
+            grid->SetData(selectedPosCards, true);
+            grid->Refresh();
+        }
+        if (CommonFilterAndSort* filter = handler.Get()) filter->canShow = !tagName_sub.empty();
+    }
+    spinner_.Release();
+}
+
+void MyTeamController::ShowGridObjects(bool cards, bool running) {
+    if (engine::Button* more = getMorePacks.Get()) more->GetObject()->SetActive(!cards || !running);
+    SetShown(contesCardsObject, cards && running);
+    SetShown(noCardsText, !cards && running);
+    SetShown(noContest, !running);
+}
+
+bool MyTeamController::ClubLocked(int32_t club) const {
+    const ContestManager* panel = Panel();
+    return panel && std::find(panel->teamIds.begin(), panel->teamIds.end(), club) != panel->teamIds.end();
+}
+
+void MyTeamController::RemoveAlertAfterDelay() {
+    isCalling = false;
+    spinner_.Release();
+}
+
+void MyTeamController::OnApplyFilter(const FilterBody& body) {
+    HideFilterLater();
+    pageNo = 0;
+    isPagingOver = false;
+    filterBody = body;
+    allEligibleCards.clear();
+    DelayedSearch();
+}
+
+void MyTeamController::OnSearchWithFilterEnter(const std::string& text) {
+    if (preTab.empty()) return;  // no list received yet
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    keyword = first == std::string::npos ? std::string() : text.substr(first);
+    filterBody.attributes.keyword = keyword;
+    CommonFilterAndSort* filter = handler.Get();
+    if (!filter || !filter->canShow) return;
+    pageNo = 0;
+    isPagingOver = false;
+    allEligibleCards.clear();
+    DelayedSearch();
+}
+
+void MyTeamController::checkAndRemoveusedCards(const Card& card) {
+    if (std::find(removedCards.begin(), removedCards.end(), card.plyrId) == removedCards.end()) removedCards.push_back(card.plyrId);
+}
+
+std::vector<TeamDetailsModel> MyTeamController::GetTeamData() const {
+    std::vector<TeamDetailsModel> teams;
+    const GameManager* root = GameManager::GetInstance();
+    if (!root) return teams;
+    for (const TeamDetailsModel& team : root->allTeams)
+        if (!ClubLocked(team.id)) teams.push_back(team);
+    return teams;
+}
+
+namespace {
+// Adds an id that is missing, removes one that is there.
+void Toggle(std::vector<int32_t>& ids, int32_t id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it == ids.end()) ids.push_back(id);
+    else ids.erase(it);
+}
+void Remove(std::vector<int32_t>& ids, int32_t id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
+}  // namespace
+
+void MyTeamController::MarkPlaced(const Card& placed, const std::optional<Card>& displaced) {
+    if (std::find(removedCards.begin(), removedCards.end(), placed.plyrId) == removedCards.end()) {
+        removedCards.push_back(placed.plyrId);
+        Toggle(temporaryCards, placed.plyrId);
+    }
+    if (displaced) {
+        Remove(removedCards, displaced->plyrId);
+        Toggle(temporaryCards, displaced->plyrId);
+    }
+    filterCards();
+    if (GameManager* root = GameManager::GetInstance()) root->isTeamUpdated = true;
+}
+
+void MyTeamController::MarkReturned(const Card& card) {
+    Remove(removedCards, card.plyrId);
+    Toggle(temporaryCards, card.plyrId);
+    if (engine::Button* save = udpateButton.Get()) save->interactable = true;
+    filterCards();
+    if (GameManager* root = GameManager::GetInstance()) root->isTeamUpdated = true;
+}
+
+void MyTeamController::MarkCardTouched() {
+    if (GameManager* root = GameManager::GetInstance()) root->cardTouched = true;
+}
+
+bool MyTeamController::CardTouched() const {
+    const GameManager* root = GameManager::GetInstance();
+    return root && root->cardTouched;
+}
+
+// ---- The contest tutorial ----
+
+bool MyTeamController::TutorialPending() { return ContestTutorial::ShowTutorial(); }
+
+void MyTeamController::ShowContestTutorial() {
+    if (!TutorialPending()) return;
+    if (!isActiveContest) return ContestTutorial::MarkCompleted();
+    ContestTutorial* tutorial = ContestTutorialHandler::Tutorial();
+    if (!tutorial || !fetchEligible) return;
+    tutorial->GetObject()->SetActive(true);
+    auto hold = std::make_shared<SpinnerHold>(SpinnerHold::Take());
+    engine::Ref<MyTeamController> self(this);
+    fetchEligible("all", pageNo, pageLimit, [self, hold](bool ok, const std::vector<Card>& cards) {
+        hold->Release();
+        MyTeamController* builder = self.Get();
+        if (!builder) return;
+        ContestTutorial* t = ContestTutorialHandler::Tutorial();
+        if (!ok) {
+            if (t) t->GetObject()->SetActive(false);
+            return;
+        }
+        if (cards.empty()) {
+            if (t) t->GetObject()->SetActive(false);
+            if (TutorialPending()) ContestTutorial::MarkCompleted();
+            return;
+        }
+        builder->ShowTutorialForPositionSelection(cards.front().PlayerPosition());
+        ++builder->pageNo;
+        if (static_cast<int>(cards.size()) < pageLimit) {
+            builder->isPagingOver = true;
+            builder->pageNo = 0;
+        }
+    });
+}
+
+void MyTeamController::ShowTutorialForPositionSelection(const std::string& code) {
+    static const struct {
+        const char* code;
+        const char* slot;
+        int step;
+    } kSteps[] = {{"GK", "gk", 0}, {"DF", "df2", 1}, {"MF", "mf2", 2}, {"FW", "fw1", 3}};
+    ContestTutorial* tutorial = ContestTutorialHandler::Tutorial();
+    for (const auto& s : kSteps) {
+        if (code != s.code) continue;
+        ContestFieldCard* slot = Slot(s.slot);
+        if (!tutorial || !slot) return;
+        tutorialObj = slot->GetObject();
+        // Each slot stands on its own in the field, so the slot itself is lifted.
+        tutorial->ShowContestTutorial(ContestTutorialState::PositionSelect, {slot->GetObject()}, s.step);
+        return;
+    }
+}
+
+void MyTeamController::ShowTutorialForCardPlacement(const std::string& slotName) {
+    if (slotName != "gk" && slotName != "df2" && slotName != "mf2" && slotName != "fw1") return;
+    ContestTutorial* tutorial = ContestTutorialHandler::Tutorial();
+    ContestFieldCard* slot = Slot(slotName);
+    if (!tutorial || !slot) return;
+    tutorial->ShowContestTutorial(ContestTutorialState::PlaceCard, {contesCardsObject.Get(), slot->GetObject()});
 }
 
 ContestManager* MyTeamController::Panel() const { return GetObject()->GetComponentInParent<ContestManager>(); }
@@ -326,9 +514,58 @@ void MyTeamController::OnDisable() {
     flexName.clear();
     eligiblePos.clear();
     if (engine::Text* t = postionDrag.Get()) t->text.clear();
+    keyword.clear();
+    filterBody.attributes.keyword.clear();
     teamDetailsObject.Clear();
     ++serial_;
     spinner_.Release();
+    // Placements and removals not saved are undone; the slots refill from the saved team next time.
+    const GameManager* root = GameManager::GetInstance();
+    if (!temporaryCards.empty() && root && root->isTeamUpdated) {
+        for (int32_t id : temporaryCards) Toggle(removedCards, id);
+        temporaryCards.clear();
+        filterCards();
+    }
+}
+
+void MyTeamController::Start() {
+    VeltraBase::Start();
+    if (engine::Object* grid = contesCardsObject.Get()) contestCardsScroll = grid->GetComponent<ContestCardsTable>();
+    engine::Engine* eng = engine::Engine::Current();
+    auto prefab = eng ? eng->GetResources().Load<engine::Prefab>(CommonFilterAndSort::kPrefab) : nullptr;
+    engine::Object* o = prefab ? engine::Instantiate(prefab, GetObject()) : nullptr;
+    CommonFilterAndSort* panel = o ? o->GetComponent<CommonFilterAndSort>() : nullptr;
+    if (!panel) return;
+    engine::RectTransform::Ensure(o)->SetLocalPosition({0, kFilterY, 0});
+    handler = panel;
+    engine::Ref<MyTeamController> self(this);
+    panel->filterApply = [self](const FilterBody& body) {
+        if (self) self->OnApplyFilter(body);
+    };
+    panel->SetType(FilterType::Contest, kFilterY, false, 0, 1, GetTeamData());
+    // Hung below the tab its top would cover the save control: it shows only while opened.
+    o->SetActive(false);
+}
+
+void MyTeamController::OpenFilter() {
+    CommonFilterAndSort* filter = handler.Get();
+    if (!filter || !filter->canShow) return;
+    filter->GetObject()->SetActive(true);
+    filter->MoveFilter();
+    if (!filter->isShowing) HideFilterLater();
+}
+
+void MyTeamController::HideFilterLater() {
+    engine::Ref<MyTeamController> self(this);
+    Invoke("HideFilter", CommonFilterAndSort::kSlideSeconds + 0.05f, [self] {
+        CommonFilterAndSort* filter = self ? self->handler.Get() : nullptr;
+        if (filter && !filter->isShowing) filter->GetObject()->SetActive(false);
+    });
+}
+
+void MyTeamController::OnDestroy() {
+    if (CommonFilterAndSort* panel = handler.Get()) panel->filterApply = nullptr;
+    VeltraBase::OnDestroy();
 }
 
 void MyTeamController::getTeam(bool refreshLock) {
@@ -351,6 +588,7 @@ void MyTeamController::OnTeam(bool ok, const ContestTeam& team, bool refreshLock
                 if (isActiveContest) s->SetToDefaultValues();
                 else s->DisableCardTouches();
             }
+        ShowContestTutorial();
         return;
     }
     team_id = team.team_id;
@@ -364,6 +602,7 @@ void MyTeamController::OnTeam(bool ok, const ContestTeam& team, bool refreshLock
             slot->SetFieldCardData(*card, !isActiveContest || lockCard, refreshLock, true);
             tagName = kTeamSlots[i].name;
             setPositionData(*card, false, "");
+            checkAndRemoveusedCards(*card);
         } else {
             slot->userTeamCard = false;
             if (isActiveContest) slot->SetToDefaultValues();
@@ -371,6 +610,7 @@ void MyTeamController::OnTeam(bool ok, const ContestTeam& team, bool refreshLock
         }
     }
     lockCards(false);
+    if (TutorialPending()) ContestTutorial::MarkCompleted();
 }
 
 void MyTeamController::setPositionData(const Card& card, bool animate, const std::string& slot) {
@@ -380,16 +620,40 @@ void MyTeamController::setPositionData(const Card& card, bool animate, const std
         flexName.clear();
     }
     addTeamPlayerPosition(card, tagName);
-    if (animate)
-        if (engine::Button* save = udpateButton.Get()) save->interactable = true;
+    if (!animate) return;
+    if (TutorialPending())
+        if (ContestTutorial* tutorial = ContestTutorialHandler::Tutorial()) {
+            tutorial->DisableTutorial();
+            if (engine::Object* grid = contesCardsObject.Get()) {
+                if (auto* raycaster = grid->GetComponent<engine::GraphicRaycaster>()) engine::Destroy(raycaster);
+                if (auto* canvas = grid->GetComponent<engine::Canvas>()) engine::Destroy(canvas);
+            }
+            if (engine::Button* save = udpateButton.Get()) tutorial->ShowContestTutorial(ContestTutorialState::UpdateTeam, {save->GetObject()});
+        }
+    if (engine::Button* save = udpateButton.Get()) save->interactable = true;
 }
 
-void MyTeamController::removeCardFromPos(const std::string& slot, const Card&) { teamDetailsObject.removeCardFromPos(slot); }
+void MyTeamController::removeCardFromPos(const std::string& slot, const Card& card) {
+    teamDetailsObject.removeCardFromPos(slot);
+    // Back in the list when the listed slot is a fixed one of the card's position; once, though the backend lists it too.
+    for (const TeamSlot& fixed : kTeamSlots) {
+        if (tagName != fixed.name || std::string(fixed.position) == ContestsConst::flex) continue;
+        if (card.PlayerPosition() != fixed.label) return;
+        if (std::none_of(allEligibleCards.begin(), allEligibleCards.end(), [&](const Card& c) { return c.c_id == card.c_id; }))
+            allEligibleCards.push_back(card);
+        return;
+    }
+}
 
 void MyTeamController::addTeamPlayerPosition(const Card& card, const std::string& slot) { teamDetailsObject.addTeamPlayerPosition(card, slot); }
 
 void MyTeamController::createandUpdateTeam() {
     if (saving_) return;
+    if (TutorialPending())
+        if (ContestTutorial* tutorial = ContestTutorialHandler::Tutorial()) {
+            tutorial->DisableTutorial();
+            tutorial->tutorialComplete();
+        }
     GameManager* root = GameManager::GetInstance();
     const bool wasUpdated = root && root->isTeamUpdated;
     if (root) root->isTeamUpdated = false;
@@ -422,6 +686,8 @@ void MyTeamController::createandUpdateTeam() {
 void MyTeamController::OnSaved(bool ok, const createTeamID& reply, bool firstSave) {
     spinner_.Release();
     if (!ok) return;
+    // What was saved is no longer undone when the tab is hidden.
+    temporaryCards.clear();
     ContestManager* panel = Panel();
     if (panel) panel->isContestJoined = true;
     platform::Services::InstallAttribution().TrackEvent(AttributionEvents::contest_team_added, {{"af_team", "1"}});
@@ -472,6 +738,7 @@ void MyTeamController::countDown() {
         if (ContestManager* panel = Panel()) panel->hasContest = true;
         ShowHint("TapOnAnyPosition");
         contest_id = platform::PlayerPrefs::GetString(ContestsConst::contest_id);
+        ShowContestTutorial();
         return;
     }
     if (engine::Text* t = timerText.Get()) t->text = TeamCountdownText(static_cast<int64_t>(hours) * 3600 + minutes * 60 + seconds);

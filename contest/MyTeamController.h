@@ -11,6 +11,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "model/cards/Card.h"
+#include "model/cards/FilterBody.h"
+#include "model/cards/TeamDetailsModel.h"
 #include "model/contest/ContestRecords.h"
 #include "model/contest/TeamBody.h"
 #include "ui/TableViewCell.h"
@@ -28,6 +30,8 @@ class Text;
 namespace layout {
 struct DeclaredParts;
 }
+class CommonFilterAndSort;
+class ContestCardsTable;
 class ContestManager;
 class RemoteImageBehaviour;
 
@@ -64,6 +68,8 @@ private:
 // week not started yet a countdown to its start.
 class MyTeamController : public VeltraBase {
 public:
+    // Where the filter panel hangs under the tab.
+    static constexpr float kFilterY = -1768;
     using FetchTeam = std::function<void(std::function<void(bool, const ContestTeam&)> done)>;
     using SaveTeam = std::function<void(const platform::Json& body, std::function<void(bool, const createTeamID&)> done)>;
     using FetchEligible = std::function<void(const std::string& position, int page, int limit,
@@ -93,8 +99,15 @@ public:
     bool isCalling = false;
     // The eligible cards of the listed position: as received, and as shown (without
     // players already in a slot and clubs whose cards are locked).
-    std::vector<Card> allEligibleCards, selectedPosCards;
-    std::vector<int32_t> removedCards;
+    std::vector<Card> allEligibleCards, selectedPosCards, items;
+    // Players standing in a slot, and those placed or taken out since the tab was shown.
+    std::vector<int32_t> removedCards, temporaryCards;
+    FilterBody filterBody;
+    engine::Ref<CommonFilterAndSort> handler;
+    engine::Ref<engine::Object> contesCardsObject;  // the grid
+    engine::Ref<ContestCardsTable> contestCardsScroll;
+    engine::Ref<engine::Object> noCardsText, noContest;
+    engine::Ref<engine::Object> tutorialObj;
     std::string preTab, keyword;
     int pageNo = 0;
     bool isPagingOver = false;
@@ -130,17 +143,43 @@ public:
     void DelayedSearch();
     bool OnAPICall();
     void filterCards();
+    void OnApplyFilter(const FilterBody& body);
+    // The Filter control: opens the panel once the position's cards are shown, or closes it.
+    void OpenFilter();
+    void OnSearchWithFilterEnter(const std::string& text);
+    void RemoveAlertAfterDelay();
+    void checkAndRemoveusedCards(const Card& card);
+    // The teams the filter offers: every team but those whose cards are locked.
+    std::vector<TeamDetailsModel> GetTeamData() const;
+    // The list's bookkeeping of a drop (and the card it displaced) and of a card dragged back.
+    void MarkPlaced(const Card& placed, const std::optional<Card>& displaced);
+    void MarkReturned(const Card& card);
+    // A card was picked up from the grid (the slots react to drags from then on).
+    void MarkCardTouched();
+    bool CardTouched() const;
+    // A card of the builder in large, as one the user holds; nothing while the tutorial runs.
+    static void OpenCardInLarge(engine::Component* host, const Card& card);
+    // The contest tutorial.
+    static bool TutorialPending();
+    void ShowContestTutorial();
+    void ShowTutorialForPositionSelection(const std::string& code);
+    void ShowTutorialForCardPlacement(const std::string& slot);
     // Store links.
     void goToStore();
     void LoadView();
     void OnBuyContestPacks();
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     ContestManager* Panel() const;
+    bool ClubLocked(int32_t club) const;
+    void ShowGridObjects(bool cards, bool running);
+    void HideFilterLater();
     void OnSaved(bool ok, const createTeamID& reply, bool firstSave);
     void ShowHint(const char* key);
     // Asks for page pageNo; first replaces the list, a later page is appended.

@@ -4,8 +4,10 @@
 
 #include "game/AppRunner.h"
 #include "app/startup/LaunchOptions.h"
+#include "platform/Memory.h"
 
 int main(int argc, char** argv) {
+    platform::Memory::FewArenas();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     LaunchOptions options = LaunchOptions::Parse(args, error);

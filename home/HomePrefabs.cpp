@@ -236,7 +236,10 @@ void WireMiddleCarousel(engine::Object& root) {
             if (self) self->SelectItemAction(i);
         });
         engine::Object* dot = root.Find("Dot" + std::to_string(i));
-        pager->pageDots.push_back(dot->Find("Mark")->GetComponent<engine::Image>());
+        auto* mark = dot->Find("Mark")->GetComponent<engine::Image>();
+        // Drawn dots from the start (page 0), before the pager first marks its page.
+        mark->sprite = i == 0 ? pager->selectedSprite : pager->unSelectedSprite;
+        pager->pageDots.push_back(mark);
         dot->GetComponent<engine::Button>()->onClick.Add([self, i] {
             if (self) self->SelectView(i);
         });
@@ -433,12 +436,24 @@ Part DailyRewardTree(const std::string& name) {
         ShellLayout::ButtonPart("Claim", {380, 0}, {400, 110}).Then([](engine::Object& b) {
             ShellLayout::Localized("Claim")(*b.Find("Text"));
         }).Hidden(),
-        // The VIP time left along the panel's bottom edge; blank until VIP ticks.
-        Words("VIPTimer", 0, -52, 240, 36, theme::kSmall, gold).With<RewardBottomVIPTimer>(vipTimer),
+        // The VIP time left along the panel's bottom edge, after its caption; both blank until VIP ticks.
+        Words("VIPTimerCaption", -140, -52, 360, 36, theme::kSmall, gold)
+            .Align(engine::TextAnchor::MiddleRight)
+            .BestFit()
+            .Then([](engine::Object& o) {
+                ShellLayout::Localized("VIPTimeLeft")(o);
+                // Longer languages shrink to the line; none grows past the timer's size.
+                o.GetComponent<engine::Text>()->resizeTextMaxSize = theme::kSmall;
+            })
+            .Hidden(),
+        Words("VIPTimer", 160, -52, 220, 36, theme::kSmall, gold)
+            .Align(engine::TextAnchor::MiddleLeft)
+            .With<RewardBottomVIPTimer>(vipTimer),
     });
 }
 
 void WireDailyReward(engine::Object& root) {
+    root.Find("VIPTimer")->GetComponent<RewardBottomVIPTimer>()->caption = root.Find("VIPTimerCaption");
     auto* panel = root.GetComponent<RewardData>();
     layout::OnTap(panel->claimButton->GetObject(), panel, &RewardData::RewardsTapAction);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PerEngine.h"
 #include "engine/ui/Text.h"
+#include "hunt/ARViewController.h"
 #include "hunt/CardHunterUiManager.h"
 #include "hunt/Maps.h"
 #include "net/APIHandler.h"
@@ -112,6 +113,10 @@ void CardHunterController::UpdateCovers() {
         if (!ok || !screen) return;
         screen->SetBaseCovers(combo.b_cvrs);
         screen->SetInsertCovers(combo.i_cvrs);
+        if (ARViewController* view = ARViewController::Instance()) {
+            view->UpdateButtonStatus();
+            view->UpdateCoversCountText();
+        }
     });
 }
 
@@ -120,14 +125,15 @@ void CardHunterController::ReduceCover(CoverType kind) {
         api->ReduceCoversToUser(static_cast<int32_t>(kind), nullptr);
 }
 
-void CardHunterController::LoadSettings() {
+void CardHunterController::LoadSettings(std::function<void(const CardhunterSettings&)> loaded) {
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api) return;
-    api->GetCardHunterSettings([](bool ok, const CardhunterSettings& reply) {
+    api->GetCardHunterSettings([loaded = std::move(loaded)](bool ok, const CardhunterSettings& reply) {
         if (!ok) return;
         GameManager* root = GameManager::GetInstance();
         platform::PlayerPrefs::SetString(root ? root->cardHunterSettingsKey : "CDSettings", reply.data.key);
         platform::PlayerPrefs::SetString(root ? root->cardHunterMapStyle : "CDStyle", reply.data.style);
+        if (loaded) loaded(reply);
     });
 }
 

@@ -58,8 +58,9 @@ public:
     bool CanProcedToAR();
     void CreateTutorialPopUp();
     void CreateAlert(const std::string& description, std::function<void()> action);
-    // The hunt settings again (each entry to the map): the two preferences on success.
-    void LoadSettings();
+    // The hunt settings again (each entry to the map): the two preferences on
+    // success, then the reply to the caller.
+    void LoadSettings(std::function<void(const CardhunterSettings&)> loaded = nullptr);
 
     void Awake() override;
     void Start() override;

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
+#include "app/util/Utils.h"
 #include "cards/CardViewPanel.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -27,6 +28,7 @@
 #include "engine/physics/Material.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hunt/CardHunterController.h"
@@ -34,7 +36,9 @@
 #include "hunt/TouchOrbit.h"
 #include "model/cards/FilterBody.h"
 #include "net/APIHandler.h"
+#include "platform/Files.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/services/Services.h"
 #include "store/DailyBonusData.h"
 #include "store/StoreCellKit.h"
 
@@ -102,6 +106,7 @@ std::optional<std::time_t> ParseLocalIso(const std::string& text) {
 void CardHunterUiManager::Awake() { GetObject()->SetName(kObjectName); }
 
 void CardHunterUiManager::Start() {
+    HideVenueView();
     GetRemainingTimeForReward();
     if (!source) source = engine::Ref<engine::AudioSource>(GetObject()->AddComponent<engine::AudioSource>());
     ATSoundManager::Instance().PlayMusic(source.Get(), mapBgClipLoop, false);
@@ -139,6 +144,7 @@ void CardHunterUiManager::Setstate(CardHunterState state) {
             break;
         }
         case CardHunterState::ArView: {
+            HideVenueView();
             if (auto prefab = ArPrefab.empty() ? nullptr : PrefabAt(ArPrefab))
                 stateviews.push_back(engine::Ref<engine::Object>(engine::Instantiate(prefab, GetObject()->Parent())));
             Show(plusButton, false);
@@ -329,6 +335,78 @@ void CardHunterUiManager::CloseToastMessage(bool forceClose) {
 void CardHunterUiManager::CreateCamerapermissionAlert() {
     StoreCellKit::StoreAlert(Loc("PermissionRequired"), Loc("EnableCameraPermissions"), AlertType::Information,
                              {Upper(Loc("Ok"))}, nullptr);
+}
+
+// ---- the venue panel ----
+
+void CardHunterUiManager::ShowVenueView(const std::string& url, const std::string& titleText,
+                                        const std::string& detailsText, bool isDynamic) {
+    if (isStoreOpen) return;
+    CardHunterController* screen = CardHunterController::Instance();
+    if (!screen) return;
+    screen->venueLoading = true;
+    const CardHunterPoints& venue = screen->currentSelctedPoint;
+    const auto at = venue.geometry.location();
+    const platform::LocationInfo fix = platform::Services::Location().LastData();
+    const float metres = at ? static_cast<float>(Utils::getDistanceFromLatLonInKm(static_cast<float>(fix.latitude),
+                                                                                static_cast<float>(fix.longitude),
+                                                                                at->first, at->second) *
+                                                 1000)
+                            : 0;
+    if (isDynamic || metres <= CardHunter::Maps::NearDistance(venue.radius)) {
+        MoveTOAr();
+        return;
+    }
+    if (engine::Image* icon = landMarkIcon.Get()) icon->sprite = Defaultsprite;
+    Show(rewardpanel, false);
+    engine::Ref<CardHunterUiManager> self(this);
+    ShellRoot::DownloadFile(url, platform::Files::TemporaryCachePath() + "/Cards", ShellRoot::CacheFileName(url),
+                            [self](std::shared_ptr<const engine::Sprite> picture) {
+                                if (picture && self && self->landMarkIcon) self->landMarkIcon->sprite = picture;
+                            });
+    CloseMenu();
+    if (engine::Text* title = venueTitleText.Get()) title->text = titleText;
+    if (engine::Text* details = venueDetailsText.Get()) details->text = detailsText;
+    Show(venuePanelObject, true);
+    Show(plusButton, false);
+    if (engine::RectTransform* centre = centreView.Get())
+        engine::Tweens::Scale(centre, 1.0f, 0.2f)->OnComplete([self] {
+            if (!self) return;
+            self->CantreAnimation();
+            if (CardHunterController* now = CardHunterController::Instance()) now->venueLoading = false;
+        });
+}
+
+void CardHunterUiManager::CantreAnimation() {
+    if (engine::RectTransform* top = topView.Get()) engine::Tweens::AnchorPosY(top, kPanelTopY, 0.4f);
+    if (engine::RectTransform* bottom = bottomView.Get()) engine::Tweens::AnchorPosY(bottom, kPanelBottomY, 0.4f);
+    isStoreOpen = true;
+}
+
+void CardHunterUiManager::HideVenueView() {
+    Tap();
+    if (engine::RectTransform* top = topView.Get()) engine::Tweens::AnchorPosY(top, kPanelHiddenY, 0.2f);
+    if (engine::RectTransform* bottom = bottomView.Get()) engine::Tweens::AnchorPosY(bottom, -kPanelHiddenY, 0.2f);
+    engine::Ref<CardHunterUiManager> self(this);
+    if (engine::RectTransform* centre = centreView.Get())
+        engine::Tweens::Scale(centre, 0.0f, 0.2f)->OnComplete([self] {
+            if (self) self->isStoreOpen = false;
+        });
+    Show(plusButton, true);
+    if (currentstate == CardHunterState::Map) Show(rewardpanel, true);
+}
+
+// Without the camera there is no capture: the permission alert, and the map takes taps again.
+void CardHunterUiManager::MoveTOAr() {
+    CardHunterController* screen = CardHunterController::Instance();
+    if (!screen) return;
+    if (!screen->CanProcedToAR()) {
+        screen->venueLoading = false;
+        return;
+    }
+    if (CardHunter::Maps* map = screen->map.Get()) map->LockCard(screen->currentSelctedPoint.id);
+    else screen->venueLoading = false;
+    HideVenueView();
 }
 
 // ---- free covers ----

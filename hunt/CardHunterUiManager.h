@@ -17,6 +17,7 @@ class Material;
 class Object;
 class RectTransform;
 class Text;
+struct Sprite;
 }  // namespace engine
 class Timer;
 class TouchOrbit;
@@ -38,7 +39,7 @@ public:
     engine::Ref<engine::Text> CountDownTimerText;
     CardHunterState currentstate = CardHunterState::Map;
     std::string mapCanvas = kMapView;
-    std::string ArPrefab;
+    std::string ArPrefab = "Prefabs/CardHunter/ARView";
     std::vector<engine::Ref<engine::Object>> stateviews;
     engine::Ref<engine::Object> TopPanel, bgpanel;
     engine::Ref<TouchOrbit> touchcontroller;
@@ -64,6 +65,13 @@ public:
     engine::Ref<engine::AudioSource> source;  // the background music
     std::string mapBgClipLoop = "cardhunter_music";
     int captureAttempts = 0;     // the capture view's attempts, for the way back's analytics
+    // The venue panel: a venue out of reach, with its picture, name and address.
+    engine::Ref<engine::RectTransform> centreView, topView, bottomView;
+    engine::Ref<engine::Text> venueTitleText, venueDetailsText;
+    engine::Ref<engine::Image> landMarkIcon;
+    std::shared_ptr<const engine::Sprite> Defaultsprite;
+    engine::Ref<engine::Object> venuePanelObject;
+    static constexpr float kPanelTopY = 455, kPanelBottomY = -555, kPanelHiddenY = 1458;
 
     void Setstate(CardHunterState state);
     void BackEvent();
@@ -75,6 +83,12 @@ public:
     void MoveToastMessage();
     void CloseToastMessage(bool forceClose);
     void CreateCamerapermissionAlert();
+    // The venue just reached: the panel when it is out of reach, else its card.
+    void ShowVenueView(const std::string& url, const std::string& titleText, const std::string& detailsText,
+                       bool isDynamic);
+    void HideVenueView();
+    void CantreAnimation();
+    void MoveTOAr();
 
     void GetRemainingTimeForReward();
     void CardCaptureTimer(int seconds);

@@ -54,6 +54,41 @@ std::shared_ptr<const engine::Sprite> VenuePin() {
     return sprite;
 }
 
+// An upright card with a gold frame and a star, standing on its lower edge.
+std::shared_ptr<const engine::Sprite> InstantCard() {
+    static const auto sprite = Paint(64, [](float x, float y) -> engine::Color {
+        const float dx = std::fabs(x - 0.5f), dy = std::fabs(y - 0.5f);
+        if (dx > 0.34f) return engine::Color::Clear();
+        if (dx > 0.28f || dy > 0.44f) return {0.98f, 0.76f, 0.18f, 1};
+        const float sx = x - 0.5f, sy = y - 0.52f;
+        const float angle = std::atan2(sy, sx), r = std::sqrt(sx * sx + sy * sy);
+        const float star = 0.11f + 0.07f * std::cos(5 * angle);
+        if (r < star) return {1, 1, 1, 1};
+        return {0.10f, 0.30f, 0.62f, 1};
+    }, {0.5f, 0.0f}, "instant");
+    return sprite;
+}
+
+// A white ring for the aiming point, coloured by its image.
+std::shared_ptr<const engine::Sprite> Ring() {
+    static const auto sprite = Paint(128, [](float x, float y) -> engine::Color {
+        const float r = std::sqrt((x - 0.5f) * (x - 0.5f) + (y - 0.5f) * (y - 0.5f));
+        if (r > 0.40f && r < 0.48f) return engine::Color::White();
+        if (r < 0.03f) return engine::Color::White();
+        return engine::Color::Clear();
+    }, {0.5f, 0.5f}, "ring");
+    return sprite;
+}
+
+// The capture view's picture until a camera shows the room: a dim wall over a floor.
+std::shared_ptr<const engine::Texture> RoomBackdrop() {
+    static const auto sprite = Paint(64, [](float, float y) -> engine::Color {
+        const float shade = y > 0.4f ? 0.16f + 0.10f * y : 0.10f + 0.05f * y;
+        return {shade, shade * 1.05f, shade * 1.2f, 1};
+    }, {0.5f, 0.5f}, "room");
+    return sprite->texture;
+}
+
 engine::AnimationCurve LightByHour() {
     return engine::AnimationCurve({{0, 0.35f}, {6, 0.6f}, {12, 1.0f}, {18, 0.7f}, {24, 0.35f}});
 }

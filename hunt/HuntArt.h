@@ -10,6 +10,9 @@
 namespace HuntArt {
 std::shared_ptr<const engine::Sprite> PlayerArrow();
 std::shared_ptr<const engine::Sprite> VenuePin();
+std::shared_ptr<const engine::Sprite> InstantCard();
+std::shared_ptr<const engine::Sprite> Ring();
+std::shared_ptr<const engine::Texture> RoomBackdrop();
 engine::AnimationCurve LightByHour();
 engine::AnimationCurve SkyByHour();
 }  // namespace HuntArt

@@ -10,7 +10,9 @@
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneType.h"
 #include "app/util/Utils.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Material.h"
@@ -63,6 +65,10 @@ void Maps::CachePlayerPos() {
 
 void Maps::Awake() {
     if (!mapcolor) mapcolor = std::make_shared<engine::Material>();
+    if (engine::Engine* eng = engine::Engine::Current()) {
+        if (!mapPoint) mapPoint = eng->GetResources().Load<engine::Prefab>(kMapPointPrefab);
+        if (!mMapInstantCard) mMapInstantCard = eng->GetResources().Load<engine::Prefab>(kInstantCardPrefab);
+    }
     BuildWorld();
 }
 
@@ -88,6 +94,14 @@ void Maps::BuildWorld() {
     markerT->localScale = {1 / kWorldScale, 1 / kWorldScale, 1 / kWorldScale};
     markerT->localRotation = engine::Quaternion::Euler(adjustAngle, 90, -90);  // north until the compass says otherwise
     player = engine::Ref<Transform>(markerT);
+    // Where instant cards stand: in front of the user and to either side.
+    const Vector3 places[] = {{0, 0, -6}, {5, 0, -3}, {-5, 0, -3}};
+    for (const Vector3& at : places) {
+        Object* place = Object::Create("InstantPoint", marker);
+        Transform* placeT = Transform::Ensure(place);
+        placeT->localPosition = at;
+        mPointsPositions.push_back(engine::Ref<Transform>(placeT));
+    }
     // The marker turns about the vertical; its arrow lies flat on the map, pointing along the heading.
     Object* arrow = Object::Create("Arrow", marker);
     Transform* arrowT = Transform::Ensure(arrow);
@@ -150,10 +164,13 @@ void Maps::OnEnable() {
     for (const engine::Ref<Object>& part : worldParts_)
         if (Object* o = part.Get()) o->SetActive(true);
     if (Object* w = world.Get()) w->SetActive(true);
-    if (CardHunterController* screen = CardHunterController::Instance()) screen->LoadSettings();
+    // Back on the map: the capture view of an instant venue is over.
+    mIsInArMode = false;
+    GetCardHunterSettings();
 }
 
 void Maps::OnDisable() {
+    CancelInvoke("ExploreVenues");
     for (const engine::Ref<Object>& part : worldParts_)
         if (Object* o = part.Get()) o->SetActive(false);
     if (Object* w = world.Get()) w->SetActive(false);
@@ -192,16 +209,7 @@ engine::Routine Maps::LoadRoutine() {
     currentlat = lat;
     currentlan = lng;
     co_await PictureRoutine(kZoom);
-    if (API::APIHandler* api = API::APIHandler::FindOrCreate()) {
-        engine::Ref<Maps> self(this);
-        api->GetFeaturePoints({lat, lng}, [self](bool ok, bool, const std::vector<CardHunterPoints>& list) {
-            Maps* map = self.Get();
-            if (!map) return;
-            map->ClearVenues();
-            if (ok) map->ShowVenues(list);
-            map->maploaded = true;
-        });
-    }
+    GetFeaturesPoints();
     ShowUserPicture();
     if (CardHunterController* screen = CardHunterController::Instance()) screen->map = engine::Ref<Maps>(this);
 }
@@ -253,33 +261,6 @@ engine::Routine Maps::PictureRoutine(int zoom) {
         }
 }
 
-void Maps::ClearVenues() {
-    for (CardHunterPoints& v : venues) {
-        if (Object* o = v.obj.Get()) engine::Destroy(o);
-        if (engine::Component* t = v.timer.Get()) engine::Destroy(t->GetObject());
-    }
-    venues.clear();
-}
-
-void Maps::ShowVenues(const std::vector<CardHunterPoints>& list) {
-    for (const CardHunterPoints& point : list) {
-        const auto at = point.geometry.location();
-        if (!at) continue;  // no position to put it at
-        CardHunterPoints venue = point;
-        Object* marker = Object::Create(point.properties.addr.empty() ? point.id : point.properties.addr, world.Get());
-        Transform* t = Transform::Ensure(marker);
-        const Vector2 p = GetPixelPostionFromLatLng(at->first, at->second);
-        t->localPosition = {p.x, p.y, -0.6f / kWorldScale};
-        t->localScale = {1 / kWorldScale, 1 / kWorldScale, 1 / kWorldScale};
-        auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = HuntArt::VenuePin();
-        sprite->pixelsPerUnit = 64;
-        sprite->sortingOrder = 1;
-        venue.obj = engine::Ref<Object>(marker);
-        venues.push_back(std::move(venue));
-    }
-}
-
 void Maps::Update() {
     if (!isAppInForeground || !maploaded) return;
     const float dt = engine::Time::deltaTime;
@@ -300,22 +281,15 @@ void Maps::Update() {
         marker->localRotation = engine::Quaternion::Lerp(marker->localRotation, engine::Quaternion::Euler(heading, 90, -90),
                                                          2 * dt);
     }
-    // Venue markers and the user's picture stand up toward the camera.
-    if (engine::Camera* camera = main.Get()) {
-        const Vector3 eye = Transform::Ensure(camera->GetObject())->Position();
-        auto face = [&](Object* o) {
-            Transform* t = Transform::Ensure(o);
-            t->LookAt(t->Position() * 2 - eye);
-        };
-        for (CardHunterPoints& v : venues)
-            if (Object* o = v.obj.Get()) face(o);
-        if (marker)
-            if (Object* picture = marker->GetObject()->Find("Picture")) face(picture);
-    }
+    // Venue cards and the user's picture stand up toward the camera.
+    UpdateNear();
+    FaceCamera();
+    if (!HandleTaps()) return;
     if (Utils::getDistanceFromLatLonInKm(lat, lng, currentlat, currentlan) > kReloadKm) {
         LoadMap();
         return;
     }
+    LeaveRule();
     if (marker && Vector3::Distance(marker->localPosition, previouspos) > kMovedUnits) {
         if (CardHunterController* screen = CardHunterController::Instance()) screen->IsPlayerMoving = true;
         previouspos = marker->localPosition;

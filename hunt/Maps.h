@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 class Camera;
 class Material;
 class Object;
+class Prefab;
 class SpriteRenderer;
 class Transform;
 class WorldView;
@@ -41,6 +43,8 @@ public:
     // sprite is 25.6 units, the picture covers 3.2 map units at zoom 15 and scale 2.
     static constexpr float kWorldScale = 30.0f;
     static constexpr float kPictureScale = 0.125f;
+    static constexpr const char* kMapPointPrefab = "Prefabs/CardHunter/MapPoint";
+    static constexpr const char* kInstantCardPrefab = "Prefabs/CardHunter/MapInstantCard";
 
     float lat = 0, lng = 0;
     float currentlat = 0, currentlan = 0;
@@ -60,8 +64,28 @@ public:
     float movespeedx = 0, movespeedy = 0;
     bool isAppInForeground = true;
 
-    // The venues of the last list that have a position, with their markers.
+    // The venues of the last list that have a position, with their markers
+    // (each marker's "Map_Card" is what a tap hits).
     std::vector<CardHunterPoints> venues;
+    std::shared_ptr<const engine::Prefab> mapPoint;        // a venue marker
+    std::shared_ptr<const engine::Prefab> mMapInstantCard;  // an instant venue's card
+    std::vector<engine::Ref<engine::Object>> cardsObjects;  // the markers' cards, turned to the camera
+    std::vector<engine::Ref<engine::Object>> venuePoints;
+    engine::Ref<engine::Object> selectedEvent;
+    // The instant venues shown: their cards, the cards' pictures and their records.
+    std::optional<std::vector<engine::Ref<engine::Object>>> mMapInstantCardObjs;
+    std::optional<std::vector<engine::Ref<engine::Transform>>> mMapInstanceCardChildCards;
+    std::optional<std::vector<CardHunterPoints>> mVenuDataResponce;
+    float mStartLat = 0, mStartLng = 0;
+    float mCurrentPlaceTimer = 0;
+    float distanceIS = 0, mCurrentDistance = 0;
+    float distancetravled = 0;
+    bool mIsInArMode = false;
+    int mCardsCapturedCount = 0;
+    // Where instant cards stand, around the player; children of its marker.
+    std::vector<engine::Ref<engine::Transform>> mPointsPositions;
+    bool mDestroyCalled = false, mAllowDistanceChecking = false;
+    std::optional<CardhunterSettings> cardHunterSettings;
     // The view the world is seen through, the world's root and its camera.
     engine::Ref<engine::WorldView> view;
     engine::Ref<engine::Object> world;
@@ -78,6 +102,27 @@ public:
     void CachePlayerPos();
     void LoadMap();
 
+    // Venues: the list around the map centre and its markers.
+    void GetFeaturesPoints();
+    void Createpoints(const std::vector<CardHunterPoints>& list);
+    // The venue of a hit object: a marker's "Map_Card", or a direct child of an
+    // instant venue's card (whose name is the venue id). Null for anything else.
+    CardHunterPoints* RegularVenueAt(engine::Object* hit);
+    CardHunterPoints* InstantVenueAt(engine::Object* hit);
+    // The card of a venue, for the capture view: the lock, then its picture.
+    void LockCard(const std::string& id);
+    void DownloadCard();
+    // Instant venues.
+    void GetCardHunterSettings();
+    void CheckTimerAndDistance();
+    void DestroyAndLoadInstantVenuCard();
+    void DestroyInstantVenuCard(const CardHunterPoints& venue);
+    // The instant venues' reply: one card per place to stand, the rest dropped.
+    void OnInstantVenues(bool ok, const std::vector<CardHunterPoints>& list);
+    // Seconds a venue stays on the map: to its end, never less than 0.
+    static float SecondsLeft(int64_t endMs, int64_t serverNowSeconds);
+    static float NearDistance(float radius) { return radius > 100 ? radius : 100; }
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -90,8 +135,14 @@ private:
     engine::Routine LoadRoutine();
     engine::Routine PictureRoutine(int zoom);
     void BuildWorld();
-    void ShowVenues(const std::vector<CardHunterPoints>& list);
     void ClearVenues();
+    // Taps, the proximity highlight and the leave rule; false when a guard
+    // stopped a press or a release, which skips the rest of the frame's map work.
+    bool HandleTaps();
+    void UpdateNear();
+    void FaceCamera();
+    void LeaveRule();
+    void StartInstantCheck();
     void ShowUserPicture();
     static void LocationAlert();
     std::vector<engine::Ref<engine::Object>> worldParts_;  // the camera and the sun, roots of their own

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/Memory.h"
 
 namespace platform {
 namespace {
@@ -90,6 +91,7 @@ private:
     };
 
     Pool() {
+        Memory::FewArenas();
         unsigned n = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
     }

@@ -38,6 +38,8 @@ using engine::Vector2;
 using layout::Part;
 
 constexpr float kCardWidth = 900, kCardHeight = 1260;
+// The card picture's serial plate, below its centre by 144 of its 350 units, on a face 1060 high.
+constexpr float kSerialY = 40 - 144.0f * 1060 / 350;
 constexpr float kPackCellWidth = 440, kPackCellHeight = 600;
 
 Part Label(const char* name, Vector2 at, Vector2 size, int font, engine::Color color, const char* key = nullptr) {
@@ -183,6 +185,10 @@ Part CardSideTree(const char* name, bool special) {
     return layout::Panel(name).Stretch().Fill(surface, false).Holds({
         Picture("Front", {0, 40}, face, theme::kPicture).Then([](Object& o) { o.GetComponent<engine::Image>()->preserveAspect = true; }),
         Picture("Shine", {0, 40}, face, special ? theme::kSpecialAccent : theme::kLightShade),
+        // On the picture's serial plate (its foot, drawn blank): the copy's number, when it has one.
+        Picture("Serial", {0, kSerialY}, {330, 80}, theme::kCardStrip).Hidden().Holds({
+            Label("Text", {0, 0}, {310, 70}, theme::kHeading, theme::kTextOnDark),
+        }),
         Picture("Back", {0, 40}, face, surface).With<CardBackView>(CardBackView::RevealParts()).Hidden().Holds({
             Label("PlayerName", {0, 420}, {760, 90}, theme::kHeading, ink),
             Label("TeamName", {0, 320}, {760, 70}, theme::kBody, ink),

@@ -5,11 +5,13 @@
 
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
+#include "cards/BigCardView.h"
 #include "cards/CardBackView.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "net/APIHandler.h"
 #include "platform/Files.h"
 
@@ -37,6 +39,13 @@ void StoreCardView::SetData(const Card& card, int index) {
     if (special) Play(ESoundEffect::special_Card);
     if (engine::Object* o = normalSide.Get()) o->SetActive(!special);
     if (engine::Object* o = specialSide.Get()) o->SetActive(special);
+    // The picture serves every copy: the copy's own number sits on its blank plate.
+    const std::string serial = card.sNo > 0 ? BigCardView::SerialOf(card) : "";
+    if (engine::Object* strip = GetObject()->Find(special ? "Special/Serial" : "Normal/Serial")) {
+        strip->SetActive(!serial.empty());
+        engine::Object* label = strip->Find("Text");
+        if (engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr) text->text = serial;
+    }
 
     engine::Ref<StoreCardView> self(this);
     const std::string name = ShellRoot::CacheFileName(card.img);

@@ -29,7 +29,7 @@ void BuildBoxItem(engine::Object& root) {
     engine::Object* shine = nullptr;
     Picture("Icon_Placeholder", views, {0, 180}, {420, 420}, &shine);
     cell->shineObject = shine;
-    cell->boxName = Label("Name", views, {0, 430}, {640, 70}, theme::kHeading, theme::kTextOnLight);
+    cell->boxName = Label("Name", views, {0, 410}, {640, 70}, theme::kHeading, theme::kTextOnLight);
     cell->cardCountText = Label("PackCount", views, {-230, 260}, {160, 90}, theme::kDisplay, theme::kTextOnLight);
     cell->descriptionText = Label("Description", views, {0, -70}, {640, 60}, theme::kCaption, theme::kTextMutedOnLight);
     cell->buyButton = BuildBuyParts(cell, root, views);
@@ -47,7 +47,7 @@ void BuildVIPItem(engine::Object& root) {
     engine::Object* shine = nullptr;
     Picture("Icon", flipPanel, {0, 0}, {300, 300}, &shine);
     cell->shineObject = shine;
-    cell->packName = Label("Name", views, {0, 430}, {640, 70}, theme::kHeading, theme::kTextOnVip);
+    cell->packName = Label("Name", views, {0, 410}, {640, 70}, theme::kHeading, theme::kTextOnVip);
     cell->cardCountText = Label("Count", views, {-230, 260}, {160, 90}, theme::kDisplay, theme::kTextOnVip);
     cell->cardText = Label("Unit", views, {-230, 190}, {180, 50}, theme::kSmall, theme::kTextOnVip);
     cell->perpackText = Label("PerUnit", views, {-230, 140}, {180, 50}, theme::kSmall, theme::kTextOnVip);
@@ -123,7 +123,7 @@ void BuildItemPanel(engine::Object& root, std::shared_ptr<const engine::Prefab> 
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<List>();
     TitleBar(root);
-    auto* grid = TwoColumnGrid<Grid>(&root, {0, kListTop - kListHeight / 2 + 100}, kListHeight + 200,
+    auto* grid = TwoColumnGrid<Grid>(&root, kItemListAt, kItemListHeight,
                                      std::move(cellPrefab), {kItemWidth, kItemHeight}, kItemSpacing);
     grid->holder = view;
     view->grid = grid;

@@ -22,6 +22,11 @@ namespace StoreLayout {
 constexpr float kListTop = 760;  // below the top bar, the balance and the tabs
 constexpr float kListHeight = 2000;
 constexpr float kItemWidth = 700, kItemHeight = 900, kItemSpacing = 40;
+// A brand's item list: its top just under the title bar's back button, so the
+// first row's cards are not drawn beneath "<".
+constexpr float kItemListTop = 930, kItemListBottom = -1240;
+constexpr engine::Vector2 kItemListAt{0, (kItemListTop + kItemListBottom) / 2};
+constexpr float kItemListHeight = kItemListTop - kItemListBottom;
 
 std::shared_ptr<const engine::Prefab> MakePrefab(const char* path, const char* name,
                                                  std::function<void(engine::Object&)> build);
@@ -57,11 +62,12 @@ Grid* TwoColumnGrid(engine::Object* parent, engine::Vector2 at, float height,
 // the VIP badge and the sold-out cover. Returns the buy button.
 template <class Cell>
 engine::Button* BuildBuyParts(Cell* cell, engine::Object& root, engine::Object* views) {
-    engine::Object* offer = ShellLayout::Box("Offer", views, {230, 400}, {200, 70});
+    // Below the name, above the info button: "20% OFF" is not printed over the pack's name.
+    engine::Object* offer = ShellLayout::Box("Offer", views, {230, 330}, {200, 70});
     ShellLayout::AddImage(offer, theme::kDanger, false);
     cell->offerPanel = offer;
     cell->offerTag = Label("Text", offer, {0, 0}, {190, 60}, theme::kSmall, theme::kTextOnDanger);
-    engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 320}, {200, 60});
+    engine::Object* oneTime = ShellLayout::Box("OneTime", views, {230, 262}, {200, 60});
     ShellLayout::AddImage(oneTime, theme::kAccent, false);
     cell->oneTimeofferPanel = oneTime;
     ShellLayout::Localize(Label("Text", oneTime, {0, 0}, {190, 50}, theme::kSmall, theme::kTextOnAccent), "OneTimeOffer");

@@ -67,7 +67,7 @@ void BuildPackViews(engine::Object& root, engine::Object* views) {
     cell->shineObject = shine;
     engine::Object* front = ShellLayout::Stretched("Front", views);
     cell->flipObject = front;
-    cell->packName = Label("Name", front, {0, 430}, {640, 70}, theme::kHeading, theme::kTextOnLight);
+    cell->packName = Label("Name", front, {0, 410}, {640, 70}, theme::kHeading, theme::kTextOnLight);
     cell->cardCountText = Label("CardCount", front, {-230, 260}, {160, 90}, theme::kDisplay, theme::kTextOnLight);
     cell->cardsText = Label("CardsText", front, {-230, 190}, {180, 50}, theme::kSmall, theme::kTextMutedOnLight);
     cell->descriptionText = Label("Description", front, {0, -70}, {640, 60}, theme::kCaption, theme::kTextMutedOnLight);
@@ -234,7 +234,7 @@ void BuildPacksScrollPanel(engine::Object& root) {
     ShellLayout::AddImage(&root, theme::kBackground);
     auto* view = root.AddComponent<StorePackScrollView>();
     view->titleText = TitleBar(root);
-    auto* grid = TwoColumnGrid<GridStorePack>(&root, {0, kListTop - kListHeight / 2 + 100}, kListHeight + 200, PackCell(),
+    auto* grid = TwoColumnGrid<GridStorePack>(&root, kItemListAt, kItemListHeight, PackCell(),
                                               {kPackWidth, kPackHeight}, kItemSpacing);
     grid->storePackScrollView = view;
     view->gridStorePack = grid;

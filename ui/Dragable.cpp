@@ -44,12 +44,13 @@ void Dragable::Start() {
     rootRect = root ? root->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-engine::Vector3 Dragable::PointerInRoot(const engine::PointerEventData& e) const {
-    engine::RectTransform* root = rootRect.Get();
+engine::Vector3 Dragable::WorldPointIn(engine::RectTransform* root, engine::Vector2 screen) {
     engine::Vector2 local;
-    if (!root || !root->ScreenPointToLocal(e.position, local)) return engine::Vector3(e.position);
+    if (!root || !root->ScreenPointToLocal(screen, local)) return engine::Vector3(screen);
     return root->TransformPoint(engine::Vector3(local));
 }
+
+engine::Vector3 Dragable::PointerInRoot(const engine::PointerEventData& e) const { return WorldPointIn(rootRect.Get(), e.position); }
 
 void Dragable::OnBeginDrag(engine::PointerEventData& e) {
     SetActive(artifactInfoPanel, false);

@@ -50,6 +50,8 @@ public:
     static float DragAngle(engine::Vector2 delta);
     // Whether a drag at that angle picks the item up rather than scrolling the list.
     static bool PicksUp(float angle, bool horizontalScroll, float threshold = 45.0f);
+    // A screen point as a world point in a root layout rectangle (the point itself without one).
+    static engine::Vector3 WorldPointIn(engine::RectTransform* root, engine::Vector2 screen);
     bool HoldsCard(engine::Object* cell) const { return cell && holdsCard && holdsCard(cell); }
 
     void InitializeDrag(engine::LayoutElement* element, engine::Object* controllerObject);

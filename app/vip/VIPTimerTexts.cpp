@@ -53,9 +53,12 @@ void RewardBottomVIPTimer::OnEnable() {
     VIPManager* vip = RootVIPTimer();
     if (!vip) return;
     engine::Ref<RewardBottomVIPTimer> self(this);
+    engine::Text* shown = TextOf(timerText, this);
+    if (engine::Object* c = caption.Get()) c->SetActive(shown && !shown->text.empty());
     tick_ = vip->OnVIPUpdate.Add([self](int32_t h, int32_t m, int32_t s, int32_t) {
         if (!self) return;
         if (engine::Text* text = TextOf(self->timerText, self.Get())) text->text = VIPClockText(h, m, s);
+        if (engine::Object* c = self->caption.Get()) c->SetActive(true);
     });
 }
 

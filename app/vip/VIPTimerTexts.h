@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 
 namespace engine {
+class Object;
 class Text;
 }
 class VIPManager;
@@ -33,10 +34,12 @@ private:
 };
 
 // The VIP timer at the bottom of the reward panel: blank until the next tick,
-// then the tick's hours, minutes and seconds.
+// then the tick's hours, minutes and seconds, with its caption shown beside it.
 class RewardBottomVIPTimer : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> timerText;
+    // What says what the time is ("VIP ENDS IN"); shown while the timer shows a time.
+    engine::Ref<engine::Object> caption;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "home/HomePrefabs.h"
 #include "net/FileEncryptor.h"
@@ -113,6 +114,32 @@ TEST_F(LaunchScreenTest, FirstStartSendsNothingHidesTheTopBarAndShowsTheCachedBa
     EXPECT_EQ(pager->pageDots[0]->sprite, pager->selectedSprite);
     EXPECT_EQ(pager->pageDots[1]->sprite, pager->unSelectedSprite);
     EXPECT_EQ(pager->pageDots[2]->sprite, pager->unSelectedSprite);
+}
+
+// The banners page under the finger (the landing's pager does not page by itself):
+// a swipe left shows the next banner and its dot, one at the last stays there.
+TEST_F(LaunchScreenTest, ASwipeMovesTheBannersAPageAndItsDotFollows) {
+    WriteBanners(3);
+    LaunchScreen* screen = Landed();
+    ASSERT_NE(screen, nullptr);
+    LaunchScreenPageScroll* pager = screen->launchPageScroll.Get();
+    engine::RectTransform* content = screen->contentTransformForCarouselBanners.Get();
+    const std::string carousel = pager->GetObject()->Path();
+    test::UiDriver ui(h);
+    h.Step(11.0, 0.1);
+    EXPECT_EQ(pager->currentPage, 0) << "the landing's banner pages only under the finger";
+    for (int page : {1, 2, 2}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(ui.Drag(carousel, {-engine::Screen::width * 0.4f, 0}));
+        h.Step(1.0, 1.0 / 60);
+        EXPECT_EQ(pager->currentPage, page);
+        EXPECT_NEAR(content->anchoredPosition.x, -1536.0f * static_cast<float>(page), 2.0f);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pager->pageDots[i]->sprite, i == page ? pager->selectedSprite : pager->unSelectedSprite) << i;
+    }
+    ASSERT_TRUE(ui.Drag(carousel, {engine::Screen::width * 0.4f, 0}));
+    h.Step(1.0, 1.0 / 60);
+    EXPECT_EQ(pager->currentPage, 1);
 }
 
 // The page dots are the drawn round ones: clear in their corners, filled in their middle.

@@ -65,6 +65,7 @@
 #include "store/StorePackItem.h"
 #include "support/AppJourney.h"
 #include "support/Harness.h"
+#include "prefabs/ScreenReading.h"
 #include "support/UiDriver.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/PointedConfig.h"
@@ -544,15 +545,27 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     auto skipClear = [&](const char* at) {
         EXPECT_EQ(UnderSkip(), std::vector<std::string>{}) << "the skip button covers the screen at " << at;
     };
+    // Each step as a person reads it: the tour's own bubble and controls while they show, else the screen.
+    std::string unreadable;
+    auto read = [&](const std::string& step) {
+        OnBoardingView* t = tour();
+        engine::Object* root = t && t->GetObject()->ActiveInHierarchy() ? t->GetObject() : engine::Object::FindObjectByName("Canvas");
+        screenreading::Options byDesign;
+        byDesign.overlapsByDesign = {{"Level", "LevelIcon"}};
+        if (root)
+            for (const std::string& f : screenreading::Read("tour " + step, root, byDesign)) unreadable += "\n  " + f;
+    };
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_BubbleGuide); }));
     Settle(0.5);
     skipClear("welcome");
     Shot("tour-1-welcome");
+    read("tour-1-welcome");
     ASSERT_TRUE(TapObject(tour()->btn_Tap->GetObject()));
     ASSERT_TRUE(Await([&] { return tour() && tour()->storeButton->GetObject()->ActiveInHierarchy(); }));
     Settle(0.5);
     skipClear("explore");
     Shot("tour-1-explore");
+    read("tour-1-explore");
     ASSERT_TRUE(TapObject(tour()->storeButton->GetObject()));
 
     // The store: its coins tab, and the free bundle, whose claim the backend credits.
@@ -560,6 +573,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
         << "the store's first step did not show";
     Settle(0.5);
     Shot("tour-2-store");
+    read("tour-2-store");
     ASSERT_TRUE(TapObject(tour()->go_CoinsButton.Get()));
     StoreCoinsItem* bundle = nullptr;
     ASSERT_TRUE(Await([&] {
@@ -568,6 +582,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     }));
     Settle(0.5);
     Shot("tour-2-claim-coins");
+    read("tour-2-claim-coins");
     EXPECT_EQ(bundle->priceText->text, platform::Text::ToUpper(LocalizationManager::Instance().GetText("Claim")))
         << "the free bundle's button says nothing";
     ASSERT_TRUE(TapObject(bundle->GetObject()->Find("Views/Buy")));
@@ -580,6 +595,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_GT(credited, 0) << "the free bundle's coins are the backend's";
     Settle(0.5);
     Shot("tour-2-continue");
+    read("tour-2-continue");
 
     // The packs tab and the tour pack, bought and revealed.
     ASSERT_TRUE(TapObject(tour()->go_PacksButton.Get()));
@@ -592,6 +608,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(engine::RectTransform::Of(pack->GetObject())->anchoredPosition.y, OnBoardingView::kTourPackY);
     Settle(0.5);
     Shot("tour-2-buy-pack");
+    read("tour-2-buy-pack");
     engine::Object* buy = nullptr;
     for (engine::Button* b : pack->GetObject()->GetComponentsInChildren<engine::Button>(false))
         if (b->GetObject()->Name() == "BuyButton") buy = b->GetObject();
@@ -605,14 +622,17 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(tour()->stepCount, 5);
     Settle(0.5);
     Shot("tour-2-reveal");
+    read("tour-2-reveal");
     ASSERT_TRUE(TapObject(reveal->GetObject()->Find("BottomSet/CloseButton")));
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_SideMenuButton); }));
     Settle(0.5);
     Shot("tour-2-congratulations");
+    read("tour-2-congratulations");
     ASSERT_TRUE(TapObject(tour()->go_SideMenuButton.Get()));
     ASSERT_TRUE(Await([&] { return shown(&OnBoardingView::go_HomeButton); }));
     Settle(0.5);
     Shot("tour-2-go-home");
+    read("tour-2-go-home");
     EXPECT_EQ(engine::Object::FindObjectOfType<ConsolidatedCardsView>(false), nullptr)
         << "the side menu opened beneath the pack's card list";
     ASSERT_TRUE(TapObject(tour()->go_HomeButton.Get()));
@@ -623,6 +643,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     Settle(0.5);
     skipClear("the bot trade");
     Shot("tour-3-trade");
+    read("tour-3-trade");
     auto home = Fetched();
     ASSERT_TRUE(home.has_value());
     EXPECT_EQ(home->on_boarding_stage, 3);
@@ -633,6 +654,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::TradeScene); }));
     Settle(1.0);
     Shot("tour-4-trade-scene");
+    read("tour-4-trade-scene");
     auto trade = Fetched();
     ASSERT_TRUE(trade.has_value());
     EXPECT_EQ(trade->on_boarding_stage, 4);
@@ -646,6 +668,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     skipClear("the trade details");
     EXPECT_FALSE(tour()->btn_Tap->GetObject()->ActiveInHierarchy()) << "the bubble shows an Ok that does nothing";
     Shot("tour-4-view-trade");
+    read("tour-4-view-trade");
     ASSERT_TRUE(TapObject(tour()->go_DetailsVeiwTradeButton.Get()));
     auto composer = [] { return engine::Object::FindObjectOfType<TradeCreateViewController>(false); };
     ASSERT_TRUE(Await([&] { return composer() && shown(&OnBoardingView::go_CardImage); }))
@@ -657,6 +680,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     Settle(0.5);
     skipClear("the bid");
     Shot("tour-4-place-bid");
+    read("tour-4-place-bid");
 
     // A new start of the trade scene at 4/1 opens the composer at once, with the popup and the card.
     ShellRoot::SwitchScene(SceneType::TradeScene);
@@ -669,6 +693,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_FALSE(tour()->go_DetailsVeiwTradeButton->ActiveSelf());
     Settle(0.5);
     Shot("tour-4-resumed-bid");
+    read("tour-4-resumed-bid");
 
     // The card joins the bid; the bid button comes with the 4/2 popup. The picture tapped is the card bid.
     ASSERT_TRUE(Await([&] { return tour()->img_Card->sprite && tour()->img_Card->sprite->texture; }));
@@ -689,6 +714,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(tour()->txt_Title->text, LocalizationManager::Instance().GetText("Tour_confirmBid_Title"));
     Settle(0.5);
     Shot("tour-4-confirm-bid");
+    read("tour-4-confirm-bid");
 
     // A bid the backend cannot keep offers the bid button again.
     FailWriteAfter(0);
@@ -726,6 +752,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_TRUE(Await(listsBotTrade)) << "my trades shows " << MyTradeRows(mine).size() << " rows";
     Settle(0.5);
     Shot("tour-4-awesome");
+    read("tour-4-awesome");
 
     ASSERT_TRUE(TapObject(tour()->btn_Tap->GetObject()));
     ASSERT_TRUE(Await([&] { return ActiveIs(SceneType::HomeScene); }));
@@ -735,6 +762,7 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     Settle(1.0);
     EXPECT_EQ(tour(), nullptr);
     Shot("tour-5-home");
+    read("tour-5-home");
 
     // The trade scene opened on my trades later still lists it, with its one bid.
     DataTable myTrades;
@@ -745,6 +773,8 @@ TEST_F(NewUserJourney, TheTourWalksFromTheWelcomeThroughTheStoreToTheBotTrade) {
     EXPECT_EQ(MyTradeRows(mine)[0]->tradeModel->bids.size(), 1u);
     Settle(0.5);
     Shot("tour-5-my-trades");
+    read("tour-5-my-trades");
+    EXPECT_TRUE(unreadable.empty()) << unreadable;
 }
 
 // A tour that stopped in the store goes on there at its step when the store opens again.
@@ -754,6 +784,7 @@ struct StoreResumeCase {
     int resumedStep;  // the backend's step once the store took over
     const char* shown;  // the tour control in view
 };
+
 class StoreTourResume : public NewUserJourney, public ::testing::WithParamInterface<StoreResumeCase> {};
 
 TEST_P(StoreTourResume, TheStoreGoesOnAtTheStoredStep) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "app/root/GameManager.h"
+#include "app/screens/PackWarsTutorial.h"
 #include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
 #include "battle/BattleRoomController.h"
+#include "battle/BattleSummeryPopUpView.h"
 #include "battle/LobbyUI.h"
 #include "battle/PackwarGameController.h"
 #include "battle/PackwarLockedCardView.h"
@@ -21,11 +23,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/DemoJourney.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/services/Services.h"
 #include "support/DemoBackend.h"
 #include "tools/backend/BackendState.h"
 
 namespace {
+
+// Marks the first battle's tutorial as played for one test.
+struct TutorialPlayed {
+    TutorialPlayed() { platform::PlayerPrefs::SetString("PackBattleComplete", "PackBattleComplete"); }
+    ~TutorialPlayed() { platform::PlayerPrefs::DeleteKey("PackBattleComplete"); }
+};
 
 class BattleJourney : public test::DemoJourney {
 protected:
@@ -64,6 +73,8 @@ protected:
 };
 
 TEST_F(BattleJourney, TheLandingShowsTheRecordAndAFreePackStartsABattleFromTheStore) {
+    // The first battle's tutorial was played: this walk is about the landing and the store.
+    const TutorialPlayed played;
     ASSERT_TRUE(StartHome()) << "the demo user did not land home";
     ASSERT_TRUE(OpenScene(SceneType::PackwarScene, [&] { return LandingReady(); }))
         << "the landing did not become ready";
@@ -115,7 +126,7 @@ TEST_F(BattleJourney, TheLandingShowsTheRecordAndAFreePackStartsABattleFromTheSt
     ASSERT_TRUE(TapObject(InventoryCells()[0]->GetObject()->Find("Play")));
     ASSERT_TRUE(Await([&] { return room->initCount == 2; }));
     EXPECT_EQ(room->pId, pId);
-    ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); }));
+    ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); })) << BackendLog("/packwar");
 }
 
 TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding) {
@@ -169,12 +180,23 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
     EXPECT_FALSE(platform::Services::Rooms().IsConnected()) << "a bot game is played disconnected";
     EXPECT_EQ(game->playerCards.size(), 5u);
     EXPECT_EQ(game->infoText, "YOUR TURN TO PLACE A CARD");
-    h.Step(0.3, 0.1);
+    // A fresh install walks the first battle through its tutorial, the countdown held while a step shows.
+    struct Forget {
+        ~Forget() { platform::PlayerPrefs::DeleteKey(PackWarsTutorial::tutorialKeyForPackBattle); }
+    } forget;
+    PackWarsTutorial* tutorial = view->packwarTutorial.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsShowingTutorial());
+    EXPECT_EQ(tutorial->currentstate, PackWarsTutorial::TutorialState::CardSelect);
+    const float held = view->GetTimer()->currenttime;
+    h.Step(1.0, 0.1);
+    EXPECT_FLOAT_EQ(view->GetTimer()->currenttime, held) << "USER_TIMER runs under the tutorial";
     Shot("battle-running");
 
     // The player picks the first card left each turn and opens on speed and
     // skill, except in round 3, whose opening is left to run out.
     int myOpenings = 0;
+    bool answeredShot = false;
     BattleBot::Opening silent;
     auto play = [&] {
         if (game->isMyTurn && view->GetTimer() && !view->isUserCardConfirmed && !game->playerCards.empty()) {
@@ -187,13 +209,28 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
                 view->ParameterSelected(ECardParameter::spd);
                 view->ParameterSelected(ECardParameter::skl);
                 ++myOpenings;
+                if (myOpenings == 1) {
+                    h.Step(1.6, 0.1);
+                    Shot("battle-values-chosen");
+                }
+            } else if (!answeredShot) {
+                h.Step(1.6, 0.1);
+                Shot("battle-answer-picked");
             }
             view->OnCardConfirmed();
+            if (!answeredShot && view->opponentCard) {
+                answeredShot = true;
+                h.Step(1.0, 0.1);
+                Shot("battle-round-result");
+            }
         }
         return game->isBattleCompleted;
     };
     ASSERT_TRUE(h.RunUntilReal(play, 90, 0.1)) << BackendLog("/packwar");
     EXPECT_EQ(myOpenings, 2) << "the player opens rounds 1, 3 and 5, the bot 2 and 4";
+    EXPECT_EQ(tutorial->currentstate, PackWarsTutorial::TutorialState::SecoundCardConfirm);
+    EXPECT_FALSE(PackWarsTutorial::ShowTutorialPackBattle()) << "the fourth step finishes the tutorial";
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey("PackBattleComplete"));
     ASSERT_EQ(game->warDetails.rounds.size(), 5u);
     const TurnDetails& third = game->warDetails.rounds[2];
     EXPECT_EQ(third.playerCard.c_id, silent.cardId) << "the silent turn is placed with the best card";
@@ -205,6 +242,12 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
     ASSERT_TRUE(Await([&] { return landing->summariesShown == 1; })) << BackendLog("/packwar");
     EXPECT_EQ(landing->lastSummary.rounds.size(), 5u);
     EXPECT_EQ(landing->lastSummary.winRounds, game->warDetails.winRounds) << "the server decided as the app did";
+    BattleSummeryPopUpView* popup = nullptr;
+    ASSERT_TRUE(Await([&] { return (popup = Live<BattleSummeryPopUpView>()) != nullptr; })) << "no summary popup";
+    EXPECT_EQ(popup->warDetails.rounds.size(), 5u);
+    EXPECT_TRUE(popup->battleAgainObject->ActiveSelf()) << "a battle just played offers another";
+    Settle(0.5);
+    Shot("battle-summary");
     h.RunUntilReal([] { return false; }, 1, 0.1);
     for (const char* timer : {PackwarLockedCardView::kTimerName, PackwarGameController::kBotTimer, BattleRoomController::kWaitTimer})
         EXPECT_EQ(engine::Object::FindObjectByName(timer), nullptr) << timer << " is left running";
@@ -220,6 +263,18 @@ TEST_F(BattleJourney, NoOpponentComesInFifteenSecondsAndAWholeBotBattleIsPlayedR
         const platform::Json& record = state.FindUser(test::DemoBackend::kDemoUserId)->record["battle"];
         EXPECT_EQ(record["b_cnt"], 13);
     });
+
+    // After a restart (the preferences read again from their file) the next battle has no tutorial.
+    platform::PlayerPrefs::Open(platform::PlayerPrefs::FilePath());
+    EXPECT_FALSE(PackWarsTutorial::ShowTutorialPackBattle());
+    engine::Destroy(popup->GetObject());
+    room->Init(HeldPack(test::DemoBackend::kDemoUserId));
+    ASSERT_TRUE(h.RunUntilReal([&] { return game->handsDealt && game->isMyTurn && view->GetTimer(); }, 30, 0.1))
+        << BackendLog("/packwar");
+    const float left = view->GetTimer()->currenttime;
+    h.Step(1.0, 0.1);
+    EXPECT_FALSE(tutorial->IsShowingTutorial());
+    EXPECT_LT(view->GetTimer()->currenttime, left) << "the countdown runs";
 }
 
 TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsReplacedByTheBot) {
@@ -233,6 +288,11 @@ TEST_F(BattleJourney, ASecondPlayerWhoJoinsIsLoadedByTheMasterAndASilentOneIsRep
     peer.properties = {{"Nickname", "Visitor"}, {"UserId", kGuest}, {"ProfilePic", ""}, {"PackId", guestPack}};
     peer.joinAfter = 3.0;
     platform::Services::Sandbox().rooms.AddPeer(peer);
+    // The rooms service tells the backend who sits together; the sandbox stands in for it here.
+    server->WithState([&](backend::BackendState& state) {
+        state.roomPartners[test::DemoBackend::kDemoUserId] = kGuest;
+        state.roomPartners[kGuest] = test::DemoBackend::kDemoUserId;
+    });
     BattleRoomManager::roomController()->Init(pack);
 
     PackwarGameController* game = Screen()->gameController.Get();

@@ -81,6 +81,7 @@ TEST_F(BigCardViewTest, CountsShowSerialAndPrintRunUnlessUnlimited) {
         card.lmt = c.lmt;
         BigCardView* view = Open(card);
         EXPECT_EQ(TextAt("Card/Front/CenterCount/Text"), c.centre);
+        EXPECT_EQ(ShownAt("Card/Front/CenterCount"), !c.centre.empty()) << "no empty strip over the card's plate";
         EXPECT_EQ(TextAt("Counts/PrintRun"), c.printRun);
         EXPECT_EQ(TextAt("Counts/MyCount"), c.mine);
         EXPECT_FALSE(spinnerShown);

@@ -99,7 +99,7 @@ TEST_F(SmallCardCellTest, LockBadgeIconFollowsTheRecordsOwnLockKind) {
     bid.lock_undr = "bid";
     Bind(bid);
     EXPECT_TRUE(ShownChild("Lock"));
-    EXPECT_EQ(cell->lockPanel->sprite, CardLook::TradeLockIcon());
+    EXPECT_EQ(cell->lockPanel->sprite->name, CardLook::TradeLockIcon()->name);
 
     // Three copies, one locked under a contest: count 3 and the contest icon.
     Card group = Owned();
@@ -114,7 +114,7 @@ TEST_F(SmallCardCellTest, LockBadgeIconFollowsTheRecordsOwnLockKind) {
     EXPECT_TRUE(ShownChild("Count"));
     EXPECT_EQ(cell->countText->text, "3");
     EXPECT_TRUE(ShownChild("Lock"));
-    EXPECT_EQ(cell->lockPanel->sprite, CardLook::ContestLockIcon());
+    EXPECT_EQ(cell->lockPanel->sprite->name, CardLook::ContestLockIcon()->name);
     EXPECT_FALSE(ShownChild("New"));
 }
 

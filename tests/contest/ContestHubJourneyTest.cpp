@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/alerts/AlertView.h"
@@ -103,6 +104,16 @@ protected:
         return alert && alert->descriptionText && alert->descriptionText->text.find(text) != std::string::npos;
     }
     static std::string Localized(const std::string& key);
+    // The hub, then the panel of the season the demo user plays, settled.
+    void OpenLivePanel(ContestManager*& panel) {
+        ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
+        MultiContestCell::OpenPanel(true, true, "season_live");
+        ASSERT_TRUE(Await([&] {
+            panel = engine::Object::FindObjectOfType<ContestManager>();
+            return panel && panel->currentTab >= 0 && panel->canTouch;
+        }));
+        Settle(1.5);
+    }
     int64_t ShownCoins() const {
         GameManager* root = GameManager::GetInstance();
         return root->dataHandler->userDataModel->score.coins;
@@ -315,14 +326,8 @@ TEST_F(ContestHubJourney, TheRewardsPopupAndTheHelpTabShowTheirTables) {
 // The season the demo user plays: the running week of four, its games kicked
 // off, live and to come, the clubs of the next kick-off locked.
 TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
-    ASSERT_NO_FATAL_FAILURE(OpenHub(12500));
-    MultiContestCell::OpenPanel(true, true, "season_live");
     ContestManager* panel = nullptr;
-    ASSERT_TRUE(Await([&] {
-        panel = engine::Object::FindObjectOfType<ContestManager>();
-        return panel && panel->currentTab >= 0 && panel->canTouch;
-    }));
-    Settle(1.5);
+    ASSERT_NO_FATAL_FAILURE(OpenLivePanel(panel));
     EXPECT_EQ(panel->currentTab, 2);
     EXPECT_EQ(panel->allWeeks.size(), 4u);
     EXPECT_EQ(panel->seasonNameText->text, "AUTUMN LEAGUE");
@@ -406,6 +411,119 @@ TEST_F(ContestHubJourney, TheLiveSeasonShowsItsRunningWeek) {
     ASSERT_TRUE(Await([&] { return builder->flexObject->ActiveSelf(); }));
     Settle(0.3);
     Shot("contest-flex-popup");
+}
+
+}  // namespace
+
+#include "contest/ContestCardsTable.h"
+#include "contest/ContestTutorial.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The live season's panel on its My team tab.
+class LiveTeamJourney : public ContestHubJourney {
+protected:
+    void OpenLiveTeam(MyTeamController*& builder) {
+        ContestManager* panel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenLivePanel(panel));
+        ASSERT_TRUE(TapObject(panel->allTabs[ContestManager::kMyTeam]->GetObject()));
+        builder = panel->tabObjects[ContestManager::kMyTeam]->GetComponentInChildren<MyTeamController>();
+    }
+};
+
+engine::Vector2 CentreOf(engine::Object* o) {
+    engine::Vector3 c[4];
+    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
+// The live season's running week against the local backend: the seeded team
+// fills the slots, a slot lists its cards from the backend, a card dragged onto
+// it is saved, and the backend keeps it under the team.
+TEST_F(LiveTeamJourney, ACardDraggedOntoASlotIsSavedToTheTeam) {
+    MyTeamController* builder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
+    ASSERT_TRUE(Await([&] { return builder->team_id == "seed-team-1"; })) << BackendLog("/team");
+    Settle(0.5);
+    Shot("contest-team-seeded");
+
+    // A slot whose card may still change lists its position's cards.
+    std::string slotName;
+    for (const char* name : {"df1", "df2", "df3", "mf1", "mf2", "fw1", "fw2", "gk"}) {
+        ContestFieldCard* slot = builder->Slot(name);
+        if (slot->isLocked_Status) continue;
+        if (!TapObject(slot->GetObject())) continue;
+        if (Await([&] { return !builder->isCalling && builder->preTab == name; }, 10) && !builder->selectedPosCards.empty()) {
+            slotName = name;
+            break;
+        }
+    }
+    ASSERT_FALSE(slotName.empty()) << BackendLog("/eligible");
+    ContestCardsTable* grid = builder->contestCardsScroll.Get();
+    ASSERT_TRUE(Await([&] { return grid->GetItemsCount() > 0 && grid->VisibleHolderCount() > 0; }));
+    Settle(0.5);
+    Shot("contest-team-grid-live");
+
+    // The row lying most sideways of the slot is dragged onto it.
+    engine::Object* slot = builder->Slot(slotName)->GetObject();
+    const engine::Vector2 to = CentreOf(slot);
+    engine::Object* row = nullptr;
+    float best = 90;
+    for (int i = grid->VisibleRange().x; i <= grid->VisibleRange().y; ++i)
+        if (CardsHolder* holder = grid->GetItemViewsHolderIfVisible(i)) {
+            const engine::Vector2 from = CentreOf(holder->root->GetObject());
+            const float angle = std::atan2(std::fabs(to.y - from.y), std::fabs(to.x - from.x)) * 57.2958f;
+            if (angle < best) best = angle, row = holder->root->GetObject();
+        }
+    ASSERT_NE(row, nullptr);
+    ASSERT_LT(best, 67.5f);
+    const Card card = *row->Find("Views")->GetComponent<ContestCardData>()->item;
+    const engine::Vector2 from = CentreOf(row);
+    test::UiDriver ui(h);
+    ui.DragAt(from, {to.x - from.x, to.y - from.y}, 0.6, false);
+    Shot("contest-team-drag");
+    ui.Lift();
+    ASSERT_TRUE(builder->Slot(slotName)->hasPlaced);
+    EXPECT_EQ(builder->Slot(slotName)->item->c_id, card.c_id);
+    Settle(0.5);
+
+    ASSERT_TRUE(TapObject(builder->udpateButton->GetObject()));
+    ASSERT_TRUE(Await([&] { return AlertSays("Your team is saved."); })) << BackendLog("/team");
+    Shot("contest-team-saved");
+    ShownAlert()->RightButtonAction();
+    Settle(1.0);
+    Shot("contest-team-after");
+    server->WithState([&](backend::BackendState& state) {
+        const backend::CardCopy* copy = state.cards.FindCopy(kDemoUserId, card.c_id);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->lockKind, "contest");
+        EXPECT_EQ(copy->lockId, "seed-team-1");
+    });
+}
+
+// A first visit without a saved team: the tutorial points at the slot of the
+// first eligible card's position, over the dimmed builder.
+TEST_F(LiveTeamJourney, AFirstVisitWithoutATeamShowsTheTutorial) {
+    platform::PlayerPrefs::DeleteKey("ContestTutorialCompleted");
+    server->WithState([](backend::BackendState& state) {
+        state.contests["teams"] = platform::Json::array();
+        for (auto& copy : state.cards.owned[kDemoUserId])
+            if (copy.lockKind == "contest") copy.lockKind.clear(), copy.lockId.clear();
+    });
+    MyTeamController* builder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveTeam(builder));
+    ASSERT_TRUE(Await([&] { return builder->tutorialObj.Get() != nullptr; })) << BackendLog("/eligible");
+    Settle(0.5);
+    EXPECT_TRUE(ContestTutorialHandler::Tutorial()->IsShowing());
+    Shot("contest-tutorial-live");
+    // Its slot takes the tap through the overlay.
+    ASSERT_TRUE(TapObject(builder->tutorialObj.Get()));
+    EXPECT_FALSE(ContestTutorialHandler::Tutorial()->IsShowing());
+    ASSERT_TRUE(Await([&] { return ContestTutorialHandler::Tutorial()->IsShowing(); })) << "the placement step";
+    Settle(0.5);
+    Shot("contest-tutorial-place-live");
+    platform::PlayerPrefs::SetString("ContestTutorialCompleted", "ContestTutorialCompleted");
 }
 
 }  // namespace

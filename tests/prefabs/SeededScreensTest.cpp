@@ -19,6 +19,11 @@
 #include "cards/ConsolidatedCardsView.h"
 #include "cards/SmallCardCell.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "store/InventoryPackItem.h"
+#include "store/PurchaseSuccessPopUp.h"
+#include "store/StorePackAnimationHandler.h"
+#include "store/StorePackItem.h"
 #include "store/StoreView.h"
 #include "trade/TradeCreateViewController.h"
 #include "trade/TradeViewController.h"
@@ -41,7 +46,9 @@ protected:
         // The level's number is printed on its badge.
         o.overlapsByDesign = {{"Level", "LevelIcon"},
                               // In a trade the whole card is its trade toggle.
-                              {"Card", "TradeButton"}};
+                              {"Card", "TradeButton"},
+                              // A sold-out pack's cover lies over its buttons: it cannot be bought.
+                              {"SoldOut", "Views"}};
         return o;
     }
 };
@@ -88,6 +95,18 @@ TEST_F(SeededScreens, WhatOpensFromThemReadsCleanly) {
         Shot("seeded-store-tab" + std::to_string(tab));
         report += ReadScene("store tab " + std::to_string(tab));
     }
+    // A brand's packs, from the first row of PACKS.
+    Live<StoreView>()->OpenTab(0);
+    Settle(0.5);
+    BrandItem* brand = Live<BrandItem>();
+    ASSERT_NE(brand, nullptr);
+    ASSERT_TRUE(TapObject(brand->GetObject()));
+    ASSERT_TRUE(Await([] { return Live<StorePackItem>() != nullptr; })) << "the brand's packs did not open";
+    Settle(1.5);
+    Shot("seeded-store-packs");
+    report += ReadScene("a brand's packs");
+    UIManager::Instance()->BackToPreviousScreen();
+    Settle(0.5);
 
     ASSERT_TRUE(OpenScene(SceneType::AlbumScene, [] {
         return Live<CollectionCell>([](CollectionCell& c) { return c.collectionName == "allCards"; }) != nullptr;
@@ -125,6 +144,42 @@ TEST_F(SeededScreens, WhatOpensFromThemReadsCleanly) {
     Shot("seeded-compose");
     report += ReadScene("trade compose");
     EXPECT_TRUE(report.empty()) << report;
+}
+
+// The reveal of one of the demo user's waiting packs, at its first card: the
+// count above it, the card with its copy's number on the plate, Flip and Close.
+TEST_F(SeededScreens, TheRevealReadsCleanly) {
+    ASSERT_TRUE(StartHome());
+    Settle(0.5);
+    ASSERT_TRUE(OpenScene(SceneType::InventoryScene, [] { return !AllLive<InventoryPackItem>().empty(); }));
+    Settle(0.5);
+    ASSERT_TRUE(TapObject(AllLive<InventoryPackItem>()[0]->GetObject()->Find("Open")));
+    PurchaseSuccessPopUp* popup = nullptr;
+    ASSERT_TRUE(Await([&] { return (popup = Live<PurchaseSuccessPopUp>()) != nullptr; }));
+    Settle(0.2);
+    ASSERT_TRUE(TapObject(popup->OpenObject->Find("Button")));
+    StorePackAnimationHandler* reveal = nullptr;
+    ASSERT_TRUE(Await([&] {
+        reveal = Live<StorePackAnimationHandler>();
+        return reveal && reveal->go_BottomSet && reveal->go_BottomSet->ActiveSelf();
+    })) << "the reveal did not reach its first card";
+    Settle(0.6);
+    Shot("seeded-reveal");
+    std::string report = ReadScene("reveal");
+    EXPECT_TRUE(report.empty()) << report;
+
+    // The first card's copy number, on its side's plate.
+    const Card& first = reveal->cardsList.front();
+    engine::Object* card = reveal->GetObject()->Find("Cards/CardPanelController(Clone)");
+    if (!card) card = reveal->GetObject()->Find("Cards/CardPanelController");
+    ASSERT_NE(card, nullptr);
+    engine::Object* strip = card->Find(first.typ != 0 ? "Special/Serial" : "Normal/Serial");
+    ASSERT_NE(strip, nullptr);
+    const bool numbered = first.sNo > 0 && !first.lmt.empty() && first.lmt != "99999";
+    EXPECT_EQ(strip->ActiveInHierarchy(), numbered);
+    if (numbered) {
+        EXPECT_EQ(strip->Find("Text")->GetComponent<engine::Text>()->text, std::to_string(first.sNo) + "/" + first.lmt);
+    }
 }
 
 }  // namespace

@@ -185,13 +185,27 @@ void PackShape(cairo_t* cr, Rgb colour) {
     Set(cr, colour);
     cairo_fill(cr);
 }
-void Lock(cairo_t* cr) {
+void LockIn(cairo_t* cr, Rgb body) {
     Glyph(cr, kLight, false, 7, [cr] { cairo_arc_negative(cr, 50, 44, 14, 0, kPi); });
-    Glyph(cr, kAccent, true, 1, [cr] { RoundRect(cr, 28, 42, 44, 36, 6); });
+    Glyph(cr, body, true, 1, [cr] { RoundRect(cr, 28, 42, 44, 36, 6); });
     cairo_arc(cr, 50, 56, 5, 0, 2 * kPi);
     cairo_rectangle(cr, 47.5, 56, 5, 11);
     Set(cr, kInk);
     cairo_fill(cr);
+}
+void Lock(cairo_t* cr) { LockIn(cr, kAccent); }
+// A card's lock mark: the lock on a dark disc, so it reads on any card's picture;
+// its body tells what holds the card (a trade or bid, a contest).
+void CardLock(cairo_t* cr, Rgb body) {
+    cairo_arc(cr, 50, 52, 46, 0, 2 * kPi);
+    Set(cr, kInk, 0.85);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 52);
+    cairo_scale(cr, 0.9, 0.9);
+    cairo_translate(cr, -50, -56);
+    LockIn(cr, body);
+    cairo_restore(cr);
 }
 void Ribbon(cairo_t* cr) { Poly(cr, {{32, 16}, {68, 16}, {68, 84}, {50, 68}, {32, 84}}); }
 void Bookmark(cairo_t* cr, bool on) {
@@ -620,6 +634,8 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Common/level", 128, 128, LevelBadge});
     p.push_back({"Images/Common/pack", 128, 128, [](cairo_t* cr) { PackShape(cr, kDanger); }});
     p.push_back({"Images/Common/lock", 128, 128, Lock});
+    p.push_back({"Images/Cards/tradeLock", 96, 96, [](cairo_t* cr) { CardLock(cr, {0.95, 0.55, 0.1}); }});
+    p.push_back({"Images/Cards/contestLock", 96, 96, [](cairo_t* cr) { CardLock(cr, kRarityEpic); }});
     p.push_back({"Images/Common/bookmark", 128, 128, [](cairo_t* cr) { Bookmark(cr, false); }});
     p.push_back({"Images/Common/bookmarkOn", 128, 128, [](cairo_t* cr) { Bookmark(cr, true); }});
     p.push_back({"Images/Common/wish", 128, 128, [](cairo_t* cr) {
@@ -645,6 +661,8 @@ std::vector<Picture> MakeIcons() {
     p.push_back({"Images/Common/right_off", 200, 100, [](cairo_t* cr) { SwitchHalf(cr, false, false); }});
 
     p.push_back({"Images/Common/avatar", 256, 256, DefaultAvatar});
+    // What stands in for a profile picture that has no address (the tour's bot) or did not load.
+    p.push_back({"Images/Social/dummypic", 256, 256, DefaultAvatar});
     p.push_back({"Images/Common/share", 128, 128, ShareGlyph});
     p.push_back({"Images/Common/flip", 128, 128, FlipGlyph});
     p.push_back({"Images/Common/spinner", 128, 128, SpinnerGlyph});

@@ -5,6 +5,7 @@
 #include <climits>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/crypto/Uuid.h"
@@ -287,7 +288,7 @@ Json BackendState::ToJson() const {
               {"newsArticles", newsArticles},
               {"newUser", newUser}}},
             {"users", list},
-            {"trades", trades}};
+            {"trades", trades.ToJson()}};
 }
 
 bool BackendState::FromJson(const Json& state, std::string* error) {
@@ -327,7 +328,7 @@ bool BackendState::Save(const std::string& path) const {
 void BackendState::IndexSessions() {
     accessTokens_.clear();
     refreshTokens_.clear();
-    for (const auto& [id, user] : users) {
+    for (const auto& [id, user] : std::as_const(users)) {
         for (const auto& [token, refresh] : user.sessions) {
             accessTokens_[token] = id;
             if (!refresh.empty()) refreshTokens_[refresh] = id;
@@ -353,30 +354,30 @@ UserAccount* BackendState::UserForRefreshToken(const std::string& token) {
 UserAccount* BackendState::FindByEmail(const std::string& email) {
     std::string key = Lower(email);
     if (key.empty()) return nullptr;
-    for (auto& [id, user] : users)
-        if (user.email == key) return &user;
+    for (const auto& [id, user] : std::as_const(users))
+        if (user.email == key) return FindUser(id);
     return nullptr;
 }
 
 UserAccount* BackendState::FindByGuestId(const std::string& guestId) {
     if (guestId.empty()) return nullptr;
-    for (auto& [id, user] : users)
-        if (user.guestId == guestId) return &user;
+    for (const auto& [id, user] : std::as_const(users))
+        if (user.guestId == guestId) return FindUser(id);
     return nullptr;
 }
 
 UserAccount* BackendState::FindBySocial(const std::string& provider, const std::string& socialId) {
     if (socialId.empty()) return nullptr;
-    for (auto& [id, user] : users)
-        if (user.socialProvider == provider && user.socialId == socialId) return &user;
+    for (const auto& [id, user] : std::as_const(users))
+        if (user.socialProvider == provider && user.socialId == socialId) return FindUser(id);
     return nullptr;
 }
 
 UserAccount* BackendState::FindByNickname(const std::string& nickname) {
     std::string key = Lower(nickname);
     if (key.empty()) return nullptr;
-    for (auto& [id, user] : users)
-        if (Lower(user.Text("nick_name")) == key) return &user;
+    for (const auto& [id, user] : std::as_const(users))
+        if (Lower(user.Text("nick_name")) == key) return FindUser(id);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/json/Json.h"
 #include "tools/backend/CardStore.h"
 #include "tools/backend/PasswordHash.h"
+#include "tools/backend/Tracked.h"
 
 namespace backend {
 
@@ -164,6 +165,14 @@ struct HuntLock {
     std::string metaId;
     std::string coverKind;  // "b_cvrs" (a base card: sleeves) or "i_cvrs" (hard covers)
     int64_t expiresAt = 0;  // Unix seconds
+    bool captured = false;  // taken: a repeat of the capture changes nothing
+};
+
+// The instant venues made for one user around where they stood, shown until
+// they end; one set per user at a time.
+struct HuntInstantSet {
+    int64_t endsAt = 0;  // Unix seconds
+    platform::Json venues = platform::Json::array();  // the venue records as listed
 };
 
 // Everything the backend holds: the catalogues it serves and the accounts with
@@ -246,11 +255,13 @@ public:
     // Codes a user may redeem once each: promo_code (upper case) and coins.
     platform::Json promoCodes = platform::Json::array();
     // Every trade with its bids, as the trade routes store them.
-    platform::Json trades = platform::Json::array();
+    TradeList trades;
     // The card catalogue, the users' copies and wish lists.
     CardStore cards;
 
-    std::map<std::string, UserAccount> users;
+    // The accounts and the trades mark what may have changed (Tracked.h), so a
+    // write covers those only; a read through std::as_const marks nothing.
+    TrackedMap<std::string, UserAccount> users;
     std::map<std::string, DeliveredPurchase> purchases;  // store token -> purchase
     std::map<std::string, Payment> payments;             // store token -> the charge behind it
     std::vector<OwnedPack> packs;                        // in the order made
@@ -276,6 +287,12 @@ public:
     std::map<std::string, int64_t> huntClaims;
     std::map<std::pair<std::string, std::string>, int64_t> huntIssued;
     std::map<std::string, HuntLock> huntLocks;
+    std::map<std::string, HuntInstantSet> huntInstant;  // by user; memory only, a set lasts minutes
+    // Pack battles: each seated user's room partner as the matching service
+    // seated them (memory only: rooms end with the service), and how many
+    // seeded players the leaderboards rank beside the accounts.
+    std::map<std::string, std::string> roomPartners;
+    size_t seededBattlePlayers = 130;
 
 private:
     // Claimable at once, with the seed's reward.

@@ -1,11 +1,13 @@
 #include "tools/backend/BattleRoutes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <random>
 
 #include "model/battle/BattleBot.h"
 #include "platform/json/JsonRecord.h"
+#include "tools/backend/BattleBoards.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/JsonFields.h"
 
@@ -352,6 +354,10 @@ BackendReply Create(BackendCall& call) {
     if (!bot) {
         other = JsonFields::Text(a, "utid");
         if (other.empty() || other == me || !call.state.FindUser(other)) return Refuse(call, "The opponent is unknown.");
+        // Only the partner the rooms service seated with the caller, never a user named at will.
+        auto partner = call.state.roomPartners.find(me);
+        if (partner == call.state.roomPartners.end() || partner->second != other)
+            return Refused(call, 403, "The opponent is not in your battle room.");
         theirs = OwnedUnused(call.state, JsonFields::Text(a, "utpid"), other, kind);
         if (!theirs) return Refuse(call, "The opponent's battle pack cannot be played.");
     }
@@ -408,6 +414,19 @@ BackendReply CardsOf(BackendCall& call) {
     return BackendReply::Json(call, 200, "Success", {{"data", data}}, changed);
 }
 
+constexpr const char* kExchanged = "Cards exchanged.";
+
+// The same two values, in either order and spelling case.
+bool SameValues(const BattleRound& r, const std::string& aone, const std::string& atwo) {
+    auto value = [](std::string name) {
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return ParameterFromName(name);
+    };
+    const ECardParameter p1 = value(r.aone), p2 = value(r.atwo);
+    const ECardParameter q1 = value(aone), q2 = value(atwo);
+    return (p1 == q1 && p2 == q2) || (p1 == q2 && p2 == q1);
+}
+
 // One round reported by either player: the caller's own card is user one's in
 // the body. The server decides the round from the dealt values.
 BackendReply Exchange(BackendCall& call) {
@@ -424,10 +443,12 @@ BackendReply Exchange(BackendCall& call) {
     const std::string aone = JsonFields::Text(a, "aone"), atwo = JsonFields::Text(a, "atwo");
     const int64_t round = JsonFields::Int(a, "round");
     const auto recorded = static_cast<int64_t>(b->rounds.size());
+    // Both players may report a round (the joining side after taking over):
+    // the first report counts and a repeat is answered as it was.
     if (round >= 1 && round <= recorded) {
         const BattleRound& r = b->rounds[static_cast<size_t>(round - 1)];
-        if (r.oneCard == oneCard && r.twoCard == twoCard)
-            return BackendReply::Json(call, 200, "This round is recorded.", {}, changed);
+        if (r.oneCard == oneCard && r.twoCard == twoCard && SameValues(r, aone, atwo))
+            return BackendReply::Json(call, 200, kExchanged, {}, changed);
         return BackendReply::Json(call, 400, "This round was recorded with other cards.", {}, changed);
     }
     if (b->status != "running") return BackendReply::Json(call, 400, "The battle has ended.", {}, changed);
@@ -439,7 +460,7 @@ BackendReply Exchange(BackendCall& call) {
         return BackendReply::Json(call, 400, "Two different card values are compared.", {}, changed);
     b->rounds.push_back({oneCard, twoCard, aone, atwo, Decide(call.state, *b, oneCard, twoCard, aone, atwo)});
     if (b->rounds.size() >= std::min(b->handOne.size(), b->handTwo.size())) Finish(call.state, *b, call.now);
-    return BackendReply::Json(call, 200, "Cards exchanged.", {}, true);
+    return BackendReply::Json(call, 200, kExchanged, {}, true);
 }
 
 void MarkSeen(Battle& b, const std::string& userId, bool& changed) {
@@ -489,9 +510,10 @@ BackendReply History(BackendCall& call) {
     const UserAccount& user = *call.user;
     const Json& battle = JsonFields::Object(user.record, "battle");
     const int64_t wins = Wins(user);
+    // The rank the leaderboard shows: one more than the players with more wins.
     int64_t rank = 1;
-    for (const auto& [id, other] : call.state.users)
-        if (id != user.Id() && Wins(other) > wins) ++rank;
+    for (const BattleBoards::Row& row : BattleBoards::Board(call.state, BattleBoards::Order::Wins))
+        if (row.userId != user.Id() && row.wins > wins) ++rank;
     Json data = {{"_id", user.Id()},
                  {"user_id", user.Id()},
                  {"nick_name", user.Text("nick_name")},
@@ -506,6 +528,27 @@ BackendReply History(BackendCall& call) {
                    {"d_cnt", JsonFields::Int(battle, "d_cnt")}}}};
     return BackendReply::Json(call, 200, "Success", {{"data", data}});
 }
+
+// One page of a leaderboard: p from 0, l rows (1 to 50).
+BackendReply Leaders(BackendCall& call, BattleBoards::Order order) {
+    const std::string p = call.Query("p"), l = call.Query("l");
+    auto number = [](const std::string& text, int64_t& out) {
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::atoll(text.c_str());
+        return true;
+    };
+    int64_t page = 0, limit = 0;
+    if (!number(p, page) || !number(l, limit) || limit < 1 || limit > BattleBoards::kMaxLimit)
+        return Refuse(call, "Pages are numbered from 0 and hold 1 to 50 rows.");
+    const std::vector<BattleBoards::Row> board = BattleBoards::Board(call.state, order);
+    Json rows = Json::array();
+    for (size_t i = static_cast<size_t>(page * limit); i < board.size() && rows.size() < static_cast<size_t>(limit); ++i)
+        rows.push_back(BattleBoards::RowJson(board[i]));
+    return BackendReply::Json(call, 200, "Success", {{"data", rows}});
+}
+
+BackendReply WinsBoard(BackendCall& call) { return Leaders(call, BattleBoards::Order::Wins); }
+BackendReply PercentBoard(BackendCall& call) { return Leaders(call, BattleBoards::Order::Percent); }
 
 // The report is the caller's whatever user it names; it is cut, counted
 // against a per-user limit and kept without the request's headers.
@@ -583,6 +626,8 @@ void BattleRoutes::Register(BackendServer& server) {
     server.Add("GET", at("fetchcardsinbattle") + id, HeaderSet::Generic, Stamp::Int32, CardsOf);
     server.Add("PUT", at("exchangecards") + id, HeaderSet::Generic, Stamp::Int32, Exchange);
     server.Add("GET", at("battleSummary") + id, HeaderSet::Generic, Stamp::Int32, Summary);
+    server.Add("GET", at("leaderBoardBP"), HeaderSet::Generic, Stamp::Int32, WinsBoard);
+    server.Add("GET", at("winperLeaderBoard"), HeaderSet::Generic, Stamp::Int32, PercentBoard);
 }
 
 }  // namespace backend

@@ -142,7 +142,7 @@ void GiveCopies(CardStore& store, const SeedOwner& owner, int64_t now, std::vect
         if (owner.withLocks) {
             if (i % 17 == 3) copy.lockKind = "trade", copy.lockId = "seed-trade-" + std::to_string(i % 3 + 1);
             else if (i % 29 == 5) copy.lockKind = "bid", copy.lockId = "seed-bid-" + std::to_string(i % 2 + 1);
-            else if (i % 31 == 7) copy.lockKind = "contest", copy.lockId = "seed-contest-1";
+            else if (i % 31 == 7) copy.lockKind = "contest", copy.lockId = "seed-team-1";
         }
         if (i % 7 == 2) copy.bookmarkedAt = copy.acquiredAt + 60;
         copies.push_back(std::move(copy));

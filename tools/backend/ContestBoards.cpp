@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "tools/backend/ContestTeams.h"
 #include "tools/backend/JsonFields.h"
 
 namespace backend {
@@ -36,25 +37,37 @@ const std::map<std::string, std::map<std::string, double>>& Scoring() {
     return table;
 }
 
-const char* SectionOf(int slot) { return slot == 0 ? "GOALKEEPER" : slot <= 4 ? "DEFENDER" : slot <= 7 ? "MIDFIELDER" : "FORWARD"; }
+const char* SectionOf(const std::string& position) {
+    if (position == "goalkeeper") return "GOALKEEPER";
+    if (position == "defender") return "DEFENDER";
+    if (position == "midfielder") return "MIDFIELDER";
+    return "FORWARD";
+}
 const char* PositionOf(int slot) { return slot == 0 ? "goalkeeper" : slot <= 4 ? "defender" : slot <= 7 ? "midfielder" : "forward"; }
 
-// A club's k-th player.
+// A club's k-th player of the seeded events: 0 the keeper, 1-4 defenders, 5-7 midfielders, 8-10 forwards.
 int PlayerId(int club, int k) { return club * 100 + k; }
 
-struct Card {
-    int player = 0, club = 0, slot = 0;
-};
+using Pick = ContestTeams::Pick;
 
-// The eleven players of a participant: a keeper, four defenders, three
+// The event player a card stands for: its club's player of its position, chosen by its player id.
+int EventPlayer(const Pick& pick) {
+    if (!pick.meta) return pick.player;
+    const int n = pick.meta->playerId;
+    const int k = pick.position == "goalkeeper" ? 0 : pick.position == "defender" ? 1 + n % 4 : pick.position == "midfielder" ? 5 + n % 3 : 8 + n % 3;
+    return PlayerId(pick.club, k);
+}
+
+// The eleven players of a seeded participant: a keeper, four defenders, three
 // midfielders and three forwards, drawn from every club by a fixed sequence.
-std::vector<Card> TeamOf(const Json& clubs, size_t participant) {
-    std::vector<Card> team;
+std::vector<Pick> TeamOf(const Json& clubs, size_t participant) {
+    std::vector<Pick> team;
     if (clubs.empty()) return team;
     for (int slot = 0; slot < kPlayersPerClub; ++slot) {
         const size_t club = (participant * 7 + static_cast<size_t>(slot) * 5) % clubs.size();
         const int id = clubs[club].get<int>();
-        team.push_back({PlayerId(id, slot), id, slot});
+        const int player = PlayerId(id, slot);
+        team.push_back({"card_" + std::to_string(player), "Player " + std::to_string(player), "", PositionOf(slot), player, id, nullptr});
     }
     return team;
 }
@@ -91,10 +104,10 @@ std::map<int, std::vector<std::string>> EventsOf(const Json& week, int64_t base,
     return events;
 }
 
-double PointsOf(const Card& card, const std::map<int, std::vector<std::string>>& events) {
-    auto it = events.find(card.player);
+double PointsOf(const Pick& pick, const std::map<int, std::vector<std::string>>& events) {
+    auto it = events.find(EventPlayer(pick));
     if (it == events.end()) return 0;
-    const auto& section = Scoring().find(SectionOf(card.slot));
+    const auto& section = Scoring().find(SectionOf(pick.position));
     if (section == Scoring().end()) return 0;
     double points = 0;
     for (const std::string& key : it->second)
@@ -107,9 +120,11 @@ int64_t BaseOf(const BackendState& state, int64_t now) {
     return anchor + std::max<int64_t>(0, (now - anchor) / (24 * 3600)) * 24 * 3600;
 }
 
+// A player of the contest: the seed's line-up (none for players who only saved
+// teams) and, per week, the team saved for it, which counts where there is one.
 struct Participant {
     std::string userId, nickName;
-    std::vector<Card> team;
+    std::vector<Pick> seeded;
 };
 
 std::vector<Participant> ParticipantsOf(const BackendState& state, const Json& contest) {
@@ -126,19 +141,31 @@ std::vector<Participant> ParticipantsOf(const BackendState& state, const Json& c
         std::snprintf(nick, sizeof nick, "Manager%03lld", static_cast<long long>(i));
         list.push_back({id, nick, TeamOf(clubs, static_cast<size_t>(i))});
     }
+    for (const std::string& userId : ContestTeams::SavedUsers(state, contest)) {
+        if (std::any_of(list.begin(), list.end(), [&](const Participant& p) { return p.userId == userId; })) continue;
+        auto user = state.users.find(userId);
+        if (user != state.users.end()) list.push_back({userId, user->second.Text("nick_name"), {}});
+    }
     return list;
 }
 
-// The events of the week, or of every week of the season when weekId is empty.
-std::map<int, std::vector<std::string>> Events(const BackendState& state, const Json& contest, const std::string& weekId,
-                                               int64_t now) {
+// Per week asked for (one, or every week of the season when weekId is empty): its id and events.
+std::vector<std::pair<std::string, std::map<int, std::vector<std::string>>>> Events(const BackendState& state, const Json& contest,
+                                                                                 const std::string& weekId, int64_t now) {
     const int64_t base = BaseOf(state, now), started = JsonFields::Int(state.contests, "served_from", now);
-    std::map<int, std::vector<std::string>> all;
+    std::vector<std::pair<std::string, std::map<int, std::vector<std::string>>>> weeks;
     for (const Json& week : contest.value("weeks", Json::array())) {
-        if (!weekId.empty() && JsonFields::Text(week, "contest_id") != weekId) continue;
-        for (auto& [player, keys] : EventsOf(week, base, started, now)) all[player].insert(all[player].end(), keys.begin(), keys.end());
+        const std::string id = JsonFields::Text(week, "contest_id");
+        if (!weekId.empty() && id != weekId) continue;
+        weeks.emplace_back(id, EventsOf(week, base, started, now));
     }
-    return all;
+    return weeks;
+}
+
+// The cards that count for a player in a week: the saved team, else the seed's line-up.
+std::vector<Pick> TeamIn(const BackendState& state, const Participant& p, const std::string& weekId) {
+    std::vector<Pick> saved = ContestTeams::SavedPicks(state, weekId, p.userId);
+    return saved.empty() ? p.seeded : saved;
 }
 
 }  // namespace
@@ -147,11 +174,12 @@ size_t ContestBoards::Participants(const Json& contest) { return static_cast<siz
 
 std::vector<ContestBoards::Row> ContestBoards::Board(const BackendState& state, const Json& contest, const std::string& weekId,
                                                      int64_t now) {
-    const auto events = Events(state, contest, weekId, now);
+    const auto weeks = Events(state, contest, weekId, now);
     std::vector<Row> rows;
     for (const Participant& p : ParticipantsOf(state, contest)) {
         double points = 0;
-        for (const Card& c : p.team) points += PointsOf(c, events);
+        for (const auto& [id, events] : weeks)
+            for (const Pick& c : TeamIn(state, p, id)) points += PointsOf(c, events);
         rows.push_back({p.userId, p.nickName, points, 0});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
@@ -163,18 +191,30 @@ std::vector<ContestBoards::Row> ContestBoards::Board(const BackendState& state, 
 
 Json ContestBoards::Cards(const BackendState& state, const Json& contest, const std::string& weekId, const std::string& userId,
                           int64_t now) {
-    const auto events = Events(state, contest, weekId, now);
+    const auto weeks = Events(state, contest, weekId, now);
     Json cards = Json::array();
     for (const Participant& p : ParticipantsOf(state, contest)) {
         if (p.userId != userId) continue;
-        for (const Card& c : p.team)
-            cards.push_back({{"c_id", "card_" + std::to_string(c.player)},
-                             {"points", PointsOf(c, events)},
-                             {"thmb_img", ""},
-                             {"nm", "Player " + std::to_string(c.player)},
-                             {"plyrPos", PositionOf(c.slot)},
-                             {"tmId", c.club},
-                             {"speed", 0}, {"skl", 0}, {"pow", 0}, {"strn", 0}, {"hnds", 0}, {"powRank", 0}});
+        // A card that played in several weeks is one row with its points summed.
+        std::map<std::string, size_t> row;
+        for (const auto& [id, events] : weeks)
+            for (const Pick& c : TeamIn(state, p, id)) {
+                const double points = PointsOf(c, events);
+                if (auto at = row.find(c.copyId); at != row.end()) {
+                    cards[at->second]["points"] = cards[at->second]["points"].get<double>() + points;
+                    continue;
+                }
+                row[c.copyId] = cards.size();
+                const CardMeta* m = c.meta;
+                cards.push_back({{"c_id", c.copyId},
+                                 {"points", points},
+                                 {"thmb_img", c.thumb},
+                                 {"nm", c.name},
+                                 {"plyrPos", c.position},
+                                 {"tmId", c.club},
+                                 {"speed", m ? m->speed : 0}, {"skl", m ? m->skill : 0}, {"pow", m ? m->power : 0},
+                                 {"strn", m ? m->strength : 0}, {"hnds", m ? m->hands : 0}, {"powRank", m ? m->powerRank : 0}});
+            }
     }
     return cards;
 }

@@ -7,6 +7,7 @@
 #include "model/store/PurchaseRecords.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/ContestBoards.h"
+#include "tools/backend/ContestTeams.h"
 #include "tools/backend/JsonFields.h"
 #include "tools/backend/PurchaseRoutes.h"
 #include "tools/backend/RoutePattern.h"
@@ -105,8 +106,9 @@ BackendReply Answer(BackendCall& call, int status, const std::string& message, c
 }
 
 BackendReply List(BackendCall& call, bool mine) {
+    const bool released = ContestTeams::ReleaseFinished(call.state, call.now);
     const std::string mode = call.Query("entry_mode");
-    if (mode != "VIP" && mode != "REGULAR") return Answer(call, 400, "Unknown entry mode.");
+    if (mode != "VIP" && mode != "REGULAR") return Answer(call, 400, "Unknown entry mode.", {}, released);
     Json list = Json::array();
     for (const Json& c : Contests(call.state)) {
         if (c.value("vip", false) != (mode == "VIP")) continue;
@@ -114,7 +116,7 @@ BackendReply List(BackendCall& call, bool mine) {
         if (mine && !(seat && Holds(*seat, call.now))) continue;
         list.push_back(ContestFor(call.state, c, *call.user, call.now));
     }
-    return Answer(call, 200, "Success", {{"data", {{"season_mata_id", ""}, {"contest_schedules", list}}}});
+    return Answer(call, 200, "Success", {{"data", {{"season_mata_id", ""}, {"contest_schedules", list}}}}, released);
 }
 
 // Compares every byte whatever the first difference, so the time taken tells nothing of the passcode.
@@ -197,6 +199,17 @@ void Join(BackendState& state, const Json& c, const UserAccount& user, int64_t n
           int64_t coins, const std::string& token) {
     const std::string season = JsonFields::Text(c, "season_id");
     state.contestSeats[{season, user.Id()}] = ContestSeat{season, user.Id(), 0, now, paidWith, coins, token};
+}
+
+// A team is saved only by a player of the contest; a free contest's first save
+// takes the seat, from the caller's reservation or a free one.
+std::string SeatForTeam(BackendCall& call, const Json& c) {
+    const ContestSeat* seat = SeatOf(call.state, JsonFields::Text(c, "season_id"), call.user->Id());
+    if (seat && seat->joinedAt > 0) return {};
+    if (JsonFields::Text(c, "entry_mode") != "FREE") return "Join this contest first.";
+    if (std::string why = TakeableRefusal(call.state, c, *call.user, call.now); !why.empty()) return why;
+    Join(call.state, c, *call.user, call.now, "free", 0, "");
+    return {};
 }
 
 BackendReply CoinPayment(BackendCall& call) {
@@ -466,6 +479,10 @@ void ContestRoutes::Register(BackendServer& server, const std::string& receiptPu
     add("GET", Route::SeasonLeaderboard, [](BackendCall& call) { return Leaderboard(call, true); });
     add("GET", Route::ContestCardPoints, [](BackendCall& call) { return CardPoints(call, false); });
     add("GET", Route::SeasonCardPoints, [](BackendCall& call) { return CardPoints(call, true); });
+    add("GET", Route::CreatedTeam, ContestTeams::GetTeam);
+    add("POST", Route::ContestTeam, [](BackendCall& call) { return ContestTeams::SaveTeam(call, SeatForTeam); });
+    server.Add("POST", BackendServer::Literal(server.config().PathOf("remoteContestseligibleTeamCardsURL")), HeaderSet::Generic,
+               Stamp::Int64, ContestTeams::Eligible);
 }
 
 }  // namespace backend

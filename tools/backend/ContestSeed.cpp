@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "tools/backend/ContestTeams.h"
+
 namespace backend {
 namespace {
 
@@ -153,6 +155,7 @@ bool ContestSeed::FillIfEmpty(BackendState& state, int64_t now) {
             state.contestSeats[{seat.seasonId, seat.userId}] = seat;
         }
     }
+    ContestTeams::SeedTeam(state, now);
     return true;
 }
 

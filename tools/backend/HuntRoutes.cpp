@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 
+#include "model/cards/Card.h"
+#include "platform/json/JsonRecord.h"
 #include "tools/artwork/Artwork.h"
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/BackendState.h"
@@ -21,6 +24,9 @@ constexpr double kEarthRadiusKm = 6371;
 constexpr int64_t kDay = 86400;
 constexpr const char* kSleeves = "b_cvrs";
 constexpr const char* kHardCovers = "i_cvrs";
+constexpr int64_t kLockSeconds = 180;
+constexpr int64_t kInstantSeconds = 15 * 60;
+constexpr int kMaxInstantVenues = 3;
 
 const Json& Hunt(const BackendState& state) {
     static const Json kEmpty = Json::object();
@@ -116,7 +122,8 @@ BackendReply Reduce(BackendCall& call) {
     const char* kind = sleeves == 1 && hard == 0 ? kSleeves : sleeves == 0 && hard == 1 ? kHardCovers : nullptr;
     if (!kind) return BackendReply::Json(call, 400, "Use exactly one cover.");
     auto lock = call.state.huntLocks.find(call.user->Id());
-    if (lock == call.state.huntLocks.end() || lock->second.expiresAt <= call.now || lock->second.coverKind != kind)
+    if (lock == call.state.huntLocks.end() || lock->second.expiresAt <= call.now || lock->second.captured ||
+        lock->second.coverKind != kind)
         return BackendReply::Json(call, 400, "No card is waiting for this cover.");
     Json& covers = HuntRoutes::Covers(*call.user);
     const int64_t held = JsonFields::Int(covers, kind);
@@ -147,6 +154,154 @@ BackendReply Venues(BackendCall& call) {
         auto issued = call.state.huntIssued.find({call.user->Id(), JsonFields::Text(venue, "id")});
         list.push_back(VenueRecord(venue, i, vLat, vLng, *endsAt, issued == call.state.huntIssued.end() ? 0 : issued->second));
     }
+    return BackendReply::Json(call, 200, "Success", {{"data", list}});
+}
+
+std::mt19937& Random() {
+    static thread_local std::mt19937 random{std::random_device{}()};
+    return random;
+}
+
+// Every card any venue offers: the pool of the instant venues.
+std::vector<std::string> AllPools(const BackendState& state) {
+    std::vector<std::string> pool;
+    for (const Json& venue : ListOf(Hunt(state), "venues"))
+        for (const Json& card : ListOf(venue, "cards"))
+            if (card.is_string() && std::find(pool.begin(), pool.end(), card.get<std::string>()) == pool.end())
+                pool.push_back(card.get<std::string>());
+    return pool;
+}
+
+// A venue a lock or a capture may name: a listed one while its window is open,
+// or one of the user's own instant venues before it ends.
+struct OpenVenue {
+    int64_t limit = 1;
+    std::vector<std::string> pool;
+};
+
+std::optional<OpenVenue> FindOpenVenue(const BackendState& state, const std::string& userId, const std::string& id,
+                                       int64_t now) {
+    for (const Json& venue : ListOf(Hunt(state), "venues")) {
+        if (JsonFields::Text(venue, "id") != id) continue;
+        if (!OpenUntil(venue, now)) return std::nullopt;
+        OpenVenue open{JsonFields::Int(venue, "limit_per_user", 1), {}};
+        for (const Json& card : ListOf(venue, "cards"))
+            if (card.is_string()) open.pool.push_back(card.get<std::string>());
+        return open;
+    }
+    auto set = state.huntInstant.find(userId);
+    if (set == state.huntInstant.end() || set->second.endsAt <= now) return std::nullopt;
+    for (const Json& venue : set->second.venues)
+        if (JsonFields::Text(venue, "id") == id)
+            return OpenVenue{JsonFields::Int(venue, "limit_per_user", 1), AllPools(state)};
+    return std::nullopt;
+}
+
+int64_t Issued(const BackendState& state, const std::string& userId, const std::string& venueId) {
+    auto it = state.huntIssued.find({userId, venueId});
+    return it == state.huntIssued.end() ? 0 : it->second;
+}
+
+Json LockedCard(const BackendState& state, const CardMeta& meta) {
+    ::Card card = state.cards.CatalogueCard(meta);
+    card.id = meta.id;  // the id the capture names
+    return platform::ToJsonValue(card);
+}
+
+// A card of the venue held for the user for three minutes. A live lock at the
+// same venue answers its card again; a lock elsewhere gives way to this one.
+BackendReply Lock(BackendCall& call) {
+    const std::string venueId = call.Capture(1);
+    const std::string userId = call.user->Id();
+    const std::optional<OpenVenue> venue = FindOpenVenue(call.state, userId, venueId, call.now);
+    if (!venue) return BackendReply::Json(call, 400, "This venue is not open for you now.");
+    if (Issued(call.state, userId, venueId) >= venue->limit)
+        return BackendReply::Json(call, 400, "You have taken every card this venue gives you.");
+    auto held = call.state.huntLocks.find(userId);
+    if (held != call.state.huntLocks.end() && held->second.venueId == venueId && !held->second.captured &&
+        held->second.expiresAt > call.now)
+        if (const CardMeta* meta = call.state.cards.Meta(held->second.metaId))
+            return BackendReply::Json(call, 200, "Card locked.", {{"data", LockedCard(call.state, *meta)}});
+    std::vector<const CardMeta*> pool;
+    for (const std::string& id : venue->pool)
+        if (const CardMeta* meta = call.state.cards.Meta(id)) pool.push_back(meta);
+    if (pool.empty()) return BackendReply::Json(call, 400, "This venue has no cards to give.");
+    const CardMeta* meta = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(Random())];
+    call.state.huntLocks[userId] = {venueId, meta->id, meta->type == 0 ? kSleeves : kHardCovers,
+                                    call.now + kLockSeconds, false};
+    return BackendReply::Json(call, 200, "Card locked.", {{"data", LockedCard(call.state, *meta)}});
+}
+
+// The locked card becomes the user's: one cover of its kind spent, a copy made,
+// the venue's count and the user's card count raised, the lock marked taken,
+// all in the one saved change. The same capture again answers 200 and changes nothing.
+BackendReply Capture(BackendCall& call) {
+    const std::string venueId = call.Capture(1), cardId = call.Capture(2);
+    const std::string userId = call.user->Id();
+    auto held = call.state.huntLocks.find(userId);
+    if (held == call.state.huntLocks.end() || held->second.venueId != venueId || held->second.metaId != cardId)
+        return BackendReply::Json(call, 400, "This card is not locked for you here.");
+    HuntLock& lock = held->second;
+    if (lock.captured) return BackendReply::Json(call, 200, "Card captured.", {{"data", "captured"}});
+    if (lock.expiresAt <= call.now) return BackendReply::Json(call, 400, "The lock on this card has run out.");
+    const std::optional<OpenVenue> venue = FindOpenVenue(call.state, userId, venueId, call.now);
+    if (!venue) return BackendReply::Json(call, 400, "This venue is not open for you now.");
+    if (Issued(call.state, userId, venueId) >= venue->limit)
+        return BackendReply::Json(call, 400, "You have taken every card this venue gives you.");
+    const CardMeta* meta = call.state.cards.Meta(cardId);
+    if (!meta) return BackendReply::Json(call, 400, "This card is not locked for you here.");
+    Json& covers = HuntRoutes::Covers(*call.user);
+    const int64_t have = JsonFields::Int(covers, lock.coverKind.c_str());
+    if (have < 1) return BackendReply::Json(call, 400, "You have no covers of this kind.");
+
+    covers[lock.coverKind] = have - 1;
+    CardCopy copy;
+    copy.id = BackendState::NewId();
+    copy.metaId = meta->id;
+    copy.serialNo = call.state.LastSerial(meta->id) + 1;
+    copy.acquiredAt = call.now;
+    copy.source = "card_hunter";
+    call.state.cards.owned[userId].push_back(std::move(copy));
+    call.state.huntIssued[{userId, venueId}] = Issued(call.state, userId, venueId) + 1;
+    Json& score = call.user->record["score"];
+    score["cards"] = score.value("cards", 0) + 1;
+    lock.captured = true;
+    return BackendReply::Json(call, 200, "Card captured.", {{"data", "captured"}}, true);
+}
+
+// One to three venues a few dozen metres around where the user stands, ending
+// 15 minutes on; until they end the same set answers, wherever the user asks from.
+BackendReply InstantVenues(BackendCall& call) {
+    const std::optional<double> lat = HuntRoutes::StrictNumber(call.Capture(1));
+    const std::optional<double> lng = HuntRoutes::StrictNumber(call.Capture(2));
+    if (!lat || !lng || std::fabs(*lat) > 90 || std::fabs(*lng) > 180)
+        return BackendReply::Json(call, 400, "The position is not a latitude and longitude.");
+    const std::string userId = call.user->Id();
+    HuntInstantSet& set = call.state.huntInstant[userId];
+    if (set.endsAt <= call.now) {
+        set.endsAt = call.now + kInstantSeconds;
+        set.venues = Json::array();
+        const Json& settings = JsonFields::Object(Hunt(call.state), "settings");
+        const double radius = std::max<double>(JsonFields::Int(settings, "instant_radius_in_meters", 100), 1);
+        std::uniform_int_distribution<int> count(1, kMaxInstantVenues);
+        std::uniform_real_distribution<double> turn(0, 2 * kPi), metres(20, 60);
+        const int n = AllPools(call.state).empty() ? 0 : count(Random());
+        for (int i = 0; i < n; ++i) {
+            const double bearing = turn(Random()), away = metres(Random());
+            const double vLat = *lat + away * std::cos(bearing) / HuntRoutes::kMetresPerDegree;
+            const double vLng = *lng + away * std::sin(bearing) /
+                                               (HuntRoutes::kMetresPerDegree * std::max(std::cos(*lat * kPi / 180), 0.01));
+            Json venue = {{"id", "iv_" + BackendState::NewId()},
+                          {"name", "Instant card"},
+                          {"addr", "Instant card " + std::to_string(i + 1)},
+                          {"radius", radius},
+                          {"limit_per_user", 1}};
+            set.venues.push_back(VenueRecord(venue, i, vLat, vLng, set.endsAt, 0));
+            set.venues.back()["properties"]["img_url"] = std::string(kBasePlaceholder) + "/images/venues/instant.png";
+        }
+    }
+    Json list = set.venues;
+    for (Json& venue : list) venue["issued_cards_count"] = Issued(call.state, userId, JsonFields::Text(venue, "id"));
     return BackendReply::Json(call, 200, "Success", {{"data", list}});
 }
 
@@ -251,6 +406,12 @@ void HuntRoutes::Register(BackendServer& server) {
     // The address ends where the latitude begins.
     if (std::string path = c.PathOf("GetFeaturePoints"); !path.empty())
         server.Add("GET", literal(path) + "/([^/]+)/([^/]+)", HeaderSet::Generic, Stamp::Int64, Venues);
+    if (std::string path = c.PathOf("CardHunterUserInstantCardVenu"); !path.empty())
+        server.Add("GET", literal(path) + "/([^/]+)/([^/]+)", HeaderSet::Generic, Stamp::Int64, InstantVenues);
+    if (std::string path = c.PathOf("LockCard"); !path.empty())
+        server.Add("GET", literal(path) + "/([^/]+)/card", HeaderSet::Generic, Stamp::Int64, Lock);
+    if (std::string path = c.PathOf("CaptureCard"); !path.empty())
+        server.Add("POST", literal(path) + "/([^/]+)/card/([^/]+)/capture", HeaderSet::Generic, Stamp::Int32, Capture);
     if (std::string path = c.PathOf("CardHunterSettings"); !path.empty())
         server.Add("GET", literal(path), HeaderSet::Generic, Stamp::Int64, Settings);
     // A web service of its own: no bearer, only its key.

@@ -67,11 +67,26 @@ MatchingService::Options MatchingService::ForBackend(BackendServer& server, Opti
     };
     options.holdsPack = [&server](const std::string& userId, const std::string& packId, const std::string& kind) {
         bool holds = false;
+        // "PackId" names a battle pack the user has not yet played.
         server.WithState([&](BackendState& state) {
-            for (const OwnedPack& p : state.packs)
-                if (p.id == packId && p.ownerId == userId && (kind.empty() || p.kind == kind)) holds = true;
+            for (const BattlePack& p : state.battlePacks)
+                if (p.id == packId && p.ownerId == userId && p.usedAt == 0 && (kind.empty() || p.kind == kind)) holds = true;
         });
         return holds;
+    };
+    // The backend creates a two-player battle only between the users seated together.
+    options.partnersChanged = [&server](const std::string& userId, const std::string& partnerId) {
+        server.WithState([&](BackendState& state) {
+            auto mine = state.roomPartners.find(userId);
+            if (mine != state.roomPartners.end()) {
+                auto theirs = state.roomPartners.find(mine->second);
+                if (theirs != state.roomPartners.end() && theirs->second == userId) state.roomPartners.erase(theirs);
+                state.roomPartners.erase(mine);
+            }
+            if (partnerId.empty()) return;
+            state.roomPartners[userId] = partnerId;
+            state.roomPartners[partnerId] = userId;
+        });
     };
     return options;
 }
@@ -347,6 +362,9 @@ void MatchingService::Entered(const std::string& cid, Client& client, const std:
     for (const Call& c : room->buffered)
         if (c.from != m->actor) Send(cid, {{"ev", "call"}, {"from", c.from}, {"n", c.name}, {"a", c.args}});
     PublishRoster(*room);
+    if (options_.partnersChanged)
+        for (const Member& other : room->members)
+            if (other.cid != cid && other.seated) options_.partnersChanged(client.userId, clients_[other.cid].userId);
 }
 
 void MatchingService::RoomCall(const std::string& key, const std::string& cid, const Json& body) {
@@ -370,6 +388,7 @@ void MatchingService::RemoveFromRoom(const std::string& cid, Client& client) {
     if (m == room->members.end()) return;
     const bool wasMaster = m->actor == room->master;
     room->members.erase(m);
+    if (options_.partnersChanged) options_.partnersChanged(client.userId, "");
     Publish("qorv/r/" + room->key + "/p/" + cid, "", true);
     if (room->members.empty()) {
         Publish("qorv/r/" + room->key + "/roster", "", true);

@@ -39,6 +39,8 @@ public:
         std::function<std::optional<std::string>(const std::string& token)> userForToken;
         // Whether the user holds the pack, of that kind when kind is not empty.
         std::function<bool(const std::string& userId, const std::string& packId, const std::string& kind)> holdsPack;
+        // Two users now sit in one room (partner set), or a user sits with no one (partner empty).
+        std::function<void(const std::string& userId, const std::string& partnerId)> partnersChanged;
     };
 
     struct RoomInfo {

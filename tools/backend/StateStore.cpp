@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "platform/Files.h"
 #include "tools/backend/CardSeed.h"
@@ -22,6 +25,28 @@ using Value = StateStore::Value;
 using Row = StateStore::Row;
 using Rows = StateStore::Rows;
 using Entry = StateStore::Entry;
+
+// The rows of one account or one trade, sorted by (table, key); at is the
+// trade's place in the list, which new rows are written in.
+struct Keyed {
+    size_t table;
+    std::string key;
+    Entry entry;
+};
+struct Group {
+    std::vector<Keyed> rows;
+    size_t at = 0;
+};
+using Groups = std::map<std::string, Group>;  // by user or trade id
+
+// A row to write or remove; at and the entry's order give the order new rows
+// are inserted in.
+struct Change {
+    size_t table;
+    const Entry* entry;
+    size_t at;
+    bool erase;
+};
 
 // How one table's rows are written: the first keyColumns columns identify a
 // row. stampColumn, when set, takes the time of the write on insert only, so
@@ -323,76 +348,117 @@ void PutCards(std::vector<Rows>& rows, const BackendState& state, bool whole) {
     Put(rows[kCatalogue], kCatalogue, {Text("cardGroups"), Text(platform::DumpJson(CardGroupsJson(cards)))});
 }
 
-// Every row the state stands for, per table; the catalogue and meta tables
-// only when whole is set.
-std::vector<Rows> RowsOf(const BackendState& state, bool whole, const std::string& origin = {}) {
-    std::vector<Rows> rows(kTables);
-    for (const auto& [id, user] : state.users) {
-        const Json& score = JsonFields::Object(user.record, "score");
-        Row account = {Text(id),
-                       Optional(user.email),
-                       Optional(user.password.salt),
-                       Optional(user.password.digest),
-                       Optional(user.guestId),
-                       Optional(user.socialProvider),
-                       Optional(user.socialId),
-                       Text(user.Text("nick_name")),
-                       Text(user.Text("source")),
-                       Optional(user.deviceToken),
-                       Optional(user.referredBy),
-                       Number(user.vipExpiresAt)};
-        for (const char* column : kScoreColumns) account.push_back(Number(JsonFields::Int(score, column)));
-        account.push_back(Text(platform::DumpJson(user.record)));
-        Put(rows[kAccounts], kAccounts, std::move(account));
+// The rows of one account or one trade, sorted by (table, key); the last row
+// put under a key holds.
+void PutIn(Group& group, Table table, Row row) {
+    std::string key = KeyOf(row, Shapes()[table].keyColumns);
+    const size_t order = group.rows.size();
+    group.rows.push_back(Keyed{static_cast<size_t>(table), std::move(key), Entry{std::move(row), order}});
+}
 
-        for (const auto& [token, refresh] : user.sessions)
-            Put(rows[kSessions], kSessions, {Text(token), Optional(refresh), Text(id)});
-        const Json& bonus = user.dailyBonus;
-        Put(rows[kBonus], kBonus,
-            {Text(id), Text(JsonFields::Text(bonus, "_id")), Number(JsonFields::Int(bonus, "rwrd")),
-             Text(JsonFields::Text(bonus, "typ")), Number(JsonFields::Int(bonus, "start_at")),
-             Number(JsonFields::Int(bonus, "exp_at")), Text(JsonFields::Text(bonus, "time_zn"))});
-        for (const auto& [key, count] : user.achievementCounts)
-            Put(rows[kCounts], kCounts, {Text(id), Text(key), Number(count)});
-        for (const auto& [key, rules] : user.claimedRules)
-            for (int rule : rules) Put(rows[kClaims], kClaims, {Text(id), Text(key), Number(rule)});
-        for (const auto& [other, at] : user.following)
-            if (state.users.count(other)) Put(rows[kFollows], kFollows, {Text(id), Text(other), Number(at)});
-        int64_t position = 0;
-        if (user.notifications.is_array())
-            for (const Json& n : user.notifications)
-                Put(rows[kNotifications], kNotifications,
-                    {Text(id), Number(position++), Optional(JsonFields::Text(n, "id")), Number(JsonFields::Int(n, "sent_time")),
-                     Number(IsTrue(n, "is_read") ? 1 : 0), Text(platform::DumpJson(n))});
-        for (const auto& [other, at] : user.blocked)
-            if (other != id && state.users.count(other)) Put(rows[kBlocks], kBlocks, {Text(id), Text(other), Number(at)});
-        for (const auto& [code, at] : user.redeemedCodes)
-            Put(rows[kRedemptions], kRedemptions, {Text(id), Text(code), Number(at)});
+void Finish(Group& group) {
+    auto less = [](const Keyed& a, const Keyed& b) { return a.table != b.table ? a.table < b.table : a.key < b.key; };
+    std::stable_sort(group.rows.begin(), group.rows.end(), less);
+    // Of rows under one key the last put holds.
+    std::vector<Keyed> kept;
+    kept.reserve(group.rows.size());
+    for (Keyed& row : group.rows) {
+        if (!kept.empty() && kept.back().table == row.table && kept.back().key == row.key) kept.back() = std::move(row);
+        else kept.push_back(std::move(row));
     }
+    group.rows = std::move(kept);
+}
+
+Group UserRows(const BackendState& state, const std::string& id, const UserAccount& user) {
+    Group group;
+    const Json& score = JsonFields::Object(user.record, "score");
+    Row account = {Text(id),
+                   Optional(user.email),
+                   Optional(user.password.salt),
+                   Optional(user.password.digest),
+                   Optional(user.guestId),
+                   Optional(user.socialProvider),
+                   Optional(user.socialId),
+                   Text(user.Text("nick_name")),
+                   Text(user.Text("source")),
+                   Optional(user.deviceToken),
+                   Optional(user.referredBy),
+                   Number(user.vipExpiresAt)};
+    for (const char* column : kScoreColumns) account.push_back(Number(JsonFields::Int(score, column)));
+    account.push_back(Text(platform::DumpJson(user.record)));
+    PutIn(group, kAccounts, std::move(account));
+
+    for (const auto& [token, refresh] : user.sessions) PutIn(group, kSessions, {Text(token), Optional(refresh), Text(id)});
+    const Json& bonus = user.dailyBonus;
+    PutIn(group, kBonus,
+          {Text(id), Text(JsonFields::Text(bonus, "_id")), Number(JsonFields::Int(bonus, "rwrd")),
+           Text(JsonFields::Text(bonus, "typ")), Number(JsonFields::Int(bonus, "start_at")),
+           Number(JsonFields::Int(bonus, "exp_at")), Text(JsonFields::Text(bonus, "time_zn"))});
+    for (const auto& [key, count] : user.achievementCounts) PutIn(group, kCounts, {Text(id), Text(key), Number(count)});
+    for (const auto& [key, rules] : user.claimedRules)
+        for (int rule : rules) PutIn(group, kClaims, {Text(id), Text(key), Number(rule)});
+    for (const auto& [other, at] : user.following)
+        if (state.users.count(other)) PutIn(group, kFollows, {Text(id), Text(other), Number(at)});
+    int64_t position = 0;
+    if (user.notifications.is_array())
+        for (const Json& n : user.notifications)
+            PutIn(group, kNotifications,
+                  {Text(id), Number(position++), Optional(JsonFields::Text(n, "id")), Number(JsonFields::Int(n, "sent_time")),
+                   Number(IsTrue(n, "is_read") ? 1 : 0), Text(platform::DumpJson(n))});
+    for (const auto& [other, at] : user.blocked)
+        if (other != id && state.users.count(other)) PutIn(group, kBlocks, {Text(id), Text(other), Number(at)});
+    for (const auto& [code, at] : user.redeemedCodes) PutIn(group, kRedemptions, {Text(id), Text(code), Number(at)});
+    Finish(group);
+    return group;
+}
+
+Group TradeRows(const Json& trade, size_t at) {
+    Group group;
+    group.at = at;
+    const std::string tradeId = JsonFields::Text(trade, "_id");
+    auto accepted = trade.find("accepted_bid_user_id");
+    PutIn(group, kTrades,
+          {Text(tradeId), Optional(JsonFields::Text(trade, "user_id")), Text(JsonFields::Text(trade, "type")),
+           Optional(JsonFields::Text(trade, "friend_id")), Text(JsonFields::Text(trade, "status")),
+           Number(JsonFields::Int(trade, "created_at")), Number(JsonFields::Int(trade, "updated_at")),
+           Number(JsonFields::Int(trade, "expires_at")), Number(IsTrue(trade, "is_featured") ? 1 : 0),
+           Number(IsTrue(trade, "onboarding") ? 1 : 0), Text(JsonFields::Text(trade, "trade_message")),
+           accepted != trade.end() && accepted->is_string() ? Text(accepted->get<std::string>()) : Value(),
+           Text(platform::DumpJson(trade.value("offered_cards", Json::array()))),
+           Text(platform::DumpJson(trade.value("preferred_cards", Json::array()))),
+           Number(IsTrue(trade, "is_modified") ? 1 : 0)});
+    int64_t position = 0;
+    for (const Json& bid : trade.value("bids", Json::array()))
+        PutIn(group, kBids,
+              {Text(JsonFields::Text(bid, "_id")), Text(tradeId), Optional(JsonFields::Text(bid, "user_id")),
+               Number(position++), Text(JsonFields::Text(bid, "status")), Number(JsonFields::Int(bid, "created_at")),
+               Text(platform::DumpJson(bid.value("proposed_cards", Json::array())))});
+    Finish(group);
+    return group;
+}
+
+void AllUserRows(const BackendState& state, Groups& groups) {
+    for (const auto& [id, user] : state.users) groups[id] = UserRows(state, id, user);
+}
+
+// Trades are grouped by id; of two with one id the later holds, as it would in one table.
+void AllTradeRows(const BackendState& state, Groups& groups, std::vector<std::string>& at) {
+    at.clear();
+    at.reserve(state.trades.size());
+    for (size_t i = 0; i < state.trades.size(); ++i) {
+        at.emplace_back(TradeList::IdOf(state.trades[i]));
+        groups[at.back()] = TradeRows(state.trades[i], i);
+    }
+}
+
+// The rows of the tables no account or trade groups, per table; the catalogue
+// and meta tables only when whole is set.
+std::vector<Rows> OtherRows(const BackendState& state, bool whole, const std::string& origin) {
+    std::vector<Rows> rows(kTables);
     for (const ContactMessage& m : state.contactMessages) {
         if (!state.users.count(m.userId)) continue;
         Put(rows[kContacts], kContacts,
             {Text(m.id), Text(m.userId), Text(m.topicId), Text(m.email), Text(m.phone), Text(m.body), Number(m.createdAt)});
-    }
-    for (const Json& trade : state.trades) {
-        const std::string tradeId = JsonFields::Text(trade, "_id");
-        auto accepted = trade.find("accepted_bid_user_id");
-        Put(rows[kTrades], kTrades,
-            {Text(tradeId), Optional(JsonFields::Text(trade, "user_id")), Text(JsonFields::Text(trade, "type")),
-             Optional(JsonFields::Text(trade, "friend_id")), Text(JsonFields::Text(trade, "status")),
-             Number(JsonFields::Int(trade, "created_at")), Number(JsonFields::Int(trade, "updated_at")),
-             Number(JsonFields::Int(trade, "expires_at")), Number(IsTrue(trade, "is_featured") ? 1 : 0),
-             Number(IsTrue(trade, "onboarding") ? 1 : 0), Text(JsonFields::Text(trade, "trade_message")),
-             accepted != trade.end() && accepted->is_string() ? Text(accepted->get<std::string>()) : Value(),
-             Text(platform::DumpJson(trade.value("offered_cards", Json::array()))),
-             Text(platform::DumpJson(trade.value("preferred_cards", Json::array()))),
-             Number(IsTrue(trade, "is_modified") ? 1 : 0)});
-        int64_t position = 0;
-        for (const Json& bid : trade.value("bids", Json::array()))
-            Put(rows[kBids], kBids,
-                {Text(JsonFields::Text(bid, "_id")), Text(tradeId), Optional(JsonFields::Text(bid, "user_id")),
-                 Number(position++), Text(JsonFields::Text(bid, "status")), Number(JsonFields::Int(bid, "created_at")),
-                 Text(platform::DumpJson(bid.value("proposed_cards", Json::array())))});
     }
     if (whole) {
         for (const CatalogueEntry& entry : kCatalogueEntries)
@@ -484,7 +550,214 @@ void RemoveDatabaseFiles(const std::string& path) {
 
 }  // namespace
 
-StateStore::StateStore(const std::string& path) : db_(path), committed_(kTables) {}
+// The rows as of the last commit: those of accounts and trades by entity, the
+// rest by table.
+struct StateStore::Committed {
+    std::vector<Rows> tables = std::vector<Rows>(kTables);
+    Groups users;
+    Groups trades;
+    std::vector<std::string> tradeAt;  // each trade's id, by position
+    bool tradeIdsUnique = true;
+};
+
+// What one write puts in the database, and the rows it leaves committed.
+struct StateStore::Plan {
+    bool whole = false;
+    std::vector<Rows> tables;
+    bool allUsers = false;
+    Groups users;                        // the accounts planned; every one when allUsers
+    std::vector<std::string> goneUsers;  // marked accounts no longer there
+    bool allTrades = false;
+    Groups trades;
+    std::vector<std::string> tradeAt;    // allTrades: every trade's id; else those of new trades
+    std::vector<Change> changes;
+};
+
+namespace {
+
+void DiffTable(size_t t, const Rows& before, const Rows& after, std::vector<Change>& changes) {
+    // Both maps are ordered by key, so one walk finds the rows gone, new and changed.
+    auto b = before.begin();
+    auto a = after.begin();
+    while (b != before.end() || a != after.end()) {
+        if (a == after.end() || (b != before.end() && b->first < a->first)) {
+            changes.push_back({t, &(b++)->second, 0, true});
+        } else if (b == before.end() || a->first < b->first) {
+            changes.push_back({t, &(a++)->second, 0, false});
+        } else {
+            if (a->second.row != b->second.row) changes.push_back({t, &a->second, 0, false});
+            ++a;
+            ++b;
+        }
+    }
+}
+
+void DiffGroup(const Group* before, const Group* after, std::vector<Change>& changes) {
+    static const Group none;
+    const std::vector<Keyed>& old = (before ? *before : none).rows;
+    const std::vector<Keyed>& now = (after ? *after : none).rows;
+    auto less = [](const Keyed& x, const Keyed& y) { return x.table != y.table ? x.table < y.table : x.key < y.key; };
+    auto b = old.begin();
+    auto a = now.begin();
+    while (b != old.end() || a != now.end()) {
+        if (a == now.end() || (b != old.end() && less(*b, *a))) {
+            changes.push_back({b->table, &b->entry, before->at, true});
+            ++b;
+        } else if (b == old.end() || less(*a, *b)) {
+            changes.push_back({a->table, &a->entry, after->at, false});
+            ++a;
+        } else {
+            if (a->entry.row != b->entry.row) changes.push_back({a->table, &a->entry, after->at, false});
+            ++a;
+            ++b;
+        }
+    }
+}
+
+void DiffGroups(const Groups& before, const Groups& after, std::vector<Change>& changes) {
+    auto b = before.begin();
+    auto a = after.begin();
+    while (b != before.end() || a != after.end()) {
+        if (a == after.end() || (b != before.end() && b->first < a->first)) {
+            DiffGroup(&(b++)->second, nullptr, changes);
+        } else if (b == before.end() || a->first < b->first) {
+            DiffGroup(nullptr, &(a++)->second, changes);
+        } else {
+            DiffGroup(&b->second, &a->second, changes);
+            ++a;
+            ++b;
+        }
+    }
+}
+
+const Group* Before(const Groups& groups, const std::string& key) {
+    auto it = groups.find(key);
+    return it == groups.end() ? nullptr : &it->second;
+}
+
+// A change as text, to compare two plans; keys and values stay out of messages.
+std::string Signature(const Change& change) {
+    std::string text = std::to_string(change.table) + (change.erase ? "-" : "+");
+    const Row& row = change.entry->row;
+    const size_t count = change.erase ? Shapes()[change.table].keyColumns : row.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (auto* number = std::get_if<int64_t>(&row[i])) text += "\x1e" "n" + std::to_string(*number);
+        else if (auto* value = std::get_if<std::string>(&row[i])) text += "\x1e" "s" + *value;
+        else text += "\x1e" "0";
+    }
+    return text;
+}
+
+bool VerifyFromEnvironment() {
+    const char* value = std::getenv("QORV_VERIFY_SAVES");
+    return value && *value && std::string(value) != "0";
+}
+
+}  // namespace
+
+StateStore::StateStore(const std::string& path)
+    : db_(path), committed_(std::make_unique<Committed>()), verify_(VerifyFromEnvironment()) {}
+
+StateStore::~StateStore() = default;
+
+StateStore::Plan StateStore::PlanAll(const BackendState& state, bool whole, const std::string& origin) const {
+    Plan plan;
+    plan.whole = whole;
+    plan.tables = OtherRows(state, whole, origin);
+    plan.allUsers = true;
+    AllUserRows(state, plan.users);
+    plan.allTrades = true;
+    AllTradeRows(state, plan.trades, plan.tradeAt);
+    Diff(plan);
+    return plan;
+}
+
+StateStore::Plan StateStore::PlanMarked(const BackendState& state) const {
+    Plan plan;
+    plan.tables = OtherRows(state, false, {});
+    if (state.users.AllMarked()) {
+        plan.allUsers = true;
+        AllUserRows(state, plan.users);
+    } else {
+        for (const std::string& id : state.users.Marked()) {
+            auto it = state.users.find(id);
+            if (it == state.users.end()) plan.goneUsers.push_back(id);
+            else plan.users[id] = UserRows(state, id, it->second);
+        }
+    }
+    // Trades are planned one by one while each keeps its place and id and
+    // new ones come last with ids of their own; otherwise all of them.
+    const TradeList& trades = state.trades;
+    const size_t before = committed_->tradeAt.size();
+    bool all = trades.AllMarked() || !committed_->tradeIdsUnique || trades.size() < before;
+    for (size_t at = before; !all && at < trades.size(); ++at) all = !trades.Marked().count(at);
+    if (!all) {
+        plan.tradeAt.resize(trades.size() - before);
+        std::set<std::string> added;
+        for (size_t at : trades.Marked()) {
+            if (at >= trades.size()) continue;
+            std::string id(TradeList::IdOf(trades[at]));
+            if (at < before) {
+                all = committed_->tradeAt[at] != id;
+            } else {
+                all = committed_->trades.count(id) > 0 || !added.insert(id).second;
+                if (!all) plan.tradeAt[at - before] = id;
+            }
+            if (all) break;
+            plan.trades[id] = TradeRows(trades[at], at);
+        }
+    }
+    if (all) {
+        plan.trades.clear();
+        plan.allTrades = true;
+        AllTradeRows(state, plan.trades, plan.tradeAt);
+    }
+    Diff(plan);
+    return plan;
+}
+
+void StateStore::Diff(Plan& plan) const {
+    for (size_t t = 0; t < kTables; ++t)
+        if (Shapes()[t].perRequest || plan.whole) DiffTable(t, committed_->tables[t], plan.tables[t], plan.changes);
+    if (plan.allUsers) {
+        DiffGroups(committed_->users, plan.users, plan.changes);
+    } else {
+        for (const auto& [id, group] : plan.users) DiffGroup(Before(committed_->users, id), &group, plan.changes);
+        for (const std::string& id : plan.goneUsers) DiffGroup(Before(committed_->users, id), nullptr, plan.changes);
+    }
+    if (plan.allTrades) DiffGroups(committed_->trades, plan.trades, plan.changes);
+    else
+        for (const auto& [id, group] : plan.trades) DiffGroup(Before(committed_->trades, id), &group, plan.changes);
+    // Per table: removals first, then writes in the state's order.
+    std::stable_sort(plan.changes.begin(), plan.changes.end(), [](const Change& x, const Change& y) {
+        if (x.table != y.table) return x.table < y.table;
+        if (x.erase != y.erase) return x.erase;
+        if (x.erase) return false;
+        return x.at != y.at ? x.at < y.at : x.entry->order < y.entry->order;
+    });
+}
+
+void StateStore::Adopt(Plan& plan, BackendState& state) {
+    Committed& c = *committed_;
+    for (size_t t = 0; t < kTables; ++t)
+        if (Shapes()[t].perRequest || plan.whole) c.tables[t] = std::move(plan.tables[t]);
+    if (plan.allUsers) {
+        c.users = std::move(plan.users);
+    } else {
+        for (auto& [id, group] : plan.users) c.users[id] = std::move(group);
+        for (const std::string& id : plan.goneUsers) c.users.erase(id);
+    }
+    if (plan.allTrades) {
+        c.trades = std::move(plan.trades);
+        c.tradeAt = std::move(plan.tradeAt);
+        c.tradeIdsUnique = c.trades.size() == c.tradeAt.size();
+    } else {
+        for (auto& [id, group] : plan.trades) c.trades[id] = std::move(group);
+        for (std::string& id : plan.tradeAt) c.tradeAt.push_back(std::move(id));
+    }
+    state.users.ForgetChanges();
+    state.trades.ForgetChanges();
+}
 
 std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const std::string& seedDir, int64_t now,
                                              BackendState& state, std::string* error) {
@@ -504,12 +777,16 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
         const bool holdsState = any.Step() && any.Int(0) != 0;
         if (holdsState) {
             store->Read(state);
-            store->committed_ = RowsOf(state, true);
+            Plan read = store->PlanAll(state, true, {});
+            store->Adopt(read, state);
             // A state from before the card store gets the seeded catalogue.
             const bool cards = CardSeed::FillIfEmpty(state, now);
             // A state from before the contests gets the seeded ones, anchored now.
             const bool contests = ContestSeed::FillIfEmpty(state, now);
-            if (cards || contests) store->Write(RowsOf(state, true), now);
+            if (cards || contests) {
+                Plan filled = store->PlanAll(state, true, {});
+                store->Write(filled, state, now);
+            }
             return store;
         }
         if (!converting && !state.LoadSeed(seedDir, now, &why)) {
@@ -519,7 +796,8 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
         }
         DropDanglingUsers(state);
         CardSeed::FillIfEmpty(state, now);
-        store->Write(RowsOf(state, true, converting ? kJsonName : ""), now);
+        Plan made = store->PlanAll(state, true, converting ? kJsonName : "");
+        store->Write(made, state, now);
         if (converting) {
             std::error_code failed;
             std::filesystem::rename(jsonPath, folder + "/" + kConvertedName, failed);
@@ -537,7 +815,29 @@ std::unique_ptr<StateStore> StateStore::Open(const std::string& folder, const st
 
 bool StateStore::Save(BackendState& state, int64_t now, std::string* error) {
     try {
-        Write(RowsOf(state, false), now);
+        Plan plan = PlanMarked(state);
+        if (verify_) {
+            // The rows a full comparison writes must be the ones planned.
+            Plan full = PlanAll(state, false, {});
+            std::vector<std::string> planned, needed;
+            for (const Change& change : plan.changes) planned.push_back(Signature(change));
+            for (const Change& change : full.changes) needed.push_back(Signature(change));
+            std::sort(planned.begin(), planned.end());
+            std::sort(needed.begin(), needed.end());
+            if (planned != needed) {
+                std::string tables;
+                std::vector<std::string> missed;
+                std::set_symmetric_difference(planned.begin(), planned.end(), needed.begin(), needed.end(),
+                                              std::back_inserter(missed));
+                std::set<std::string> names;
+                for (const std::string& text : missed) names.insert(Shapes()[std::stoul(text)].name);
+                for (const std::string& name : names) tables += (tables.empty() ? "" : ", ") + name;
+                std::fprintf(stderr, "qorv_backend: a save would have written other rows than the state holds (%s)\n",
+                             tables.c_str());
+                throw std::logic_error("a save left out changes of " + tables);
+            }
+        }
+        Write(plan, state, now);
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -550,7 +850,8 @@ bool StateStore::Reload(BackendState& state, std::string* error) {
         BackendState fresh;
         Read(fresh);
         state = std::move(fresh);
-        committed_ = RowsOf(state, true);
+        Plan read = PlanAll(state, true, {});
+        Adopt(read, state);
         return true;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -558,46 +859,15 @@ bool StateStore::Reload(BackendState& state, std::string* error) {
     }
 }
 
-void StateStore::Write(std::vector<Rows> rows, int64_t now) {
-    const bool whole = !rows[kCatalogue].empty();
-    // What differs from the last commit; both maps are ordered by key, so one
-    // walk finds the rows gone, new and changed.
-    struct Change {
-        size_t table;
-        const Entry* entry;
-        bool erase;
-    };
-    std::vector<Change> changes;
-    for (size_t t = 0; t < kTables; ++t) {
-        if (!Shapes()[t].perRequest && !whole) continue;
-        const Rows& before = committed_[t];
-        const Rows& after = rows[t];
-        auto b = before.begin();
-        auto a = after.begin();
-        while (b != before.end() || a != after.end()) {
-            if (a == after.end() || (b != before.end() && b->first < a->first)) {
-                changes.push_back({t, &(b++)->second, true});
-            } else if (b == before.end() || a->first < b->first) {
-                changes.push_back({t, &(a++)->second, false});
-            } else {
-                if (a->second.row != b->second.row) changes.push_back({t, &a->second, false});
-                ++a;
-                ++b;
-            }
-        }
+void StateStore::Write(Plan& plan, BackendState& state, int64_t now) {
+    if (plan.changes.empty()) {
+        Adopt(plan, state);
+        return;
     }
-    if (changes.empty()) return;
-    // Per table: removals first, then writes in the state's order.
-    std::stable_sort(changes.begin(), changes.end(), [](const Change& x, const Change& y) {
-        if (x.table != y.table) return x.table < y.table;
-        if (x.erase != y.erase) return x.erase;
-        return !x.erase && x.entry->order < y.entry->order;
-    });
-
     {
         Transaction transaction(db_);
         std::vector<std::optional<Statement>> upserts(kTables), removes(kTables);
-        for (const Change& change : changes) {
+        for (const Change& change : plan.changes) {
             const TableShape& shape = Shapes()[change.table];
             const Row& row = change.entry->row;
             if (change.erase) {
@@ -623,8 +893,7 @@ void StateStore::Write(std::vector<Rows> rows, int64_t now) {
         }
         db_.SetCommitVeto(nullptr);
     }
-    for (size_t t = 0; t < kTables; ++t)
-        if (Shapes()[t].perRequest || whole) committed_[t] = std::move(rows[t]);
+    Adopt(plan, state);
 }
 
 void StateStore::Read(BackendState& state) {

@@ -14,11 +14,7 @@ using platform::Json;
 
 bool TradeKind(const std::string& kind) { return kind == "trade" || kind == "bid"; }
 
-const Json* FindTrade(const BackendState& state, const std::string& id) {
-    for (const Json& t : state.trades)
-        if (JsonFields::Text(t, "_id") == id) return &t;
-    return nullptr;
-}
+const Json* FindTrade(const BackendState& state, const std::string& id) { return state.trades.Find(id); }
 
 }  // namespace
 

@@ -36,11 +36,7 @@ constexpr const char* kLive = "waiting";
 Json List(const Json& object, const char* key) { return object.is_object() ? object.value(key, Json::array()) : Json::array(); }
 Json Field(const Json& object, const char* key) { return object.is_object() ? object.value(key, Json()) : Json(); }
 
-Json* FindTrade(BackendState& state, const std::string& id) {
-    for (Json& t : state.trades)
-        if (JsonFields::Text(t, "_id") == id) return &t;
-    return nullptr;
-}
+Json* FindTrade(BackendState& state, const std::string& id) { return state.trades.Find(id); }
 
 Json* FindBid(Json& trade, const std::string& id) {
     for (Json& b : trade["bids"])
@@ -218,15 +214,7 @@ bool Involves(const Json& trade, const std::string& userId) {
 // The lists page by a time the app sends back: no two trades share one, so a
 // page that ends on a time never leaves a trade of the same time behind.
 int64_t UniqueTime(const BackendState& state, const char* field, int64_t value, const std::string& selfId) {
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const Json& t : state.trades)
-            if (JsonFields::Int(t, field) == value && JsonFields::Text(t, "_id") != selfId) {
-                taken = true;
-                ++value;
-                break;
-            }
-    }
+    while (state.trades.HoldsInt(field, value, selfId)) ++value;
     return value;
 }
 

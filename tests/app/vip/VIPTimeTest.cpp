@@ -66,13 +66,20 @@ TEST_F(VIPTime, TheBannerShowsYearsDaysOrAClockAsSoonAsItIsEnabled) {
 
 TEST_F(VIPTime, BothTimerTextsFollowTheTicksWhileEnabled) {
     engine::Text* banner = TimerText<VIPBannerTimerView>();
-    engine::Text* bottom = TimerText<RewardBottomVIPTimer>();
+    engine::Object* caption = engine::Object::Create("Caption");
+    engine::Object* bottomTimer = engine::Object::Create("BottomTimer");
+    engine::Text* bottom = bottomTimer->AddComponent<engine::Text>();
+    bottomTimer->SetActive(false);
+    bottomTimer->AddComponent<RewardBottomVIPTimer>()->caption = caption;
+    bottomTimer->SetActive(true);
     EXPECT_EQ(banner->text, "00:00:00");
-    EXPECT_EQ(bottom->text, "");  // nothing until the next tick
+    EXPECT_EQ(bottom->text, "");  // nothing until the next tick, and no caption over nothing
+    EXPECT_FALSE(caption->ActiveSelf());
     vip->StartVIPTime(0, 0, 0, 1, false);
     h.Frame();
     EXPECT_EQ(banner->text, "23:59:59");
     EXPECT_EQ(bottom->text, "23:59:59");
+    EXPECT_TRUE(caption->ActiveSelf()) << "the time shown says what it counts";
     h.Step(1.05);
     EXPECT_EQ(bottom->text, "23:59:58");
 

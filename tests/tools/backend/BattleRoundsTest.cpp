@@ -62,7 +62,96 @@ protected:
         return owners;
     }
     Json History() { return Get("/packwar/history", kDemoToken).json["data"]["battle"]; }
+    // An unused battle pack of that kind given to the user; its pId.
+    std::string GivePack(const std::string& userId, const std::string& kind = "bp_free") {
+        std::string id = backend::BackendState::NewId();
+        server_->WithState([&](backend::BackendState& state) { state.battlePacks.push_back({id, userId, kind, "", now_.load(), 0, {}}); });
+        return id;
+    }
+    void SeatTogether(const std::string& a, const std::string& b) {
+        server_->WithState([&](backend::BackendState& state) {
+            state.roomPartners[a] = b;
+            state.roomPartners[b] = a;
+        });
+    }
+    static Json PairBody(const std::string& mine, const std::string& theirs, const std::string& other = kGuestUserId,
+                         const std::string& kind = "bp_free") {
+        return {{"attributes", {{"uopid", mine}, {"uoid", kDemoUserId}, {"pmid", kind}, {"bot", 0}, {"utpid", theirs},
+                                {"utid", other}, {"m_id", kDemoUserId}}}};
+    }
+    // Which battle, if any, each pack is held by.
+    std::string HeldBy(const std::string& packId) {
+        std::string battle = "?";
+        server_->WithState([&](backend::BackendState& state) {
+            for (const backend::BattlePack& p : state.battlePacks)
+                if (p.id == packId) battle = p.battleId;
+        });
+        return battle;
+    }
 };
+
+TEST_F(BattleRoundsTest, ATwoPlayerBattleIsMadeOnlyWithTheRoomPartnersUnusedPackOfTheSameKind) {
+    const std::string mine = GivePack(kDemoUserId), theirs = GivePack(kGuestUserId);
+    const std::string gold = GivePack(kGuestUserId, "bp_gold"), someoneElses = GivePack(kDemoUserId);
+    EXPECT_EQ(PostJson("/packwar/create", PairBody(mine, theirs), kDemoToken).Status(), 403)
+        << "the named user is not the caller's room partner";
+    SeatTogether(kDemoUserId, kGuestUserId);
+    struct Case {
+        const char* what;
+        Json body;
+        int status;
+    };
+    const Case cases[] = {
+        {"the partner's pack of another kind", PairBody(mine, gold), 400},
+        {"a pack the partner does not hold", PairBody(mine, someoneElses), 400},
+        {"no pack named for the partner", PairBody(mine, ""), 400},
+        {"the caller as its own opponent", PairBody(mine, someoneElses, kDemoUserId), 400},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PostJson("/packwar/create", c.body, kDemoToken).Status(), c.status) << c.what;
+        EXPECT_EQ(HeldBy(mine), "") << c.what << ": a refused battle reserves neither pack";
+        EXPECT_EQ(HeldBy(theirs), "") << c.what;
+    }
+    Sent made = PostJson("/packwar/create", PairBody(mine, theirs), kDemoToken);
+    ASSERT_EQ(made.Status(), 200) << made.body;
+    const std::string id = made.json["data"]["battle_info"]["_id"].get<std::string>();
+    EXPECT_EQ(HeldBy(mine), id);
+    EXPECT_EQ(HeldBy(theirs), id) << "both packs are reserved together";
+    EXPECT_EQ(PostJson("/packwar/create", PairBody(mine, theirs), kDemoToken).Status(), 400) << "both are held now";
+}
+
+TEST_F(BattleRoundsTest, BothPlayersMayReportARoundWhichCountsOnceAndADisagreeingReportIsRefused) {
+    SeatTogether(kDemoUserId, kGuestUserId);
+    Sent made = PostJson("/packwar/create", PairBody(GivePack(kDemoUserId), GivePack(kGuestUserId)), kDemoToken);
+    ASSERT_EQ(made.Status(), 200) << made.body;
+    const std::string id = made.json["data"]["battle_info"]["_id"].get<std::string>();
+    const Json hands = Hands(id);
+    EXPECT_EQ(Hands(id, kGuestToken), hands) << "the joining side reads the same hands";
+    const Json& master = hands["user_one_cards"];
+    const Json& joiner = hands["user_two_cards"];
+    for (const Json& card : joiner) EXPECT_EQ(card["u_id"], kGuestUserId);
+    auto report = [&](const char* token, const Json& own, const Json& other, int round, const char* aone, const char* atwo) {
+        const Json body = {{"attributes",
+                            {{"uocid", own["c_id"]}, {"utcid", other["c_id"]}, {"uoid", own["u_id"]}, {"utid", other["u_id"]},
+                             {"aone", aone}, {"atwo", atwo}, {"wid", "DRAW"}, {"round", round}, {"summary", Json::array()},
+                             {"bstatus", "cards_distributed"}}}};
+        return Call("PUT", "/packwar/exchange/" + id, token, body);
+    };
+    Sent first = report(kDemoToken, master[0], joiner[0], 1, "pow", "strn");
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    // The joining side took over and reports the same round from its side.
+    Sent again = report(kGuestToken, joiner[0], master[0], 1, "STRN", "pow");
+    EXPECT_EQ(again.Status(), 200) << again.body;
+    EXPECT_EQ(again.json["message"], first.json["message"]) << "a repeat is answered as the first";
+    EXPECT_EQ(report(kGuestToken, joiner[1], master[0], 1, "pow", "strn").Status(), 400) << "another card";
+    EXPECT_EQ(report(kGuestToken, joiner[0], master[0], 1, "pow", "spd").Status(), 400) << "other values";
+    // The joining side reports the next round first; the master's copy is the repeat.
+    ASSERT_EQ(report(kGuestToken, joiner[1], master[1], 2, "spd", "skl").Status(), 200);
+    EXPECT_EQ(report(kDemoToken, master[1], joiner[1], 2, "spd", "skl").Status(), 200);
+    Sent summary = Get("/packwar/summary/" + id, kGuestToken);
+    ASSERT_EQ(summary.Status(), 200);
+    EXPECT_EQ(summary.json["data"]["cards_distributed"].size(), 2u) << "each round counted once";
+}
 
 TEST_F(BattleRoundsTest, CreatingNeedsTheCallersOwnUnusedPackOfThatKind) {
     const std::string pack = ClaimPack();
@@ -121,7 +210,8 @@ TEST_F(BattleRoundsTest, ABotBattleIsDecidedByTheServerCountedOnceAndItsCardsCha
     const std::map<std::string, int> ownersBefore = Owners();
     for (int round = 2; round <= 5; ++round)
         ASSERT_EQ(Report(id, mine[round - 1], bots[round - 1], round, "spd", "skl", "DRAW").Status(), 200) << round;
-    EXPECT_EQ(Report(id, mine[4], bots[4], 5).Status(), 200) << "the last round reported again";
+    EXPECT_EQ(Report(id, mine[4], bots[4], 5, "spd", "skl").Status(), 200) << "the last round reported again";
+    EXPECT_EQ(Report(id, mine[4], bots[4], 5).Status(), 400) << "again, on other values";
 
     Sent summary = Get("/packwar/summary/" + id, kDemoToken);
     ASSERT_EQ(summary.Status(), 200) << summary.body;

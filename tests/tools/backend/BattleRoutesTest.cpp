@@ -1,4 +1,6 @@
+#include <set>
 #include <string>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "tools/backend/BattleRoutes.h"
@@ -123,8 +125,65 @@ TEST_F(BattleRoutesTest, PendingCountsTheUnusedPacksAndHistoryRanksByWins) {
     EXPECT_EQ(battle["b_cnt"], 12);
     EXPECT_EQ(battle["wins"], 5);
     EXPECT_EQ(battle["d_cnt"], 3);
-    EXPECT_EQ(battle["rnk"], 2) << "one seeded user has more wins";
     EXPECT_EQ(history.json["data"]["nick_name"], "DemoStriker");
+    // The landing's rank is the one the leaderboard shows.
+    int more = 0, shown = -1;
+    for (int page = 0; page < 10; ++page) {
+        const Json rows = Get("/packwar/leaderboard?p=" + std::to_string(page) + "&l=50", kDemoToken).json["data"];
+        for (const Json& row : rows) {
+            more += row["battle"]["wins"].get<int>() > 5;
+            if (row["user_id"] == kDemoUserId) shown = row["battle"]["rnk"].get<int>();
+        }
+    }
+    EXPECT_EQ(battle["rnk"], more + 1);
+    EXPECT_EQ(shown, more + 1);
+}
+
+TEST_F(BattleRoutesTest, TheLeaderboardsPageEveryPlayerByWinsOrByPercentage) {
+    // 120 ranked players: the three seeded accounts with battles and 117 seeded players.
+    server_->WithState([&](backend::BackendState& state) { state.seededBattlePlayers = 117; });
+    for (const char* board : {"/packwar/leaderboard", "/packwar/winpercentage"}) {
+        std::vector<size_t> sizes;
+        std::set<std::string> ids;
+        Json previous;
+        for (int page = 0; page < 4; ++page) {
+            Sent sent = Get(std::string(board) + "?p=" + std::to_string(page) + "&l=50", kDemoToken);
+            ASSERT_EQ(sent.Status(), 200) << board << sent.body;
+            sizes.push_back(sent.json["data"].size());
+            for (const Json& row : sent.json["data"]) {
+                ids.insert(row["user_id"].get<std::string>());
+                const Json& b = row["battle"];
+                const int wins = b["wins"], counted = b["b_cnt"];
+                EXPECT_EQ(b["w_p"], counted > 0 ? 100 * wins / counted : 0) << row;
+                if (!previous.is_null()) {
+                    const bool percent = std::string(board) == "/packwar/winpercentage";
+                    if (percent) {
+                        EXPECT_GE(previous["w_p"].get<int>(), b["w_p"].get<int>()) << row;
+                    } else {
+                        EXPECT_GE(previous["wins"].get<int>(), wins) << row;
+                        EXPECT_LE(previous["rnk"].get<int>(), b["rnk"].get<int>());
+                    }
+                }
+                previous = b;
+            }
+        }
+        EXPECT_EQ(sizes, (std::vector<size_t>{50, 50, 20, 0})) << board;
+        EXPECT_EQ(ids.size(), 120u) << board << ": every player once";
+        EXPECT_EQ(ids.count(kDemoUserId), 1u);
+    }
+    // The demo user: 12 battles, 5 won, 3 drawn -> 5 of 9 counted, 55%.
+    bool seen = false;
+    for (int page = 0; page < 3; ++page) {
+        const Json rows = Get("/packwar/winpercentage?p=" + std::to_string(page) + "&l=50", kDemoToken).json["data"];
+        for (const Json& row : rows)
+            if (row["user_id"] == kDemoUserId) {
+                EXPECT_EQ(row["battle"]["w_p"], 55);
+                seen = true;
+            }
+    }
+    EXPECT_TRUE(seen);
+    for (const char* bad : {"p=0&l=0", "p=0&l=51", "p=-1&l=50", "p=x&l=5", "l=5", "p=0"})
+        EXPECT_EQ(Get(std::string("/packwar/leaderboard?") + bad, kDemoToken).Status(), 400) << bad;
 }
 
 TEST_F(BattleRoutesTest, TheErrorLogKeepsTheCallerCutsTheTextAndLimitsTheRate) {

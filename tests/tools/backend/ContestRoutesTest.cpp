@@ -1,9 +1,12 @@
 #include "BackendFixture.h"
 
+#include <functional>
+#include <map>
 #include <set>
 
 #include "model/store/PurchaseRecords.h"
 #include "tools/backend/ContestRoutes.h"
+#include "tools/backend/ContestTeams.h"
 
 namespace backendtest {
 namespace {
@@ -261,6 +264,233 @@ TEST_F(ContestRoutesTest, TheLiveSeasonsGamesAndBoardsFollowTheClock) {
     ASSERT_EQ(season.Status(), 200);
     EXPECT_GE(season.json["data"]["current_user"]["points"].get<double>(), sum) << "the season sums its weeks";
     EXPECT_EQ(Get("/contests/leaderboard/contest/nope?range_from=0&range_to=50", kDemoToken).Status(), 404);
+}
+
+}  // namespace
+}  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+// Saved teams: the eligible list, the save with its refusals, the locks and the scores.
+class ContestTeamTest : public ContestRoutesTest {
+protected:
+    static constexpr const char* kWeek = "season_live_w3";
+    Sent Eligible(const std::string& position, const std::string& token, int page = 0, int limit = 50,
+                  const std::string& week = kWeek) {
+        return PostJson("/contests/eligible?team_position=" + position + "&contest_id=" + week + "&page=" +
+                            std::to_string(page) + "&limit=" + std::to_string(limit),
+                        Json::object(), token);
+    }
+    Sent Team(const std::string& token, const std::string& week = kWeek) {
+        return Get("/contests/team?contest_id=" + week, token);
+    }
+    Sent Save(const Json& body, const std::string& token) { return PostJson("/contests/team", body, token); }
+    static Json Body(Json slots, const std::string& week = kWeek, const std::string& season = "season_live") {
+        slots["contest_id"] = week;
+        slots["season_id"] = season;
+        slots["user_nick_name"] = "someone else";
+        slots["vip"] = true;
+        return slots;
+    }
+    // The copy's lock as the backend keeps it.
+    std::pair<std::string, std::string> LockOf(const std::string& copyId) {
+        std::pair<std::string, std::string> lock;
+        server_->WithState([&](backend::BackendState& state) {
+            if (const backend::CardCopy* c = state.cards.FindCopy(kDemoUserId, copyId)) lock = {c->lockKind, c->lockId};
+        });
+        return lock;
+    }
+    // A demo copy matching a test, or empty.
+    std::string DemoCopy(const std::function<bool(const backend::CardCopy&, const backend::CardMeta&)>& pick) {
+        std::string id;
+        server_->WithState([&](backend::BackendState& state) {
+            for (const auto& c : state.cards.CopiesOf(kDemoUserId))
+                if (const backend::CardMeta* m = state.cards.Meta(c.metaId); m && id.empty() && pick(c, *m)) id = c.id;
+        });
+        return id;
+    }
+    std::set<int32_t> ClubsOfWeek(bool lockedOnly) {
+        std::set<int32_t> clubs;
+        server_->WithState([&](backend::BackendState& state) {
+            const auto week = backend::ContestTeams::FindWeek(state, kWeek, "", now_.load());
+            for (const Json& g : (*week.week)["games"])
+                for (const char* side : {"home_team_id", "away_team_id"}) {
+                    const int32_t club = g[side].get<int32_t>();
+                    if (!lockedOnly || backend::ContestTeams::ClubLocked(state, *week.week, club, now_.load())) clubs.insert(club);
+                }
+        });
+        return clubs;
+    }
+};
+
+TEST_F(ContestTeamTest, TheSeedsLockedCopiesAreTheDemoTeamOfTheRunningWeek) {
+    Sent team = Team(kDemoToken);
+    ASSERT_EQ(team.Status(), 200) << team.body;
+    EXPECT_EQ(team.json["data"]["team_id"], "seed-team-1");
+    const std::set<int32_t> locked = ClubsOfWeek(true);
+    int filled = 0;
+    for (const char* slot : {"gk", "df1", "df2", "df3", "mf1", "mf2", "flex1", "flex2", "flex3", "fw1", "fw2"}) {
+        const Json& card = team.json["data"][slot];
+        if (!card.contains("plyrPos")) continue;
+        ++filled;
+        EXPECT_EQ(card["locked"].get<bool>(), locked.count(card["tmId"].get<int32_t>()) > 0) << slot;
+        EXPECT_EQ(LockOf(card["c_id"]), (std::pair<std::string, std::string>{"contest", "seed-team-1"}));
+    }
+    EXPECT_GT(filled, 0);
+    // No copy names a team that does not exist.
+    server_->WithState([&](backend::BackendState& state) {
+        for (const auto& c : state.cards.CopiesOf(kDemoUserId))
+            if (c.lockKind == "contest") {
+                EXPECT_EQ(c.lockId, "seed-team-1");
+            }
+    });
+    EXPECT_EQ(Team(kDemoToken, "season_live_w4").json["data"]["team_id"], "") << "nothing saved for the next week";
+}
+
+TEST_F(ContestTeamTest, TheEligibleListHoldsFreeCopiesOfClubsStillToPlay) {
+    const std::set<int32_t> playing = ClubsOfWeek(false), locked = ClubsOfWeek(true);
+    Sent df = Eligible("df2", kDemoToken);
+    ASSERT_EQ(df.Status(), 200) << df.body;
+    ASSERT_FALSE(df.json["data"].empty());
+    int previous = INT32_MAX;
+    for (const Json& c : df.json["data"]) {
+        EXPECT_EQ(c["plyrPos"], "defender");
+        EXPECT_TRUE(playing.count(c["tmId"].get<int32_t>()));
+        EXPECT_FALSE(locked.count(c["tmId"].get<int32_t>()));
+        const auto lock = LockOf(c["c_id"]);
+        EXPECT_TRUE(lock.first.empty() || lock.second == "seed-team-1") << "free, or in this week's team";
+        EXPECT_LE(c["powRank"].get<int>(), previous);
+        previous = c["powRank"].get<int>();
+    }
+    const size_t all = Eligible("all", kDemoToken, 0, 500).json["data"].size();
+    EXPECT_LE(all, 50u) << "the limit is clamped";
+    EXPECT_EQ(Eligible("all", kDemoToken, 0, 0).json["data"].size(), 1u);
+    EXPECT_EQ(Eligible("flex1", kDemoToken).Status(), 400);
+    EXPECT_EQ(Eligible("gk", kDemoToken, 0, 50, "no_week").Status(), 404);
+}
+
+TEST_F(ContestTeamTest, ASaveLocksItsCopiesOnceAndTheBoardsScoreThem) {
+    // The seeded cards whose game has started stay; four more are placed.
+    const Json seeded = Team(kDemoToken).json["data"];
+    Json slots = Json::object();
+    for (const char* slot : {"gk", "df1", "df2", "df3", "mf1", "mf2", "flex1", "flex2", "flex3", "fw1", "fw2"})
+        if (seeded[slot].value("locked", false)) slots[slot] = {{"c_id", seeded[slot]["c_id"]}, {"plyrId", seeded[slot]["plyrId"]}};
+    std::vector<std::string> ids, placed;
+    for (const char* slot : {"df1", "df2", "df3", "mf1", "mf2", "fw1", "fw2"}) {
+        if (slots.contains(slot) || placed.size() == 4) continue;
+        const Sent listed = Eligible(slot, kDemoToken);
+        for (const Json& c : listed.json["data"]) {
+            bool samePlayer = false;
+            for (const auto& [k, v] : slots.items()) samePlayer |= v["plyrId"] == c["plyrId"];
+            if (samePlayer || slots.contains(slot)) continue;
+            slots[slot] = {{"c_id", c["c_id"]}, {"plyrId", c["plyrId"]}, {"plyrPos", "goalkeeper"}, {"nm", "forged"}};
+            ids.push_back(c["c_id"]);
+            placed.push_back(slot);
+        }
+        ASSERT_TRUE(slots.contains(slot)) << slot;
+    }
+    for (const auto& [k, v] : slots.items())
+        if (std::find(ids.begin(), ids.end(), v["c_id"]) == ids.end()) ids.push_back(v["c_id"]);
+    const std::string before = seeded[placed[0]].value("c_id", "");
+    Sent saved = Save(Body(slots), kDemoToken);
+    ASSERT_EQ(saved.Status(), 200) << saved.body;
+    const std::string teamId = saved.json["data"]["team_id"];
+    EXPECT_EQ(teamId, "seed-team-1") << "one team per week and user";
+    EXPECT_EQ(Save(Body(slots), kDemoToken).json["data"]["team_id"], teamId) << "the same body again";
+    for (const std::string& id : ids) EXPECT_EQ(LockOf(id), (std::pair<std::string, std::string>{"contest", teamId}));
+    Sent team = Team(kDemoToken);
+    EXPECT_EQ(team.json["data"]["user_nick_name"], "DemoStriker") << "the server's own, not the body's";
+    EXPECT_EQ(team.json["data"][placed[0]]["c_id"], ids[0]);
+    for (const char* slot : {"gk", "df1", "df2", "df3", "mf1", "mf2", "flex1", "flex2", "flex3", "fw1", "fw2"})
+        EXPECT_EQ(team.json["data"][slot].contains("plyrPos"), slots.contains(slot)) << "a slot left out is empty: " << slot;
+    if (!before.empty() && before != ids[0]) {
+        EXPECT_EQ(LockOf(before).first, "") << "a copy taken out is released";
+    }
+
+    // The board scores the saved cards.
+    Sent cards = Get(std::string("/contests/leaderboard/contest/") + kWeek + "/cards?user_id=" + kDemoUserId + "&range_from=0&range_to=50",
+                     kDemoToken);
+    ASSERT_EQ(cards.Status(), 200) << cards.body;
+    std::set<std::string> scored;
+    double sum = 0;
+    for (const Json& c : cards.json["data"]["cards_points"]) scored.insert(c["c_id"]), sum += c["points"].get<double>();
+    EXPECT_EQ(scored, std::set<std::string>(ids.begin(), ids.end()));
+    Sent board = Get(std::string("/contests/leaderboard/contest/") + kWeek + "?range_from=0&range_to=50", kDemoToken);
+    EXPECT_DOUBLE_EQ(board.json["data"]["current_user"]["points"].get<double>(), sum);
+
+    // The week ends (its times are kept relative to the seed's anchor): every copy of its team is free again.
+    server_->WithState([&](backend::BackendState& state) {
+        for (Json& c : state.contests["list"])
+            for (Json& w : c["weeks"])
+                if (w["contest_id"] == kWeek) w["end"] = w["start"].get<int64_t>() + 60;
+    });
+    EXPECT_EQ(Listed("season_live", kDemoToken)["season_id"], "season_live");
+    for (const std::string& id : ids) EXPECT_EQ(LockOf(id).first, "");
+}
+
+TEST_F(ContestTeamTest, WhatASaveRefuses) {
+    const std::set<int32_t> playing = ClubsOfWeek(false), locked = ClubsOfWeek(true);
+    auto free = [&](const char* position, bool lockedClub) {
+        return DemoCopy([&](const backend::CardCopy& c, const backend::CardMeta& m) {
+            return c.lockKind.empty() && m.position == position && playing.count(m.teamId) && locked.count(m.teamId) == (lockedClub ? 1u : 0u);
+        });
+    };
+    const std::string defender = free("defender", false), lockedDefender = free("defender", true);
+    const std::string traded = DemoCopy([](const backend::CardCopy& c, const backend::CardMeta&) { return c.lockKind == "trade"; });
+    const std::string idle = DemoCopy([&](const backend::CardCopy& c, const backend::CardMeta& m) {
+        return c.lockKind.empty() && m.position == "defender" && !playing.count(m.teamId);
+    });
+    std::string twinA, twinB;
+    server_->WithState([&](backend::BackendState& state) {
+        std::map<std::string, std::string> seen;
+        for (const auto& c : state.cards.CopiesOf(kDemoUserId)) {
+            const backend::CardMeta* m = state.cards.Meta(c.metaId);
+            if (!c.lockKind.empty() || m->position != "defender" || !playing.count(m->teamId) || locked.count(m->teamId)) continue;
+            if (seen.count(c.metaId) && twinA.empty()) twinA = seen[c.metaId], twinB = c.id;
+            seen[c.metaId] = c.id;
+        }
+    });
+    ASSERT_FALSE(defender.empty() || lockedDefender.empty() || traded.empty() || idle.empty());
+    const std::string stranger = NewPlayer(0);
+    const std::string otherCopy = GiveCopies(stranger, 1)[0];
+    auto card = [](const std::string& id) { return Json{{"c_id", id}}; };
+    struct Case {
+        const char* what;
+        Json body;
+        std::string token;
+    };
+    std::vector<Case> cases = {
+        {"a week of another season", Body({{"df1", card(defender)}}, kWeek, "season_weekend"), kDemoToken},
+        {"a week not running", Body({{"df1", card(defender)}}, "season_live_w4"), kDemoToken},
+        {"a finished week", Body({{"df1", card(defender)}}, "season_live_w2"), kDemoToken},
+        {"a slot that does not exist", Body({{"sub1", card(defender)}}), kDemoToken},
+        {"a copy of someone else", Body({{"df1", card(otherCopy)}}), kDemoToken},
+        {"a copy a trade holds", Body({{"df1", card(traded)}}), kDemoToken},
+        {"a defender in goal", Body({{"gk", card(defender)}}), kDemoToken},
+        {"a club without a game this week", Body({{"df1", card(idle)}}), kDemoToken},
+        {"a club whose game has started", Body({{"df1", card(lockedDefender)}}), kDemoToken},
+        {"a paid contest not joined", Body(Json::object(), "season_coins_w1", "season_coins"), stranger},
+    };
+    if (!twinA.empty()) cases.push_back({"one player twice", Body({{"df1", card(twinA)}, {"df2", card(twinB)}}), kDemoToken});
+    for (const Case& c : cases) {
+        Sent sent = Save(c.body, c.token);
+        EXPECT_EQ(sent.Status(), 400) << c.what << ": " << sent.body;
+    }
+    EXPECT_EQ(LockOf(defender).first, "") << "a refusal locks nothing";
+    // A free contest's first save takes a seat.
+    Sent joined = Save(Body(Json::object()), stranger);
+    EXPECT_EQ(joined.Status(), 200) << joined.body;
+    EXPECT_TRUE(Listed("season_live", stranger)["joined"].get<bool>());
+    // A saved card whose game has started stays where it is.
+    const Json seeded = Team(kDemoToken).json["data"];
+    for (const char* slot : {"gk", "df1", "df2", "df3", "mf1", "mf2", "flex1", "flex2", "flex3", "fw1", "fw2"})
+        if (seeded[slot].value("locked", false)) {
+            Json rest = Json::object();
+            Sent moved = Save(Body(rest), kDemoToken);
+            EXPECT_EQ(moved.Status(), 400) << "taking out " << slot << ": " << moved.body;
+            break;
+        }
 }
 
 }  // namespace

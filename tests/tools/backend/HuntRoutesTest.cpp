@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "platform/image/ImageDecoder.h"
@@ -190,6 +194,157 @@ TEST_F(HuntRoutesTest, TheStaticMapDrawsTheSameStreetsShiftedForAMovedCentre) {
         }
     EXPECT_GT(same, compared * 97 / 100) << "the same streets, 40 pixels over";
     EXPECT_GT(differs, compared / 50) << "and not the same picture in place";
+}
+
+// What a capture moves, read straight from the backend's state.
+struct Taken {
+    int64_t sleeves = 0, hardCovers = 0, cardsScore = 0, issued = 0;
+    size_t hunted = 0;  // copies from the hunt
+    bool operator==(const Taken&) const = default;
+};
+
+class HuntCaptureTest : public HuntRoutesTest {
+protected:
+    Taken TakenBy(const std::string& userId, const std::string& venue) {
+        Taken t;
+        server_->WithState([&](backend::BackendState& state) {
+            backend::UserAccount* user = state.FindUser(userId);
+            if (!user) return;
+            const Json& combo = user->record["combo"];
+            t.sleeves = combo.value("b_cvrs", 0);
+            t.hardCovers = combo.value("i_cvrs", 0);
+            t.cardsScore = user->record["score"].value("cards", 0);
+            auto issued = state.huntIssued.find({userId, venue});
+            t.issued = issued == state.huntIssued.end() ? 0 : issued->second;
+            for (const backend::CardCopy& copy : state.cards.CopiesOf(userId)) t.hunted += copy.source == "card_hunter";
+        });
+        return t;
+    }
+    Sent LockAt(const std::string& venue, const std::string& token = kDemoToken) {
+        return Get("/hunt/lock/" + venue + "/card", token);
+    }
+    Sent CaptureAt(const std::string& venue, const std::string& card, const std::string& token = kDemoToken) {
+        return Call("POST", "/hunt/capture/" + venue + "/card/" + card + "/capture", token);
+    }
+};
+
+// A lock holds one card of the venue's pool for three minutes and answers it
+// again while it lives; the capture spends one cover of the card's kind, makes
+// one copy from the hunt, counts it at the venue and in the score, and a repeat
+// changes nothing; a capture without a live lock or a cover changes nothing.
+TEST_F(HuntCaptureTest, ACaptureTakesTheLockedCardForOneCoverOnce) {
+    const std::vector<std::string> pool = {"cm00001", "cm00002", "cm00003", "cm00011"};
+    Sent lock = LockAt("hv_fountain");
+    ASSERT_EQ(lock.Status(), 200) << lock.body;
+    const std::string card = lock.json["data"]["id"];
+    EXPECT_NE(std::find(pool.begin(), pool.end(), card), pool.end()) << card;
+    const bool hard = lock.json["data"]["typ"] != 0;
+    EXPECT_EQ(LockAt("hv_fountain").json["data"]["id"], card) << "a live lock answers its card again";
+
+    const Taken before = TakenBy(kDemoUserId, "hv_fountain");
+    EXPECT_EQ(CaptureAt("hv_fountain", card == "cm00001" ? "cm00002" : "cm00001").Status(), 400) << "another card";
+    EXPECT_EQ(CaptureAt("hv_market", card).Status(), 400) << "another venue";
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain"), before);
+
+    Sent captured = CaptureAt("hv_fountain", card);
+    ASSERT_EQ(captured.Status(), 200) << captured.body;
+    Taken after = before;
+    (hard ? after.hardCovers : after.sleeves) -= 1;
+    after.cardsScore += 1;
+    after.issued += 1;
+    after.hunted += 1;
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain"), after);
+    EXPECT_EQ(CaptureAt("hv_fountain", card).Status(), 200) << "a repeat";
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain"), after) << "and it changed nothing";
+    EXPECT_EQ(Reduce(hard ? Json{{"i_cvrs", 1}, {"b_cvrs", 0}} : Json{{"i_cvrs", 0}, {"b_cvrs", 1}}).Status(), 400)
+            << "a taken card needs no more covers";
+
+    // The second and last card of the fountain: its lock runs out unused.
+    Sent second = LockAt("hv_fountain");
+    ASSERT_EQ(second.Status(), 200) << second.body;
+    now_ += 180;
+    EXPECT_EQ(CaptureAt("hv_fountain", second.json["data"]["id"]).Status(), 400) << "the lock ran out";
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain"), after);
+
+    // Without a cover of the kind nothing is taken.
+    Sent third = LockAt("hv_fountain");
+    ASSERT_EQ(third.Status(), 200);
+    server_->WithState([&](backend::BackendState& state) {
+        Json& combo = state.FindUser(kDemoUserId)->record["combo"];
+        combo["b_cvrs"] = 0;
+        combo["i_cvrs"] = 0;
+    });
+    EXPECT_EQ(CaptureAt("hv_fountain", third.json["data"]["id"]).Status(), 400);
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain").hunted, after.hunted);
+
+    // At the limit the venue locks nothing more; closed venues and unknown ones never.
+    server_->WithState([](backend::BackendState& state) { state.huntIssued[{kDemoUserId, "hv_fountain"}] = 2; });
+    EXPECT_EQ(LockAt("hv_fountain").Status(), 400) << "two per user";
+    EXPECT_EQ(LockAt("hv_nowhere").Status(), 400);
+    now_ += 11 * 3600 + 1800;  // 23:30: the market hall has closed
+    EXPECT_EQ(LockAt("hv_market").Status(), 400);
+    EXPECT_EQ(LockAt("hv_fountain", "").Status(), 401);
+}
+
+// Twenty captures of one lock at once: one cover, one copy, one count.
+TEST_F(HuntCaptureTest, TwentyCapturesAtOnceTakeOneCard) {
+    Sent lock = LockAt("hv_fountain");
+    ASSERT_EQ(lock.Status(), 200) << lock.body;
+    const std::string card = lock.json["data"]["id"];
+    const bool hard = lock.json["data"]["typ"] != 0;
+    const Taken before = TakenBy(kDemoUserId, "hv_fountain");
+    std::atomic<int> answered{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 20; ++t)
+        threads.emplace_back([&] {
+            if (CaptureAt("hv_fountain", card).Status() == 200) ++answered;
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(answered.load(), 20) << "every repeat gets the same answer";
+    Taken after = before;
+    (hard ? after.hardCovers : after.sleeves) -= 1;
+    after.cardsScore += 1;
+    after.issued += 1;
+    after.hunted += 1;
+    EXPECT_EQ(TakenBy(kDemoUserId, "hv_fountain"), after);
+    EXPECT_TRUE(CopiesInTwoPlaces().empty());
+}
+
+// One to three instant venues a few dozen metres around the user, ending 15
+// minutes on; the same set until then, wherever asked from; only their user
+// may lock them.
+TEST_F(HuntCaptureTest, InstantVenuesStandAroundTheUserForFifteenMinutes) {
+    Sent first = Get("/hunt/instantvenues/48.137154/11.576124", kDemoToken);
+    ASSERT_EQ(first.Status(), 200) << first.body;
+    const Json& list = first.json["data"];
+    ASSERT_GE(list.size(), 1u);
+    ASSERT_LE(list.size(), 3u);
+    for (const Json& venue : list) {
+        const double north = (venue["geometry"]["coordinates"][0].get<double>() - 48.137154) * 111320;
+        const double east = (venue["geometry"]["coordinates"][1].get<double>() - 11.576124) * 111320 *
+                            std::cos(48.137154 * M_PI / 180);
+        EXPECT_LE(std::hypot(north, east), 61) << venue.dump();
+        EXPECT_EQ(venue["evengt_end_time"], (kStart + 900) * 1000);
+        EXPECT_EQ(venue["radius"], 150) << "the instant radius of the settings";
+        EXPECT_EQ(venue["limit_per_user"], 1);
+    }
+    now_ += 600;
+    EXPECT_EQ(Get("/hunt/instantvenues/48.2/11.6", kDemoToken).json["data"], list) << "one set until it ends";
+    for (const char* bad : {"1e1/11", "91/11", "48/"})
+        EXPECT_NE(Get(std::string("/hunt/instantvenues/") + bad, kDemoToken).Status(), 200) << bad;
+
+    const std::string id = list[0]["id"];
+    EXPECT_EQ(LockAt(id, kGuestToken).Status(), 400) << "another user's instant venue";
+    Sent lock = LockAt(id);
+    ASSERT_EQ(lock.Status(), 200) << lock.body;
+    ASSERT_EQ(CaptureAt(id, lock.json["data"]["id"]).Status(), 200);
+    EXPECT_EQ(LockAt(id).Status(), 400) << "one card per instant venue";
+
+    now_ += 300;
+    Json next = Get("/hunt/instantvenues/48.137154/11.576124", kDemoToken).json["data"];
+    ASSERT_GE(next.size(), 1u);
+    EXPECT_NE(next[0]["id"], id) << "a new set once the last one ended";
+    EXPECT_EQ(LockAt(id).Status(), 400) << "an ended instant venue";
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ public:
             u.id = account.Id();
             u.token = state.IssueSession(account).first;
             if (!packKind.empty()) {
-                backend::OwnedPack pack;
+                backend::BattlePack pack;
                 pack.id = backend::BackendState::NewId();
                 pack.ownerId = u.id;
                 pack.kind = packKind;
-                state.packs.push_back(pack);
+                state.battlePacks.push_back(pack);
                 if (packId) *packId = pack.id;
             }
         });
@@ -248,6 +248,15 @@ TEST_F(MatchingTest, MembersShowTheVerifiedUserAndOnlyAPackTheyHold) {
     EXPECT_EQ(honest.properties.at("UserId"), holder.id);
     EXPECT_EQ(honest.properties.at("PackId"), goldPack);
     EXPECT_EQ(w.stack.matcher->Rooms().at(0).userIds, (std::vector<std::string>{w.appUser.id, holder.id}));
+    // The backend learns who sits with whom, and forgets it when one leaves.
+    auto partners = [&] {
+        std::map<std::string, std::string> seen;
+        w.stack.server.WithState([&](backend::BackendState& state) { seen = state.roomPartners; });
+        return seen;
+    };
+    EXPECT_EQ(partners(), (std::map<std::string, std::string>{{w.appUser.id, holder.id}, {holder.id, w.appUser.id}}));
+    p.service->LeaveRoom();
+    EXPECT_TRUE(w.RunUntil([&] { p.service->Poll(); return partners().empty(); }, 10));
 }
 
 TEST_F(MatchingTest, ASessionTheBackendDoesNotKnowIsSentAway) {

@@ -15,8 +15,7 @@ namespace {
 // Paths of services the local backend does not stand in for yet. Each must
 // really be unserved, so the list shrinks when the backend learns one.
 const std::set<Route> kNotServed = {
-    Route::Token,       Route::TeamDetails, Route::ContestList, Route::HomeList,    Route::ContestTeam,
-    Route::CreatedTeam, Route::LockCard,    Route::CaptureCard,
+    Route::Token, Route::TeamDetails, Route::ContestList, Route::HomeList,
 };
 
 class RouteTableTest : public BackendFixture {
