@@ -3,7 +3,6 @@
 #include "account/profile/AchievementController.h"
 #include "account/signin/SocialNetworkingManager.h"
 #include "app/root/FeatureHooks.h"
-#include "app/root/GameManager.h"
 
 void ConnectAccountHooks() {
     FeatureHooks* hooks = &FeatureHooks::Current();

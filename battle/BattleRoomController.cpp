@@ -7,7 +7,8 @@
 #include "app/alerts/AlertModel.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/SpinnerHold.h"
 #include "app/util/Timer.h"
@@ -87,7 +88,7 @@ void BattleRoomController::Init(const PackDetail& pack) {
     pId = pack.pId;
     pmId = pack.pmId;
     connectingToBackgroundUser = 0;
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (root->dataHandler) userDetails = root->dataHandler->userDataModel;
     Game();
     if (!lobby)

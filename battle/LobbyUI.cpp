@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/sound/ATSoundManager.h"
 #include "app/util/Timer.h"
 #include "engine/Object.h"
@@ -34,7 +35,7 @@ void LobbyUI::OnDisable() {
 
 void LobbyUI::SetData() {
     std::string nick;
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (root->dataHandler && root->dataHandler->userDataModel) {
             nick = root->dataHandler->userDataModel->nick_name;
             userPicture = root->dataHandler->userDataModel->profile_picture;

@@ -6,7 +6,8 @@
 #include "app/alerts/AlertModel.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/UIManager.h"
@@ -42,7 +43,7 @@ void LogError(const std::string& text) {
 BattleRoomController* Room() { return BattleRoomManager::roomController(); }
 
 const UserDetailsResponseModel* Me() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return nullptr;
     return &*root->dataHandler->userDataModel;
 }
@@ -288,7 +289,7 @@ void PackwarGameController::BotOpening() {
     Announce([](PackwarGameController& game) {
         game.isMyTurn = false;
         StartHold().Release();
-        if (GameManager* root = GameManager::GetInstance(); root && !root->avatarSprites.empty()) {
+        if (SharedRoot* root = RootAccess::Root(); root && !root->avatarSprites.empty()) {
             std::uniform_int_distribution<size_t> pick(0, root->avatarSprites.size() - 1);
             if (const auto& sprite = root->avatarSprites[pick(game.random)])
                 game.opponentPicture = AppConfig::Instance()->avatarImagesURL + "/" + sprite->name + ".jpg";

@@ -1,7 +1,8 @@
 #include "battle/PackwarStoreView.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/NavigationController.h"
 #include "app/screens/SceneHandler.h"
@@ -47,7 +48,7 @@ void PackwarStoreView::Start() {
 
 void PackwarStoreView::OnEnable() {
     engine::Ref<PackwarStoreView> self(this);
-    if (GameManager* root = GameManager::GetInstance()) {
+    if (SharedRoot* root = RootAccess::Root()) {
         if (VIPManager* vip = root->vipManager.Get())
             vip->buttonVIPUpdate = [self] {
                 if (PackwarStoreView* view = self.Get()) view->ConvertToVIP(ShellRoot::IsVIPEnabled(), true);
@@ -57,7 +58,7 @@ void PackwarStoreView::OnEnable() {
 }
 
 void PackwarStoreView::OnDisable() {
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (VIPManager* vip = root->vipManager.Get()) vip->buttonVIPUpdate = nullptr;
     StoreCellKit::SetShown(badge, false);
 }

@@ -2,7 +2,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/Timer.h"
@@ -41,13 +42,13 @@ void PackwarUserbattleView::Start() {
 }
 
 BPLeader* PackwarUserbattleView::OwnLeaderRow(bool percent) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return nullptr;
     return percent ? &root->userLWin : &root->userL;
 }
 
 void PackwarUserbattleView::SetVipUpdate(std::function<void()> update) {
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (VIPManager* vip = root->vipManager.Get()) vip->buttonVIPUpdate = std::move(update);
 }
 
@@ -58,7 +59,7 @@ void PackwarUserbattleView::OnEnable() {
     });
     SetLabel("Loading");
     isBattleEnabled = false;
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (VIPManager* vip = root->vipManager.Get())
             vip->buttonVIPUpdate = [self] {
                 if (PackwarUserbattleView* view = self.Get()) view->ConvertToVIP(ShellRoot::IsVIPEnabled(), true);
@@ -66,7 +67,7 @@ void PackwarUserbattleView::OnEnable() {
 }
 
 void PackwarUserbattleView::OnDisable() {
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (VIPManager* vip = root->vipManager.Get()) vip->buttonVIPUpdate = nullptr;
     CancelInvoke("UpdateBattleTimer");
     CancelInvoke("ChangeToBattle");
@@ -102,7 +103,7 @@ void PackwarUserbattleView::SetData(int32_t rankValue, int32_t won, int32_t lost
     StoreCellKit::Write(rank, std::to_string(rankValue));
     StoreCellKit::Write(battleWon, std::to_string(won));
     StoreCellKit::Write(battleLost, std::to_string(lost));
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler && root->dataHandler->userDataModel) {
         const UserDetailsResponseModel& user = *root->dataHandler->userDataModel;
         for (BPLeader* row : {&root->userL, &root->userLWin}) {
@@ -139,7 +140,7 @@ void PackwarUserbattleView::FetchPendingbattleinfo() {
             view->Ready();
             return;
         }
-        if (GameManager* root = GameManager::GetInstance()) root->battlePackCount = reply.count;
+        if (SharedRoot* root = RootAccess::Root()) root->battlePackCount = reply.count;
         const BattleInfo& data = reply.data;
         if (!data.status.empty() && data.status != "ended") {
             view->isPendingBattle = true;
@@ -250,7 +251,7 @@ void PackwarUserbattleView::ShowSummaryScreen(const BattleInfo& data, bool canPl
     if (BattleRoomController* room = BattleRoomManager::roomController()) room->Disconnect();
     WarDetails war;
     std::string userId;
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         if (root->dataHandler && root->dataHandler->userDataModel) userId = root->dataHandler->userDataModel->user_id;
     for (const CardsDistributed& row : data.cards_distributed) {
         const bool draw = row.wid == "0";

@@ -5,7 +5,8 @@
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/NavigationController.h"
@@ -222,7 +223,7 @@ void PackwarsViewController::StartBattleAgain() {
 }
 
 void PackwarsViewController::ShowStore() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Object* panel = root ? root->CreateSubView(kStorePrefab, 0, std::nullopt, true) : nullptr;
     store = engine::Ref<engine::Object>(panel);
     if (engine::Object* bar = GetObject()->Find("TabBar_Buttons_Panel")) bar->SetActive(false);

@@ -5,7 +5,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -34,7 +35,7 @@ void Play(ESoundEffect effect) {
 }
 
 std::optional<UserDetailsResponseModel> CurrentUser() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler) return std::nullopt;
     return root->dataHandler->userDataModel;
 }
@@ -86,7 +87,7 @@ void StorePackItemPW::SetData(const PackDetail& pack, const std::string& drivenF
         Write(coinPurchaseValueText, Number(pack.price));
         serverTimeStamp = static_cast<double>(listingTime);
         startTime = userDetails ? static_cast<double>(userDetails->pft) : 0.0;
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         const double elapsed = root ? root->elapsedTime : 0.0;
         ts = BattleRules::RemainingSeconds(serverTimeStamp, startTime) - static_cast<int64_t>(elapsed);
         engine::Text* time = timeDisplayText.Get();
@@ -250,7 +251,7 @@ void StorePackItemPW::ClaimFree() {
                        Play(ESoundEffect::button_tap);
                        if (c) c->PackPurchaseAnalytics("Success", true);
                        EnterBattle(owned);
-                       GameManager* root = GameManager::GetInstance();
+                       SharedRoot* root = RootAccess::Root();
                        if (root && root->dataHandler)
                            root->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel* user) {
                                if (StorePackItemPW* again = self.Get(); again && user) again->userDetails = *user;
@@ -302,7 +303,7 @@ void StorePackItemPW::BuyWithCoins(const PackDetail& pack) {
                                    AnalyticsManager::FireAnalyticsEvent("PackBattle", {{"PurchaseThrough", "Coins"},
                                                                                        {"Price", Number(pack.price)},
                                                                                        {"BattlePackName", pack.nm}});
-                                   GameManager* root = GameManager::GetInstance();
+                                   SharedRoot* root = RootAccess::Root();
                                    if (root && root->dataHandler)
                                        root->dataHandler->AddLocalUserScore(
                                            ScoreType::Coins, static_cast<int32_t>(-count * Whole(pack.price)), false);
@@ -397,6 +398,6 @@ void InventoryPackItemPW::TapAction() {
     BattleRoomController* room = BattleRoomManager::roomController();
     if (room && room->isConnecting) return;
     tapped_ = true;
-    if (GameManager* root = GameManager::GetInstance()) root->battlePackCount -= 1;
+    if (SharedRoot* root = RootAccess::Root()) root->battlePackCount -= 1;
     EnterBattle(item);
 }

@@ -5,7 +5,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/DataTable.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/sound/PlaySoundManager.h"
@@ -169,7 +170,7 @@ void BigCardView::DownloadImage() {
     const std::string thumbFolder = cache + kThumbFolder;
     if (!_item.thmb_img.empty()) {
         const std::string thumbName = ShellRoot::CacheFileName(_item.thmb_img);
-        if (auto cached = GameManager::CreateSprite(thumbFolder, thumbName)) show(false)(cached);
+        if (auto cached = SharedRoot::CreateSprite(thumbFolder, thumbName)) show(false)(cached);
         else ShellRoot::DownloadFile(_item.thmb_img, thumbFolder, thumbName, show(false));
     }
     if (_item.haveIt && !_item.img.empty())
@@ -222,7 +223,7 @@ void BigCardView::ShareButtonAction() {
 void BigCardView::BookMarkButtonAction() {
     PlaySound(ESoundEffect::button_tap);
     if (!hasItem_ || markInFlight_) return;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Ref<BigCardView> self(this);
     auto* api = API::APIHandler::FindOrCreate();
     if (_item.haveIt) {
@@ -267,7 +268,7 @@ void BigCardView::OnMarkReply(bool wasBookmark, bool add, bool ok) {
 }
 
 void BigCardView::RollBack(bool wasBookmark, bool changedTo) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     bool back = !changedTo;
     if (wasBookmark) {
         auto& ids = _item.bookmarked_c_ids;

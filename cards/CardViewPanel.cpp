@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/ThemeUIHandler.h"
@@ -29,7 +30,7 @@
 
 namespace {
 bool IsSpecialLook() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     return root && root->themeType == EThemeType::special;
 }
 }  // namespace
@@ -64,7 +65,7 @@ void BindCardCell(GridAdapter<MyCellViewsHolder>& grid, MyCellViewsHolder& holde
 // ---- list views ----
 
 void CardListView::Listen() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || bookmarkSub_.IsValid()) return;
     engine::Ref<CardListView> self(this);
     bookmarkSub_ = root->BookMarkAction.Add([self](bool on, const Card& card) {
@@ -236,7 +237,7 @@ void CardViewPanel::Start() {
                 if (self && on) self->SelectTab(type);
             });
         }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     themeType = root ? static_cast<int>(root->themeType) : 1;
     const bool special = themeType == static_cast<int>(EThemeType::special);
     cardviews::SetActive(speicalTheme, special);
@@ -246,7 +247,7 @@ void CardViewPanel::Start() {
 }
 
 void CardViewPanel::OnEnable() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     VIPManager* vip = root ? root->vipManager.Get() : nullptr;
     cardviews::VipSlot<CardViewPanel>::Take(vip, this);
     // The special look's marker wears the VIP highlight while VIP time runs.
@@ -257,7 +258,7 @@ void CardViewPanel::OnEnable() {
 
 void CardViewPanel::OnDisable() {
     // Another screen may have taken the slot since; its action stays.
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     cardviews::VipSlot<CardViewPanel>::Release(root ? root->vipManager.Get() : nullptr, this);
 }
 

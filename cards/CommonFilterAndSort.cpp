@@ -5,7 +5,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/vip/VIPManager.h"
@@ -25,7 +26,7 @@ namespace {
 using PanelVipAction = cardviews::VipSlot<CommonFilterAndSort>;
 
 VIPManager* Vip() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     return root ? root->vipManager.Get() : nullptr;
 }
 }  // namespace
@@ -155,7 +156,7 @@ void CommonFilterAndSort::SetType(FilterType type, float yPos, bool canShowFilte
     canShow = canShowFilter;
     defaultSortBy = sortBy = sortByDefault;
     defaultSortOrder = sortOrder = sortOrderDefault;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler && root->dataHandler->userDataModel)
         level = root->dataHandler->userDataModel->score.level;
     teams = !_contestTeams.empty() ? _contestTeams : root ? root->allTeams : std::vector<TeamDetailsModel>{};

@@ -5,7 +5,8 @@
 #include <numbers>
 
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "cards/ConsolidatedCardCell.h"
 #include "cards/SmallCardCell.h"
@@ -59,7 +60,7 @@ void ConsolidatedCardsView::FindScroll() { scroll_ = GetObject()->GetComponent<e
 void ConsolidatedCardsView::Start() {
     FindScroll();
     if (!listening_) {
-        if (GameManager* root = GameManager::GetInstance()) {
+        if (SharedRoot* root = RootAccess::Root()) {
             engine::Ref<ConsolidatedCardsView> self(this);
             bookmarkSub_ = root->BookMarkAction.Add([self](bool on, const Card& card) {
                 if (self) self->OnBookMark(on, card);

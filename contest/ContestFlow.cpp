@@ -2,7 +2,8 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Engine.h"
@@ -23,13 +24,13 @@ bool IsRegisteredUser() { return ShellRoot::IsRegisteredUser(); }
 bool IsUserVIPEnabled() { return ShellRoot::IsVIPEnabled(); }
 
 int64_t UserCoins() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
     return root->dataHandler->userDataModel->score.coins;
 }
 
 void SpendLocalCoins(int64_t coins) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || coins <= 0) return;
     root->dataHandler->AddLocalUserScore(ScoreType::Coins, static_cast<int32_t>(-coins), false);
 }

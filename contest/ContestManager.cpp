@@ -5,7 +5,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -64,7 +65,7 @@ void MatchDetailCell::updateMatchData() {
     // A negative score leaves the text as it was.
     if (engine::Text* t = home_team_id.Get(); t && matchData.home_team_points >= 0) t->text = std::to_string(matchData.home_team_points);
     if (engine::Text* t = away_team_id.Get(); t && matchData.away_team_points >= 0) t->text = std::to_string(matchData.away_team_points);
-    if (GameManager* root = GameManager::GetInstance()) {
+    if (SharedRoot* root = RootAccess::Root()) {
         for (auto [id, image] : {std::pair{matchData.home_team_id, home_team_logo}, std::pair{matchData.away_team_id, away_team_logo}}) {
             engine::Ref<engine::Image> target = image;
             root->GetTeamLogo(std::to_string(id), [target](std::shared_ptr<const engine::Sprite> sprite) {
@@ -193,7 +194,7 @@ void ContestManager::moveTab() {
 }
 
 void ContestManager::moveToCenter(engine::Object* weekCell) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     int n = 0;
     if (!canTouch || !root || !root->currentWeek || !StripCellNumber(weekCell, n)) return;
     CentreStrip(ScheduleWeekManagerObject.Get(), weekCell);
@@ -201,7 +202,7 @@ void ContestManager::moveToCenter(engine::Object* weekCell) {
 }
 
 void ContestManager::moveToCenteryear(engine::Object* yearCell) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->currentYear) CentreStrip(ScheduleYearManagerObject.Get(), yearCell);
 }
 
@@ -424,13 +425,13 @@ void ContestManager::addTeamIdsplayedandPlaying() {
 void ContestManager::addTeamIdswhilePlayingPlaying() { Gather(ContestsConst::inprogress); }
 
 bool ContestManager::LeaderBoardScrollActive() const {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Object* board = root ? root->leaderBoardSroll.Get() : nullptr;
     return board && board->ActiveInHierarchy();
 }
 
 void ContestManager::ShowMainLeaderBoard() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     if (engine::Object* board = root->leaderBoardSroll.Get()) board->SetActive(false);
     if (engine::Object* main = root->leaderMainBoardSroll.Get()) main->SetActive(true);
@@ -438,7 +439,7 @@ void ContestManager::ShowMainLeaderBoard() {
 
 void ContestManager::OnDisable() {
     stopAllTimers();
-    if (GameManager* root = GameManager::GetInstance()) {
+    if (SharedRoot* root = RootAccess::Root()) {
         root->leaderBoardSroll = engine::Ref<engine::Object>();
         root->leaderMainBoardSroll = engine::Ref<engine::Object>();
     }

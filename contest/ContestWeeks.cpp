@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "contest/ContestManager.h"
 #include "contest/LeaderBoards.h"
 #include "engine/Object.h"
@@ -18,8 +19,8 @@ constexpr int kBoardLit = 140, kBoardDim = 100, kBoardFirst = 110;
 constexpr float kFadedAlpha = 0.6f;
 const engine::Color kWhite(1, 1, 1, 1);
 
-engine::Ref<engine::Object>* RootField(engine::Ref<engine::Object> GameManager::*field) {
-    GameManager* root = GameManager::GetInstance();
+engine::Ref<engine::Object>* RootField(engine::Ref<engine::Object> SharedRoot::*field) {
+    SharedRoot* root = RootAccess::Root();
     return root ? &(root->*field) : nullptr;
 }
 
@@ -100,7 +101,7 @@ void WeekSelectionCell::SetData(const week& w) {
     Style(Faded(), kWeekFirst);
 }
 
-engine::Ref<engine::Object>* WeekSelectionCell::Current() const { return RootField(&GameManager::currentWeek); }
+engine::Ref<engine::Object>* WeekSelectionCell::Current() const { return RootField(&SharedRoot::currentWeek); }
 void WeekSelectionCell::Lit() { Style(kCentre, kWeekLit); }
 void WeekSelectionCell::Dimmed() { Style(Faded(), kWeekDim); }
 
@@ -111,7 +112,7 @@ void LeaderBoardWeekSelection::SetData(const week& w) {
 }
 
 engine::Ref<engine::Object>* LeaderBoardWeekSelection::Current() const {
-    return RootField(&GameManager::leaderBoardCurrentWeek);
+    return RootField(&SharedRoot::leaderBoardCurrentWeek);
 }
 void LeaderBoardWeekSelection::Lit() {
     Style(kWhite, kBoardLit);
@@ -128,7 +129,7 @@ void yearSelectionCell::SetData(int year, int index) {
     Style(Faded(), kWeekFirst);
 }
 
-engine::Ref<engine::Object>* yearSelectionCell::Current() const { return RootField(&GameManager::currentYear); }
+engine::Ref<engine::Object>* yearSelectionCell::Current() const { return RootField(&SharedRoot::currentYear); }
 void yearSelectionCell::Lit() { Style(WeekSelectionCell::kCentre, kWeekLit); }
 void yearSelectionCell::Dimmed() { Style(Faded(), kWeekDim); }
 
@@ -209,7 +210,7 @@ void ScrollEnsureVisible::CenterOnItem(engine::RectTransform* target) {
     const float offset = scroll && scroll->horizontal ? m.x - t.x : 0;
     _Snap = false;
     engine::Object* cell = target->GetObject();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     auto light = [](StripLabelCell* label, int largest) {
         if (engine::Text* text = label ? label->yearText.Get() : nullptr) {
             text->color = label->textColor = kWhite;
@@ -225,7 +226,7 @@ void ScrollEnsureVisible::CenterOnItem(engine::RectTransform* target) {
 void ScrollEnsureVisible::OnBeginDrag(engine::PointerEventData&) {
     if (engine::ScrollRect* s = mScrollRect.Get()) s->movementType = engine::ScrollRect::MovementType::Elastic;
     CancelInvoke("getScheduleOnStop");
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     // A strip of one label keeps it: there is nothing else to move to.
     if (auto* cell = root->currentWeek ? root->currentWeek->GetComponent<WeekSelectionCell>() : nullptr) {
@@ -255,7 +256,7 @@ void ScrollEnsureVisible::OnPointerUp(engine::PointerEventData&) {}
 void ScrollEnsureVisible::getScheduleOnStop() {
     if (engine::ScrollRect* s = mScrollRect.Get()) s->StopMovement();
     ContestManager* panel = contestTabcontroller.Get();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!panel || !root) return;
     if (engine::Object* cell = root->currentWeek.Get()) panel->moveToCenter(cell);
     if (engine::Object* cell = root->currentYear.Get()) panel->moveToCenteryear(cell);

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "contest/ContestFlow.h"
 #include "contest/MultiContestCell.h"
 #include "engine/Object.h"
@@ -62,7 +63,7 @@ void ContestsList::RequestLater() {
 
 void ContestsList::GetMultiContestList() {
     allContests.clear();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (engine::Object* loading = loadingAnimator.Get()) loading->SetActive(!(root && root->IsLoaderIsRunning()));
     API::APIHandler* client = contestflow::Client();
     if (!client) return;

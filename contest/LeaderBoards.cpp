@@ -1,7 +1,8 @@
 #include "contest/LeaderBoards.h"
 #include "app/util/SpinnerHold.h"
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -55,7 +56,7 @@ void LeaderBoardWindows::Start() {
 }
 
 void LeaderBoardWindows::OnEnable() {
-    if (GameManager* root = GameManager::GetInstance()) root->leaderMainBoardSroll = GetObject();
+    if (SharedRoot* root = RootAccess::Root()) root->leaderMainBoardSroll = GetObject();
     BindTable(tableView.Get(), this);
     if (engine::Text* t = emptyText.Get()) t->text = contestflow::Text(season_ ? "SeasonLeaderBooardText" : "ContestLeaderBoardText");
     if (engine::Object* empty = emptyBoard.Get()) empty->SetActive(usersData.empty() && !_Fetching);
@@ -78,7 +79,7 @@ void LeaderBoardWindows::OpenUser(engine::Object* row) {
     UserCardsView* view = userView.Get();
     if (!view || !row) return;
     // The top bar's back button brings this board back.
-    if (GameManager* root = GameManager::GetInstance()) root->leaderMainBoardSroll = GetObject();
+    if (SharedRoot* root = RootAccess::Root()) root->leaderMainBoardSroll = GetObject();
     view->GetObject()->SetActive(true);
     GetObject()->SetActive(false);
     view->getUserDataWithUserID(row);
@@ -172,7 +173,7 @@ void LeaderBoardWindows::WillShowCellAtIndex(TableView*, TableViewCell* cell, in
     if (index < 0 || index >= static_cast<int>(usersData.size())) return;
     if (auto* row = dynamic_cast<LeaderBoardCell*>(cell)) {
         row->SetData(usersData[static_cast<size_t>(index)], index == 0 && changeColor);
-        if (GameManager* root = GameManager::GetInstance(); root && row->LeaderImage) {
+        if (SharedRoot* root = RootAccess::Root(); root && row->LeaderImage) {
             engine::Ref<engine::Image> image = row->LeaderImage;
             const OtherUser& user = usersData[static_cast<size_t>(index)];
             const std::string name = user.user_id;
@@ -234,7 +235,7 @@ void WeekWiseLeaderBoard::ShowSeason(bool on) {
 void WeekWiseLeaderBoard::moveTab() { CentreStripAt(LeaderBoardHeader.Get(), currentTab); }
 
 void WeekWiseLeaderBoard::moveWeekToCenter(engine::Object* label) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     int n = 0;
     if (canTouch && root->leaderBoardCurrentWeek && StripCellNumber(label, n)) {
@@ -263,7 +264,7 @@ void UserCardCell::SetUserData(const CardsPoint& card) {
     if (engine::Text* t = PlayerRank.Get()) t->text = LeaderBoardCell::PointsText(card.points);
     if (engine::Text* t = PlayerName.Get(); t && !card.nm.empty()) t->text = card.nm;
     if (engine::Text* t = PlayerPosition.Get(); t && !card.plyrPos.empty()) t->text = platform::Text::ToUpper(card.plyrPos);
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !PlayerTeamLogo) return;
     engine::Ref<engine::Image> logo = PlayerTeamLogo;
     root->GetTeamLogo(std::to_string(card.tmId), [logo](std::shared_ptr<const engine::Sprite> sprite) {
@@ -288,7 +289,7 @@ void UserCardsView::Awake() {
 void UserCardsView::OnEnable() {
     SetShown(Leaderheader, false);
     SetShown(Cardsheader, true);
-    if (GameManager* root = GameManager::GetInstance()) root->leaderBoardSroll = GetObject();
+    if (SharedRoot* root = RootAccess::Root()) root->leaderBoardSroll = GetObject();
     BindTable(tableView.Get(), this);
     Shown();
 }

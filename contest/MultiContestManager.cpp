@@ -1,7 +1,8 @@
 #include "contest/MultiContestManager.h"
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -57,7 +58,7 @@ void MultiContestManager::Start() {
         if (ContestManager* panel = self ? self->contestManager.Get() : nullptr) panel->ShowMainLeaderBoard();
     };
     bar.isTeamUpdated = [] {
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         return root && root->isTeamUpdated;
     };
     bar.unReserveContest = [](const std::string& seasonId) { MultiContestCell::Release(seasonId); };

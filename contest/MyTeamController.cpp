@@ -5,7 +5,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/analytics/AnalyticsVocabulary.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -344,7 +345,7 @@ void MyTeamController::checkAndRemoveusedCards(const Card& card) {
 
 std::vector<TeamDetailsModel> MyTeamController::GetTeamData() const {
     std::vector<TeamDetailsModel> teams;
-    const GameManager* root = GameManager::GetInstance();
+    const SharedRoot* root = RootAccess::Root();
     if (!root) return teams;
     for (const TeamDetailsModel& team : root->allTeams)
         if (!ClubLocked(team.id)) teams.push_back(team);
@@ -371,7 +372,7 @@ void MyTeamController::MarkPlaced(const Card& placed, const std::optional<Card>&
         Toggle(temporaryCards, displaced->plyrId);
     }
     filterCards();
-    if (GameManager* root = GameManager::GetInstance()) root->isTeamUpdated = true;
+    if (SharedRoot* root = RootAccess::Root()) root->isTeamUpdated = true;
 }
 
 void MyTeamController::MarkReturned(const Card& card) {
@@ -379,15 +380,15 @@ void MyTeamController::MarkReturned(const Card& card) {
     Toggle(temporaryCards, card.plyrId);
     if (engine::Button* save = udpateButton.Get()) save->interactable = true;
     filterCards();
-    if (GameManager* root = GameManager::GetInstance()) root->isTeamUpdated = true;
+    if (SharedRoot* root = RootAccess::Root()) root->isTeamUpdated = true;
 }
 
 void MyTeamController::MarkCardTouched() {
-    if (GameManager* root = GameManager::GetInstance()) root->cardTouched = true;
+    if (SharedRoot* root = RootAccess::Root()) root->cardTouched = true;
 }
 
 bool MyTeamController::CardTouched() const {
-    const GameManager* root = GameManager::GetInstance();
+    const SharedRoot* root = RootAccess::Root();
     return root && root->cardTouched;
 }
 
@@ -520,7 +521,7 @@ void MyTeamController::OnDisable() {
     ++serial_;
     spinner_.Release();
     // Placements and removals not saved are undone; the slots refill from the saved team next time.
-    const GameManager* root = GameManager::GetInstance();
+    const SharedRoot* root = RootAccess::Root();
     if (!temporaryCards.empty() && root && root->isTeamUpdated) {
         for (int32_t id : temporaryCards) Toggle(removedCards, id);
         temporaryCards.clear();
@@ -654,7 +655,7 @@ void MyTeamController::createandUpdateTeam() {
             tutorial->DisableTutorial();
             tutorial->tutorialComplete();
         }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     const bool wasUpdated = root && root->isTeamUpdated;
     if (root) root->isTeamUpdated = false;
     contest_id = platform::PlayerPrefs::GetString(ContestsConst::contest_id);
@@ -676,7 +677,7 @@ void MyTeamController::createandUpdateTeam() {
         builder->saving_ = false;
         // A failed save keeps the edits unsaved and the save control usable, so the user can try again.
         if (!ok) {
-            if (GameManager* r = GameManager::GetInstance()) r->isTeamUpdated = wasUpdated;
+            if (SharedRoot* r = RootAccess::Root()) r->isTeamUpdated = wasUpdated;
             if (engine::Button* save = builder->udpateButton.Get()) save->interactable = true;
         }
         builder->OnSaved(ok, reply, firstSave);
@@ -748,7 +749,7 @@ void MyTeamController::countDown() {
 
 void MyTeamController::goToStore() {
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnContest"}});
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     root->storeDriven = "ClickOnContest";
     root->ShowPopUp("", false, EPackType::Regular, nullptr, nullptr, CoverType::none);
@@ -762,10 +763,10 @@ void MyTeamController::OnBuyContestPacks() {
 void MyTeamController::LoadView() {
     AnalyticsManager::FireAnalyticsEvent("VisitStore", {{"VisitThrough", "ClickOnContest"}});
     if (engine::Text* t = postionDrag.Get()) t->text.clear();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Ref<MyTeamController> self(this);
     auto toStore = [self] {
-        if (GameManager* r = GameManager::GetInstance()) r->storeDriven = "ClickOnContest";
+        if (SharedRoot* r = RootAccess::Root()) r->storeDriven = "ClickOnContest";
         if (self) self->OnBuyContestPacks();
     };
     if (root && root->isTeamUpdated) {

@@ -4,7 +4,9 @@
 #include "home/HomeTour.h"
 #include "home/ADSBannersView.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
+#include "app/root/DataHandler.h"
 #include "home/HomeInsertViewController.h"
 #include "app/root/ShellRoot.h"
 #include "app/util/Utils.h"
@@ -69,8 +71,8 @@ void HomeView::Start() {
     if (UIManager* ui = UIManager::Instance())
         if (NavigationController* stack = ui->UINatigationController(); stack && !stack->topPanel && handler)
             ui->SetNavigationalTopPanel(handler->topPanel.Get());
-    GameManager* root = GameManager::GetInstance();
-    gameManager = root;
+    SharedRoot* root = RootAccess::Root();
+    gameManager = RootAccess::Held();
     if (!dataHandler && root) dataHandler = root->dataHandler;
     engine::Ref<HomeView> self(this);
     if (dataHandler) {
@@ -110,7 +112,7 @@ void HomeView::Start() {
 }
 
 void HomeView::LoadAsync(const std::string& path, std::function<void(std::shared_ptr<const engine::Prefab>)> done) {
-    if (GameManager* root = gameManager.Get()) {
+    if (SharedRoot* root = RootAccess::Of(gameManager)) {
         root->LoadResourceAsync(path, std::move(done));
         return;
     }
@@ -180,7 +182,7 @@ void HomeView::UpdateUserDetails(const UserDetailsResponseModel* record) {
 }
 
 void HomeView::SetTeamHelmet(const std::string& teamId) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root) return;
     engine::Ref<HomeView> self(this);
     root->GetTeamLogo(teamId, [self](std::shared_ptr<engine::Sprite> sprite) {
@@ -222,7 +224,7 @@ void HomeView::UpdateScore(ScoreType kind, int value, bool) {
 }
 
 void HomeView::OnUserRecord(const UserDetailsResponseModel* record) {
-    if (AdsHelper* ads = AdsHelper::Of(gameManager.Get())) {
+    if (AdsHelper* ads = AdsHelper::Of(RootAccess::Of(gameManager))) {
         ads->ConfigureTapjoy();
         ads->ConfigureAdcolonyAds();
     }
@@ -253,7 +255,7 @@ void HomeView::SetTourInputLock(const UserDetailsResponseModel& record) {
 }
 
 void HomeView::ShowSignUpPrompt() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     std::string text = Upper(LocalizationManager::Instance().GetText("SignUpTo5000Coins"));
     const std::string coins = std::to_string(root ? root->SignUpCoins : 0);
     for (size_t at = 0; (at = text.find('@', at)) != std::string::npos; at += coins.size()) text.replace(at, 1, coins);
@@ -276,10 +278,10 @@ void HomeView::LoadOnboardingView() {
     }
     if (user && user->on_boarding == 0) return;
     if (ShellRoot::IsRegisteredUser()) return;
-    if (!platform::PlayerPrefs::HasKey(GameManager::kOnboardPopUpKey) ||
-        platform::PlayerPrefs::GetInt(GameManager::kOnboardPopUpKey) != 0)
+    if (!platform::PlayerPrefs::HasKey(SharedRoot::kOnboardPopUpKey) ||
+        platform::PlayerPrefs::GetInt(SharedRoot::kOnboardPopUpKey) != 0)
         return;
-    platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+    platform::PlayerPrefs::SetInt(SharedRoot::kOnboardPopUpKey, 1);
     ShowSignUpPrompt();
 }
 
@@ -307,7 +309,7 @@ void HomeView::DownloadCardHunterSettings() {
         if (!ok || !self) return;
         // The key is a credential of the map service: it stays in memory. The style is not secret.
         HeldCardHunterKey() = reply.data.key;
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         platform::PlayerPrefs::SetString(root ? root->cardHunterMapStyle : std::string("CDStyle"), reply.data.style);
         platform::PlayerPrefs::Save();
     });

@@ -4,7 +4,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/permissions/AndroidPermission.h"
 #include "app/permissions/AndroidPermissionManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "engine/Object.h"
@@ -130,7 +131,7 @@ void CardHunterController::LoadSettings(std::function<void(const CardhunterSetti
     if (!api) return;
     api->GetCardHunterSettings([loaded = std::move(loaded)](bool ok, const CardhunterSettings& reply) {
         if (!ok) return;
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         platform::PlayerPrefs::SetString(root ? root->cardHunterSettingsKey : "CDSettings", reply.data.key);
         platform::PlayerPrefs::SetString(root ? root->cardHunterMapStyle : "CDStyle", reply.data.style);
         if (loaded) loaded(reply);

@@ -8,7 +8,8 @@
 #include "app/alerts/AlertView.h"
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/SceneHandler.h"
@@ -51,7 +52,7 @@ constexpr const char* kTutorialPreference = "CardHunterTutorial";
 constexpr const char* kInfoToastPreference = "infotoast";
 
 void Tap() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
 }
 
@@ -487,7 +488,7 @@ void CardHunterUiManager::OnCollectReward() {
 void CardHunterUiManager::StoreActions(CoverType kind) {
     Show(rewardpanel, false);
     engine::Ref<CardHunterUiManager> self(this);
-    if (GameManager* root = GameManager::GetInstance())
+    if (SharedRoot* root = RootAccess::Root())
         root->ShowPopUp("", false, EPackType::CardHunterPacks, nullptr, [self] {
             if (self) self->StoreClosed();
         }, kind);

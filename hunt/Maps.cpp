@@ -6,7 +6,8 @@
 #include "app/permissions/AndroidPermission.h"
 #include "app/permissions/AndroidPermissionManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneType.h"
 #include "app/util/Utils.h"
@@ -217,7 +218,7 @@ engine::Routine Maps::LoadRoutine() {
 // The user's own picture becomes the marker's: its material's texture, and a
 // picture standing over the arrow. Without one the marker keeps its arrow only.
 void Maps::ShowUserPicture() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return;
     const UserDetailsResponseModel& record = *root->dataHandler->userDataModel;
     if (record.profile_picture.empty()) return;

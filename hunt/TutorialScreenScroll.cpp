@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
 #include "hunt/CardHunterController.h"
@@ -12,7 +13,7 @@
 void TutorialScreenScroll::SelectView(int index) { page = std::clamp(index, 0, std::max(pageCount - 1, 0)); }
 
 void TutorialScreenScroll::OnTutorialDestroy() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
     AnalyticsManager::FireAnalyticsEvent("CardHunterSwipeTips");
     engine::Destroy(GetObject());

@@ -7,7 +7,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
 #include "model/AppConfig.h"
@@ -47,15 +48,15 @@ std::shared_ptr<AlertModel> SorryAlert(const char* key, std::function<void()> th
 }
 }  // namespace
 
-AdsHelper* AdsHelper::Of(GameManager* root) {
+AdsHelper* AdsHelper::Of(SharedRoot* root) {
     if (!root) return nullptr;
-    engine::Object* holder = root->GetObject();
+    engine::Object* holder = root->Component().GetObject();
     if (auto* helper = holder->GetComponent<AdsHelper>()) return helper;
     return holder->AddComponent<AdsHelper>();
 }
 
 std::string AdsHelper::UserId() const {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler && root->dataHandler->userDataModel) return root->dataHandler->userDataModel->user_id;
     return {};
 }

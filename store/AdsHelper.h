@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
-class GameManager;
+class SharedRoot;
 
 // The offer-wall and video-ad glue of the root object: both networks' state,
 // the offer wall and the rewarded video the free-coins panel opens.
@@ -32,7 +32,7 @@ public:
     std::vector<std::string> zoneIds;
 
     // The helper on the root object's engine object, added there the first time; none without a root object.
-    static AdsHelper* Of(GameManager* root);
+    static AdsHelper* Of(SharedRoot* root);
 
     // Placements once; the wall's user id on every call.
     void ConfigureTapjoy();

@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/SceneHandler.h"
@@ -121,7 +122,7 @@ void Box::BoxClose() {
         engine::Object* pack = engine::Instantiate(*prefab, top);
         if (auto* helper = pack->GetComponent<PackAnimationHelper>()) helper->SetView(packSprite);
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !holdsPacks_) return;
     root->inventoryPacksCount = std::max(0, root->inventoryPacksCount + remaingPacks + 1);
     if (handler && handler->topPanel)
@@ -129,7 +130,7 @@ void Box::BoxClose() {
 }
 
 void Box::DestroyBox() {
-    if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(expireTime);
+    if (SharedRoot* root = RootAccess::Root()) root->EnableVIP(expireTime);
     engine::Destroy(GetObject());
     StorePackAnimationHandler::SetCanvasesInteractable(true);
     locked_ = false;

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/sound/PlaySoundManager.h"
@@ -44,7 +45,7 @@ void StartReveal(const PackDetail& pack, const std::vector<Card>& cards) {
 }  // namespace
 
 void InventoryPackItem::Awake() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     isVIPEnabled = root && root->vipManager && root->vipManager->isUserVIPEnabled;
 }
 
@@ -78,7 +79,7 @@ void InventoryPackItem::Load(const PackDetail& pack, int index, SceneHandler* ha
 void InventoryPackItem::TapAction() {
     // One request per pack, however often it is tapped before the answer.
     if (opening_) return;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     API::APIHandler* api = API::APIHandler::FindOrCreate();
     if (!api || !root) return;
     opening_ = true;
@@ -89,7 +90,7 @@ void InventoryPackItem::TapAction() {
     engine::Ref<InventoryPackTableView> owner = list;
     const PackDetail pack = Item;
     api->UpdatePackStatusForPackId(true, 1, pack_ids, [self, owner, pack, spinner](bool ok, const std::vector<Card>& cards) mutable {
-        GameManager* gm = GameManager::GetInstance();
+        SharedRoot* gm = RootAccess::Root();
         spinner.Release();
         if (!ok) {
             // The pack stays and so does the count; the backend client shows why.

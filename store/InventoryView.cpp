@@ -5,7 +5,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/screens/DataTable.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/SceneController.h"
@@ -23,7 +24,7 @@ InventoryView* InventoryView::instance = nullptr;
 
 namespace {
 void Tap() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->soundManager) root->soundManager->PlaySound(ESoundEffect::button_tap);
 }
 
@@ -72,7 +73,7 @@ void InventoryView::Start() {
     api->GetUserPacks(true, "0", "100", [self, handlerRef](bool ok, const std::vector<PackDetail>& packs, int32_t count) {
         if (ok) {
             // The top bar's count follows the backend's, never below nothing.
-            if (GameManager* gm = GameManager::GetInstance()) gm->inventoryPacksCount = std::max(0, count);
+            if (SharedRoot* gm = RootAccess::Root()) gm->inventoryPacksCount = std::max(0, count);
             if (self) {
                 if (InventoryPackTableView* list = self->packTable.Get()) list->SetData(packs, handlerRef.Get());
                 engine::Ref<InventoryView> view = self;
@@ -128,6 +129,6 @@ void InventoryView::OnDestroy() {
     if (instance == this) instance = nullptr;
     ShellRoot::Current().topBar.inventoryMainPanelActive = nullptr;
     ShellRoot::Current().topBar.inventoryBackToMainScreen = nullptr;
-    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+    if (SharedRoot* root = RootAccess::Root()) root->SetThemeType("1");
     VeltraBase::OnDestroy();
 }

@@ -4,7 +4,8 @@
 
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/SceneHandler.h"
@@ -20,7 +21,7 @@
 
 namespace {
 void SetReminder(float secondsLeft) {
-    if (GameManager* root = GameManager::GetInstance()) root->SetLocalNotificationForRewards(secondsLeft);
+    if (SharedRoot* root = RootAccess::Root()) root->SetLocalNotificationForRewards(secondsLeft);
 }
 void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
     if (engine::Text* text = ref.Get()) text->text = value;
@@ -84,20 +85,20 @@ void RewardData::StartCountDown() {
 }
 
 void RewardData::Start() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dailyRewardStatus) SetView(*root->dailyRewardStatus);
 }
 
 void RewardData::OnApplicationFocus(bool focused) {
     if (!focused) return;
-    if (GameManager* root = GameManager::GetInstance()) root->CallDailyBonusRemainingTimeAPI();
+    if (SharedRoot* root = RootAccess::Root()) root->CallDailyBonusRemainingTimeAPI();
 }
 
 void RewardData::RewardsTapAction() {
     SetClaimShown(false);
     engine::Button* button = claimButton.Get();
     if (claiming_ || (button && !button->interactable)) return;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     claiming_ = true;
     if (button) button->interactable = false;
@@ -129,7 +130,7 @@ void RewardData::OnClaimFailed() {
     SetText(availableText, LocalizationManager::Instance().GetText("AvailableNow!"));
     SetClaimShown(true);
     // A refusal may mean the bonus is not due after all: the backend's own time decides.
-    if (GameManager* root = GameManager::GetInstance()) root->CallDailyBonusRemainingTimeAPI();
+    if (SharedRoot* root = RootAccess::Root()) root->CallDailyBonusRemainingTimeAPI();
 }
 
 void RewardData::OnClaimed(const DailyRewardsStatus& status) {
@@ -140,7 +141,7 @@ void RewardData::OnClaimed(const DailyRewardsStatus& status) {
     seconds = status.remainingTime.s;
     ShowTime();
     calculation = status;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     const int32_t value = status.reward_value;
     const bool xp = IsXp(status.reward_type);
     if (root && root->dataHandler) root->dataHandler->AddLocalUserScore(xp ? ScoreType::Xp : ScoreType::Coins, value, true);

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/root/FeatureHooks.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/sound/PlaySoundManager.h"
 #include "app/screens/SceneHandler.h"
@@ -25,8 +26,9 @@
 namespace {
 
 // The pack offer pop-up the root object opens (GameManager::ShowPopUp).
-void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isChaseCard, EPackType packType,
+void ShowPackPopUp(GameManager& rootObject, const std::string& collection_id, bool isChaseCard, EPackType packType,
                    engine::Object* parent, std::function<void()> callback, CoverType _coverType) {
+    SharedRoot& root = *RootAccess::Of(&rootObject);
     if (root.soundManager) root.soundManager->PlaySound(ESoundEffect::generic_popup);
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     engine::Object* topCanvas = handler ? handler->topCanvas.Get() : nullptr;
@@ -40,7 +42,7 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
     if (auto* list = popup->GetComponent<StorePackScrollView>()) list->m_callback = callback;
     SpinnerHold spinner = SpinnerHold::Take(topCanvas ? topCanvas : under);
 
-    engine::Ref<GameManager> self(&root);
+    engine::Ref<SharedRoot> self(&root);
     engine::Ref<engine::Object> shown(popup);
     // The pop-up may be closed before the reply: then only the spinner goes.
     auto fill = [self, shown, packType, callback](std::vector<PackDetail> packs, const std::string& title) {
@@ -87,7 +89,8 @@ void ShowPackPopUp(GameManager& root, const std::string& collection_id, bool isC
 }
 
 // The pop-up's mask, pattern, frame and scroll at the root object's one-pack or more-packs sizes.
-void SizePackPopUp(GameManager& root, int _count, engine::Object* popup) {
+void SizePackPopUp(GameManager& rootObject, int _count, engine::Object* popup) {
+    const SharedRoot& root = *RootAccess::Of(&rootObject);
     StorePackScrollView* list = popup ? popup->GetComponent<StorePackScrollView>() : nullptr;
     if (!list) return;
     const bool one = _count == 1;

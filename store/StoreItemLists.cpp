@@ -4,7 +4,8 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/root/ScoreUpdateHandler.h"
 #include "app/screens/SceneHandler.h"
@@ -30,7 +31,7 @@ void StoreItemList::Store(std::string from, SceneHandler* handler, engine::Objec
 }
 
 void StoreHud::Play(engine::Object* xpPanel) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     ScoreUpdateHandler* hud = root && root->dataHandler ? root->dataHandler->StartHudAnimation(0, 0) : nullptr;
     // Without an animation there is nothing to make room for.
     if (!hud) return;
@@ -50,7 +51,7 @@ void StoreItemList::OnSelectCell(TableViewCell*, const Card*, bool selected) {
 }
 
 void StoreItemList::OnDestroy() {
-    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+    if (SharedRoot* root = RootAccess::Root()) root->SetThemeType("1");
     if (engine::Object* theme = speiclaTheme.Get()) theme->SetActive(false);
     SceneHandler* handler = ShellRoot::GetSceneHandler();
     auto* bar = handler ? dynamic_cast<TopPanel*>(handler->topPanel.Get()) : nullptr;

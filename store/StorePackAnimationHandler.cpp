@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/SceneHandler.h"
@@ -29,12 +30,12 @@
 
 namespace {
 void Play(ESoundEffect effect) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->soundManager) root->soundManager->PlaySound(effect);
 }
 
 void GrantVip(int seconds) {
-    if (GameManager* root = GameManager::GetInstance()) root->EnableVIP(seconds);
+    if (SharedRoot* root = RootAccess::Root()) root->EnableVIP(seconds);
 }
 }  // namespace
 
@@ -189,7 +190,7 @@ void StorePackAnimationHandler::OnLaterEnd() {
 }
 
 void StorePackAnimationHandler::CountInInventory(int packs) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     root->inventoryPacksCount = std::max(0, root->inventoryPacksCount + packs);
     SceneHandler* handler = ShellRoot::GetSceneHandler();

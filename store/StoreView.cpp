@@ -6,7 +6,9 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/billing/Purchase.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
+#include "app/root/DataHandler.h"
 #include "app/root/ScoreUpdateHandler.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
@@ -63,7 +65,7 @@ constexpr float kScreenWidth = ShellLayout::kScreenWidth;
 constexpr float kTabWidth = kScreenWidth / 4;
 
 int64_t UserCoins() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return 0;
     return root->dataHandler->userDataModel->score.coins;
 }
@@ -104,12 +106,12 @@ void BrandItem::SetData(const BrandDetail& brand, const std::string& from, Scene
 }
 
 void BrandItem::OnDestroy() {
-    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType("1");
+    if (SharedRoot* root = RootAccess::Root()) root->SetThemeType("1");
 }
 
 void BrandItem::TapAction() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
-    if (GameManager* root = GameManager::GetInstance()) root->SetThemeType(detail.theme.empty() ? "1" : detail.theme);
+    if (SharedRoot* root = RootAccess::Root()) root->SetThemeType(detail.theme.empty() ? "1" : detail.theme);
     if (ShellRoot::IsSpecialTheme()) SetThemeInventoryIcon();
     if (storeType == StoreItemType::Boxes) return OpenBoxes();
     if (storeType == StoreItemType::VIP) return OpenVip();
@@ -142,7 +144,7 @@ void BrandItem::TapAction() {
 
 void BrandItem::SetThemeInventoryIcon() {
     SceneHandler* handler = ShellRoot::GetSceneHandler();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (handler && handler->topPanel && root)
         handler->topPanel->SetImage(ButtonSide::Right, TopBarImages::Inventory, root->inventoryPacksCount);
 }
@@ -244,7 +246,7 @@ void StoreView::Start() {
         if (auto it = data->find("Data"); it != data->end())
             if (const Others* link = std::any_cast<Others>(&it->second)) deepLinkData = *link;
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root) drivenFrom = root->storeDriven;
     SceneHandler* sceneHandler = GetSceneHandler();
     if (!sceneHandler) sceneHandler = ShellRoot::GetSceneHandler();
@@ -303,7 +305,7 @@ void StoreView::OnDestroy() {
 }
 
 void StoreView::StartTour() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     const auto* record = root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel
                                                                                          : nullptr;
     engine::Ref<StoreView> self(this);
@@ -317,13 +319,13 @@ void StoreView::StartTour() {
     const UserDetailsForm form = UserDetailsForm::StoreTourStep(5, DataHandler::TourSource(record));
     auto resume = [self](const UserDetailsResponseModel* fresh) {
         StoreView* store = self.Get();
-        GameManager* r = GameManager::GetInstance();
+        SharedRoot* r = RootAccess::Root();
         if (!store || !r || !r->dataHandler) return;
         if (!fresh && r->dataHandler->userDataModel) r->dataHandler->userDataModel->on_boarding_step_count = 5;
         store->StartRoutine(store->ShowOnboardingView());
     };
     API::APIHandler::FindOrCreate()->UpdateUserDetails(form.Fields(), "", "", "", [resume](bool ok) {
-        GameManager* r = GameManager::GetInstance();
+        SharedRoot* r = RootAccess::Root();
         if (!ok || !r || !r->dataHandler) return resume(nullptr);
         r->dataHandler->GetUpdatedUserDetails(resume);
     });
@@ -386,7 +388,7 @@ engine::Routine StoreView::ShowOnboardingView() {
             if (engine::Object* ticker = bar->go_TextScroll.Get()) ticker->SetActive(false);
     co_await engine::Wait(1);
     if (!self) co_return;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     const auto* record = root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel
                                                                                          : nullptr;
     // The store's own part of the first step: the packs tab with its stand-in pack under the tour.
@@ -489,7 +491,7 @@ void StoreView::ShowStore() {
             });
     };
     Purchase* purchase = Purchase::Instance();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if ((purchase && purchase->IsInitialized()) || !root) {
         refresh();
         return;

@@ -4,7 +4,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
@@ -21,11 +22,11 @@ namespace {
 constexpr int kBottomFlight = 2;
 
 DataHandler* Data() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     return root ? root->dataHandler.get() : nullptr;
 }
 
-AdsHelper* Ads() { return AdsHelper::Of(GameManager::GetInstance()); }
+AdsHelper* Ads() { return AdsHelper::Of(RootAccess::Root()); }
 }  // namespace
 
 int32_t TapJoyView::ClaimableBalance(const UserDetailsResponseModel& record) {

@@ -4,7 +4,8 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/Extensions.h"
 #include "app/vip/VIPManager.h"
@@ -14,14 +15,14 @@
 
 namespace {
 VIPManager* Vip() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     return root ? root->vipManager.Get() : nullptr;
 }
 }  // namespace
 
 void CreateTradeTabView::Start() {
     VeltraBase::Start();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler && root->dataHandler->userDataModel) userDataModel = *root->dataHandler->userDataModel;
 }
 
@@ -50,7 +51,7 @@ void CreateTradeTabView::OnDismissedSubviews(const std::any& data) {
 }
 
 bool CreateTradeTabView::MayCompose() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return false;
     if (!root->IsRegisteredUser()) {
         root->CreateOnboardingAlert(tradesession::Upper("Warning"),
@@ -65,7 +66,7 @@ void CreateTradeTabView::OnDirectTradeCreate() {
     tradesession::PlaySound(ESoundEffect::button_tap);
     // The live record: cards bought or traded since the tab started count.
     if (tradesession::UserCardCount() > 0) {
-        if (GameManager* root = GameManager::GetInstance()) root->CreateSubView(kFriendPickerPrefab, 0, std::nullopt, true);
+        if (SharedRoot* root = RootAccess::Root()) root->CreateSubView(kFriendPickerPrefab, 0, std::nullopt, true);
         return;
     }
     if (UIManager* ui = UIManager::Instance(); ui && ui->alertViewController)
@@ -83,7 +84,7 @@ void CreateTradeTabView::OnOpenTradeCreate() {
                                                  {tradesession::Upper("Ok")}, [](bool) {});
         return;
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Object* panel = root ? root->CreateSubView(TradeCreateViewController::kPrefab, 0, std::nullopt, true) : nullptr;
     auto* compose = panel ? panel->GetComponent<TradeCreateViewController>() : nullptr;
     if (!compose) return;

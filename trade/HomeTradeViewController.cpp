@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
@@ -89,8 +90,8 @@ void HomeTradeViewController::OnSelectCell(TableViewCell* cell, const Card*, boo
     if (!isCellSelected || !row || !row->tradeModel) return;
     HideTicker();
     DataTable data{{"loadTab", kMyTradesTab}, {"Data", row->tradeModel}};
-    if (GameManager* root = GameManager::GetInstance())
-        root->StartRoutine(OpenTradeScene(std::move(data)));
+    if (SharedRoot* root = RootAccess::Root())
+        root->Component().StartRoutine(OpenTradeScene(std::move(data)));
     else
         StartRoutine(OpenTradeScene(std::move(data)));
     AnalyticsManager::FireAnalyticsEvent("TapInHome", {{"Action", "Trade"}});

@@ -10,7 +10,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/Extensions.h"
 #include "app/util/SpinnerHold.h"
@@ -429,7 +430,7 @@ void TradeDetailsViewController::OnHeaderTapped() {
         return;
     }
     engine::Engine* eng = engine::Engine::Current();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!eng || !root || !eng->GetResources().HasPrefab(kComposePrefab)) return;
     BidUserDetails bidder;
     if (tradeDetails->TradeType() == ETradeType::Direct) {
@@ -445,7 +446,7 @@ void TradeDetailsViewController::OnHeaderTapped() {
 }
 
 bool TradeDetailsViewController::CanSelectCell(TableViewCell*) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->IsRegisteredUser()) return true;
     if (root)
         root->CreateOnboardingAlert(Upper("Warning"), StringExtensions::EndSentence(tradesession::Text("OnlyRegisteredUsers")),

@@ -4,7 +4,8 @@
 
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/UIManager.h"
 #include "app/util/SpinnerHold.h"
@@ -44,7 +45,7 @@ void Created(const TradeResponse& composed, const TradeResponse& reply, int hour
                                       {"isFeatured", featured},
                                       {"message", reply.IsTradeMsgAvailble()}};
     if (withCost) {
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         parameters.push_back({"coins", static_cast<int>(root ? root->TradeCost : 0)});
     }
     AnalyticsManager::FireAnalyticsEvent("InitiateTradeStep2", parameters);
@@ -81,7 +82,7 @@ void TradeDurationTableView::Initialize(std::shared_ptr<TradeResponse> tradeData
     newTradeData = std::move(tradeData);
     friend_ = std::move(partner);
     onDurationAlertDestroy = std::move(action);
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     VIPManager* vip = root ? root->vipManager.Get() : nullptr;
     ConvertToVIP(vip && vip->isUserVIPEnabled, false);
     EnsureCells();
@@ -140,7 +141,7 @@ void TradeDurationTableView::OnSend() {
             });
         return;
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Object* popup = root ? root->CreateSubView(kFeaturePrefab, 0, std::nullopt, false) : nullptr;
     if (auto* feature = popup ? popup->GetComponent<TradeFeatureView>() : nullptr)
         feature->Initialize(newTradeData, friend_, hours, message, onDurationAlertDestroy);

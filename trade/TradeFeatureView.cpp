@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/util/SpinnerHold.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ void TradeFeatureView::Initialize(std::shared_ptr<TradeResponse> tradeData, std:
     duration = tradeDuration;
     tradeMessage = message;
     onDurationAlertDestroy = std::move(action);
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     tradeCost = root ? root->TradeCost : 0;
     if (root && root->dataHandler && root->dataHandler->userDataModel) userDetails = *root->dataHandler->userDataModel;
     std::string line = std::to_string(tradeCost) + " " + tradesession::Upper("Coins");
@@ -60,7 +61,7 @@ void TradeFeatureView::TradeCreateAction(bool isFeatured) {
         OpenModel(*composed, hours, isFeatured, tradeMessage),
         [self, composed, hours, isFeatured, cost, action, spinner](bool ok, const TradeResponse& reply) mutable {
             spinner.Release();
-            GameManager* r = GameManager::GetInstance();
+            SharedRoot* r = RootAccess::Root();
             if (TradeFeatureView* popup = self.Get()) popup->sending_ = false;
             if (!ok) return;
             if (isFeatured && cost > 0 && r && r->dataHandler) r->dataHandler->AddLocalUserScore(ScoreType::Coins, -cost, false);

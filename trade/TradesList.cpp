@@ -3,7 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "cards/CommonFilterAndSort.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -128,7 +129,7 @@ void TradesList::GetTradesList() {
     allTrades.clear();
     timestamp = 0;
     morePages_ = false;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     ShowLoading(!(root && root->IsLoaderIsRunning()));
     if (engine::Object* empty = noTradesObject.Get()) empty->SetActive(false);
     if (LoadMoreTableView* table = tableView.Get()) table->Reload();
@@ -294,7 +295,7 @@ bool TradesList::CanSelectCell(TableViewCell*) { return !isDragging; }
 void TradesList::OnSelectCell(TableViewCell* cell, const Card*, bool) {
     auto* row = dynamic_cast<TradeCell*>(cell);
     if (!row || !row->tradeModel) return;
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     engine::Object* screen = root ? root->CreateSubView(TradeDetailsViewController::kPrefab, 0, std::nullopt, true) : nullptr;
     if (auto* details = screen ? screen->GetComponent<TradeDetailsViewController>() : nullptr)
         details->Initialize(row->tradeModel);

@@ -1,7 +1,8 @@
 #include "account/profile/AchievementController.h"
 
 #include "account/profile/AchievementCell.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -20,7 +21,7 @@ std::shared_ptr<AchievementController> AchievementController::Create(GameManager
 }
 
 std::shared_ptr<AchievementController> AchievementController::Current() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     return root ? root->achievementController : nullptr;
 }
 
@@ -30,7 +31,7 @@ void AchievementController::GetLatestAchievement(GameManager* owner) {
 }
 
 void AchievementController::FetchList(std::function<void()> done) {
-    API::APIHandler* api = gameManager && gameManager->apiHandler ? gameManager->apiHandler.Get()
+    API::APIHandler* api = gameManager && RootAccess::Of(gameManager)->apiHandler ? RootAccess::Of(gameManager)->apiHandler.Get()
                                                                   : API::APIHandler::FindOrCreate();
     ++requests;
     std::weak_ptr<AchievementController> weak = weak_from_this();

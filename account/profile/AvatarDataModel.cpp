@@ -1,6 +1,8 @@
 #include "account/profile/AvatarDataModel.h"
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Resources.h"
@@ -17,12 +19,12 @@ const std::vector<std::string>& AvatarImages::Names() {
     return names;
 }
 
-const std::vector<std::shared_ptr<const engine::Sprite>>& AvatarImages::Of(GameManager& root) {
+const std::vector<std::shared_ptr<const engine::Sprite>>& AvatarImages::Of(SharedRoot& root) {
     // Read once per root object, as if set with it: a list emptied later stays empty.
-    static engine::Ref<GameManager> filled;
+    static engine::Ref<engine::Behaviour> filled;
     engine::Engine* eng = engine::Engine::Current();
-    if (filled.Get() == &root) return root.avatarSprites;
-    filled = &root;
+    if (filled.Get() == &root.Component()) return root.avatarSprites;
+    filled = &root.Component();
     if (root.avatarSprites.empty() && eng) {
         for (const std::string& name : Names()) {
             auto loaded = eng->GetResources().Load<engine::Sprite>(kFolder + name);

@@ -7,7 +7,7 @@
 
 #include "engine/Texture.h"
 
-class GameManager;
+class SharedRoot;
 
 // One choice of an avatar list: a built-in avatar, or the picture a Facebook
 // sign-in left on the device ("fbpic").
@@ -29,7 +29,7 @@ public:
     // The file names, in order.
     static const std::vector<std::string>& Names();
     // The root object's list; the first time it is asked for, read from the app's resources when empty.
-    static const std::vector<std::shared_ptr<const engine::Sprite>>& Of(GameManager& root);
+    static const std::vector<std::shared_ptr<const engine::Sprite>>& Of(SharedRoot& root);
     // The avatar host's address, without a trailing "/"; empty without a configuration.
     static std::string BaseAddress();
     // The text after the last "/", the whole text when there is none.

@@ -8,7 +8,8 @@
 #include "account/signin/LaunchScreen.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
@@ -46,7 +47,7 @@ void ProfilePicSelectionController::BuildList() {
     profilePics.clear();
     AnalyticsManager::FirePage("AVATAR");
     const std::string base = AvatarImages::BaseAddress();
-    if (GameManager* root = GameManager::GetInstance()) {
+    if (SharedRoot* root = RootAccess::Root()) {
         const auto& images = AvatarImages::Of(*root);
         for (size_t i = 0; i < images.size(); ++i) {
             auto choice = std::make_shared<AvatarDataModel>();
@@ -122,7 +123,7 @@ void ProfilePicSelectionController::OnSaveButtonAction() {
 }
 
 void ProfilePicSelectionController::SaveProfilePic() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     DataHandler* data = root ? root->dataHandler.get() : nullptr;
     if (!data || !data->userDataModel) return;
     UserDetailsResponseModel& record = *data->userDataModel;
@@ -144,7 +145,7 @@ void ProfilePicSelectionController::SaveProfilePic() {
     if (!sends || !api) return;
     const UserDetailsForm form = UserDetailsForm::AvatarChoice(value, source);
     api->UpdateUserDetails(form.Fields(), "", "", "", [previous, value](bool ok) {
-        GameManager* root = GameManager::GetInstance();
+        SharedRoot* root = RootAccess::Root();
         if (!root) return;
         // A refused picture is not the account's: the record shows the one it has.
         DataHandler* data = root->dataHandler.get();

@@ -4,7 +4,8 @@
 
 #include "account/profile/ProfilePicSelectionController.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "engine/Object.h"
@@ -30,7 +31,7 @@ void ProfilePicView::OnLoad(std::shared_ptr<AvatarDataModel> choice, int row, en
     SetHighlight(dataModel && dataModel->isSelected);
     if (!dataModel || !picture) return;
 
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root) return;
     if (!dataModel->IsFacebookPicture()) {
         const auto& images = AvatarImages::Of(*root);

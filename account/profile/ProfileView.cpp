@@ -8,7 +8,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/TopPanel.h"
@@ -40,7 +41,7 @@ void PlayTap() {
     if (PlaySoundManager* sounds = ShellRoot::SoundManager()) sounds->PlaySound(ESoundEffect::button_tap);
 }
 const UserDetailsResponseModel* Record() {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->dataHandler || !root->dataHandler->userDataModel) return nullptr;
     return &*root->dataHandler->userDataModel;
 }
@@ -53,7 +54,7 @@ void HideScrollingText() {
 
 void ProfileView::Start() {
     VeltraBase::Start();
-    gameManager = GameManager::GetInstance();
+    gameManager = RootAccess::Instance();
     SpinnerHold spinner = SpinnerHold::Take();
     if (SceneHandler* handler = ShellRoot::GetSceneHandler()) topPanel = handler->topPanel;
     engine::Ref<ProfileView> self(this);
@@ -65,12 +66,12 @@ void ProfileView::Start() {
             AnalyticsManager::FirePage("MYSTATUS");
         });
 
-    if (gameManager && gameManager->dataHandler) {
-        gameManager->dataHandler->GetUpdatedUserDetails([self, spinner](const UserDetailsResponseModel* record) mutable {
+    if (gameManager && RootAccess::Of(gameManager)->dataHandler) {
+        RootAccess::Of(gameManager)->dataHandler->GetUpdatedUserDetails([self, spinner](const UserDetailsResponseModel* record) mutable {
             spinner.Release();
             ProfileView* view = self.Get();
             if (!record || !view) return;
-            GameManager* root = view->gameManager;
+            SharedRoot* root = RootAccess::Of(view->gameManager);
             if (root && root->dataHandler) {
                 root->dataHandler->userDataModel = *record;
                 if (!view->scoreRegistered_) {
@@ -153,16 +154,16 @@ void ProfileView::ShowPicture(const std::string& url) {
     const UserDetailsResponseModel* record = Record();
     if (url.empty() || !gameManager || !record) return;
     engine::Ref<engine::Image> image = profilePic;
-    gameManager->GetProfilePic(url, true, record->nick_name, [image](std::shared_ptr<engine::Sprite> sprite) {
+    RootAccess::Of(gameManager)->GetProfilePic(url, true, record->nick_name, [image](std::shared_ptr<engine::Sprite> sprite) {
         if (engine::Image* i = image.Get(); i && sprite) i->sprite = sprite;
     });
 }
 
 void ProfileView::UpdateLevelBar() {
     const UserDetailsResponseModel* record = Record();
-    if (!record || !gameManager || !gameManager->dataHandler) return;
+    if (!record || !gameManager || !RootAccess::Of(gameManager)->dataHandler) return;
     engine::Ref<engine::Image> bar = levelProgressBar;
-    gameManager->dataHandler->GetLevelDetails(record->score.level, [bar](const LevelsDetail* details) {
+    RootAccess::Of(gameManager)->dataHandler->GetLevelDetails(record->score.level, [bar](const LevelsDetail* details) {
         engine::Image* image = bar.Get();
         const UserDetailsResponseModel* now = Record();
         if (!image || !details || !now) return;

@@ -8,7 +8,8 @@
 #include "account/settings/BlockedUsersTableView.h"
 #include "account/settings/SettingsPages.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/ShellLayout.h"
 #include "cards/SocialShare.h"
 #include "engine/Object.h"
@@ -297,7 +298,7 @@ void BuildBlockedUserItem(engine::Object& root) {
     engine::Image* picture = ShellLayout::AddImage(ShellLayout::Box("ProfilePic", &root, {-540, 0}, {140, 140}), theme::kPicture, false);
     picture->preserveAspect = true;
     // The row's own picture, shown for a user without one.
-    if (auto dummy = engine::Resources::Get().Load<engine::Sprite>(GameManager::kDummyPicture)) picture->sprite = dummy;
+    if (auto dummy = engine::Resources::Get().Load<engine::Sprite>(SharedRoot::kDummyPicture)) picture->sprite = dummy;
     engine::Text* name = Label(&root, "NickName", {-60, 0}, {780, 120}, theme::kHeading, theme::kTextOnDark);
     name->alignment = engine::TextAnchor::MiddleLeft;
     auto* cell = root.AddComponent<BlockedUserItem>();

@@ -4,7 +4,8 @@
 #include "app/alerts/AlertViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneHandler.h"
 #include "app/screens/UIManager.h"
@@ -103,7 +104,7 @@ void ChangePasswordView::OnSaveAction() {
         ShowError(message);
         return;
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->apiHandler || inFlight_) return;
     inFlight_ = true;
     SpinnerHold spinner = TakeSpinner();
@@ -114,7 +115,7 @@ void ChangePasswordView::OnSaveAction() {
                                          if (!self) return;
                                          self->inFlight_ = false;
                                          if (!ok) return;
-                                         if (GameManager* root = GameManager::GetInstance()) root->OnPasswordChanged(message);
+                                         if (SharedRoot* root = RootAccess::Root()) root->OnPasswordChanged(message);
                                          engine::Destroy(self->GetObject());
                                      });
 }
@@ -151,7 +152,7 @@ void PromoCodeView::OnRedeemAction() {
         }
         return;
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     // One claim per tap: a second tap while it is out sends nothing.
     if (!root || !root->apiHandler || inFlight_) return;
     inFlight_ = true;

@@ -9,7 +9,8 @@
 #include "app/deeplinks/NotificationManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/SceneHandler.h"
@@ -56,7 +57,7 @@ void Confirm(const std::string& title, const std::string& text, std::vector<std:
 }
 
 void SwitchTo(SceneType scene) {
-    if (GameManager* root = GameManager::GetInstance(); root && root->sceneController)
+    if (SharedRoot* root = RootAccess::Root(); root && root->sceneController)
         root->sceneController->SwitchScene(scene);
 }
 
@@ -67,7 +68,7 @@ void SettingsView::Start() {
     AnalyticsManager::FirePage("SETTINGS");
     if (auto* bar = engine::Object::FindObjectOfType<TopPanel>(true))
         if (engine::Object* scroll = bar->go_TextScroll.Get()) scroll->SetActive(false);
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler && root->dataHandler->userDataModel) userdetails = *root->dataHandler->userDataModel;
     const std::string source = userdetails ? userdetails->source : "";
     if (SettingsTableView* list = settingsTableView.Get()) {
@@ -98,7 +99,7 @@ void SettingsTableView::Initialize() {
     ShowSwitch(sound_toggles, platform::PlayerPrefs::GetInt(kSoundKey, 1) == 1);
     NotificationManager* push = NotificationManager::Instance();
     ShowSwitch(notification_toggles, push && push->IsNotificationEnabled());
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (!root || !root->apiHandler) return;
     engine::Ref<SettingsTableView> self(this);
     root->apiHandler->GetReferralSettings([self](bool ok, const ReferralBonus& bonus, double minPurchase) {
@@ -250,7 +251,7 @@ void SettingsTableView::OnTapAction(int index) {
 void SettingsTableView::ShowLogoutConfirmation() {
     Confirm("Logout", "Are you sure you would like to logout?", {"NO", "YES"}, [](bool yes) {
         if (!yes) return;
-        if (GameManager* root = GameManager::GetInstance()) root->Logout();
+        if (SharedRoot* root = RootAccess::Root()) root->Logout();
     });
 }
 
@@ -286,7 +287,7 @@ void SettingsTableView::ShowDeactivateConfirmation() {
 }
 
 void SettingsTableView::SendRemoval(Removal kind, engine::Object* dialogueBox) {
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     // One request per confirmation: a second answer while it is out sends nothing.
     if (!root || !root->apiHandler || removalInFlight_) return;
     removalInFlight_ = true;
@@ -326,7 +327,7 @@ void SettingsTableView::SendRemoval(Removal kind, engine::Object* dialogueBox) {
 
 void SettingsTableView::LogoutUser(bool isDeactivating) {
     if (!isDeactivating) platform::PlayerPrefs::DeleteAll();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler) root->dataHandler->ClearData();
     if (NotificationManager* push = NotificationManager::Instance()) push->OnLogout();
     if (isDeactivating) platform::PlayerPrefs::SetInt(LaunchScreen::kAccountDeactivatedKey, 1);

@@ -9,7 +9,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/SceneController.h"
 #include "app/screens/TopPanel.h"
@@ -28,7 +29,7 @@
 #include "net/TokenFiles.h"
 
 void AccountFormScreen::StartForm(const char* page, const char* activity) {
-    gameManager = GameManager::GetInstance();
+    gameManager = RootAccess::Held();
     SetActive(appleButtonObject, false);
     if (engine::RectTransform* row = socialbuttonsSize.Get()) row->sizeDelta = {400, 100};
     AnalyticsManager::FirePage(page);
@@ -113,7 +114,7 @@ void AccountFormScreen::OpenAvatarPicker(const std::string& current, bool withNi
         self->selectedProfilePic = choice;
         SetActive(self->nickNameWarningText, false);
         if (choice.empty()) return;
-        GameManager* root = self->gameManager.Get();
+        SharedRoot* root = RootAccess::Of(self->gameManager);
         if (!root) return;
         const UserDetailsResponseModel* record = withNickName ? self->HeldRecord() : nullptr;
         root->GetProfilePic(choice, true, record ? record->nick_name : "", self->ShowAvatar());
@@ -121,7 +122,7 @@ void AccountFormScreen::OpenAvatarPicker(const std::string& current, bool withNi
 }
 
 void AccountFormScreen::ShowSocialPicture(const std::string& url, ESocialNetworkType network) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root) return;
     if (UserDetailsResponseModel* record = HeldRecord()) record->profile_picture = url;
     root->SetProfilePic(url, network, ShowAvatar());
@@ -138,7 +139,7 @@ void AccountFormScreen::StartSocialSignIn(VeltraSN network, const SocialAnswer& 
 std::optional<API::SocialLoginModel> AccountFormScreen::SocialLoginFor(ESocialNetworkType type,
                                                                        const SocialUserInfo* info) {
     socialNetworkType = type;
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!info || !root || !root->apiHandler) {
         StopSpinner();
         return std::nullopt;
@@ -148,7 +149,7 @@ std::optional<API::SocialLoginModel> AccountFormScreen::SocialLoginFor(ESocialNe
 
 void AccountFormScreen::SendSocialLogin(ESocialNetworkType type, const API::SocialLoginModel& body,
                                         std::function<void(bool)> then) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root || !root->apiHandler) return;
     engine::Ref<AccountFormScreen> self(this);
     const std::string userName = body.username, firstName = body.firstName, lastName = body.lastName;
@@ -178,12 +179,12 @@ void AccountFormScreen::PlayTap() {
 }
 
 UserDetailsResponseModel* AccountFormScreen::HeldRecord() const {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     return root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel : nullptr;
 }
 
 void AccountFormScreen::SwitchTo(SceneType scene) const {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (root && root->sceneController) root->sceneController->SwitchScene(scene);
 }
 

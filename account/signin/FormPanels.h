@@ -7,7 +7,8 @@
 #include <string>
 
 #include "account/FormWidgets.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/ShellLayout.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -67,7 +68,7 @@ void BuildNickNamePanel(engine::Object& root, Screen* screen, const engine::Ref<
     image->preserveAspect = true;
     // The stand-in face until an avatar is chosen.
     if (engine::Engine* eng = engine::Engine::Current())
-        if (auto dummy = eng->GetResources().Load<engine::Sprite>(GameManager::kDummyPicture))
+        if (auto dummy = eng->GetResources().Load<engine::Sprite>(SharedRoot::kDummyPicture))
             image->sprite = std::make_shared<engine::Sprite>(*dummy);
     screen->profileImage = image;
     auto* tap = avatar->AddComponent<engine::Button>();

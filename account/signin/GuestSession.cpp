@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "engine/Handle.h"
 #include "model/account/LoginRecords.h"
 #include "net/APIHandler.h"
@@ -33,7 +34,7 @@ void GuestSession::Start(std::function<void(bool)> done) {
         return;
     }
     state.waiting.clear();
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     API::APIHandler* api = root ? root->apiHandler.Get() : nullptr;
     if (!api) {
         if (done) done(false);
@@ -46,7 +47,7 @@ void GuestSession::Start(std::function<void(bool)> done) {
     body.guestId = platform::Uuid::NewV4();
     api->UserLogin(API::ELoginType::Guest, body, [guestId = body.guestId](bool ok, const API::TokenModel& reply) {
         const bool stored = ok && API::TokenFiles::StoreGuestStart(reply, guestId);
-        if (stored) platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 0);
+        if (stored) platform::PlayerPrefs::SetInt(SharedRoot::kOnboardPopUpKey, 0);
         Pending& state = State();
         std::vector<std::function<void(bool)>> waiting = std::move(state.waiting);
         state.waiting.clear();

@@ -13,7 +13,8 @@
 #include "app/alerts/AlertViewController.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/screens/SceneHandler.h"
@@ -60,11 +61,11 @@ std::vector<std::string> FileNames(const std::string& folder) {
 }  // namespace
 
 void LaunchScreen::Start() {
-    gameManager = GameManager::GetInstance();
+    gameManager = RootAccess::Held();
     if (!topPanel) topPanel = FindTopBar();
 
     token_ = API::TokenFiles::ReadToken();
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (token_ && root && root->dataHandler) {
         StartSpinner();
         engine::Ref<LaunchScreen> self(this);
@@ -123,7 +124,7 @@ void LaunchScreen::ExistingUserButtonAction() {
 }
 
 void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
-    if (GameManager* root = gameManager.Get())
+    if (SharedRoot* root = RootAccess::Of(gameManager))
         if (VIPManager* vip = root->vipManager.Get()) vip->isUserVIPEnabled = false;
 
     SetTopBarActive(true);
@@ -138,7 +139,7 @@ void LaunchScreen::NewUserButtonAction(bool deleteTokenData) {
 
 void LaunchScreen::GuestLogin() {
     // One guest at a time: a second tap while the first login is out would make two.
-    if (GuestSession::IsPending() || !gameManager || !gameManager->apiHandler) return;
+    if (GuestSession::IsPending() || !RootAccess::Of(gameManager) || !RootAccess::Of(gameManager)->apiHandler) return;
     // The session is stored even when the screen is gone by the time the reply comes.
     GuestSession::Start([spinner = SpinnerHold::Take(SpinnerParent())](bool) mutable { spinner.Release(); });
 }

@@ -8,7 +8,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/SceneType.h"
 #include "app/social/FBManager.h"
 #include "app/util/SpriteReturn.h"
@@ -97,7 +98,7 @@ void LoginScreen::Start() {
 
 void LoginScreen::StartCheck() {
     auto token = API::TokenFiles::ReadToken();
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     const UserDetailsResponseModel* record =
         root && root->dataHandler && root->dataHandler->userDataModel ? &*root->dataHandler->userDataModel : nullptr;
     // Without a record (the launch screen's fetch failed) the login form stays.
@@ -146,7 +147,7 @@ void LoginScreen::OnClickLogin() {
         ShowWarning(warningText.Get(), Localized(key));
         return;
     }
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root || !root->apiHandler) return;
     API::EmailLoginModel body;
     body.username = email;
@@ -212,7 +213,7 @@ void LoginScreen::ForgotPasswordSendButtonAction() {
         ShowWarning(warningText.Get(), Localized(key));
         return;
     }
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     // One request per tap: a second tap while it is out sends nothing.
     if (!root || !root->apiHandler || forgotInFlight_) return;
     forgotInFlight_ = true;
@@ -263,7 +264,7 @@ void LoginScreen::OnAppleLogin() { StartSocialSignIn(VeltraSN::Veltra_Apple, log
 void LoginScreen::SocialNetworkingLoggedIn(ESocialNetworkType type, const SocialUserInfo* info) {
     const std::optional<API::SocialLoginModel> body = SocialLoginFor(type, info);
     if (!body) return;
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (const auto* facebook = std::get_if<FacebookUserInfo>(info); facebook && facebook->profilePicture) {
         ShowSocialPicture(facebook->profilePicURL, ESocialNetworkType::Facebook);
         selectedProfilePic = facebook->profilePicURL;
@@ -290,7 +291,7 @@ void LoginScreen::FetchAfterLogin(bool stored, const char* through,
         StopSpinner();
         return;
     }
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root || !root->dataHandler) {
         StopSpinner();
         return;
@@ -299,7 +300,7 @@ void LoginScreen::FetchAfterLogin(bool stored, const char* through,
 }
 
 void LoginScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsResponseModel* fetched) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!fetched || !root || !root->dataHandler) {
         StopSpinner();
         return;
@@ -330,7 +331,7 @@ void LoginScreen::SaveButtonAction() {
 
 std::string LoginScreen::SocialAttributes() const {
     const auto token = API::TokenFiles::ReadToken();
-    const GameManager* root = gameManager.Get();
+    const SharedRoot* root = RootAccess::Of(gameManager);
     UserDetailsResponseModel record;
     if (root && root->dataHandler && root->dataHandler->userDataModel) record = *root->dataHandler->userDataModel;
     std::string first = token ? token->firstName : "", last = token ? token->lastName : "",
@@ -376,7 +377,7 @@ std::string LoginScreen::SocialAttributes() const {
 }
 
 void LoginScreen::LoadHomeView(API::ELoginType kind) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (kind != API::ELoginType::Email && kind != API::ELoginType::Social) {
         // Nothing can be saved for a guest or an unknown sign-in: back to the login form, which can make one.
         SetActive(go_NickNamePanel, false);
@@ -411,7 +412,7 @@ void LoginScreen::LoadHomeView(API::ELoginType kind) {
     engine::Ref<LoginScreen> self(this);
     root->apiHandler->GetUserDetails([self, attributes](bool ok, const UserDetailsResponseModel& record) {
         if (!self) return;
-        GameManager* root = self->gameManager.Get();
+        SharedRoot* root = RootAccess::Of(self->gameManager);
         if (!root || !root->apiHandler) {
             self->saveInFlight_ = false;
             self->StopSpinner();
@@ -432,15 +433,15 @@ void LoginScreen::LoadHomeView(API::ELoginType kind) {
 }
 
 void LoginScreen::OnSaved(API::ELoginType kind, const std::string& attributes, const UserDetailsResponseModel& before) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (!root) return;
     if (root->dataHandler) root->dataHandler->SetLocalUserDetails(Applied(before, attributes));
-    if (kind == API::ELoginType::Email) platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+    if (kind == API::ELoginType::Email) platform::PlayerPrefs::SetInt(SharedRoot::kOnboardPopUpKey, 1);
     const bool linked = API::TokenFiles::ReadLinkToken().has_value();
     if (linked) {
         API::TokenFiles::DeleteLinkToken();
         if (kind == API::ELoginType::Social && socialNetworkType != ESocialNetworkType::Apple)
-            platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+            platform::PlayerPrefs::SetInt(SharedRoot::kOnboardPopUpKey, 1);
     }
     platform::PlayerPrefs::Save();
     engine::Destroy(GetObject());

@@ -7,7 +7,8 @@
 #include "account/signin/SocialNetworkingManager.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/SceneType.h"
 #include "app/social/FBManager.h"
 #include "engine/Object.h"
@@ -113,7 +114,7 @@ void SignUpScreen::SignUpButtonAction() {
 }
 
 void SignUpScreen::Register() {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     // One registration per tap: a second tap while it is out sends nothing.
     if (!root || !root->apiHandler || registerInFlight_) return;
     API::RegisterModel body;
@@ -182,7 +183,7 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const SocialU
     engine::Ref<SignUpScreen> self(this);
     SendSocialLogin(type, *body, [self, type, email](bool stored) {
         self->FireSignUp(Through(type), email, stored);
-        GameManager* root = self->gameManager.Get();
+        SharedRoot* root = RootAccess::Of(self->gameManager);
         if (!stored || !root || !root->dataHandler) {
             self->StopSpinner();
             return;
@@ -194,7 +195,7 @@ void SignUpScreen::SocialNetworkingSingUp(ESocialNetworkType type, const SocialU
 }
 
 void SignUpScreen::OnSocialRecord(ESocialNetworkType type, const UserDetailsResponseModel* record) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (record && root && root->dataHandler) {
         root->dataHandler->SetLocalUserDetails(*record);
         if (record->nick_name.empty() || record->source != "Guest") {
@@ -281,7 +282,7 @@ std::string SignUpScreen::SocialAttributes(ESocialNetworkType network, const Soc
 }
 
 void SignUpScreen::LoadHomeView(API::ELoginType kind) {
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     if (kind != API::ELoginType::Social || !root || !root->apiHandler || saveInFlight_) return;
     UserDetailsResponseModel record;
     if (const UserDetailsResponseModel* held = HeldRecord()) record = *held;
@@ -299,7 +300,7 @@ void SignUpScreen::LoadHomeView(API::ELoginType kind) {
             if (!self) return;
             self->saveInFlight_ = false;
             self->StopSpinner();
-            GameManager* root = self->gameManager.Get();
+            SharedRoot* root = RootAccess::Of(self->gameManager);
             if (!ok || !root) return;
             // The saved fields over the held record, so the level, coins and ids the save did not touch stay.
             UserDetailsResponseModel saved = record;

@@ -12,7 +12,9 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
+#include "app/screens/SceneController.h"
 #include "app/screens/TopPanel.h"
 #include "app/screens/UIManager.h"
 #include "engine/Object.h"
@@ -29,7 +31,7 @@
 #include "platform/text/Text.h"
 
 void SelectionPanel::SetData(TopPanel* bar) {
-    gameManager = GameManager::GetInstance();
+    gameManager = RootAccess::Held();
     topPanel = bar;
     AnalyticsManager::FirePage("TEAM_SELECTION");
     AnalyticsManager::FireActivity("teamSelection");
@@ -127,7 +129,7 @@ void SelectionPanel::Save() {
 
 void SelectionPanel::SaveForSession() {
     std::optional<API::TokenModel> token = API::TokenFiles::ReadToken();
-    GameManager* root = gameManager.Get();
+    SharedRoot* root = RootAccess::Of(gameManager);
     API::APIHandler* api = root ? root->apiHandler.Get() : nullptr;
     if (!token || !api) {
         StopSpinner();
@@ -156,7 +158,7 @@ void SelectionPanel::OnSaved(bool ok) {
     // After a refusal the picker keeps its choice and Next stays live for another try.
     if (!ok) return;
     barSub_.Reset();
-    if (GameManager* root = gameManager.Get())
+    if (SharedRoot* root = RootAccess::Of(gameManager))
         if (root->sceneController) root->sceneController->SwitchScene(SceneType::HomeScene);
 }
 

@@ -6,7 +6,8 @@
 #include "account/tour/OnBoardingView.h"
 #include "app/analytics/AnalyticsManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/sound/PlaySoundManager.h"
 #include "cards/SmallCardCell.h"
@@ -58,7 +59,7 @@ void OnBoardingView::ShowTradeDetailsScreen(bool isTradeResponseDataRequired) {
 engine::Routine OnBoardingView::LoadTradeDetailsView(TradeResponse trade) {
     engine::Ref<OnBoardingView> self(this);
     tradeResponseData = trade;
-    GameManager* root = gameManager.Get() ? gameManager.Get() : GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Of(gameManager) ? RootAccess::Of(gameManager) : RootAccess::Root();
     if (root) co_await root->CreateTradeDetailsInfoScreen(trade, 0);
     if (!self) co_return;
     co_await SetPopupData(4, 0, 1);
@@ -101,10 +102,10 @@ engine::Routine OnBoardingView::LoadTradeBidScreen(bool updateStepValues) {
 
 void OnBoardingView::ResumeBid(const TradeResponse& trade) {
     tradeResponseData = trade;
-    GameManager* root = gameManager.Get() ? gameManager.Get() : GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Of(gameManager) ? RootAccess::Of(gameManager) : RootAccess::Root();
     if (!root) return;
     engine::Ref<OnBoardingView> self(this);
-    root->StartRoutine(root->CreateTradeDetailsBidScreen(trade, [self](bool opened) {
+    root->Component().StartRoutine(root->CreateTradeDetailsBidScreen(trade, [self](bool opened) {
         if (!self) return;
         if (!opened) return SetActive(self->go_SkipButton, true);
         self->StartRoutine(self->SetPopupData(self->stageIndex, self->stepCount, 0));

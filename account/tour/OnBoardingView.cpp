@@ -6,7 +6,8 @@
 #include "app/analytics/AnalyticsManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/root/DataHandler.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/root/ShellRoot.h"
 #include "app/screens/BaseView.h"
 #include "app/screens/SceneHandler.h"
@@ -181,8 +182,8 @@ void OnBoardingView::Awake() {
                                &go_DetailsVeiwTradeButton, &go_CardImage, &go_TradeBidButton, &go_DisableStoreMenuPanel})
         SetActive(*hidden, false);
     if (engine::Button* store = storeButton.Get()) store->GetObject()->SetActive(false);
-    GameManager* root = GameManager::GetInstance();
-    gameManager = root;
+    SharedRoot* root = RootAccess::Root();
+    gameManager = RootAccess::Held();
     UseDataHandler(root ? root->dataHandler : nullptr);
 }
 
@@ -433,7 +434,7 @@ void OnBoardingView::FinishSkip(const UserDetailsResponseModel& first) {
             if (auto* carousel = middle->GetComponentInChildren<HomeMiddleInfiniteScroll>(true)) carousel->AutoScrollEnable();
     if (home && first.source == "Guest") {
         HomeView::ShowSignUpPrompt();
-        platform::PlayerPrefs::SetInt(GameManager::kOnboardPopUpKey, 1);
+        platform::PlayerPrefs::SetInt(SharedRoot::kOnboardPopUpKey, 1);
         if (homeView)
             if (HomeTradeViewController* trades = homeView->homeTradeViewControllerObj.Get())
                 if (engine::Object* empty = trades->noTradesObject.Get()) empty->SetActive(true);

@@ -62,7 +62,7 @@ void GameManager::DownloadFile(const std::string& URL, const std::string& FilePa
     });
 }
 
-std::shared_ptr<engine::Sprite> GameManager::CreateSprite(const std::string& filePath, const std::string& fileName) {
+std::shared_ptr<engine::Sprite> SharedRoot::CreateSprite(const std::string& filePath, const std::string& fileName) {
     std::optional<std::string> path = platform::SafeJoin(filePath, fileName);
     if (!path) return nullptr;
     auto texture = SpriteReturn::Instance().LoadTexture(*path);
@@ -75,11 +75,11 @@ std::shared_ptr<engine::Sprite> GameManager::CreateSprite(const std::string& fil
     return sprite;
 }
 
-std::shared_ptr<engine::Sprite> GameManager::CreateSprite(const engine::Sprite& sprite) {
+std::shared_ptr<engine::Sprite> SharedRoot::CreateSprite(const engine::Sprite& sprite) {
     return CreateSprite(sprite.texture);
 }
 
-std::shared_ptr<engine::Sprite> GameManager::CreateSprite(std::shared_ptr<const engine::Texture> texture) {
+std::shared_ptr<engine::Sprite> SharedRoot::CreateSprite(std::shared_ptr<const engine::Texture> texture) {
     if (!texture) return nullptr;
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->rect = engine::Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height));
@@ -101,7 +101,7 @@ int Base64Value(char c) {
 }
 }  // namespace
 
-std::string GameManager::base64Encode(const std::string& data) {
+std::string SharedRoot::base64Encode(const std::string& data) {
     std::string out;
     out.reserve((data.size() + 2) / 3 * 4);
     for (size_t i = 0; i < data.size(); i += 3) {
@@ -115,7 +115,7 @@ std::string GameManager::base64Encode(const std::string& data) {
     return out;
 }
 
-std::optional<std::string> GameManager::base64Decode2(const std::string& sData) {
+std::optional<std::string> SharedRoot::base64Decode2(const std::string& sData) {
     if (sData.size() % 4 != 0) return std::nullopt;
     std::string out;
     out.reserve(sData.size() / 4 * 3);
@@ -245,7 +245,7 @@ engine::Routine GameManager::LoadSprite(std::string fileName, SpriteCallback cal
     co_await engine::Until(read);
 }
 
-engine::Color GameManager::ConvertHexToColor(const std::string& hexValue) {
+engine::Color SharedRoot::ConvertHexToColor(const std::string& hexValue) {
     if (hexValue.empty()) return engine::Color(1, 1, 1, 1);
     std::string hex;
     for (size_t i = 0; i < hexValue.size(); ++i) {

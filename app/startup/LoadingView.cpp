@@ -2,7 +2,8 @@
 
 #include "app/root/DataHandler.h"
 #include "engine/Object.h"
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/ITopPanel.h"
 #include "app/startup/LoadingBar.h"
 #include "app/screens/SceneHandler.h"
@@ -22,7 +23,7 @@ void LoadingView::Start() {
             if (self) self->OnCompleteLoadingBar();
         });
     }
-    GameManager* root = GameManager::GetInstance();
+    SharedRoot* root = RootAccess::Root();
     if (root && root->dataHandler) timestamps = root->dataHandler->timestamps;
     engine::Ref<LoadingView> self(this);
     if (timestamps) {
@@ -36,7 +37,7 @@ void LoadingView::Start() {
     if (root && root->dataHandler && API::TokenFiles::HasToken()) {
         // Replies may arrive after the launch scene is gone: the handle reads empty then.
         root->dataHandler->GetUpdatedUserDetails([self](const UserDetailsResponseModel*) {
-            GameManager* gm = GameManager::GetInstance();
+            SharedRoot* gm = RootAccess::Root();
             if (!gm) return;
             gm->InitializeIAP([self](bool) {
                 if (self) self->OnStoredLoginHandled();
@@ -65,5 +66,5 @@ void LoadingView::OnFinishedLaunchDownloading() {
 void LoadingView::OnCompleteLoadingBar() {
     completeSub_.Reset();
     if (sceneHandler) sceneHandler->OnSceneLoaded();
-    if (GameManager* root = GameManager::GetInstance()) root->StartGame();
+    if (SharedRoot* root = RootAccess::Root()) root->StartGame();
 }

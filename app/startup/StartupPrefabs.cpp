@@ -1,6 +1,7 @@
 #include "app/startup/StartupPrefabs.h"
 
-#include "app/root/GameManager.h"
+#include "app/root/RootAccess.h"
+#include "app/root/SharedRoot.h"
 #include "app/screens/ShellLayout.h"
 #include "app/localization/TextLocalizer.h"
 #include "engine/Object.h"
@@ -45,7 +46,7 @@ void BuildVIPPopUp(engine::Object& root) {
 
 void RegisterStartupPrefabs(engine::Resources& resources) {
     // A centred busy indicator over a dimmed backdrop that takes the touches.
-    resources.RegisterPrefab(GameManager::kSpinnerPrefab, [](engine::Object& root) {
+    resources.RegisterPrefab(SharedRoot::kSpinnerPrefab, [](engine::Object& root) {
         engine::RectTransform::Ensure(&root)->Stretch();
         ShellLayout::AddImage(&root, theme::kScrimLight);
         engine::Object* wheel = ShellLayout::Box("Wheel", &root, {0, 0}, {140, 140});

@@ -1,0 +1,6 @@
+#include "app/root/SharedRoot.h"
+
+#include "app/screens/SceneController.h"
+
+SharedRoot::SharedRoot() = default;
+SharedRoot::~SharedRoot() = default;
