@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -718,16 +719,24 @@ void WorldView::PaintAt(int width, int height) {
         if (bands == 1) {
             band(0, height);
         } else {
+            // Rows cost very different amounts (sky above, the map's near part below), so the
+            // threads take small runs of rows in turn rather than one fixed band each.
+            constexpr int kRowsPerRun = 32;
+            std::atomic<int> nextRun{0};
+            const int runs = (height + kRowsPerRun - 1) / kRowsPerRun;
+            auto work = [&] {
+                for (int i = nextRun.fetch_add(1); i < runs; i = nextRun.fetch_add(1))
+                    band(i * kRowsPerRun, std::min(height, (i + 1) * kRowsPerRun));
+            };
             std::vector<std::thread> threads;
             for (int b = 1; b < bands; ++b) {
-                const int y0 = height * b / bands, y1 = height * (b + 1) / bands;
                 try {
-                    threads.emplace_back(band, y0, y1);
+                    threads.emplace_back(work);
                 } catch (const std::system_error&) {
-                    band(y0, y1);  // no thread to spare: this one paints it
+                    break;  // no thread to spare: the others take its rows
                 }
             }
-            band(0, height / bands);
+            work();
             for (std::thread& t : threads) t.join();
         }
     }

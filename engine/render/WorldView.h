@@ -23,7 +23,7 @@ public:
     Ref<Camera> camera;
     // Pixels of the buffer per UI point.
     float resolutionScale = 1.0f;
-    // At most this many threads paint a large view, each a band of rows.
+    // At most this many threads paint a large view, taking runs of rows in turn.
     int paintThreads = 4;
 
     void Awake() override;

@@ -126,7 +126,9 @@ TEST_F(BattleJourney, TheLandingShowsTheRecordAndAFreePackStartsABattleFromTheSt
     ASSERT_TRUE(TapObject(InventoryCells()[0]->GetObject()->Find("Play")));
     ASSERT_TRUE(Await([&] { return room->initCount == 2; }));
     EXPECT_EQ(room->pId, pId);
-    ASSERT_TRUE(Await([&] { return !Panel() && LandingReady(); })) << BackendLog("/packwar");
+    // Tenth-of-a-second frames: the lobby's wait is the engine's, and frames take long under
+    // the sanitizers.
+    ASSERT_TRUE(h.RunUntilReal([&] { return !Panel() && LandingReady(); }, 90, 0.1)) << BackendLog("/packwar");
 }
 
 TEST_F(BattleJourney, AnEmptyInventorySaysSoAndTheBackButtonReturnsToTheLanding) {

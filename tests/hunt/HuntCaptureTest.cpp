@@ -273,7 +273,9 @@ TEST_F(HuntCaptureTest, TapsOnTheMapFlyToAVenueAndOpenItsPanelOrLockIt) {
     Map()->GetFeaturesPoints();
     engine::Text* toast = Ui()->toastMessageTrans->GetObject()->Find("Text")->GetComponent<engine::Text>();
     EXPECT_NE(toast->text, StoreCellKit::Loc("ExploreVenues"));
-    ASSERT_TRUE(Await([&] { return toast->text == StoreCellKit::Loc("ExploreVenues"); }, 30));
+    // Quarter-second frames: the hint's 15 s are the engine's, and a painted map frame takes
+    // long under the sanitizers.
+    ASSERT_TRUE(h.RunUntilReal([&] { return toast->text == StoreCellKit::Loc("ExploreVenues"); }, 60, 0.25));
     Ui()->CloseToastMessage(true);
 }
 
