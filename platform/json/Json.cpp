@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <vector>
+
+#include "platform/json/JsonScan.h"
 
 namespace platform {
 namespace {
@@ -28,8 +26,11 @@ bool ValueDepthWithin(const Json& value, int maxDepth) {
 }  // namespace
 
 bool JsonDepthWithin(std::string_view text, int maxDepth) {
-    // Only quotes, backslashes and brackets matter; blocks of 16 bytes without
-    // one are passed over at once.
+    // Only quotes, backslashes and brackets matter. Text is taken 64 bytes at a
+    // time as bit masks: where no backslash is involved, the quotes' running
+    // parity says which brackets stand inside strings, and a block that cannot
+    // cross the limit or go below zero only adds its count of opens and closes.
+    // Other blocks are walked byte by byte, hit by hit.
     int depth = 0;
     bool inString = false;
     size_t escapedAt = SIZE_MAX;  // the byte after a backslash in a string
@@ -49,18 +50,31 @@ bool JsonDepthWithin(std::string_view text, int maxDepth) {
         return true;
     };
     size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\');
-    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), lower = _mm_set1_epi8(0x20);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i folded = _mm_or_si128(b, lower);
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, slash)),
-                                          _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask; mask &= mask - 1)
-            if (!at(i + static_cast<size_t>(__builtin_ctz(mask)))) return false;
+    for (; i + 64 <= n; i += 64) {
+        json_scan::Block b = json_scan::Masks(p + i, false);
+        if (b.slashes == 0 && escapedAt != i) {
+            const uint64_t inside = json_scan::InsideStrings(b.quotes, inString);
+            const uint64_t opens = b.opens & ~inside, closes = b.closes & ~inside;
+            if ((opens | closes) == 0) continue;
+            const int up = json_scan::CountBits(opens), down = json_scan::CountBits(closes);
+            if (depth + up <= maxDepth && depth >= down) {
+                depth += up - down;
+                continue;
+            }
+            // Near the limit or below zero: the order of opens and closes matters.
+            for (uint64_t mask = opens | closes; mask; mask &= mask - 1) {
+                if ((opens >> json_scan::LowestBit(mask)) & 1) {
+                    if (++depth > maxDepth) return false;
+                } else if (depth > 0) {
+                    --depth;
+                }
+            }
+            continue;
+        }
+        // The quote state is still the one at the block's start: walk it.
+        for (uint64_t mask = b.quotes | b.slashes | b.opens | b.closes; mask; mask &= mask - 1)
+            if (!at(i + static_cast<size_t>(json_scan::LowestBit(mask)))) return false;
     }
-#endif
     for (; i < n; ++i) {
         const unsigned char c = p[i];
         if ((c == '"' || c == '\\' || (c | 0x20) == '{' || (c | 0x20) == '}') && !at(i)) return false;

@@ -1,15 +1,40 @@
 #include "platform/json/JsonRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::json_detail {
 namespace {
 
-uint32_t HashKey(std::string_view key) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : key) h = (h ^ c) * 16777619u;
-    return h;
+// The length and the first, middle and last bytes of a key, in one word.
+uint32_t KeyWord(std::string_view key) {
+    const size_t n = key.size();
+    if (n == 0) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(key.data());
+    return static_cast<uint32_t>(n) ^ (uint32_t{p[0]} << 8) ^ (uint32_t{p[n / 2]} << 16) ^ (uint32_t{p[n - 1]} << 24);
+}
+
+// The first and last sizeof(W) bytes of a and b agree (n >= sizeof(W)).
+template <class W>
+bool SameEnds(const char* a, const char* b, size_t n) {
+    W x, y, u, v;
+    std::memcpy(&x, a, sizeof(W));
+    std::memcpy(&y, b, sizeof(W));
+    std::memcpy(&u, a + n - sizeof(W), sizeof(W));
+    std::memcpy(&v, b + n - sizeof(W), sizeof(W));
+    return ((x ^ y) | (u ^ v)) == 0;
+}
+
+// Equal bytes of two texts of length n: short ones in two overlapping loads.
+__attribute__((always_inline)) inline bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return SameEnds<uint64_t>(a, b, n);
+    if (n >= 4) return SameEnds<uint32_t>(a, b, n);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -38,45 +63,96 @@ bool InRange(const JsonValue::Number& n, int64_t min, uint64_t max) {
 FieldTable::FieldTable(std::initializer_list<FieldEntry> entries, const FieldTable* base, Upcast toBase,
                        UpcastConst toBaseConst)
     : entries_(entries), base_(base), toBase_(toBase), toBaseConst_(toBaseConst) {
-    uint32_t size = 8;
-    while (size < entries_.size() * 2) size *= 2;
-    mask_ = size - 1;
-    slots_.assign(size, 0);
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        uint32_t slot = HashKey(entries_[i].name) & mask_;
-        while (slots_[slot] != 0) {
-            // A member listed twice: the first listing answers.
-            if (entries_[slots_[slot] - 1].name == entries_[i].name) break;
-            slot = (slot + 1) & mask_;
+    // A member listed twice, or named again in a derived record: the first
+    // listing, and the most derived record, answers.
+    auto named = [&](std::string_view name) {
+        for (const Key& k : keys_)
+            if (k.name == name) return true;
+        return false;
+    };
+    for (const FieldEntry& e : entries_)
+        if (!named(e.name)) keys_.push_back(Key{e.name, e.read, 0});
+    if (base_) {
+        // The base's keys first, as they are written.
+        std::vector<Key> own = std::move(keys_);
+        keys_.clear();
+        for (const Key& k : base_->keys_) {
+            bool shadowed = false;
+            for (const Key& o : own) shadowed = shadowed || o.name == k.name;
+            if (!shadowed) keys_.push_back(Key{k.name, k.read, k.level + 1});
         }
-        if (slots_[slot] == 0) slots_[slot] = static_cast<uint16_t>(i + 1);
+        keys_.insert(keys_.end(), own.begin(), own.end());
+    }
+
+    uint32_t bits = 3;
+    while ((size_t{1} << bits) < keys_.size() * 4) ++bits;
+    shift_ = 32 - bits;
+    slots_.assign(size_t{1} << bits, 0);
+    // The multiplier that leaves the fewest keys out of their first slot.
+    size_t fewest = SIZE_MAX;
+    uint32_t candidate = 0x9E3779B1u;
+    std::vector<uint8_t> used(slots_.size());
+    for (int attempt = 0; attempt < 256 && fewest > 0; ++attempt, candidate = candidate * 0x2C1B3C6Du + 0x297A2D39u) {
+        const uint32_t seed = candidate | 1u;
+        std::fill(used.begin(), used.end(), 0);
+        size_t clashes = 0;
+        for (const Key& k : keys_) {
+            uint8_t& u = used[(KeyWord(k.name) * seed) >> shift_];
+            clashes += u;
+            u = 1;
+        }
+        if (clashes < fewest) {
+            fewest = clashes;
+            seed_ = seed;
+        }
+    }
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        uint32_t slot = Slot(keys_[i].name);
+        while (slots_[slot] != 0) slot = (slot + 1) & static_cast<uint32_t>(slots_.size() - 1);
+        slots_[slot] = static_cast<uint16_t>(i + 1);
     }
 }
 
-const FieldEntry* FieldTable::Find(std::string_view key, uint32_t hash) const {
-    uint32_t slot = hash & mask_;
-    while (uint16_t index = slots_[slot]) {
-        const FieldEntry& e = entries_[index - 1];
-        if (e.name == key) return &e;
-        slot = (slot + 1) & mask_;
+__attribute__((always_inline)) inline uint32_t FieldTable::Slot(std::string_view key) const { return (KeyWord(key) * seed_) >> shift_; }
+
+// Inlined into the one caller, which runs for every key read.
+__attribute__((always_inline)) inline const FieldTable::Key* FieldTable::Find(std::string_view key) const {
+    const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+    for (uint32_t slot = Slot(key); uint16_t index = slots_[slot]; slot = (slot + 1) & mask) {
+        const Key& k = keys_[index - 1];
+        if (k.name.size() == key.size() && SameBytes(k.name.data(), key.data(), key.size())) return &k;
     }
     return nullptr;
 }
 
+namespace {
+[[gnu::noinline]] void FieldError(ReadState& state, std::string_view key) {
+    state.error = state.error.empty() ? "field \"" + std::string(key) + "\" has the wrong type"
+                                      : "field \"" + std::string(key) + "\": " + state.error;
+}
+}  // namespace
+
 bool FieldTable::ReadObject(void* record, JsonValue& value, ReadState& state) const {
+    // Replies list a record's keys in one order, mostly the record's own: the
+    // key after the last one found is tried before the index.
+    size_t next = 0;
     return value.Fields([&](std::string_view key, JsonValue& v) {
-        uint32_t hash = HashKey(key);
-        void* target = record;
-        for (const FieldTable* table = this; table; table = table->base_) {
-            if (const FieldEntry* e = table->Find(key, hash)) {
-                if (e->read(target, v, state)) return true;
-                state.error = state.error.empty() ? "field \"" + std::string(key) + "\" has the wrong type"
-                                                  : "field \"" + std::string(key) + "\": " + state.error;
-                return false;
-            }
-            if (table->base_) target = table->toBase_(target);
+        const Key* k = keys_.empty() ? nullptr : &keys_[next];
+        if (!k || k->name.size() != key.size() || !SameBytes(k->name.data(), key.data(), key.size())) {
+            k = Find(key);
+            if (!k) return true;  // unknown keys are skipped
         }
-        return true;  // unknown keys are skipped
+        next = static_cast<size_t>(k - keys_.data()) + 1;
+        if (next == keys_.size()) next = 0;
+        void* target = record;
+        const FieldTable* table = this;
+        for (uint32_t level = 0; level < k->level; ++level) {
+            target = table->toBase_(target);
+            table = table->base_;
+        }
+        if (k->read(target, v, state)) return true;
+        FieldError(state, key);
+        return false;
     });
 }
 
@@ -85,11 +161,15 @@ void FieldTable::WriteObject(const void* record, Json& object) const {
     for (const FieldEntry& e : entries_) e.write(record, object, e.name);
 }
 
-bool ReadInteger(JsonValue& v, int64_t min, uint64_t max, int64_t& outSigned, uint64_t& outUnsigned,
-                 bool& isUnsigned) {
+bool ReadInteger(JsonValue& v, JsonValue::Type type, int64_t min, uint64_t max, int64_t& outSigned,
+                 uint64_t& outUnsigned, bool& isUnsigned) {
     JsonValue::Number n;
-    switch (v.GetType()) {
+    switch (type) {
         case JsonValue::Type::Number:
+            if (v.GetInt64(n.i)) {
+                n.integral = true;
+                break;
+            }
             if (!v.GetNumber(n)) return false;
             if (!n.integral) {
                 // 3.0 is an integer; 3.5 and 1e300 are not.
@@ -126,8 +206,8 @@ bool ReadInteger(JsonValue& v, int64_t min, uint64_t max, int64_t& outSigned, ui
     return true;
 }
 
-bool ReadDouble(JsonValue& v, double& out) {
-    switch (v.GetType()) {
+bool ReadDouble(JsonValue& v, JsonValue::Type type, double& out) {
+    switch (type) {
         case JsonValue::Type::Number: {
             JsonValue::Number n;
             if (!v.GetNumber(n)) return false;
@@ -146,8 +226,8 @@ bool ReadDouble(JsonValue& v, double& out) {
     }
 }
 
-bool ReadBool(JsonValue& v, bool& out) {
-    switch (v.GetType()) {
+bool ReadBool(JsonValue& v, JsonValue::Type type, bool& out) {
+    switch (type) {
         case JsonValue::Type::Bool:
             return v.GetBool(out);
         case JsonValue::Type::Number: {
@@ -175,8 +255,8 @@ bool ReadBool(JsonValue& v, bool& out) {
     }
 }
 
-bool ReadText(JsonValue& v, std::string& out) {
-    switch (v.GetType()) {
+bool ReadText(JsonValue& v, JsonValue::Type type, std::string& out) {
+    switch (type) {
         case JsonValue::Type::String: {
             std::string_view text;
             if (!v.GetPlainString(text) && !v.GetString(text)) return false;

@@ -58,7 +58,10 @@ struct FieldEntry {
     void (*write)(const void* record, Json& object, std::string_view name);
 };
 
-// The fields of one record, with a hashed index by name and an optional base.
+// The fields of one record, with an optional base. Reading looks a key up in
+// one index of the record's own fields and its bases' (its own answer first):
+// a hash of the key's length and three of its bytes, with a multiplier chosen
+// when the table is made so that the names of the record rarely share a slot.
 class FieldTable {
 public:
     using Upcast = void* (*)(void*);
@@ -71,11 +74,19 @@ public:
     void WriteObject(const void* record, Json& object) const;
 
 private:
-    const FieldEntry* Find(std::string_view key, uint32_t hash) const;
+    struct Key {
+        std::string_view name;
+        bool (*read)(void* record, JsonValue& value, ReadState& state);
+        uint32_t level;  // how many bases down the member lives
+    };
+    uint32_t Slot(std::string_view key) const;
+    const Key* Find(std::string_view key) const;
 
     std::vector<FieldEntry> entries_;
-    std::vector<uint16_t> slots_;  // index + 1 into entries_, 0 = empty
-    uint32_t mask_ = 0;
+    std::vector<Key> keys_;        // own fields (first listing), then the bases' not named here
+    std::vector<uint16_t> slots_;  // index + 1 into keys_, 0 = empty
+    uint32_t seed_ = 1;
+    uint32_t shift_ = 29;
     const FieldTable* base_;
     Upcast toBase_;
     UpcastConst toBaseConst_;
@@ -103,10 +114,12 @@ template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsStringMap : std::false_type {};
 template <class T, class C, class A> struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
-bool ReadInteger(JsonValue& v, int64_t min, uint64_t max, int64_t& outSigned, uint64_t& outUnsigned, bool& isUnsigned);
-bool ReadDouble(JsonValue& v, double& out);
-bool ReadBool(JsonValue& v, bool& out);
-bool ReadText(JsonValue& v, std::string& out);
+// Each is given the value's type, as ReadValue found it.
+bool ReadInteger(JsonValue& v, JsonValue::Type type, int64_t min, uint64_t max, int64_t& outSigned,
+                 uint64_t& outUnsigned, bool& isUnsigned);
+bool ReadDouble(JsonValue& v, JsonValue::Type type, double& out);
+bool ReadBool(JsonValue& v, JsonValue::Type type, bool& out);
+bool ReadText(JsonValue& v, JsonValue::Type type, std::string& out);
 bool ReadJsonModel(JsonValue& v, Json& out);
 Json WriteFloat(float f);
 
@@ -114,11 +127,11 @@ template <class T>
 bool ReadValue(JsonValue& v, T& out, ReadState& s);
 
 template <class T>
-bool ReadIntegral(JsonValue& v, T& out) {
+bool ReadIntegral(JsonValue& v, JsonValue::Type type, T& out) {
     int64_t i = 0;
     uint64_t u = 0;
     bool isUnsigned = false;
-    if (!ReadInteger(v, static_cast<int64_t>(std::numeric_limits<T>::min()),
+    if (!ReadInteger(v, type, static_cast<int64_t>(std::numeric_limits<T>::min()),
                      static_cast<uint64_t>(std::numeric_limits<T>::max()), i, u, isUnsigned))
         return false;
     out = isUnsigned ? static_cast<T>(u) : static_cast<T>(i);
@@ -143,21 +156,21 @@ bool ReadValue(JsonValue& v, T& out, ReadState& s) {
     } else {
         if (type == JsonValue::Type::Null) return true;
         if constexpr (std::is_same_v<T, bool>) {
-            return ReadBool(v, out);
+            return ReadBool(v, type, out);
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
-            if (!ReadIntegral(v, raw)) return false;
+            if (!ReadIntegral(v, type, raw)) return false;
             out = static_cast<T>(raw);
             return true;
         } else if constexpr (std::is_integral_v<T>) {
-            return ReadIntegral(v, out);
+            return ReadIntegral(v, type, out);
         } else if constexpr (std::is_floating_point_v<T>) {
             double d = 0;
-            if (!ReadDouble(v, d)) return false;
+            if (!ReadDouble(v, type, d)) return false;
             out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
-            return ReadText(v, out);
+            return ReadText(v, type, out);
         } else if constexpr (IsVector<T>::value) {
             if (type != JsonValue::Type::Array) return false;
             out.clear();
