@@ -463,6 +463,9 @@ bool RowSpan(bool ortho, float fy, const Lin& num, const Lin& den, const Lin& au
 struct LevelMap {
     const MipChain::Level* level;
     float su, ou, sv, ov, x0, y0, x1, y1;
+    // In 16.16 fixed point, where a tap and its right and lower neighbours lie in the region.
+    bool fixed = false;
+    int64_t loX = 0, loY = 0, hiX = 0, hiY = 0;
 };
 
 // A quad made ready for painting rows of, once per paint on the main thread.
@@ -501,6 +504,11 @@ bool MakePlan(const Rays& r, const Quad& q, QuadPlan& p) {
             LevelMap m{&l, q.rw * sc, q.rx * sc - 0.5f, -q.rh * sc, (q.ry + q.rh) * sc - 0.5f, q.rx * sc, q.ry * sc, 0, 0};
             m.x1 = std::max(m.x0, std::min((q.rx + q.rw) * sc, static_cast<float>(l.width)) - 1);
             m.y1 = std::max(m.y0, std::min((q.ry + q.rh) * sc, static_cast<float>(l.height)) - 1);
+            m.fixed = l.width < 32768 && l.height < 32768;
+            m.loX = static_cast<int64_t>(std::ceil(std::max(0.0f, m.x0) * 65536));
+            m.loY = static_cast<int64_t>(std::ceil(std::max(0.0f, m.y0) * 65536));
+            m.hiX = static_cast<int64_t>(std::floor(m.x1)) * 65536;
+            m.hiY = static_cast<int64_t>(std::floor(m.y1)) * 65536;
             p.levels.push_back(m);
         }
     p.opaque = q.tint.a >= 1 && (!q.mips || q.mips->opaque);
@@ -604,7 +612,7 @@ struct Shader {
     __m128 tint, fogColor;
     bool fog = false, opaque = false;
     float ta = 1;
-    uint32_t keptAlpha = 0xFF000000u, ownAlpha = 0;
+    uint32_t ownAlpha = 0;
 
     Shader(const QuadPlan& p, const FogTable& f, bool under)
         : tint(_mm_setr_ps(p.q->tint.r, p.q->tint.g, p.q->tint.b, 0)),
@@ -612,19 +620,18 @@ struct Shader {
           fog(f.on),
           opaque(p.opaque),
           ta(p.q->tint.a),
-          keptAlpha(under ? 0 : 0xFF000000u),
           ownAlpha(under ? 0xFF000000u : 0) {}
 
     [[gnu::always_inline]] void Put(__m128i c, float keep, uint8_t* out) const {
         const __m128i zero = _mm_setzero_si128();
         __m128 col = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(c, zero)), tint);
         if (fog) col = _mm_add_ps(fogColor, _mm_mul_ps(_mm_sub_ps(col, fogColor), _mm_set1_ps(keep)));
-        uint32_t was;
-        std::memcpy(&was, out, 4);
         if (!opaque) {
             const float a = static_cast<float>(_mm_extract_epi16(c, 3)) * (1.0f / 255) * ta;
             if (a <= 0) return;
             if (a < 1) {
+                uint32_t was;
+                std::memcpy(&was, out, 4);
                 const __m128 back =
                     _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(was)), zero), zero));
                 col = _mm_add_ps(_mm_mul_ps(col, _mm_set1_ps(a)), _mm_mul_ps(back, _mm_set1_ps(1 - a)));
@@ -633,8 +640,14 @@ struct Shader {
         __m128i packed = _mm_cvttps_epi32(_mm_min_ps(col, _mm_set1_ps(255.0f)));
         packed = _mm_packs_epi32(packed, packed);
         packed = _mm_packus_epi16(packed, packed);
-        const uint32_t now = (static_cast<uint32_t>(_mm_cvtsi128_si32(packed)) & 0x00FFFFFFu) | (was & keptAlpha) | ownAlpha;
-        std::memcpy(out, &now, 4);
+        // The alpha byte stays (the sky's), or is the quad's own where no sky lies under it.
+        const uint32_t rgb = static_cast<uint32_t>(_mm_cvtsi128_si32(packed)) & 0x00FFFFFFu;
+        if (ownAlpha) {
+            const uint32_t now = rgb | ownAlpha;
+            std::memcpy(out, &now, 4);
+        } else {
+            std::memcpy(out, &rgb, 3);
+        }
     }
 };
 
@@ -703,19 +716,22 @@ void PaintSpanFast(const Rays& r, const QuadPlan& p, const FogTable& fog, int y,
             const int64_t X0 = static_cast<int64_t>(fx0 * 65536), Y0 = static_cast<int64_t>(fy0 * 65536);
             const int64_t DX = static_cast<int64_t>(dfx * 65536), DY = static_cast<int64_t>(dfy * 65536);
             const int64_t X1 = X0 + DX * (n - 1), Y1 = Y0 + DY * (n - 1);
-            const bool inside = l.width < 32768 && l.height < 32768 && fx0 >= 0 && fy0 >= 0 &&
-                                std::min(X0, X1) >= static_cast<int64_t>(std::ceil(lv.x0 * 65536)) &&
-                                std::min(Y0, Y1) >= static_cast<int64_t>(std::ceil(lv.y0 * 65536)) &&
-                                std::max(X0, X1) < static_cast<int64_t>(std::floor(lv.x1)) * 65536 &&
-                                std::max(Y0, Y1) < static_cast<int64_t>(std::floor(lv.y1)) * 65536;
+            const bool inside = lv.fixed && fx0 >= 0 && fy0 >= 0 && std::min(X0, X1) >= lv.loX &&
+                                std::min(Y0, Y1) >= lv.loY && std::max(X0, X1) < lv.hiX && std::max(Y0, Y1) < lv.hiY;
             float t = es.t;
             if (inside) {
+                // Everything the loop reads in locals: its stores may alias any byte.
                 const __m128i zero = _mm_setzero_si128();
+                const uint8_t* const texels = l.pixels;
                 const size_t stride = static_cast<size_t>(l.width) * 4;
+                const float* const keep = fog.on ? fog.keep.data() : nullptr;
+                const int lastKeep = static_cast<int>(fog.keep.size()) - 1;
+                float f = t * fog.scale;
+                const float df = dt * fog.scale;
                 int32_t X = static_cast<int32_t>(X0), Y = static_cast<int32_t>(Y0);
                 const int32_t dX = static_cast<int32_t>(DX), dY = static_cast<int32_t>(DY);
-                for (int k = 0; k < n; ++k, out += 4, X += dX, Y += dY, t += dt) {
-                    const uint8_t* tap = l.pixels + static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16) * 4;
+                for (int k = 0; k < n; ++k, out += 4, X += dX, Y += dY, f += df) {
+                    const uint8_t* tap = texels + static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16) * 4;
                     // The texel and its right neighbour, in this row and the next.
                     const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tap)), zero);
                     const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tap + stride)), zero);
@@ -723,7 +739,8 @@ void PaintSpanFast(const Rays& r, const QuadPlan& p, const FogTable& fog, int y,
                     const __m128i a = _mm_mullo_epi16(top, wx), b = _mm_mullo_epi16(bottom, wx);
                     const __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)), 8);
                     const __m128i m = _mm_mullo_epi16(across, kWeights[static_cast<uint32_t>(Y >> 8) & 255u]);
-                    shade.Put(_mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8), keepAt(t), out);
+                    shade.Put(_mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8),
+                              keep ? keep[std::min(static_cast<int>(f), lastKeep)] : 1.0f, out);
                 }
             } else {
                 float fx = fx0, fyy = fy0;
