@@ -11,6 +11,9 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/render/Bands.h"
+#include "engine/render/Bilinear.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SurfaceCache.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,9 @@ namespace engine {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Large scaled pictures are painted in bands on up to this many threads, one per so many pixels.
+constexpr int kMaxThreads = 4;
+constexpr int64_t kPixelsPerThread = 256 * 1024;
 
 cairo_matrix_t ToCairo(const Affine2D& m) {
     cairo_matrix_t c;
@@ -219,6 +225,16 @@ struct Renderer::Impl {
     // The device pixels an upright rectangle (in the current item's space) covers; false when it is not upright.
     bool Snap(const Rect& dest, PixelRect& out) const;
     void Blit(cairo_surface_t* made, const PixelRect& at, float alpha);
+    // Our own bilinear scaling of an opaque source over whole pixels, the same picture as
+    // Cairo's and several times quicker; false (nothing drawn) where Cairo must draw it.
+    static bool OwnScaling(const Source& source, const PixelRect& at);
+    bool ScaleOntoFrame(const Source& source, const PixelRect& at);
+    cairo_surface_t* ScaledSurface(const Source& source, const PixelRect& at);
+    // The frame's boxes of pixels under the current clip, when drawing straight into
+    // them gives Cairo's picture (no group, the usual operator, a clip of whole pixels);
+    // leaves the matrix at identity. False when Cairo must draw.
+    bool DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds);
+    bool cairoOnly = false;  // tests compare pictures with everything drawn by Cairo
     // Paints into a new surface of the given size (painting reaches it through cr) and
     // hands it to the cache under key.
     template <class Paint>
@@ -637,6 +653,101 @@ void Renderer::Impl::Blit(cairo_surface_t* made, const PixelRect& at, float alph
     FillWithAlpha(alpha);
 }
 
+namespace {
+
+PixelPlane Plane(cairo_surface_t* s) {
+    return {cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+            cairo_image_surface_get_stride(s)};
+}
+
+}  // namespace
+
+bool Renderer::Impl::OwnScaling(const Source& source, const PixelRect& at) {
+    if (!SurfaceCache::Opaque(source.surface) || at.w <= 0 || at.h <= 0 || !(source.w > 0) || !(source.h > 0)) return false;
+    // Cairo filters a shrink below three quarters otherwise (a box filter).
+    return source.w / at.w < 1.0 / 0.75 && source.h / at.h < 1.0 / 0.75;
+}
+
+cairo_surface_t* Renderer::Impl::ScaledSurface(const Source& source, const PixelRect& at) {
+    if (cairoOnly || !OwnScaling(source, at)) return nullptr;
+    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_RGB24, at.w, at.h);
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        return nullptr;
+    }
+    cairo_surface_flush(source.surface);
+    cairo_surface_flush(made);
+    const PixelPlane from = Plane(source.surface);
+    UprightMap map;
+    map.kx = source.w / at.w;
+    map.ky = source.h / at.h;
+    map.tx = source.x;
+    map.ty = source.y;
+    map.centreX = at.w * 0.5;
+    map.centreY = at.h * 0.5;
+    ScaleOpaque(from, map, cairo_image_surface_get_data(made), cairo_image_surface_get_stride(made), 0, 0, at.w, at.h);
+    cairo_surface_mark_dirty(made);
+    return made;
+}
+
+bool Renderer::Impl::DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds) {
+    parts.clear();
+    bounds = {width, height, 0, 0};
+    if (cairoOnly || building || cairo_get_group_target(cr) != surface || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return false;
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) && r.height == std::floor(r.height);
+        PixelBox b{std::max(0, static_cast<int>(r.x)), std::max(0, static_cast<int>(r.y)),
+                   std::min(width, static_cast<int>(r.x + r.width)), std::min(height, static_cast<int>(r.y + r.height))};
+        if (!whole || b.Empty()) continue;
+        parts.push_back(b);
+        bounds = Union(bounds, b);
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole) return false;
+    cairo_surface_flush(surface);
+    return true;
+}
+
+bool Renderer::Impl::ScaleOntoFrame(const Source& source, const PixelRect& at) {
+    if (!OwnScaling(source, at)) return false;
+    std::vector<PixelBox> clip;
+    PixelBox clipBounds;
+    if (!DirectClip(clip, clipBounds)) return false;
+    const PixelBox box{at.x, at.y, at.x + at.w, at.y + at.h};
+    std::vector<PixelBox> parts;
+    PixelBox bounds{width, height, 0, 0};
+    for (const PixelBox& c : clip) {
+        PixelBox b{std::max(c.x0, box.x0), std::max(c.y0, box.y0), std::min(c.x1, box.x1), std::min(c.y1, box.y1)};
+        if (b.Empty()) continue;
+        parts.push_back(b);
+        bounds = Union(bounds, b);
+    }
+    if (parts.empty()) return true;
+    cairo_surface_flush(source.surface);
+    const PixelPlane from = Plane(source.surface);
+    UprightMap map;
+    map.kx = source.w / at.w;
+    map.ky = source.h / at.h;
+    map.tx = source.x - at.x * map.kx;
+    map.ty = source.y - at.y * map.ky;
+    // Cairo makes its filter exact at the middle of what it draws.
+    map.centreX = (bounds.x0 + bounds.x1) * 0.5;
+    map.centreY = (bounds.y0 + bounds.y1) * 0.5;
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const PixelBox& b : parts) {
+        // A screen-sized backdrop is worth a few threads.
+        ScaleOpaque(from, map, data, stride, b.x0, b.y0, b.x1, b.y1, BandThreads(b.Area(), kPixelsPerThread, kMaxThreads));
+        cairo_surface_mark_dirty_rectangle(surface, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+    return true;
+}
+
 void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest,
                                   const Color& c, bool isolated) {
     if (dest.width == 0 || dest.height == 0 || src.width == 0 || src.height == 0) return;
@@ -666,16 +777,21 @@ void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture,
         cairo_matrix_t toSource;
         cairo_matrix_init(&toSource, source.w / at.w, 0, 0, source.h / at.h, source.x, source.y);
         if (!made.surface && made.requests >= 2) {
-            MakeAndStore(key, at, SurfaceCache::Opaque(source.surface), [&] {
-                SetSource(source, toSource);
-                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                cairo_paint(cr);
-            });
+            if (cairo_surface_t* scaled = ScaledSurface(source, at)) {
+                surfaces.Store(key, scaled);
+            } else {
+                MakeAndStore(key, at, SurfaceCache::Opaque(source.surface), [&] {
+                    SetSource(source, toSource);
+                    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                    cairo_paint(cr);
+                });
+            }
         }
         if (made.surface) {
             Blit(made.surface, at, c.a);
             return;
         }
+        if (c.a >= 1 && ScaleOntoFrame(source, at)) return;
         cairo_identity_matrix(cr);
         cairo_matrix_t shifted = toSource;
         cairo_matrix_translate(&shifted, -at.x, -at.y);
@@ -865,6 +981,13 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
     const double s = std::sqrt(det);  // pixels per local unit
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0 &&
                          std::fabs(m.a + m.d) <= 1e-4f * m.a;
+    // Upright glyphs go straight into the frame where they can (direct 1), else through Cairo (-1).
+    int direct = 0;
+    std::vector<PixelBox> parts;
+    PixelBox clipBox;
+    uint8_t* frame = cairo_image_surface_get_data(surface);
+    const int frameStride = cairo_image_surface_get_stride(surface);
+    bool touched = false;
     for (const PlacedGlyph& g : layout.glyphs) {
         Color gc{g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b,
                  g.color.a * text.tint.a * groupAlpha};
@@ -897,6 +1020,22 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             if (!glyph || !glyph->pattern) continue;
             double X = fx + glyph->x0, Y = std::round(py) + glyph->y0;
             if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) continue;
+            if (direct == 0) direct = DirectClip(parts, clipBox) ? 1 : -1;
+            if (direct > 0) {
+                // Straight into the frame, as Cairo would composite the glyph's coverage.
+                cairo_surface_t* bitmap = nullptr;
+                cairo_pattern_get_surface(glyph->pattern, &bitmap);
+                const uint8_t* coverage = cairo_image_surface_get_data(bitmap);
+                const int coverageStride = cairo_image_surface_get_stride(bitmap);
+                const uint32_t colour = SolidPixel(gc.r, gc.g, gc.b, std::min(gc.a, 1.0f));
+                const int x = static_cast<int>(X), y = static_cast<int>(Y);
+                for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass)
+                    for (const PixelBox& b : parts)
+                        MaskSolid(colour, coverage, glyph->width, glyph->height, coverageStride, x + pass * static_cast<int>(boldShift), y,
+                                  frame, frameStride, b.x0, b.y0, b.x1, b.y1);
+                touched = true;
+                continue;
+            }
             cairo_identity_matrix(cr);
             for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
                 cairo_matrix_t pm;
@@ -927,6 +1066,8 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             cairo_mask(cr, glyph->pattern);
         }
     }
+    if (touched && !clipBox.Empty())
+        cairo_surface_mark_dirty_rectangle(surface, clipBox.x0, clipBox.y0, clipBox.x1 - clipBox.x0, clipBox.y1 - clipBox.y0);
 }
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
@@ -1004,6 +1145,8 @@ int Renderer::Stride() const { return cairo_image_surface_get_stride(impl_->surf
 const std::vector<PixelBox>& Renderer::Painted() const { return impl_->painted; }
 uint64_t Renderer::Paints() const { return impl_->paints; }
 void Renderer::Invalidate() { impl_->whole = true; }
+
+void Renderer::DrawAllWithCairo(bool on) { impl_->cairoOnly = on; }
 
 size_t Renderer::CachedGlyphs() const { return impl_->glyphs.Size(); }
 size_t Renderer::CachedSurfaces() const { return impl_->surfaces.Count(); }
