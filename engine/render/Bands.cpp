@@ -36,7 +36,8 @@ void PaintInBands(int rows, int threads, int rowsPerRun, const std::function<voi
 }
 
 int BandThreads(int64_t pixels, int64_t pixelsPerThread, int maxThreads) {
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // Asking costs a read of the system's files; the answer does not change.
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int64_t wanted = pixelsPerThread > 0 ? pixels / pixelsPerThread : 1;
     return static_cast<int>(std::clamp<int64_t>(wanted, 1, std::max(1, std::min(maxThreads, cores))));
 }

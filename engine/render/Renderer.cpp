@@ -198,6 +198,20 @@ struct Renderer::Impl {
     void PaintImage(const Image& image, const DrawItem& item);
     void PaintRawImage(const RawImage& raw, const DrawItem& item);
     void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
+    // A glyph of a text to be drawn: its colour and the bitmap it is drawn from, straight
+    // (upright, the pen on whole pixel penX) or under the text's whole transform.
+    struct GlyphDraw {
+        const PlacedGlyph* glyph = nullptr;
+        Color color;
+        double pixelSize = 0, unitPixels = 0;  // em size in pixels, pixels per local unit
+        bool straight = false;
+        double penX = 0;
+        float size = 0, subpixel = 0;  // the bitmap's
+    };
+    template <class Each>
+    void ForEachGlyph(const Text& text, const DrawItem& item, const Affine2D& m, Each&& each);
+    // Rasterizes together the glyphs the frame's texts in the boxes will draw.
+    void PrepareGlyphs(const std::vector<std::pair<const DrawItem*, Affine2D>>& items, const std::vector<PixelBox>& boxes);
     void FlatRect(const Rect& r, const Color& c);
     void ClipToTurnedMasks(const DrawItem& item);
     // The graphic's space to screen points when a rect on its way up turns about x or
@@ -486,6 +500,7 @@ void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& back
     cairo_paint(cr);
     cairo_restore(cr);
     if (fits) {
+        PrepareGlyphs(toPaint, boxes);
         if (ox > 0 || oy > 0) {
             cairo_rectangle(cr, ox, oy, width - 2 * ox, height - 2 * oy);
             cairo_clip(cr);
@@ -969,10 +984,10 @@ void Renderer::Impl::PaintRawImage(const RawImage& raw, const DrawItem& item) {
     PaintTexture(texture, src, item.rect, c);
 }
 
-void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Affine2D& m) {
+template <class Each>
+void Renderer::Impl::ForEachGlyph(const Text& text, const DrawItem& item, const Affine2D& m, Each&& each) {
     const TextLayout& layout = text.Layout();
     if (layout.glyphs.empty()) return;
-    std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
     // Each glyph keeps its own (rich-text) colour; tint and group alpha apply on top.
     float baseAlpha = text.color.a * text.tint.a;
     float groupAlpha = baseAlpha > 1e-6f ? item.color.a / baseAlpha : CanvasGroup::EffectiveAlpha(text.GetObject());
@@ -981,6 +996,50 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
     const double s = std::sqrt(det);  // pixels per local unit
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0 &&
                          std::fabs(m.a + m.d) <= 1e-4f * m.a;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        GlyphDraw d;
+        d.glyph = &g;
+        d.color = {g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b, g.color.a * text.tint.a * groupAlpha};
+        if (d.color.a <= 0 || g.codepoint == ' ') continue;
+        d.pixelSize = g.size * s;
+        d.unitPixels = s;
+        if (d.pixelSize < 0.5) continue;
+        d.straight = upright && !g.italic && d.pixelSize <= GlyphCache::kMaxPixelSize;
+        if (d.straight) {
+            // Whole-pixel baseline and quarter-pixel pen positions keep small text crisp.
+            double px = m.a * g.x + m.tx;
+            d.penX = std::floor(px);
+            int steps = static_cast<int>(std::lround((px - d.penX) * GlyphCache::kSteps));
+            if (steps == GlyphCache::kSteps) {
+                d.penX += 1;
+                steps = 0;
+            }
+            d.size = static_cast<float>(d.pixelSize);
+            d.subpixel = static_cast<float>(steps) / GlyphCache::kSteps;
+        } else {
+            // Turned, mirrored, slanted or very large: a bitmap at the glyph's pixel size under the full transform.
+            d.size = static_cast<float>(std::min(d.pixelSize, static_cast<double>(GlyphCache::kMaxPixelSize)));
+        }
+        each(d);
+    }
+}
+
+void Renderer::Impl::PrepareGlyphs(const std::vector<std::pair<const DrawItem*, Affine2D>>& items, const std::vector<PixelBox>& boxes) {
+    std::vector<GlyphCache::Request> requests;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].first->graphic);
+        if (!text || !std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return Overlap(shown[i].box, b); })) continue;
+        std::shared_ptr<const Font> font = text->font ? text->font : Font::Default();
+        if (!font->HasOutlines()) continue;
+        ForEachGlyph(*text, *items[i].first, base * items[i].second, [&](const GlyphDraw& d) {
+            requests.push_back({font, d.glyph->codepoint, d.size, d.subpixel});
+        });
+    }
+    glyphs.Prepare(requests, kMaxThreads);
+}
+
+void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Affine2D& m) {
+    std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
     // Upright glyphs go straight into the frame where they can (direct 1), else through Cairo (-1).
     int direct = 0;
     std::vector<PixelBox> parts;
@@ -988,13 +1047,11 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
     uint8_t* frame = cairo_image_surface_get_data(surface);
     const int frameStride = cairo_image_surface_get_stride(surface);
     bool touched = false;
-    for (const PlacedGlyph& g : layout.glyphs) {
-        Color gc{g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b,
-                 g.color.a * text.tint.a * groupAlpha};
-        if (gc.a <= 0 || g.codepoint == ' ') continue;
+    ForEachGlyph(text, item, m, [&](const GlyphDraw& d) {
+        const PlacedGlyph& g = *d.glyph;
+        const Color& gc = d.color;
+        const double pixelSize = d.pixelSize, s = d.unitPixels;
         cairo_set_source_rgba(cr, gc.r, gc.g, gc.b, std::min(gc.a, 1.0f));
-        const double pixelSize = g.size * s;
-        if (pixelSize < 0.5) continue;
         if (!font->HasOutlines()) {
             // The metrics-only stand-in font draws boxes where the glyphs go.
             cairo_matrix_t cm = ToCairo(m);
@@ -1003,23 +1060,14 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             cairo_rectangle(cr, g.x + g.advance * 0.15, g.y, g.advance * 0.7, asc);
             cairo_set_line_width(cr, std::max(0.5, g.size / 16.0));
             cairo_stroke(cr);
-            continue;
+            return;
         }
         const double boldShift = std::max(1.0, std::round(pixelSize / 24.0));
-        if (upright && !g.italic && pixelSize <= GlyphCache::kMaxPixelSize) {
-            // Whole-pixel baseline and quarter-pixel pen positions keep small text crisp.
-            double px = m.a * g.x + m.tx, py = m.d * g.y + m.ty;
-            double fx = std::floor(px);
-            int steps = static_cast<int>(std::lround((px - fx) * GlyphCache::kSteps));
-            if (steps == GlyphCache::kSteps) {
-                fx += 1;
-                steps = 0;
-            }
-            const GlyphCache::Glyph* glyph =
-                glyphs.Get(font, g.codepoint, static_cast<float>(pixelSize), static_cast<float>(steps) / GlyphCache::kSteps);
-            if (!glyph || !glyph->pattern) continue;
-            double X = fx + glyph->x0, Y = std::round(py) + glyph->y0;
-            if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) continue;
+        const GlyphCache::Glyph* glyph = glyphs.Get(font, g.codepoint, d.size, d.subpixel);
+        if (!glyph || !glyph->pattern) return;
+        if (d.straight) {
+            double X = d.penX + glyph->x0, Y = std::round(m.d * g.y + m.ty) + glyph->y0;
+            if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) return;
             if (direct == 0) direct = DirectClip(parts, clipBox) ? 1 : -1;
             if (direct > 0) {
                 // Straight into the frame, as Cairo would composite the glyph's coverage.
@@ -1034,7 +1082,7 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
                         MaskSolid(colour, coverage, glyph->width, glyph->height, coverageStride, x + pass * static_cast<int>(boldShift), y,
                                   frame, frameStride, b.x0, b.y0, b.x1, b.y1);
                 touched = true;
-                continue;
+                return;
             }
             cairo_identity_matrix(cr);
             for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
@@ -1043,13 +1091,9 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
                 cairo_pattern_set_matrix(glyph->pattern, &pm);
                 cairo_mask(cr, glyph->pattern);
             }
-            continue;
+            return;
         }
-        // Turned, mirrored, slanted or very large: a bitmap at the glyph's pixel size under the full transform.
-        double drawn = std::min(pixelSize, static_cast<double>(GlyphCache::kMaxPixelSize));
-        const GlyphCache::Glyph* glyph = glyphs.Get(font, g.codepoint, static_cast<float>(drawn), 0);
-        if (!glyph || !glyph->pattern) continue;
-        double k = pixelSize / drawn / s;  // local units per bitmap pixel
+        double k = pixelSize / d.size / s;  // local units per bitmap pixel
         for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
             cairo_matrix_t cm = ToCairo(m);
             cairo_set_matrix(cr, &cm);
@@ -1065,7 +1109,7 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             cairo_pattern_set_matrix(glyph->pattern, &pm);
             cairo_mask(cr, glyph->pattern);
         }
-    }
+    });
     if (touched && !clipBox.Empty())
         cairo_surface_mark_dirty_rectangle(surface, clipBox.x0, clipBox.y0, clipBox.x1 - clipBox.x0, clipBox.y1 - clipBox.y0);
 }
