@@ -140,21 +140,27 @@ void ScaleOpaque(const PixelPlane& src, const UprightMap& map, uint8_t* dst, int
     std::vector<Tap> cols(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) cols[static_cast<size_t>(i)] = TapAt(ax.At(x0 + i), src.width);
     const size_t rowSize = static_cast<size_t>(n) * 4;
-    // Each band widens the source rows its output rows reach, once each.
+    // Each band widens the source rows its output rows reach, once each, keeping the
+    // last two (rows only move down, so they are all an output row needs).
     auto band = [&](int from, int to) {
-        from += y0;
-        to += y0;
-        const Tap first = TapAt(ay.At(from), src.height), last = TapAt(ay.At(to - 1), src.height);
-        const int r0 = std::min(first.a, last.a), r1 = std::max(first.b, last.b);
-        std::vector<uint16_t> wide(static_cast<size_t>(r1 - r0 + 1) * rowSize);
-        for (int r = r0; r <= r1; ++r)
-            Widen(reinterpret_cast<const uint32_t*>(src.data + static_cast<size_t>(r) * src.stride), cols.data(), n,
-                  wide.data() + static_cast<size_t>(r - r0) * rowSize);
-        for (int y = from; y < to; ++y) {
+        std::vector<uint16_t> wide(2 * rowSize);
+        int held[2] = {-1, -1};
+        auto row = [&](int r) -> const uint16_t* {
+            for (int slot = 0; slot < 2; ++slot)
+                if (held[slot] == r) return wide.data() + slot * rowSize;
+            // The slot not holding the row just below this one.
+            const int slot = held[0] == r - 1 ? 1 : 0;
+            held[slot] = r;
+            uint16_t* out = wide.data() + slot * rowSize;
+            Widen(reinterpret_cast<const uint32_t*>(src.data + static_cast<size_t>(r) * src.stride), cols.data(), n, out);
+            return out;
+        };
+        for (int y = y0 + from; y < y0 + to; ++y) {
             Tap t = TapAt(ay.At(y), src.height);
             if (t.w == 0) t.b = t.a;
-            Blend(wide.data() + static_cast<size_t>(t.a - r0) * rowSize, wide.data() + static_cast<size_t>(t.b - r0) * rowSize, t.w,
-                  n, reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride) + x0);
+            const uint16_t* top = row(t.a);
+            const uint16_t* bottom = row(t.b);
+            Blend(top, bottom, t.w, n, reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride) + x0);
         }
     };
     const int rows = y1 - y0;
