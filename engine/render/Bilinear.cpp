@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -101,10 +104,45 @@ void Widen(const uint32_t* row, const Tap* taps, int n, uint16_t* out) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QORV_BLEND_AVX2 1
+// Four pixels in 16-bit channels: pixels 0 1 | 2 3 by 128-bit lane.
+__attribute__((target("avx2"))) inline __m256i BlendFour(const uint16_t* top, const uint16_t* bottom, __m256i w) {
+    __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    __m256i lo = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(t, b), w), 2 * kBits);
+    __m256i hi = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(t, b), w), 2 * kBits);
+    return _mm256_packs_epi32(lo, hi);
+}
+
+// Blends eight pixels at a time where the processor has AVX2, the same sums as below;
+// returns how many pixels it did.
+__attribute__((target("avx2"))) int BlendWide(const uint16_t* top, const uint16_t* bottom, int wb, int n, uint32_t* out) {
+    const __m256i w = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(wb) << 16 | static_cast<uint32_t>(kRange - wb)));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        // Bytes come out as pixels 0 1 4 5 | 2 3 6 7; the permute puts them in order.
+        __m256i px = _mm256_packus_epi16(BlendFour(top + i * 4, bottom + i * 4, w), BlendFour(top + i * 4 + 16, bottom + i * 4 + 16, w));
+        px = _mm256_permute4x64_epi64(px, 0xd8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(px, alpha));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // One output row: (wt * top + wb * bottom) >> 14 a channel, alpha set.
 void Blend(const uint16_t* top, const uint16_t* bottom, int wb, int n, uint32_t* out) {
     const int wt = kRange - wb;
     int i = 0;
+#if defined(QORV_BLEND_AVX2)
+    if (HasAvx2()) i = BlendWide(top, bottom, wb, n, out);
+#endif
 #if defined(__SSE2__)
     const __m128i w = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(wb) << 16 | static_cast<uint32_t>(wt)));
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
