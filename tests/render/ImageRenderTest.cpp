@@ -338,6 +338,36 @@ TEST_F(RenderTest, RawImageShowsItsUvRect) {
     EXPECT_TRUE(Near(At(t, 95, 50), kGreen));
 }
 
+TEST_F(RenderTest, ARawImageFilledAgainInPlaceShowsItsNewPixels) {
+    // A view painted every frame hands over the same texture with new pixels; some turn see-through.
+    auto tex = std::make_shared<Texture>(*MakeTexture({{kBlue, kBlue}}));
+    Object* canvas = MakeCanvas("Canvas");
+    renderer->background = Color(1, 1, 1);
+    auto* raw = MakeRect("Raw", canvas, {0, 0}, {100, 100})->GetObject()->AddComponent<engine::RawImage>();
+    raw->texture = tex;
+    EXPECT_TRUE(Near(At(Paint(), 25, 50), kBlue));
+    const struct {
+        Rgba left, right, seenLeft, seenRight;
+    } cases[] = {
+        {kGreen, kRed, kGreen, kRed},
+        {{0, 0, 0, 0}, kRed, kWhite, kRed},
+        {{255, 0, 0, 128}, kGreen, {255, 127, 127, 255}, kGreen},
+        {kBlue, kBlue, kBlue, kBlue},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) {
+            const Rgba& v = i ? c.right : c.left;
+            uint8_t* p = tex->pixels.data() + i * 4;
+            p[0] = static_cast<uint8_t>(v.r), p[1] = static_cast<uint8_t>(v.g), p[2] = static_cast<uint8_t>(v.b);
+            p[3] = static_cast<uint8_t>(v.a);
+        }
+        tex->stamp.Touch();
+        Texture t = Paint();
+        EXPECT_TRUE(Near(At(t, 10, 50), c.seenLeft, 2)) << c.left;
+        EXPECT_TRUE(Near(At(t, 90, 50), c.seenRight, 2)) << c.right;
+    }
+}
+
 TEST_F(RenderTest, BrokenTextureDrawsAsAFlatShapeInsteadOfFailing) {
     auto broken = std::make_shared<Texture>();
     broken->width = 4;
