@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -101,10 +104,45 @@ void Widen(const uint32_t* row, const Tap* taps, int n, uint16_t* out) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QORV_BLEND_AVX2 1
+// Four pixels in 16-bit channels: pixels 0 1 | 2 3 by 128-bit lane.
+__attribute__((target("avx2"))) inline __m256i BlendFour(const uint16_t* top, const uint16_t* bottom, __m256i w) {
+    __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    __m256i lo = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(t, b), w), 2 * kBits);
+    __m256i hi = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(t, b), w), 2 * kBits);
+    return _mm256_packs_epi32(lo, hi);
+}
+
+// Blends eight pixels at a time where the processor has AVX2, the same sums as below;
+// returns how many pixels it did.
+__attribute__((target("avx2"))) int BlendWide(const uint16_t* top, const uint16_t* bottom, int wb, int n, uint32_t* out) {
+    const __m256i w = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(wb) << 16 | static_cast<uint32_t>(kRange - wb)));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        // Bytes come out as pixels 0 1 4 5 | 2 3 6 7; the permute puts them in order.
+        __m256i px = _mm256_packus_epi16(BlendFour(top + i * 4, bottom + i * 4, w), BlendFour(top + i * 4 + 16, bottom + i * 4 + 16, w));
+        px = _mm256_permute4x64_epi64(px, 0xd8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(px, alpha));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // One output row: (wt * top + wb * bottom) >> 14 a channel, alpha set.
 void Blend(const uint16_t* top, const uint16_t* bottom, int wb, int n, uint32_t* out) {
     const int wt = kRange - wb;
     int i = 0;
+#if defined(QORV_BLEND_AVX2)
+    if (HasAvx2()) i = BlendWide(top, bottom, wb, n, out);
+#endif
 #if defined(__SSE2__)
     const __m128i w = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(wb) << 16 | static_cast<uint32_t>(wt)));
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -140,21 +178,27 @@ void ScaleOpaque(const PixelPlane& src, const UprightMap& map, uint8_t* dst, int
     std::vector<Tap> cols(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) cols[static_cast<size_t>(i)] = TapAt(ax.At(x0 + i), src.width);
     const size_t rowSize = static_cast<size_t>(n) * 4;
-    // Each band widens the source rows its output rows reach, once each.
+    // Each band widens the source rows its output rows reach, once each, keeping the
+    // last two (rows only move down, so they are all an output row needs).
     auto band = [&](int from, int to) {
-        from += y0;
-        to += y0;
-        const Tap first = TapAt(ay.At(from), src.height), last = TapAt(ay.At(to - 1), src.height);
-        const int r0 = std::min(first.a, last.a), r1 = std::max(first.b, last.b);
-        std::vector<uint16_t> wide(static_cast<size_t>(r1 - r0 + 1) * rowSize);
-        for (int r = r0; r <= r1; ++r)
-            Widen(reinterpret_cast<const uint32_t*>(src.data + static_cast<size_t>(r) * src.stride), cols.data(), n,
-                  wide.data() + static_cast<size_t>(r - r0) * rowSize);
-        for (int y = from; y < to; ++y) {
+        std::vector<uint16_t> wide(2 * rowSize);
+        int held[2] = {-1, -1};
+        auto row = [&](int r) -> const uint16_t* {
+            for (int slot = 0; slot < 2; ++slot)
+                if (held[slot] == r) return wide.data() + slot * rowSize;
+            // The slot not holding the row just below this one.
+            const int slot = held[0] == r - 1 ? 1 : 0;
+            held[slot] = r;
+            uint16_t* out = wide.data() + slot * rowSize;
+            Widen(reinterpret_cast<const uint32_t*>(src.data + static_cast<size_t>(r) * src.stride), cols.data(), n, out);
+            return out;
+        };
+        for (int y = y0 + from; y < y0 + to; ++y) {
             Tap t = TapAt(ay.At(y), src.height);
             if (t.w == 0) t.b = t.a;
-            Blend(wide.data() + static_cast<size_t>(t.a - r0) * rowSize, wide.data() + static_cast<size_t>(t.b - r0) * rowSize, t.w,
-                  n, reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride) + x0);
+            const uint16_t* top = row(t.a);
+            const uint16_t* bottom = row(t.b);
+            Blend(top, bottom, t.w, n, reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride) + x0);
         }
     };
     const int rows = y1 - y0;

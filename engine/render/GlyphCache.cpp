@@ -135,7 +135,10 @@ void GlyphCache::Prepare(const std::vector<Request>& requests, int threads) {
     // Past the cache's limit Get starts afresh, glyph by glyph.
     if (jobs.empty() || glyphs_.size() + jobs.size() > kMaxGlyphs) return;
     for (Job& j : jobs) j.glyph = Start(j.spot, j.bitmap);
-    // Each thread rasterizes its own glyphs into their own bitmaps, reading the font only.
+    // Each thread rasterizes its own glyphs into their own bitmaps, reading the font only;
+    // a few glyphs are not worth starting a thread for.
+    constexpr size_t kGlyphsPerThread = 16;
+    threads = std::min<int>(threads, static_cast<int>(jobs.size() / kGlyphsPerThread) + 1);
     PaintInBands(static_cast<int>(jobs.size()), threads, 4, [&](int from, int to) {
         for (int i = from; i < to; ++i) Fill(jobs[static_cast<size_t>(i)].spot, jobs[static_cast<size_t>(i)].bitmap);
     });

@@ -245,9 +245,11 @@ struct Renderer::Impl {
     bool ScaleOntoFrame(const Source& source, const PixelRect& at);
     cairo_surface_t* ScaledSurface(const Source& source, const PixelRect& at);
     // The frame's boxes of pixels under the current clip, when drawing straight into
-    // them gives Cairo's picture (no group, the usual operator, a clip of whole pixels);
-    // leaves the matrix at identity. False when Cairo must draw.
+    // them gives Cairo's picture (no group, the usual operator, a clip of whole pixels).
+    // False when Cairo must draw.
     bool DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds);
+    // The parts of the clip inside box, and their bounds.
+    static std::vector<PixelBox> Within(const std::vector<PixelBox>& clip, const PixelBox& box, PixelBox& bounds);
     bool cairoOnly = false;  // tests compare pictures with everything drawn by Cairo
     // Paints into a new surface of the given size (painting reaches it through cr) and
     // hands it to the cache under key.
@@ -710,8 +712,12 @@ bool Renderer::Impl::DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds) 
     bounds = {width, height, 0, 0};
     if (cairoOnly || building || cairo_get_group_target(cr) != surface || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
         return false;
+    // The clip's rectangles in device pixels; the matrix stays as it was.
+    cairo_matrix_t kept;
+    cairo_get_matrix(cr, &kept);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    cairo_set_matrix(cr, &kept);
     bool whole = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; whole && i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
@@ -728,20 +734,25 @@ bool Renderer::Impl::DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds) 
     return true;
 }
 
-bool Renderer::Impl::ScaleOntoFrame(const Source& source, const PixelRect& at) {
-    if (!OwnScaling(source, at)) return false;
-    std::vector<PixelBox> clip;
-    PixelBox clipBounds;
-    if (!DirectClip(clip, clipBounds)) return false;
-    const PixelBox box{at.x, at.y, at.x + at.w, at.y + at.h};
+std::vector<PixelBox> Renderer::Impl::Within(const std::vector<PixelBox>& clip, const PixelBox& box, PixelBox& bounds) {
     std::vector<PixelBox> parts;
-    PixelBox bounds{width, height, 0, 0};
+    bounds = {box.x1, box.y1, box.x0, box.y0};
     for (const PixelBox& c : clip) {
         PixelBox b{std::max(c.x0, box.x0), std::max(c.y0, box.y0), std::min(c.x1, box.x1), std::min(c.y1, box.y1)};
         if (b.Empty()) continue;
         parts.push_back(b);
         bounds = Union(bounds, b);
     }
+    return parts;
+}
+
+bool Renderer::Impl::ScaleOntoFrame(const Source& source, const PixelRect& at) {
+    if (!OwnScaling(source, at)) return false;
+    std::vector<PixelBox> clip;
+    PixelBox clipBounds;
+    if (!DirectClip(clip, clipBounds)) return false;
+    PixelBox bounds;
+    const std::vector<PixelBox> parts = Within(clip, {at.x, at.y, at.x + at.w, at.y + at.h}, bounds);
     if (parts.empty()) return true;
     cairo_surface_flush(source.surface);
     const PixelPlane from = Plane(source.surface);

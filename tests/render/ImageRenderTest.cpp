@@ -457,6 +457,14 @@ TEST_F(RenderTest, OwnDrawingDrawsWhatCairoDraws) {
     }
     MakeImage("Faded", canvas, {10, 60}, {30, 30}, Color(1, 1, 1, 0.6f))->sprite = MakeSprite(noise(8, 8, 6));
     MakeImage("Shrunk", canvas, {10, 50}, {9, 7})->sprite = MakeSprite(noise(30, 20, 7));
+    // Flat shapes: on whole pixels, with alpha, on part pixels, and a bar filled part way.
+    MakeImage("Flat", canvas, {2, 48}, {30, 6}, Color(0.3f, 0.7f, 0.1f));
+    MakeImage("Glass", canvas, {0, 0}, {100, 14}, Color(0.1f, 0.1f, 0.15f, 0.9f));
+    MakeImage("Between", canvas, {60.5f, 40.25f}, {11.5f, 3}, Color(0.9f, 0.9f, 0.2f));
+    Image* bar = MakeImage("Bar", canvas, {60, 44}, {30, 4}, Color(0.2f, 0.4f, 1));
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.43f;
     struct Label {
         const char* text;
         Object* parent;
