@@ -16,7 +16,7 @@ struct DeclaredParts;
 }
 namespace engine {
 class Object;
-class Prefab;
+struct Prefab;
 class RectTransform;
 class Text;
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 // The app on home, signed in as the seeded demo user against the local backend
 // run in-process, with a window-sized renderer, for the benchmarks that start
-// from home.
+// from home; or, with no session kept, on the landing (the sign-in scene).
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -42,10 +42,12 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class DemoHome {
 public:
+    enum class Start { Home, Landing };
+
     // `seed` changes the backend's state before the app starts; `started` runs
     // once the backend is up, before the app is.
     explicit DemoHome(const std::function<void(backend::BackendState&)>& seed = {},
-                      const std::function<void()>& started = {}) {
+                      const std::function<void()>& started = {}, Start start = Start::Home) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qorv-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
         dir_ = tmpl;
@@ -72,16 +74,19 @@ public:
         if (started) started();
         *AppConfig::Instance() = *interop::PointedConfig(server_->port());
         platform::Services::Sandbox().android.SetGranted(StoragePermissionFlow::kStoragePermission, true);
-        API::TokenModel session;
-        session.token = "seed-demo-token";
-        session.refreshToken = "seed-demo-refresh";
-        session.isLoggedIn = true;
-        API::TokenFiles::WriteToken(session);
+        if (start == Start::Home) {
+            API::TokenModel session;
+            session.token = "seed-demo-token";
+            session.refreshToken = "seed-demo-refresh";
+            session.isLoggedIn = true;
+            API::TokenFiles::WriteToken(session);
+        }
 
         RegisterGame(*engine_);
         engine_->Scenes().LoadScene(static_cast<int>(SceneType::Video));
         renderer_.Attach(*engine_);
-        if (!RunUntil([this] { return Settled(SceneType::HomeScene); }, 30)) throw std::runtime_error("home did not show");
+        const SceneType first = start == Start::Home ? SceneType::HomeScene : SceneType::LoginScene;
+        if (!RunUntil([this, first] { return Settled(first); }, 30)) throw std::runtime_error("the first screen did not show");
         // Pictures arrive from the backend and the screen's entrance settles.
         for (int i = 0; i < 240; ++i) {
             Frame();

@@ -9,7 +9,8 @@
 // SDL_VIDEODRIVER names another, such as x11 under Xvfb) at the display's pace for
 // whole seconds of wall time, presenting what each frame painted, and reports the
 // process's CPU per second of wall time: over the run, over the seconds in which a
-// pager slid, and over the still ones.
+// pager slid, and over the still ones. WindowedLanding does the same on the
+// landing a signed-out user sees, which has nothing that moves by itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,9 +60,9 @@ double ProcessSeconds() {
 }
 
 // One iteration is one second of wall time at the window's frame rate.
-void WindowedHome(benchmark::State& state) {
+void Windowed(benchmark::State& state, Home::Start start) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Home home;
+    Home home({}, {}, start);
     std::string error;
     auto window = engine::DesktopWindow::Open({540, 960, "Qorv"}, error);
     if (!window) {
@@ -103,7 +104,10 @@ void WindowedHome(benchmark::State& state) {
     state.counters["still_cpu_per_wall"] = stillWall > 0 ? stillCpu / stillWall : 0;
     state.counters["presented_px_per_s"] = wall > 0 ? static_cast<double>(presented) / wall : 0;
 }
+void WindowedHome(benchmark::State& state) { Windowed(state, Home::Start::Home); }
+void WindowedLanding(benchmark::State& state) { Windowed(state, Home::Start::Landing); }
 BENCHMARK(WindowedHome)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(WindowedLanding)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 #endif
 
 }  // namespace

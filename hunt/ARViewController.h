@@ -11,7 +11,7 @@
 
 namespace engine {
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 class Camera;

@@ -15,7 +15,7 @@ namespace engine {
 class Camera;
 class Material;
 class Object;
-class Prefab;
+struct Prefab;
 class SpriteRenderer;
 class Transform;
 class WorldView;

@@ -60,7 +60,7 @@ void ShowPackPopUp(GameManager& rootObject, const std::string& collection_id, bo
     LocalizationManager& text = LocalizationManager::Instance();
     if (packType == EPackType::Regular) {
         root.apiHandler->GetChaseCardPacks(true, "0", collection_id, "100", "false", isChaseCard,
-                                      [self, fill, title = text.GetText("chasecard"), spinner](
+                                      [fill, title = text.GetText("chasecard"), spinner](
                                           bool ok, const std::vector<PackDetail>& packs) mutable {
                                           spinner.Release();
                                           if (ok) fill(packs, title);
@@ -72,7 +72,7 @@ void ShowPackPopUp(GameManager& rootObject, const std::string& collection_id, bo
             text.GetText(_coverType == CoverType::baseCover ? "Sleeves" : "Covers"));
         root.apiHandler->GetStoreForCovers(
             true, "0", "", "100", "false",
-            [self, fill, title, _coverType, spinner](bool ok, int32_t, int32_t,
+            [fill, title, _coverType, spinner](bool ok, int32_t, int32_t,
                                                      const std::vector<PackDetail>& packs) mutable {
                 spinner.Release();
                 if (!ok) return;

@@ -12,7 +12,7 @@ namespace engine {
 class Button;
 class Image;
 class Object;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 // A card slot of a trade's details: one card's thumbnail or an empty slot. It

@@ -14,7 +14,7 @@
 namespace engine {
 class Animator;
 class Object;
-class Prefab;
+struct Prefab;
 class RectTransform;
 class ScrollRect;
 class Text;

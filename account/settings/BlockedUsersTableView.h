@@ -12,7 +12,7 @@
 namespace engine {
 class Image;
 class Object;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 class TableView;

@@ -279,7 +279,7 @@ void BuildTutorialPanel(engine::Object& root) {
         engine::Ref<engine::Toggle> t(toggle);
         engine::Ref<engine::Object> pageRef(page);
         engine::Ref<engine::RectTransform> mark(view->tabSelectionTrans);
-        toggle->onValueChanged.Add([self, t, pageRef, mark, i, tabWidth](bool on) {
+        toggle->onValueChanged.Add([self, t, pageRef, mark, i](bool on) {
             if (!self || !on) return;
             self->currentTab = i;
             if (engine::RectTransform* bar = mark.Get()) bar->anchoredPosition.x = (static_cast<float>(i) - 1) * tabWidth;

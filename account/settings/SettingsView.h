@@ -15,7 +15,7 @@
 namespace engine {
 class Button;
 class Object;
-class Sprite;
+struct Sprite;
 class Text;
 class Toggle;
 }  // namespace engine

@@ -21,7 +21,7 @@ class Button;
 class Image;
 class InputField;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 class GameManager;

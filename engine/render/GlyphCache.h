@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -40,12 +41,34 @@ public:
     // by subpixel (0..1); nullptr when the font has no outlines.
     const Glyph* Get(const std::shared_ptr<const Font>& font, uint32_t codepoint, float pixelSize, float subpixel);
 
+    // A glyph a frame is about to draw, as it will ask Get for it.
+    struct Request {
+        std::shared_ptr<const Font> font;
+        uint32_t codepoint = 0;
+        float pixelSize = 0, subpixel = 0;
+    };
+    // Rasterizes the requested glyphs not cached yet, on up to `threads` threads, so the
+    // frame's Gets find them; the bitmaps are the ones Get would make.
+    void Prepare(const std::vector<Request>& requests, int threads);
+
     size_t Size() const { return glyphs_.size(); }
     void Clear();
 
 private:
     struct FontEntry;
     FontEntry* EntryFor(const std::shared_ptr<const Font>& font);
+    // Where a request's bitmap is filed, and how it is rasterized; false when the font has no outlines.
+    struct Spot {
+        FontEntry* entry = nullptr;
+        int glyph = 0;
+        uint64_t key = 0;
+        float scale = 0, shift = 0;
+    };
+    bool Find(const std::shared_ptr<const Font>& font, uint32_t codepoint, float pixelSize, float subpixel, Spot& out);
+    // The glyph's box and an empty bitmap for it; Fill rasterizes into the bitmap (any thread), Finish files it.
+    static Glyph Start(const Spot& spot, cairo_surface_t*& bitmap);
+    static void Fill(const Spot& spot, cairo_surface_t* bitmap);
+    const Glyph* Finish(const Spot& spot, Glyph g, cairo_surface_t* bitmap);
 
     std::unordered_map<const Font*, std::unique_ptr<FontEntry>> fonts_;
     std::unordered_map<uint64_t, Glyph> glyphs_;

@@ -11,6 +11,9 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/render/Bands.h"
+#include "engine/render/Bilinear.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SurfaceCache.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,9 @@ namespace engine {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Large scaled pictures are painted in bands on up to this many threads, one per so many pixels.
+constexpr int kMaxThreads = 4;
+constexpr int64_t kPixelsPerThread = 256 * 1024;
 
 cairo_matrix_t ToCairo(const Affine2D& m) {
     cairo_matrix_t c;
@@ -192,6 +198,20 @@ struct Renderer::Impl {
     void PaintImage(const Image& image, const DrawItem& item);
     void PaintRawImage(const RawImage& raw, const DrawItem& item);
     void PaintText(const Text& text, const DrawItem& item, const Affine2D& m);
+    // A glyph of a text to be drawn: its colour and the bitmap it is drawn from, straight
+    // (upright, the pen on whole pixel penX) or under the text's whole transform.
+    struct GlyphDraw {
+        const PlacedGlyph* glyph = nullptr;
+        Color color;
+        double pixelSize = 0, unitPixels = 0;  // em size in pixels, pixels per local unit
+        bool straight = false;
+        double penX = 0;
+        float size = 0, subpixel = 0;  // the bitmap's
+    };
+    template <class Each>
+    void ForEachGlyph(const Text& text, const DrawItem& item, const Affine2D& m, Each&& each);
+    // Rasterizes together the glyphs the frame's texts in the boxes will draw.
+    void PrepareGlyphs(const std::vector<std::pair<const DrawItem*, Affine2D>>& items, const std::vector<PixelBox>& boxes);
     void FlatRect(const Rect& r, const Color& c);
     void ClipToTurnedMasks(const DrawItem& item);
     // The graphic's space to screen points when a rect on its way up turns about x or
@@ -219,6 +239,16 @@ struct Renderer::Impl {
     // The device pixels an upright rectangle (in the current item's space) covers; false when it is not upright.
     bool Snap(const Rect& dest, PixelRect& out) const;
     void Blit(cairo_surface_t* made, const PixelRect& at, float alpha);
+    // Our own bilinear scaling of an opaque source over whole pixels, the same picture as
+    // Cairo's and several times quicker; false (nothing drawn) where Cairo must draw it.
+    static bool OwnScaling(const Source& source, const PixelRect& at);
+    bool ScaleOntoFrame(const Source& source, const PixelRect& at);
+    cairo_surface_t* ScaledSurface(const Source& source, const PixelRect& at);
+    // The frame's boxes of pixels under the current clip, when drawing straight into
+    // them gives Cairo's picture (no group, the usual operator, a clip of whole pixels);
+    // leaves the matrix at identity. False when Cairo must draw.
+    bool DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds);
+    bool cairoOnly = false;  // tests compare pictures with everything drawn by Cairo
     // Paints into a new surface of the given size (painting reaches it through cr) and
     // hands it to the cache under key.
     template <class Paint>
@@ -470,6 +500,7 @@ void Renderer::Impl::Paint(const std::vector<DrawItem>& items, const Color& back
     cairo_paint(cr);
     cairo_restore(cr);
     if (fits) {
+        PrepareGlyphs(toPaint, boxes);
         if (ox > 0 || oy > 0) {
             cairo_rectangle(cr, ox, oy, width - 2 * ox, height - 2 * oy);
             cairo_clip(cr);
@@ -637,6 +668,101 @@ void Renderer::Impl::Blit(cairo_surface_t* made, const PixelRect& at, float alph
     FillWithAlpha(alpha);
 }
 
+namespace {
+
+PixelPlane Plane(cairo_surface_t* s) {
+    return {cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+            cairo_image_surface_get_stride(s)};
+}
+
+}  // namespace
+
+bool Renderer::Impl::OwnScaling(const Source& source, const PixelRect& at) {
+    if (!SurfaceCache::Opaque(source.surface) || at.w <= 0 || at.h <= 0 || !(source.w > 0) || !(source.h > 0)) return false;
+    // Cairo filters a shrink below three quarters otherwise (a box filter).
+    return source.w / at.w < 1.0 / 0.75 && source.h / at.h < 1.0 / 0.75;
+}
+
+cairo_surface_t* Renderer::Impl::ScaledSurface(const Source& source, const PixelRect& at) {
+    if (cairoOnly || !OwnScaling(source, at)) return nullptr;
+    cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_RGB24, at.w, at.h);
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        return nullptr;
+    }
+    cairo_surface_flush(source.surface);
+    cairo_surface_flush(made);
+    const PixelPlane from = Plane(source.surface);
+    UprightMap map;
+    map.kx = source.w / at.w;
+    map.ky = source.h / at.h;
+    map.tx = source.x;
+    map.ty = source.y;
+    map.centreX = at.w * 0.5;
+    map.centreY = at.h * 0.5;
+    ScaleOpaque(from, map, cairo_image_surface_get_data(made), cairo_image_surface_get_stride(made), 0, 0, at.w, at.h);
+    cairo_surface_mark_dirty(made);
+    return made;
+}
+
+bool Renderer::Impl::DirectClip(std::vector<PixelBox>& parts, PixelBox& bounds) {
+    parts.clear();
+    bounds = {width, height, 0, 0};
+    if (cairoOnly || building || cairo_get_group_target(cr) != surface || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return false;
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) && r.height == std::floor(r.height);
+        PixelBox b{std::max(0, static_cast<int>(r.x)), std::max(0, static_cast<int>(r.y)),
+                   std::min(width, static_cast<int>(r.x + r.width)), std::min(height, static_cast<int>(r.y + r.height))};
+        if (!whole || b.Empty()) continue;
+        parts.push_back(b);
+        bounds = Union(bounds, b);
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole) return false;
+    cairo_surface_flush(surface);
+    return true;
+}
+
+bool Renderer::Impl::ScaleOntoFrame(const Source& source, const PixelRect& at) {
+    if (!OwnScaling(source, at)) return false;
+    std::vector<PixelBox> clip;
+    PixelBox clipBounds;
+    if (!DirectClip(clip, clipBounds)) return false;
+    const PixelBox box{at.x, at.y, at.x + at.w, at.y + at.h};
+    std::vector<PixelBox> parts;
+    PixelBox bounds{width, height, 0, 0};
+    for (const PixelBox& c : clip) {
+        PixelBox b{std::max(c.x0, box.x0), std::max(c.y0, box.y0), std::min(c.x1, box.x1), std::min(c.y1, box.y1)};
+        if (b.Empty()) continue;
+        parts.push_back(b);
+        bounds = Union(bounds, b);
+    }
+    if (parts.empty()) return true;
+    cairo_surface_flush(source.surface);
+    const PixelPlane from = Plane(source.surface);
+    UprightMap map;
+    map.kx = source.w / at.w;
+    map.ky = source.h / at.h;
+    map.tx = source.x - at.x * map.kx;
+    map.ty = source.y - at.y * map.ky;
+    // Cairo makes its filter exact at the middle of what it draws.
+    map.centreX = (bounds.x0 + bounds.x1) * 0.5;
+    map.centreY = (bounds.y0 + bounds.y1) * 0.5;
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const PixelBox& b : parts) {
+        // A screen-sized backdrop is worth a few threads.
+        ScaleOpaque(from, map, data, stride, b.x0, b.y0, b.x1, b.y1, BandThreads(b.Area(), kPixelsPerThread, kMaxThreads));
+        cairo_surface_mark_dirty_rectangle(surface, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+    return true;
+}
+
 void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture, Rect src, const Rect& dest,
                                   const Color& c, bool isolated) {
     if (dest.width == 0 || dest.height == 0 || src.width == 0 || src.height == 0) return;
@@ -666,16 +792,21 @@ void Renderer::Impl::PaintTexture(const std::shared_ptr<const Texture>& texture,
         cairo_matrix_t toSource;
         cairo_matrix_init(&toSource, source.w / at.w, 0, 0, source.h / at.h, source.x, source.y);
         if (!made.surface && made.requests >= 2) {
-            MakeAndStore(key, at, SurfaceCache::Opaque(source.surface), [&] {
-                SetSource(source, toSource);
-                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                cairo_paint(cr);
-            });
+            if (cairo_surface_t* scaled = ScaledSurface(source, at)) {
+                surfaces.Store(key, scaled);
+            } else {
+                MakeAndStore(key, at, SurfaceCache::Opaque(source.surface), [&] {
+                    SetSource(source, toSource);
+                    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                    cairo_paint(cr);
+                });
+            }
         }
         if (made.surface) {
             Blit(made.surface, at, c.a);
             return;
         }
+        if (c.a >= 1 && ScaleOntoFrame(source, at)) return;
         cairo_identity_matrix(cr);
         cairo_matrix_t shifted = toSource;
         cairo_matrix_translate(&shifted, -at.x, -at.y);
@@ -853,10 +984,10 @@ void Renderer::Impl::PaintRawImage(const RawImage& raw, const DrawItem& item) {
     PaintTexture(texture, src, item.rect, c);
 }
 
-void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Affine2D& m) {
+template <class Each>
+void Renderer::Impl::ForEachGlyph(const Text& text, const DrawItem& item, const Affine2D& m, Each&& each) {
     const TextLayout& layout = text.Layout();
     if (layout.glyphs.empty()) return;
-    std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
     // Each glyph keeps its own (rich-text) colour; tint and group alpha apply on top.
     float baseAlpha = text.color.a * text.tint.a;
     float groupAlpha = baseAlpha > 1e-6f ? item.color.a / baseAlpha : CanvasGroup::EffectiveAlpha(text.GetObject());
@@ -866,12 +997,61 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && m.d < 0 &&
                          std::fabs(m.a + m.d) <= 1e-4f * m.a;
     for (const PlacedGlyph& g : layout.glyphs) {
-        Color gc{g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b,
-                 g.color.a * text.tint.a * groupAlpha};
-        if (gc.a <= 0 || g.codepoint == ' ') continue;
+        GlyphDraw d;
+        d.glyph = &g;
+        d.color = {g.color.r * text.tint.r, g.color.g * text.tint.g, g.color.b * text.tint.b, g.color.a * text.tint.a * groupAlpha};
+        if (d.color.a <= 0 || g.codepoint == ' ') continue;
+        d.pixelSize = g.size * s;
+        d.unitPixels = s;
+        if (d.pixelSize < 0.5) continue;
+        d.straight = upright && !g.italic && d.pixelSize <= GlyphCache::kMaxPixelSize;
+        if (d.straight) {
+            // Whole-pixel baseline and quarter-pixel pen positions keep small text crisp.
+            double px = m.a * g.x + m.tx;
+            d.penX = std::floor(px);
+            int steps = static_cast<int>(std::lround((px - d.penX) * GlyphCache::kSteps));
+            if (steps == GlyphCache::kSteps) {
+                d.penX += 1;
+                steps = 0;
+            }
+            d.size = static_cast<float>(d.pixelSize);
+            d.subpixel = static_cast<float>(steps) / GlyphCache::kSteps;
+        } else {
+            // Turned, mirrored, slanted or very large: a bitmap at the glyph's pixel size under the full transform.
+            d.size = static_cast<float>(std::min(d.pixelSize, static_cast<double>(GlyphCache::kMaxPixelSize)));
+        }
+        each(d);
+    }
+}
+
+void Renderer::Impl::PrepareGlyphs(const std::vector<std::pair<const DrawItem*, Affine2D>>& items, const std::vector<PixelBox>& boxes) {
+    std::vector<GlyphCache::Request> requests;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].first->graphic);
+        if (!text || !std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return Overlap(shown[i].box, b); })) continue;
+        std::shared_ptr<const Font> font = text->font ? text->font : Font::Default();
+        if (!font->HasOutlines()) continue;
+        ForEachGlyph(*text, *items[i].first, base * items[i].second, [&](const GlyphDraw& d) {
+            requests.push_back({font, d.glyph->codepoint, d.size, d.subpixel});
+        });
+    }
+    glyphs.Prepare(requests, kMaxThreads);
+}
+
+void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Affine2D& m) {
+    std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
+    // Upright glyphs go straight into the frame where they can (direct 1), else through Cairo (-1).
+    int direct = 0;
+    std::vector<PixelBox> parts;
+    PixelBox clipBox;
+    uint8_t* frame = cairo_image_surface_get_data(surface);
+    const int frameStride = cairo_image_surface_get_stride(surface);
+    bool touched = false;
+    ForEachGlyph(text, item, m, [&](const GlyphDraw& d) {
+        const PlacedGlyph& g = *d.glyph;
+        const Color& gc = d.color;
+        const double pixelSize = d.pixelSize, s = d.unitPixels;
         cairo_set_source_rgba(cr, gc.r, gc.g, gc.b, std::min(gc.a, 1.0f));
-        const double pixelSize = g.size * s;
-        if (pixelSize < 0.5) continue;
         if (!font->HasOutlines()) {
             // The metrics-only stand-in font draws boxes where the glyphs go.
             cairo_matrix_t cm = ToCairo(m);
@@ -880,23 +1060,30 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             cairo_rectangle(cr, g.x + g.advance * 0.15, g.y, g.advance * 0.7, asc);
             cairo_set_line_width(cr, std::max(0.5, g.size / 16.0));
             cairo_stroke(cr);
-            continue;
+            return;
         }
         const double boldShift = std::max(1.0, std::round(pixelSize / 24.0));
-        if (upright && !g.italic && pixelSize <= GlyphCache::kMaxPixelSize) {
-            // Whole-pixel baseline and quarter-pixel pen positions keep small text crisp.
-            double px = m.a * g.x + m.tx, py = m.d * g.y + m.ty;
-            double fx = std::floor(px);
-            int steps = static_cast<int>(std::lround((px - fx) * GlyphCache::kSteps));
-            if (steps == GlyphCache::kSteps) {
-                fx += 1;
-                steps = 0;
+        const GlyphCache::Glyph* glyph = glyphs.Get(font, g.codepoint, d.size, d.subpixel);
+        if (!glyph || !glyph->pattern) return;
+        if (d.straight) {
+            double X = d.penX + glyph->x0, Y = std::round(m.d * g.y + m.ty) + glyph->y0;
+            if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) return;
+            if (direct == 0) direct = DirectClip(parts, clipBox) ? 1 : -1;
+            if (direct > 0) {
+                // Straight into the frame, as Cairo would composite the glyph's coverage.
+                cairo_surface_t* bitmap = nullptr;
+                cairo_pattern_get_surface(glyph->pattern, &bitmap);
+                const uint8_t* coverage = cairo_image_surface_get_data(bitmap);
+                const int coverageStride = cairo_image_surface_get_stride(bitmap);
+                const uint32_t colour = SolidPixel(gc.r, gc.g, gc.b, std::min(gc.a, 1.0f));
+                const int x = static_cast<int>(X), y = static_cast<int>(Y);
+                for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass)
+                    for (const PixelBox& b : parts)
+                        MaskSolid(colour, coverage, glyph->width, glyph->height, coverageStride, x + pass * static_cast<int>(boldShift), y,
+                                  frame, frameStride, b.x0, b.y0, b.x1, b.y1);
+                touched = true;
+                return;
             }
-            const GlyphCache::Glyph* glyph =
-                glyphs.Get(font, g.codepoint, static_cast<float>(pixelSize), static_cast<float>(steps) / GlyphCache::kSteps);
-            if (!glyph || !glyph->pattern) continue;
-            double X = fx + glyph->x0, Y = std::round(py) + glyph->y0;
-            if (X > width || Y > height || X + glyph->width + boldShift < 0 || Y + glyph->height < 0) continue;
             cairo_identity_matrix(cr);
             for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
                 cairo_matrix_t pm;
@@ -904,13 +1091,9 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
                 cairo_pattern_set_matrix(glyph->pattern, &pm);
                 cairo_mask(cr, glyph->pattern);
             }
-            continue;
+            return;
         }
-        // Turned, mirrored, slanted or very large: a bitmap at the glyph's pixel size under the full transform.
-        double drawn = std::min(pixelSize, static_cast<double>(GlyphCache::kMaxPixelSize));
-        const GlyphCache::Glyph* glyph = glyphs.Get(font, g.codepoint, static_cast<float>(drawn), 0);
-        if (!glyph || !glyph->pattern) continue;
-        double k = pixelSize / drawn / s;  // local units per bitmap pixel
+        double k = pixelSize / d.size / s;  // local units per bitmap pixel
         for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
             cairo_matrix_t cm = ToCairo(m);
             cairo_set_matrix(cr, &cm);
@@ -926,7 +1109,9 @@ void Renderer::Impl::PaintText(const Text& text, const DrawItem& item, const Aff
             cairo_pattern_set_matrix(glyph->pattern, &pm);
             cairo_mask(cr, glyph->pattern);
         }
-    }
+    });
+    if (touched && !clipBox.Empty())
+        cairo_surface_mark_dirty_rectangle(surface, clipBox.x0, clipBox.y0, clipBox.x1 - clipBox.x0, clipBox.y1 - clipBox.y0);
 }
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
@@ -1004,6 +1189,8 @@ int Renderer::Stride() const { return cairo_image_surface_get_stride(impl_->surf
 const std::vector<PixelBox>& Renderer::Painted() const { return impl_->painted; }
 uint64_t Renderer::Paints() const { return impl_->paints; }
 void Renderer::Invalidate() { impl_->whole = true; }
+
+void Renderer::DrawAllWithCairo(bool on) { impl_->cairoOnly = on; }
 
 size_t Renderer::CachedGlyphs() const { return impl_->glyphs.Size(); }
 size_t Renderer::CachedSurfaces() const { return impl_->surfaces.Count(); }

@@ -69,6 +69,10 @@ public:
     const uint8_t* Pixels() const;
     int Stride() const;
 
+    // For tests comparing pictures: what the renderer draws itself (scaled opaque
+    // sprites, upright glyphs) drawn by Cairo instead.
+    void DrawAllWithCairo(bool on);
+
     // Cached glyph bitmaps and texture surfaces, for tests.
     size_t CachedGlyphs() const;
     size_t CachedSurfaces() const;

@@ -26,22 +26,29 @@ bool RegionOpaque(const Texture& t, int x, int y, int w, int h) {
     return true;
 }
 
-// A surface from texture pixels, optionally multiplied by a colour.
-cairo_surface_t* MakeSurface(const Texture& t, int x, int y, int w, int h, uint32_t rgb) {
-    cairo_format_t format = RegionOpaque(t, x, y, w, h) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
+// Writes the region into s (its size), premultiplied and optionally multiplied by a
+// colour; false when a pixel is not opaque but s keeps no alpha.
+bool Fill(cairo_surface_t* s, const Texture& t, int x, int y, int w, int h, uint32_t rgb) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
+    const bool keepsAlpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
     const uint32_t tr = rgb >> 16 & 0xff, tg = rgb >> 8 & 0xff, tb = rgb & 0xff;
     const bool tint = rgb != 0xffffff;
-    for (int row = 0; row < h; ++row) {
+    bool fits = true;
+    for (int row = 0; row < h && fits; ++row) {
         const uint8_t* src = t.pixels.data() + (static_cast<size_t>(y + row) * t.width + x) * 4;
         auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * stride);
+        if (!tint) {
+            // Opaque rows only change byte order.
+            uint32_t alpha = 0xff;
+            for (int col = 0; col < w; ++col) {
+                alpha &= src[col * 4 + 3];
+                dst[col] = 0xff000000u | uint32_t{src[col * 4]} << 16 | uint32_t{src[col * 4 + 1]} << 8 | src[col * 4 + 2];
+            }
+            if (alpha == 0xff) continue;
+            fits = keepsAlpha;
+        }
         for (int col = 0; col < w; ++col, src += 4) {
             uint32_t p = Premultiplied(src);
             if (tint) {
@@ -53,6 +60,18 @@ cairo_surface_t* MakeSurface(const Texture& t, int x, int y, int w, int h, uint3
         }
     }
     cairo_surface_mark_dirty(s);
+    return fits;
+}
+
+// A surface from texture pixels, optionally multiplied by a colour.
+cairo_surface_t* MakeSurface(const Texture& t, int x, int y, int w, int h, uint32_t rgb) {
+    cairo_format_t format = RegionOpaque(t, x, y, w, h) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    Fill(s, t, x, y, w, h, rgb);
     return s;
 }
 
@@ -105,6 +124,16 @@ cairo_surface_t* SurfaceCache::Get(const std::shared_ptr<const Texture>& texture
     // A live weak reference means the same texture (its address cannot have been
     // reused); the stamp says whether it still holds the pixels the surface was made from.
     if (it != whole_.end() && !it->second.texture.expired() && it->second.stamp == texture->stamp.Value()) {
+        it->second.lastUsed = frame_;
+        return it->second.made.surface;
+    }
+    // The same texture filled again at the same size (a view painted every frame): its
+    // surface is filled again in place, in one pass.
+    if (it != whole_.end() && !it->second.texture.expired() && it->second.made.surface &&
+        cairo_image_surface_get_width(it->second.made.surface) == texture->width &&
+        cairo_image_surface_get_height(it->second.made.surface) == texture->height &&
+        Fill(it->second.made.surface, *texture, 0, 0, texture->width, texture->height, 0xffffff)) {
+        it->second.stamp = texture->stamp.Value();
         it->second.lastUsed = frame_;
         return it->second.made.surface;
     }

@@ -11,9 +11,10 @@ namespace engine {
 
 // A camera's view of the 3D world as a graphic in canvas order: the sky by view
 // direction, then every enabled sprite and mesh renderer as a flat quad, by
-// sorting order and then far to near, each pixel's ray meeting the quad's
-// plane for exact, perspective-correct texture coordinates, sampled bilinearly
-// from a mip chain, lit by the sun's intensity, fogged, alpha composited. It
+// sorting order and then far to near, rays meeting the quad's plane for
+// perspective-correct texture coordinates (exact every few pixels of a row,
+// stepped between), sampled bilinearly from a mip chain, lit by the sun's
+// intensity, fogged, alpha composited; no sky under an opaque first quad. It
 // fills a pixel buffer of its own (its rect times resolutionScale) that the 2D
 // renderer shows like any raw image, so the picture is the same headless and
 // in the window. A world at rest (same camera, transforms, pictures, material
@@ -25,6 +26,9 @@ public:
     float resolutionScale = 1.0f;
     // At most this many threads paint a large view, taking runs of rows in turn.
     int paintThreads = 4;
+    // Off, every layer is painted in full, one channel at a time: the plain way the
+    // fast one is checked against (the same pixels).
+    bool fastPaths = true;
 
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace rendertest {
 namespace {
@@ -337,6 +338,36 @@ TEST_F(RenderTest, RawImageShowsItsUvRect) {
     EXPECT_TRUE(Near(At(t, 95, 50), kGreen));
 }
 
+TEST_F(RenderTest, ARawImageFilledAgainInPlaceShowsItsNewPixels) {
+    // A view painted every frame hands over the same texture with new pixels; some turn see-through.
+    auto tex = std::make_shared<Texture>(*MakeTexture({{kBlue, kBlue}}));
+    Object* canvas = MakeCanvas("Canvas");
+    renderer->background = Color(1, 1, 1);
+    auto* raw = MakeRect("Raw", canvas, {0, 0}, {100, 100})->GetObject()->AddComponent<engine::RawImage>();
+    raw->texture = tex;
+    EXPECT_TRUE(Near(At(Paint(), 25, 50), kBlue));
+    const struct {
+        Rgba left, right, seenLeft, seenRight;
+    } cases[] = {
+        {kGreen, kRed, kGreen, kRed},
+        {{0, 0, 0, 0}, kRed, kWhite, kRed},
+        {{255, 0, 0, 128}, kGreen, {255, 127, 127, 255}, kGreen},
+        {kBlue, kBlue, kBlue, kBlue},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) {
+            const Rgba& v = i ? c.right : c.left;
+            uint8_t* p = tex->pixels.data() + i * 4;
+            p[0] = static_cast<uint8_t>(v.r), p[1] = static_cast<uint8_t>(v.g), p[2] = static_cast<uint8_t>(v.b);
+            p[3] = static_cast<uint8_t>(v.a);
+        }
+        tex->stamp.Touch();
+        Texture t = Paint();
+        EXPECT_TRUE(Near(At(t, 10, 50), c.seenLeft, 2)) << c.left;
+        EXPECT_TRUE(Near(At(t, 90, 50), c.seenRight, 2)) << c.right;
+    }
+}
+
 TEST_F(RenderTest, BrokenTextureDrawsAsAFlatShapeInsteadOfFailing) {
     auto broken = std::make_shared<Texture>();
     broken->width = 4;
@@ -388,6 +419,87 @@ TEST_F(RenderTest, InactiveObjectsAndDetachedRenderersPaintNothing) {
     EXPECT_TRUE(Near(At(t, 50, 50), kBlack));
     renderer->Render();
     EXPECT_TRUE(Near(At(renderer->Snapshot(), 50, 50), kWhite));
+}
+
+// The renderer draws opaque sprites scaled onto whole pixels with its own filter (on
+// the first frame straight into the picture, later from surfaces made at the drawn
+// size) and upright glyphs straight into the picture; the picture must be Cairo's to
+// the bit, at any scale of the screen, with or without alpha in the frame, through
+// masks and letterboxing.
+TEST_F(RenderTest, OwnDrawingDrawsWhatCairoDraws) {
+    auto noise = [](int w, int h, uint32_t seed) {
+        std::vector<std::vector<Rgba>> rows(static_cast<size_t>(h), std::vector<Rgba>(static_cast<size_t>(w)));
+        for (auto& row : rows)
+            for (Rgba& c : row) {
+                seed = seed * 1664525u + 1013904223u;
+                c = {static_cast<int>(seed >> 24), static_cast<int>(seed >> 16 & 0xff), static_cast<int>(seed >> 8 & 0xff), 255};
+            }
+        return MakeTexture(rows);
+    };
+    Object* canvas = MakeCanvas("Canvas");
+    MakeImage("Backdrop", canvas, {0, 0}, {100, 100})->sprite = MakeSprite(noise(16, 16, 1));
+    Image* window = MakeImage("Window", canvas, {7, 9}, {31, 37});
+    window->GetObject()->AddComponent<engine::Mask>();
+    Image* face = MakeImage("Portrait", window->GetObject(), {-3, -2}, {36, 45});
+    face->sprite = MakeSprite(noise(40, 50, 2));
+    face->preserveAspect = true;
+    MakeImage("Tinted", canvas, {45, 8}, {23, 19}, Color(0.9f, 0.6f, 0.3f))->sprite = MakeSprite(noise(9, 7, 3));
+    // A region inside its texture samples the texture's own pixels beyond its edges.
+    auto region = std::make_shared<engine::Sprite>(*MakeSprite(noise(20, 20, 4)));
+    region->rect = engine::Rect(3, 5, 11, 9);
+    MakeImage("Region", canvas, {70, 5}, {27, 31})->sprite = region;
+    auto panel = std::make_shared<engine::Sprite>(*MakeSprite(noise(12, 12, 5)));
+    panel->border = {3, 4, 3, 2};
+    for (int i = 0; i < 2; ++i) {
+        Image* p = MakeImage("Panel", canvas, {45.0f + i * 26.0f, 50}, {24, 41});
+        p->sprite = panel;
+        p->type = ImageType::Sliced;
+    }
+    MakeImage("Faded", canvas, {10, 60}, {30, 30}, Color(1, 1, 1, 0.6f))->sprite = MakeSprite(noise(8, 8, 6));
+    MakeImage("Shrunk", canvas, {10, 50}, {9, 7})->sprite = MakeSprite(noise(30, 20, 7));
+    struct Label {
+        const char* text;
+        Object* parent;
+        Vector2 at, size;
+        int fontSize;
+        Color color;
+    };
+    // Over the sprites, in colours with and without alpha, bold, and one cut by the window's mask.
+    const Label labels[] = {{"Player 12", canvas, {4, 80}, {90, 18}, 13, Color(0, 0, 0)},
+                            {"<b>87</b> <color=#ffcc00>gold</color>", canvas, {40, 20}, {60, 30}, 17, Color(1, 1, 1)},
+                            {"fade", canvas, {60, 60}, {40, 20}, 11, Color(0.2f, 0.9f, 0.5f, 0.45f)},
+                            {"Wg", window->GetObject(), {18, 10}, {40, 40}, 30, Color(0.9f, 0.1f, 0.2f)}};
+    for (const Label& l : labels) {
+        auto* t = MakeRect("Label", l.parent, l.at, l.size)->GetObject()->AddComponent<engine::Text>();
+        t->text = l.text;
+        t->fontSize = l.fontSize;
+        t->color = l.color;
+    }
+
+    struct Case {
+        int width, height;
+        Color background;
+    };
+    const std::vector<Case> cases = {{100, 100, Color::Black()}, {230, 170, Color(0.2f, 0.3f, 0.4f)}, {77, 131, Color(0, 0, 0, 0)}};
+    for (const Case& c : cases) {
+        renderer->Resize(c.width, c.height);
+        engine::Renderer cairo(c.width, c.height);
+        cairo.DrawAllWithCairo(true);
+        cairo.Attach(h.Engine());
+        renderer->background = cairo.background = c.background;
+        // The first frame scales as it draws; the later ones copy what the second one made.
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->Invalidate();
+            cairo.Invalidate();
+            h.Frame();
+            Texture mine = renderer->Snapshot(), theirs = cairo.Snapshot();
+            ASSERT_EQ(mine.pixels.size(), theirs.pixels.size());
+            size_t differing = 0;
+            for (size_t i = 0; i < mine.pixels.size(); ++i) differing += mine.pixels[i] != theirs.pixels[i];
+            EXPECT_EQ(differing, 0u) << c.width << " x " << c.height << ", frame " << frame;
+        }
+        cairo.Detach();
+    }
 }
 
 TEST(RendererLifetimeTest, OutlivingItsEngineIsSafe) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RenderFixture.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFallback.h"
 #include "engine/ui/Text.h"
@@ -204,6 +205,33 @@ TEST_F(TextRenderTest, ChineseTextsDrawTheirOwnGlyphsWhereTheyWereMeasured) {
     EXPECT_LE(ink.x0, left + 3);
     EXPECT_LE(ink.x1 + 1, right + 1);
     EXPECT_GE(ink.x1 + 1, right - 3);
+}
+
+// A frame makes the bitmaps of the glyphs it draws, all of them before it paints, and
+// none for text that shows nothing: a fresh renderer without that text makes as many.
+TEST_F(TextRenderTest, AFrameMakesTheGlyphsItDrawsAndNoOthers) {
+    MakeText("abcdefghijklm", {2, 75}, {98, 20}, 11);
+    MakeText("nopqrstuvwxyz", {2, 55}, {98, 20}, 11);
+    Text* hidden = MakeText("QQQ", {2, 30}, {98, 20}, 11);
+    hidden->color.a = 0;
+    Text* inactive = MakeText("ZZZ", {2, 5}, {98, 20}, 11);
+    inactive->GetObject()->SetActive(false);
+    Ink ink = FindInk(Paint());
+    ASSERT_TRUE(ink.Any());
+    EXPECT_GE(ink.y0, 50);
+    const size_t made = renderer->CachedGlyphs();
+    EXPECT_GE(made, 26u);  // each letter once, at the quarter pixel its pen stands on
+    EXPECT_LE(made, 26u * engine::GlyphCache::kSteps);
+    renderer->Invalidate();
+    Paint();
+    EXPECT_EQ(renderer->CachedGlyphs(), made);  // a repaint finds them all
+
+    Clear(hidden->GetObject()->Parent());
+    Clear(inactive->GetObject()->Parent());
+    renderer = std::make_unique<engine::Renderer>(kSize, kSize);
+    renderer->Attach(h.Engine());
+    Paint();
+    EXPECT_EQ(renderer->CachedGlyphs(), made);
 }
 
 TEST_F(TextRenderTest, EmptyAndWhitespaceTextDrawNothing) {

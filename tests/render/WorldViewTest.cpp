@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "RenderFixture.h"
 #include "engine/physics/Camera.h"
@@ -52,6 +54,34 @@ protected:
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) rows[static_cast<size_t>(j)].push_back((i + j) % 2 ? kBlack : kWhite);
         return MakeTexture(rows);
+    }
+
+    // The view painted now at its size, the fast way or the plain one, over a buffer
+    // spoilt first, so a pixel left out shows.
+    Texture PaintView(bool fast) {
+        view->fastPaths = fast;
+        int w = 0, hgt = 0;
+        view->BufferSize(w, hgt);
+        if (view->texture) {
+            auto& pixels = const_cast<Texture&>(*view->texture).pixels;
+            for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37);
+        }
+        view->PaintAt(w, hgt);
+        view->fastPaths = true;
+        return *view->texture;
+    }
+
+    // Pixels of two pictures of one size more than tol apart in some channel, and the largest gap.
+    static int Differences(const Texture& a, const Texture& b, int tol, int* largest = nullptr) {
+        int n = 0, most = 0;
+        for (size_t i = 0; i < a.pixels.size(); i += 4) {
+            int d = 0;
+            for (size_t k = 0; k < 4; ++k) d = std::max(d, std::abs(a.pixels[i + k] - b.pixels[i + k]));
+            n += d > tol ? 1 : 0;
+            most = std::max(most, d);
+        }
+        if (largest) *largest = most;
+        return n;
     }
 
     Transform* camT = nullptr;
@@ -213,6 +243,56 @@ TEST_F(WorldViewTest, TheSkyFollowsTheViewDirectionAndTurnsWithItsRotation) {
     EXPECT_EQ(view->Paints(), paints + 2);
 }
 
+TEST_F(WorldViewTest, TheSkyShowsWhereAQuadDoesNotReachAndWhereItIsSeeThrough) {
+    // The default gradient, different in every row, behind a ground strip narrower than
+    // the view and a card (from its lower-left corner) whose left half is see-through.
+    engine::RenderSettings::Current().skybox = std::make_shared<engine::Material>();
+    camT->localPosition = {0, 2, 0};
+    camT->localRotation = Quaternion::Euler(10, 0, 0);
+    const Texture sky = PaintView(true);
+    const Rgba clear{0, 0, 0, 0};
+    auto card = [&] {
+        Object* o = Object::Create("Card");
+        auto* t = Transform::Ensure(o);
+        t->localPosition = {0, 2, 8};
+        t->LookAt(t->Position() * 2 - camT->Position());
+        auto* s = o->AddComponent<engine::SpriteRenderer>();
+        s->sprite = MakeSprite(MakeTexture({{clear, clear, kBlue, kBlue}}));
+        s->pixelsPerUnit = 1;
+        s->sortingOrder = 1;
+        return o;
+    };
+    auto strip = [&] {
+        engine::MeshRenderer* g = Ground({0, 0, 15}, 1, Color{1, 0, 0, 1});
+        g->GetComponent<Transform>()->localScale = {2, 30, 1};
+        return g->GetObject();
+    };
+    const struct {
+        const char* name;
+        bool strip, card;
+    } cases[] = {{"opaque strip first", true, false}, {"see-through card first", false, true}, {"card over strip", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* a = c.strip ? strip() : nullptr;
+        Object* b = c.card ? card() : nullptr;
+        const Texture fast = PaintView(true), plain = PaintView(false);
+        EXPECT_LE(Differences(fast, plain, 0), 2);
+        // Beside the strip's near end and through the card's clear half: the sky as painted alone.
+        EXPECT_TRUE(Near(At(fast, 6, 10), At(sky, 6, 10), 0));
+        EXPECT_TRUE(Near(At(fast, 94, 30), At(sky, 94, 30), 0));
+        EXPECT_TRUE(Near(At(fast, 56, 72), At(sky, 56, 72), 0));
+        if (c.strip) {
+            EXPECT_TRUE(Near(At(fast, 50, 10), kRed, 0));
+        }
+        if (c.card) {
+            EXPECT_TRUE(Near(At(fast, 85, 72), kBlue, 2));
+        }
+        if (a) Clear(a);
+        if (b) Clear(b);
+    }
+    engine::RenderSettings::Current().skybox = nullptr;
+}
+
 // A tilted map plane with markers turned to the camera, written for a person to look at.
 TEST_F(WorldViewTest, ATiltedMapWithMarkersRendersAPicture) {
     engine::Screen::SetSize(540, 960);
@@ -253,9 +333,35 @@ TEST_F(WorldViewTest, ATiltedMapWithMarkersRendersAPicture) {
     view->paintThreads = 1;
     view->PaintAt(540, 960);
     EXPECT_TRUE(view->texture->pixels == banded);
+    view->paintThreads = 4;
     // Sky above, the map below, a marker at the centre ahead.
     EXPECT_GT(At(shot, 270, 950).b, At(shot, 270, 950).r);
     EXPECT_TRUE(Near(At(shot, 270, 40), {225, 220, 210, 255}, 40));
+
+    // The fast way (texture coordinates exact every few pixels, no sky under the map)
+    // looks as the plain way does, from this pose, rolled, low over the ground and steeply down.
+    const struct {
+        const char* name;
+        Vector3 at, lookAt;
+        float roll;
+    } poses[] = {
+        {"tilted", {0, 5, -9}, {0, 0, 1}, 0},
+        {"rolled", {0, 5, -9}, {0, 0, 1}, 25},
+        {"low", {2, 0.4f, -12}, {0, 0.2f, 0}, 0},
+        {"steep", {1, 12, -3}, {0, 0, 0}, -40},
+    };
+    for (const auto& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        camT->localPosition = pose.at;
+        camT->LookAt(pose.lookAt);
+        camT->localRotation = camT->localRotation * Quaternion::Euler(0, 0, pose.roll);
+        const Texture fast = PaintView(true), plain = PaintView(false);
+        // Colours a few levels apart at most, and only where an edge crosses a pixel's centre a flip.
+        EXPECT_LT(Differences(fast, plain, 3), 540 * 960 / 1000);
+        EXPECT_LE(Differences(fast, plain, 24), 4);
+        if (const char* out = std::getenv("QORV_WORLD_PICTURE"))
+            platform::PngWriter::Write(fast, std::string(out) + "." + pose.name + ".png");
+    }
     engine::RenderSettings::Current().skybox = nullptr;
     engine::RenderSettings::Current().fog = false;
 }

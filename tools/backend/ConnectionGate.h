@@ -88,8 +88,6 @@ private:
     size_t open_ = 0;
     std::deque<std::unique_ptr<Connection>> ready_;  // whole requests waiting for a worker
     std::condition_variable readyChanged_;
-    size_t busy_ = 0;
-    std::condition_variable idle_;
 
     std::map<int, std::unique_ptr<Connection>> watched_;  // loop thread only
     std::thread loop_;
