@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -29,8 +30,10 @@
 // from an in-memory picture cache standing in for the disk cache). Every frame
 // moves the content by the scroll speed, back and forth over a stretch in the
 // middle of the list. Counters tell a working list from a frozen one: the
-// fills per frame, and the first visible index against the one the content
-// position calls for.
+// fills per frame, the first visible index against the one the content
+// position calls for, and with a renderer the share of the screen a frame
+// repainted. ScrollPair paints the short and the long grid in turn in
+// one run, for the comparison of the two.
 
 namespace {
 
@@ -100,9 +103,13 @@ struct App {
                                                     ShellRoot::SpriteHandler done, engine::Object*) {
             done(Articles().PictureFor(url));
         };
-        canvas = engine::Object::Create("Canvas");
-        engine::RectTransform::Ensure(canvas);
-        canvas->AddComponent<engine::Canvas>();
+        canvas = NewCanvas();
+    }
+    static engine::Object* NewCanvas() {
+        engine::Object* o = engine::Object::Create("Canvas");
+        engine::RectTransform::Ensure(o);
+        o->AddComponent<engine::Canvas>();
+        return o;
     }
     void Bind(engine::Object* root, int index) {
         if (auto* news = root->GetComponent<NewsFeedCell>()) {
@@ -111,8 +118,8 @@ struct App {
         }
     }
     // A vertical scroll view of the whole screen over a top-anchored content.
-    engine::Object* ScrollView(engine::ScrollRect*& scroll, engine::RectTransform*& content) {
-        engine::Object* o = engine::Object::Create("List", canvas);
+    engine::Object* ScrollView(engine::ScrollRect*& scroll, engine::RectTransform*& content, engine::Object* parent) {
+        engine::Object* o = engine::Object::Create("List", parent);
         engine::RectTransform::Ensure(o)->sizeDelta = {1080, 1920};
         scroll = o->AddComponent<engine::ScrollRect>();
         scroll->horizontal = false;
@@ -156,6 +163,40 @@ struct Sweep {
             y += 2 * step;
         }
     }
+    // The long lists scroll in their middle.
+    static Sweep Over(int lines, float speed) {
+        const float length = static_cast<float>(lines) * kCellExtent;
+        return {lines > 1000 ? length / 2.0f : 0.0f, std::min(9000.0f, length - 1920.0f), 0, speed};
+    }
+};
+
+// The share of the frame the renderer's last frame repainted.
+double PaintedShare(const engine::Renderer& renderer) {
+    int64_t area = 0;
+    for (const engine::PixelBox& b : renderer.Painted()) area += b.Area();
+    return static_cast<double>(area) / (static_cast<double>(renderer.Width()) * renderer.Height());
+}
+
+// A grid of the news cells in a scroll view under parent (its items set later).
+struct GridView {
+    engine::ScrollRect* scroll = nullptr;
+    engine::RectTransform* content = nullptr;
+    NewsGrid* grid = nullptr;
+
+    GridView(App& app, engine::Object* parent) {
+        engine::Object* o = app.ScrollView(scroll, content, parent);
+        grid = o->AddComponent<NewsGrid>();
+        grid->app = &app;
+        grid->cellPrefab = app.cell;
+        grid->cellsPerLine = kGridColumns;
+        grid->cellWidth = 1080.0f / kGridColumns;
+        grid->cellHeight = kCellExtent;
+    }
+    static int Lines(int count) { return (count + kGridColumns - 1) / kGridColumns; }
+    // The first item the content position calls for.
+    int ExpectedFirst() const {
+        return static_cast<int>(std::floor(content->anchoredPosition.y / kCellExtent)) * kGridColumns;
+    }
 };
 
 enum class Kind { List, Grid };
@@ -174,20 +215,18 @@ void Scroll(benchmark::State& state) {
     NewsGrid* grid = nullptr;
     {
         engine::Engine::ActivationScope scope;
-        engine::Object* o = app.ScrollView(scroll, content);
         if (kind == Kind::List) {
+            engine::Object* o = app.ScrollView(scroll, content, app.canvas);
             o->AddComponent<IntKeyedPooler>()->template_ = app.cell;
             list = o->AddComponent<TableView>();
             list->cellWidth = kCellExtent;
             list->cellCountForTableView = [count](TableView*) { return count; };
             list->willShowCellAtIndex = [&app](TableView*, TableViewCell* cell, int i) { app.Bind(cell->GetObject(), i); };
         } else {
-            grid = o->AddComponent<NewsGrid>();
-            grid->app = &app;
-            grid->cellPrefab = app.cell;
-            grid->cellsPerLine = kGridColumns;
-            grid->cellWidth = 1080.0f / kGridColumns;
-            grid->cellHeight = kCellExtent;
+            GridView view(app, app.canvas);
+            scroll = view.scroll;
+            content = view.content;
+            grid = view.grid;
         }
     }
     std::unique_ptr<engine::Renderer> renderer;
@@ -200,10 +239,7 @@ void Scroll(benchmark::State& state) {
     if (grid) grid->ResetItems(count);
     app.eng.Tick(kFrame);
 
-    // The long lists scroll in their middle.
-    const int lines = kind == Kind::Grid ? (count + kGridColumns - 1) / kGridColumns : count;
-    const float length = static_cast<float>(lines) * kCellExtent;
-    Sweep sweep{lines > 1000 ? length / 2.0f : 0.0f, std::min(9000.0f, length - 1920.0f), 0, speed};
+    Sweep sweep = Sweep::Over(kind == Kind::Grid ? GridView::Lines(count) : count, speed);
     auto frame = [&] {
         sweep.Next();
         content->anchoredPosition.y = sweep.base + sweep.y;
@@ -213,9 +249,11 @@ void Scroll(benchmark::State& state) {
 
     app.fills = 0;
     int64_t frames = 0;
+    double painted = 0;
     for (auto _ : state) {
         frame();
         ++frames;
+        if (renderer) painted += PaintedShare(*renderer);
     }
 
     const float position = content->anchoredPosition.y;
@@ -227,6 +265,7 @@ void Scroll(benchmark::State& state) {
     state.counters["visible_last"] = range.y;
     state.counters["expected_first"] = expectedFirst;
     state.counters["cells"] = static_cast<double>(list ? list->CellPooler()->Collection.size() : grid->HolderCount());
+    if (renderer) state.counters["painted"] = frames ? painted / static_cast<double>(frames) : 0;
 }
 
 void Cases(benchmark::internal::Benchmark* b) {
@@ -240,5 +279,68 @@ void Cases(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(Scroll)->Apply(Cases)->Unit(benchmark::kMicrosecond);
+
+// The short and the long grid painted in turn, a frame of each per iteration,
+// each grid scrolling as in Scroll's render:1 cases. Each grid has a root canvas
+// of its own and only the painting grid's canvas is on, so a frame draws one grid
+// and the other keeps its cells and scroll state. Load that comes and goes on a
+// shared machine then falls on both alike, which two cases measured seconds apart
+// cannot promise. Counters: each grid's mean frame in microseconds, how far apart
+// they are in percent of the short one's, the share of the screen a frame
+// repainted, and each grid's first visible item against the one its content
+// position calls for.
+void ScrollPair(benchmark::State& state) {
+    const int counts[2] = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const float speed = static_cast<float>(state.range(2));
+
+    App app;
+    engine::Object* canvases[2] = {app.canvas, App::NewCanvas()};
+    std::vector<GridView> views;
+    {
+        engine::Engine::ActivationScope scope;
+        for (engine::Object* c : canvases) views.emplace_back(app, c);
+    }
+    engine::Renderer renderer(1080, 1920);
+    renderer.Attach(app.eng);
+    app.eng.Tick(kFrame);
+    for (int k = 0; k < 2; ++k) views[static_cast<size_t>(k)].grid->ResetItems(counts[k]);
+    app.eng.Tick(kFrame);
+
+    Sweep sweeps[2] = {Sweep::Over(GridView::Lines(counts[0]), speed), Sweep::Over(GridView::Lines(counts[1]), speed)};
+    double spent[2] = {0, 0}, painted = 0;
+    auto frame = [&](int k) {
+        for (int j = 0; j < 2; ++j) canvases[j]->GetComponent<engine::Canvas>()->SetEnabled(j == k);
+        const auto start = std::chrono::steady_clock::now();
+        sweeps[k].Next();
+        views[static_cast<size_t>(k)].content->anchoredPosition.y = sweeps[k].base + sweeps[k].y;
+        app.eng.Tick(kFrame);
+        spent[k] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        painted += PaintedShare(renderer);
+    };
+    for (int i = 0; i < 300; ++i) {  // warm: pools filled, surfaces made
+        frame(0);
+        frame(1);
+    }
+
+    spent[0] = spent[1] = painted = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        frame(0);
+        frame(1);
+        ++frames;
+    }
+
+    const double n = static_cast<double>(std::max<int64_t>(frames, 1));
+    state.counters["short_us"] = spent[0] / n;
+    state.counters["long_us"] = spent[1] / n;
+    state.counters["apart_pct"] = spent[0] > 0 ? (spent[1] / spent[0] - 1) * 100 : 0;
+    state.counters["painted"] = painted / (2 * n);
+    state.counters["short_first"] = views[0].grid->VisibleRange().x;
+    state.counters["short_expected"] = views[0].ExpectedFirst();
+    state.counters["long_first"] = views[1].grid->VisibleRange().x;
+    state.counters["long_expected"] = views[1].ExpectedFirst();
+}
+
+BENCHMARK(ScrollPair)->ArgNames({"short", "long", "speed"})->Args({100, 100000, 150})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
