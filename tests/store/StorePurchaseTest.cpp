@@ -366,6 +366,12 @@ TEST_P(AddToCollection, FollowsTheOpening) {
     h.Step(0.2);
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->sendToCollection.Get()) + "/Button"));
     ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", kOpenPath) == 1; }));
+    // The reply reaches the client after the server counted it; then nothing more may change.
+    Await([&] {
+        const auto& score = root->dataHandler->userDataModel->score;
+        return score.cards == cards + c.cardsAdded && score.packs == packs + c.packsAdded &&
+               engine::Object::FindObjectsOfType<ConsolidatedCardsView>().size() == c.listed;
+    });
     h.Step(0.5);
     auto lists = engine::Object::FindObjectsOfType<ConsolidatedCardsView>();
     EXPECT_EQ(lists.size(), c.listed);
@@ -402,10 +408,13 @@ TEST_F(StorePurchaseTest, OpenNowRevealsTheCardsAndCountsThemOnce) {
     ASSERT_TRUE(ui.Tap(PathOf(PopUp()->OpenObject.Get()) + "/Button"));
     ASSERT_TRUE(Await([&] { return !engine::Object::FindObjectsOfType<StorePackAnimationHandler>().empty(); }));
     ASSERT_TRUE(Await([&] { return backend.CountTo("PUT", kOpenPath) == 1; }));
-    h.Step(0.3);
-    auto sets = engine::Object::FindObjectsOfType<StorePackAnimationHandler>();
-    ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0]->cardsList.size(), 5u);
+    // The reply is read on the client's side after the server counted it.
+    ASSERT_TRUE(Await([&] {
+        auto sets = engine::Object::FindObjectsOfType<StorePackAnimationHandler>();
+        return sets.size() == 1u && sets[0]->cardsList.size() == 5u;
+    }));
+    h.Step(0.3);  // nothing more is counted after it
+    EXPECT_EQ(engine::Object::FindObjectsOfType<StorePackAnimationHandler>().size(), 1u);
     EXPECT_EQ(root->dataHandler->userDataModel->score.cards, cards + 5);
     EXPECT_EQ(Coins(), 400);
 }
