@@ -681,6 +681,9 @@ PixelPlane Plane(cairo_surface_t* s) {
 
 bool Renderer::Impl::OwnScaling(const Source& source, const PixelRect& at) {
     if (!SurfaceCache::Opaque(source.surface) || at.w <= 0 || at.h <= 0 || !(source.w > 0) || !(source.h > 0)) return false;
+    // At its own size on whole pixels (a world view's buffer) it is a copy, which pixman does faster.
+    if (source.w == at.w && source.h == at.h && source.x == std::floor(source.x) && source.y == std::floor(source.y))
+        return false;
     // Cairo filters a shrink below three quarters otherwise (a box filter).
     return source.w / at.w < 1.0 / 0.75 && source.h / at.h < 1.0 / 0.75;
 }
