@@ -176,8 +176,10 @@ bool ReadValue(JsonValue& v, T& out, ReadState& s) {
             out.clear();
             if constexpr (Record<typename T::value_type> && requires { out.reserve(size_t{}); }) {
                 // Records are large: counting first spares moving them as the list grows.
+                // A count that fails leaves the parser abandoned: the list cannot be read.
                 size_t count = 0;
-                if (v.CountElements(count)) out.reserve(count);
+                if (!v.CountElements(count)) return false;
+                out.reserve(count);
             }
             return v.Elements([&](JsonValue& e) {
                 if constexpr (std::is_same_v<typename T::value_type, bool>) {
