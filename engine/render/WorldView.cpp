@@ -1,5 +1,7 @@
 #include "engine/render/WorldView.h"
 
+#include "engine/render/Bands.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -997,35 +999,10 @@ void WorldView::PaintAt(int width, int height) {
         auto band = [&scene](int y0, int y1) { PaintRows(scene, y0, y1); };
         // A large view paints in bands of rows on a few threads; each pixel is worked out on
         // its own, so the picture is the same however it is cut.
+        // Rows cost very different amounts (sky above, the map's near part below), so the
+        // threads take small runs of rows in turn rather than one fixed band each.
         const int64_t pixels = static_cast<int64_t>(width) * height;
-        const int bands = pixels < kPixelsPerBand
-                              ? 1
-                              : static_cast<int>(std::clamp<int64_t>(
-                                    pixels / kPixelsPerBand, 1,
-                                    std::max(1, std::min(paintThreads, static_cast<int>(std::thread::hardware_concurrency())))));
-        if (bands == 1) {
-            band(0, height);
-        } else {
-            // Rows cost very different amounts (sky above, the map's near part below), so the
-            // threads take small runs of rows in turn rather than one fixed band each.
-            constexpr int kRowsPerRun = 32;
-            std::atomic<int> nextRun{0};
-            const int runs = (height + kRowsPerRun - 1) / kRowsPerRun;
-            auto work = [&] {
-                for (int i = nextRun.fetch_add(1); i < runs; i = nextRun.fetch_add(1))
-                    band(i * kRowsPerRun, std::min(height, (i + 1) * kRowsPerRun));
-            };
-            std::vector<std::thread> threads;
-            for (int b = 1; b < bands; ++b) {
-                try {
-                    threads.emplace_back(work);
-                } catch (const std::system_error&) {
-                    break;  // no thread to spare: the others take its rows
-                }
-            }
-            work();
-            for (std::thread& t : threads) t.join();
-        }
+        PaintInBands(height, BandThreads(pixels, kPixelsPerBand, paintThreads), 32, band);
     }
     buffer_->stamp.Touch();
     texture = buffer_;
